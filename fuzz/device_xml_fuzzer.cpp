@@ -1,0 +1,90 @@
+// ReadFromXml of the seven device classes, in the project layout (0) and the set-file layout (1),
+// on every element of the input's root, as the project reader and the set loader hand them over.
+// Bad input may raise only xml::Error or NumberConversionError, and then the device stays as it
+// was. A device that read an element shows itself in its grid, and the element it writes into a
+// saved project reads back into the same device: a project saved can always be opened again.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/cellgrid.h"
+#include "engine/numtext.h"
+#include "engine/urzadzenie.h"
+#include "fuzz_support.h"
+
+namespace {
+
+// The readers hand over a root's children; a long list adds nothing but time.
+constexpr int kMostElements = 24;
+
+// What the device writes into a project element, as the saved text of a one-element document.
+std::string Saved(const CUrzadzenie& device) {
+  xml::Document document;
+  device.WriteToXml(document.Create("vindargast"));
+  return document.SaveText();
+}
+
+std::string GridTexts(const CUrzadzenie& device) {
+  MemoryCellGrid grid(2, 13);  // the tank window's grid, the tallest
+  device.ShowInGrid(grid, CurrencyFormat());
+  std::string texts;
+  for (int row = 0; row < grid.RowCount(); ++row) texts += grid.Cell(1, row) + "|";
+  return texts;
+}
+
+template <class Device>
+void ReadOne(const std::vector<xml::Element>& nodes, int index, int layout) {
+  static const std::string fresh = Saved(Device());
+  Device device;
+  try {
+    device.ReadFromXml(nodes, index, layout);
+  } catch (const xml::Error&) {
+    fuzz::Expect(Saved(device) == fresh, "a failed read changed the device");
+    return;
+  } catch (const NumberConversionError&) {
+    fuzz::Expect(Saved(device) == fresh, "a failed read changed the device");
+    return;
+  }
+  GridTexts(device);
+
+  // Save the device into a project and open it again.
+  const std::string saved = Saved(device);
+  xml::Document project;
+  project.LoadText(saved);
+  Device reopened;
+  try {
+    reopened.ReadFromXml(project.DocumentElement().Children(), 0, ProjectLayout);
+  } catch (const std::exception& error) {
+    fuzz::Fail(std::string("a saved device does not read back: ") + error.what() + "\n" + saved);
+  }
+  fuzz::Expect(Saved(reopened) == saved, "a saved device reads back otherwise:\n" + saved +
+                                             "\nwrites again as\n" + Saved(reopened));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  xml::Document document;
+  try {
+    document.LoadText(std::string_view(reinterpret_cast<const char*>(data), size));
+  } catch (const xml::Error&) {
+    return 0;
+  }
+  const std::vector<xml::Element> nodes = document.DocumentElement().Children();
+  const int count = static_cast<int>(nodes.size());
+  // One position past the end: the readers' own range check.
+  for (int index = 0; index <= count && index <= kMostElements; ++index) {
+    for (int layout : {ProjectLayout, SetFileLayout}) {
+      ReadOne<CKolektor>(nodes, index, layout);
+      ReadOne<CZasobnik>(nodes, index, layout);
+      ReadOne<CSterownik>(nodes, index, layout);
+      ReadOne<CNaczynie>(nodes, index, layout);
+      ReadOne<CPompaObiegowa>(nodes, index, layout);
+      ReadOne<CIzolacja>(nodes, index, layout);
+      ReadOne<CKonstrukcjaWsporcza>(nodes, index, layout);
+    }
+  }
+  return 0;
+}
