@@ -523,7 +523,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsASetsSumAsAnAmountInItsPlace) 
   for (const PdfWord& word : line) texts << word.text;
   const int netto = static_cast<int>(texts.indexOf("netto"));
   ASSERT_GE(netto, 0);
-  EXPECT_EQ(texts.mid(netto, 4).join(' '), QString::fromUtf8("netto 14350.7 zł vat"))
+  EXPECT_EQ(texts.mid(netto, 4).join(' '), QString::fromUtf8("netto 14350.70 zł vat"))
       << texts.join(' ').toStdString();
   for (size_t i = 1; i < line.size(); ++i)
     EXPECT_LT(line[i - 1].xMax, line[i].xMin) << texts.join(' ').toStdString();
