@@ -229,7 +229,7 @@ void TWinArmatura::ShowFittingsSum() {
   } catch (const NumberConversionError&) {
   } catch (const DesignInputError&) {
   }
-  SetText(ui().ESumaCenaArmatura, onScreen ? FixedText(Engine.CenaArmatury, 4, 2) : std::string());
+  SetText(ui().ESumaCenaArmatura, onScreen ? FixedText(Engine.CenaArmatury, 10, 2) : std::string());
 }
 
 void TWinArmatura::ReadPricedInputs(CFittings& a) const {
@@ -325,7 +325,7 @@ void TWinArmatura::BitBtn1Click() {
   Engine.FittingsComputed = 1;
   Engine.HydraulicsComputed = 1;
 
-  SetText(ui().ESumaCenaArmatura, FixedText(price, 4, 2));
+  SetText(ui().ESumaCenaArmatura, FixedText(price, 10, 2));  // in zł and grosze
   SetText(ui().ESumaStratCisnienia, General4(drop));
   SetText(ui().EWysokoscPodnoszenia, General4(a.PumpHead));
   SetText(ui().EWydajnoscPompy, General4(a.PumpFlow));

@@ -107,14 +107,18 @@ void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
     if (text) edit->setText(QString::fromStdString(*text));
   };
   // The file's eligible cost and loan amount hold against the gross total of the design as it
-  // was opened, not against the one of its first showing.
+  // was opened, not against the one of its first showing: the one every showing derives from the
+  // net total it writes.
   if (u.loan[1] || u.loan[3]) {
-    const double net = Engine.SetPriceMode == 1 ? SetPriceTotal(Engine) : InstallationTotal(Engine);
     const std::string vat = u.vat ? *u.vat : ShownVat();
-    const double gross = ReadsAsFloat(vat) ? GrossFromNet(net, ::ReadFloat(vat))
-                                           : std::numeric_limits<double>::quiet_NaN();
-    if (u.loan[1]) Engine.Costs.EligibleCostTypedAgainst = gross;
-    if (u.loan[3]) Engine.Costs.LoanAmountTypedAgainst = gross;
+    const std::optional<double> gross =
+        ReadsAsFloat(vat)
+            ? CKoszty::GrossTotalOf(NetTotalText(InstallationTotal(Engine)), ::ReadFloat(vat))
+            : std::nullopt;
+    const CKoszty::AmountBasis opened{gross.value_or(std::numeric_limits<double>::quiet_NaN()),
+                                      true};
+    if (u.loan[1]) Engine.Costs.EligibleCostBasis = opened;
+    if (u.loan[3]) Engine.Costs.LoanAmountBasis = opened;
   }
   widgetSteps_.Add([this, u, setText] {
     // As the user would set them, so that their own handlers run on a change; the fuel price
@@ -137,8 +141,8 @@ std::array<QLineEdit*, 9> TWinKoszty::LoanEdits() const {
 }
 
 std::array<TWinKoszty::LoanFigure, 2> TWinKoszty::LoanFigures() const {
-  return {{{ui().KosztyKwalifikowane, &CKoszty::EligibleCostTypedAgainst},
-           {ui().WysokoscKredytu, &CKoszty::LoanAmountTypedAgainst}}};
+  return {{{ui().KosztyKwalifikowane, &CKoszty::EligibleCostBasis},
+           {ui().WysokoscKredytu, &CKoszty::LoanAmountBasis}}};
 }
 
 std::string TWinKoszty::ShownVat() {
@@ -213,9 +217,8 @@ void TWinKoszty::ConnectHandlers() {
                     &TWinKoszty::ButtonDotacjaClick);
   // An amount the user types holds against the gross total shown.
   for (const LoanFigure& amount : LoanFigures()) {
-    platform::Connect(amount.edit, &QLineEdit::textEdited, this, [against = amount.against] {
-      Engine.Costs.*against = Engine.Costs.GrossTotalTypedAgainst();
-    });
+    platform::Connect(amount.edit, &QLineEdit::textEdited, this,
+                      [basis = amount.basis] { Engine.Costs.*basis = Engine.Costs.TypedNow(); });
   }
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinKoszty::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinKoszty::BitBtn2Click);
@@ -272,7 +275,7 @@ void TWinKoszty::FormCreate() {
   // The collectors' item as its change handler stores it, and the total it then shows.
   const std::string collectors = ShortestText(Engine.CenaKolektory);
   Engine.CenaKolektory = ::ReadFloat(collectors);
-  const std::string total = ShortestText(InstallationTotal(Engine));
+  const std::string total = NetTotalText(InstallationTotal(Engine));
   widgetSteps_.Add([this, row, fuels = Form1->FuelCatalogue.Rows, collectors, total] {
     economics::FillFuelCombo(ui().ComboRodzajOgrzewania, fuels);
     ui().ComboRodzajOgrzewania->setCurrentIndex(row);
@@ -303,15 +306,16 @@ void TWinKoszty::ShowCostItems() {
     ui().StaticText44->hide();
     ui().StaticText45->hide();
     ui().ECenaZestaw->hide();
-    SetText(ui().ESumaKoszt, FixedText(InstallationTotal(Engine), 10, 2));
   } else {
     SetItemEditsEnabled(false);
     ui().StaticText44->show();
     ui().StaticText45->show();
     ui().ECenaZestaw->show();
     SetText(ui().ECenaZestaw, ShortestText(Engine.CenaZestawu));
-    SetText(ui().ESumaKoszt, ShortestText(SetPriceTotal(Engine)));
   }
+  // One text of the net total wherever it is written: an unchanged total never rewrites the
+  // gross total, nor a gross total the user typed.
+  SetText(ui().ESumaKoszt, NetTotalText(InstallationTotal(Engine)));
   // The edits that a change handler or "OBLICZ" stores again get texts that read back as the
   // stored floats, so that showing the window never rounds an item.
   SetText(ui().EKosztArmatury, StoredFloatText(Engine.CenaArmatury, 4));
@@ -438,16 +442,17 @@ void TWinKoszty::CostItemChange(int item) {
   const CostItem cost = CostItems()[item];
   if (cost.edit->text().isEmpty()) return;
   if (!StoreCostItem(cost)) return;
-  SetText(ui().ESumaKoszt, ShortestText(InstallationTotal(Engine)));
+  SetText(ui().ESumaKoszt, NetTotalText(InstallationTotal(Engine)));
 }
 
 void TWinKoszty::ShowTotalWithVat() {
-  const double vat = ReadFloat(ui().Evat);
-  const double sum = ReadFloat(ui().ESumaKoszt);
+  const float vat = ReadFloat(ui().Evat);
+  const std::string net = ui().ESumaKoszt->text().toStdString();
+  const std::optional<double> gross = CKoszty::GrossTotalOf(net, vat);
   // The gross sum is read again as a float by the loan and "OBLICZ": a VAT that makes it too
   // large for one goes back to the rate of the gross sum shown.
   const QVariant shownRate = ui().Evat->property(kRateOfGross);
-  if (!FloatHolds(GrossFromNet(sum, vat))) {
+  if (!gross) {
     const bool revert = shownRate.isValid() && shownRate.toString() != ui().Evat->text();
     // Told once when the gross total loses its value, not again for each sum written meanwhile.
     if (revert || Engine.Costs.GrossTotal) GrossTooLargeNotice();
@@ -460,13 +465,18 @@ void TWinKoszty::ShowTotalWithVat() {
     }
     return;
   }
-  SetText(ui().ESumaBrutto, FixedText(GrossFromNet(sum, vat), 10, 2));
-  SetText(ui().ESumaVat, FixedText(VatAmount(sum, vat), 10, 2));
-  Engine.Costs.GrossTotal = ReadFloat(ui().ESumaBrutto);
+  // In whole grosze: the net total and the VAT add up to the gross total shown.
+  SetText(ui().ESumaBrutto, FixedText(*gross / 100, 10, 2));
+  SetText(ui().ESumaVat, FixedText((*gross - CKoszty::NetTotalGrosze(net)) / 100, 10, 2));
+  Engine.Costs.GrossTotal = gross;
   ui().Evat->setProperty(kRateOfGross, ui().Evat->text());
   // A cost item or VAT changed in the open window: the loan's amounts follow the gross total as at
   // a showing, not only at the next one.
   if (isVisible() && !showing_) ShowEligibleCost();
+}
+
+bool TWinKoszty::GrossReadsNoValue() const {
+  return ui().ESumaBrutto->text() == QStringLiteral("b/d");
 }
 
 void TWinKoszty::GrossTooLargeNotice() {
@@ -542,8 +552,9 @@ void TWinKoszty::Edit2Change() {
   if (ui().Edit2->text().isEmpty()) return;
   const double percent = ReadFloat(ui().Edit2);
   const bool net = ui().RSumaNetto->isChecked();
-  if (!net && !Engine.Costs.GrossTotal) return;  // a gross total that reads "b/d"
-  const double base = net ? ReadFloat(ui().ESumaKoszt) : *Engine.Costs.GrossTotal;
+  // The gross total as it reads, typed by the user too; one that reads "b/d" is no base.
+  if (!net && GrossReadsNoValue()) return;
+  const double base = ReadFloat(net ? ui().ESumaKoszt : ui().ESumaBrutto);
   SetText(ui().EKredyt, General(0.01 * percent * base, 5));
 }
 
@@ -640,20 +651,23 @@ void TWinKoszty::ShowEligibleCost() {
   // A gross total that reads "b/d" gives no eligible cost: the amounts stay as they are.
   if (!costs.GrossTotal) return;
   const double gross = *costs.GrossTotal;
-  const QString eligible = economics::Q(FixedText(
-      CappedEligibleCost(static_cast<float>(gross), Engine.LiczbaKolektorow, Engine.CollectorArea),
-      8, 2));
+  const QString eligible =
+      economics::Q(FixedText(CappedEligibleCost(static_cast<float>(gross / 100),
+                                                Engine.LiczbaKolektorow, Engine.CollectorArea),
+                             8, 2));
   // An amount the user typed (or the loan calculation capped, or a project file brought) stays
-  // while the gross total it was typed against does; one the window wrote itself follows the
-  // total.
+  // while the gross total it belongs to does, to the grosz; one the window wrote itself follows
+  // the total and the cap.
   bool replaced = false;
   for (const LoanFigure& amount : LoanFigures()) {
     QLineEdit* edit = amount.edit;
-    std::optional<double>& against = costs.*amount.against;
-    if (edit->text().isEmpty() || !CKoszty::HoldsAgainst(against, gross)) {
+    std::optional<CKoszty::AmountBasis>& basis = costs.*amount.basis;
+    const bool holds = basis && basis->grossTotal == gross;
+    const bool users = holds && basis->typed;
+    if (edit->text().isEmpty() || !holds || (!users && edit->text() != eligible)) {
       replaced = replaced || edit->text() != eligible;
       edit->setText(eligible);
-      against.reset();
+      basis = CKoszty::AmountBasis{gross, false};
     }
   }
   if (replaced && subsidyComputed_) ShowNoSubsidy();
@@ -778,9 +792,16 @@ bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
 
   const QString uncapped = ui().KosztyKwalifikowane->text();
   SetText(ui().KosztyKwalifikowane, FixedText(EligibleCost, 7, 2));
-  // A capped amount is the user's (its cap's) own: it holds against the gross total shown.
+  // A capped or rewritten amount is the user's (its cap's) own, and still belongs to the gross
+  // total the amount it replaced belonged to: a project's amount opened for a design changed
+  // since gives way to the new gross total whatever form its text takes.
+  std::optional<CKoszty::AmountBasis>& basis = Engine.Costs.EligibleCostBasis;
   if (ui().KosztyKwalifikowane->text() != uncapped) {
-    Engine.Costs.EligibleCostTypedAgainst = Engine.Costs.GrossTotalTypedAgainst();
+    if (basis) {
+      basis->typed = true;
+    } else {
+      basis = Engine.Costs.TypedNow();
+    }
   }
   SetText(ui().DotacjaBrutto, FixedText(GrossSubsidy, 8, 2));
   SetText(ui().KosztyKredytu, FixedText(loan.LoanCosts, 7, 2));
@@ -910,20 +931,27 @@ void TWinKoszty::BitBtn1Click() {
   ReadOptionValue(costs.DotacjaTakNie, ui().EKredyt, costs.IleDotacja,
                   "Zaznaczono dotację, lecz nie podano jej wartości ");
 
-  SetText(ui().ESumaKoszt, ShortestText(InstallationTotal(Engine)));
+  SetText(ui().ESumaKoszt, NetTotalText(InstallationTotal(Engine)));
   float investment = 0;
   if (ui().RSumaNetto->isChecked()) {
     investment = ReadFloat(ui().ESumaKoszt);
   } else if (ui().RSumaBrutto->isChecked()) {
     // A gross total that reads "b/d" is no investment: refused by the inputs that caused it.
-    if (!costs.GrossTotal) {
+    if (GrossReadsNoValue()) {
       costs = before;
       GrossTooLargeNotice();
       ui().Evat->setFocus();
       ShowNoResults();
       return;
     }
-    investment = static_cast<float>(*costs.GrossTotal);
+    // The gross total as it reads: the window's, or one the user typed over it. One that is no
+    // number ends the command with the conversion error, the record as it was.
+    const std::string gross = ui().ESumaBrutto->text().toStdString();
+    if (!ReadsAsFloat(gross)) {
+      costs = before;
+      ShowNoResults();
+    }
+    investment = ::ReadFloat(gross);
   }
   const float hotWater = Engine.SumValues(Engine.HotWaterSolarEnergy, 12);
 

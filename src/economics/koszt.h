@@ -104,17 +104,19 @@ class TWinKoszty : public QDialog {
     float CVindargast2::*item;
   };
   std::array<CostItem, 9> CostItems() const;
-  // The loan's eligible cost and amount, with the gross total of the cost record each holds
-  // against.
+  // The loan's eligible cost and amount, with the gross total of the cost record each belongs
+  // to.
   struct LoanFigure {
     QLineEdit* edit;
-    std::optional<double> CKoszty::*against;
+    std::optional<CKoszty::AmountBasis> CKoszty::*basis;
   };
   std::array<LoanFigure, 2> LoanFigures() const;
   // The VAT rate shown, or the form's before the window is built.
   std::string ShownVat();
   // The gross total is too large for a float: the net total and the VAT rate say why.
   void GrossTooLargeNotice();
+  // "Suma brutto" reads "b/d": no gross total counts.
+  bool GrossReadsNoValue() const;
   // Stores the item its edit shows; an item that would make the total too large for a float is
   // refused by its caption and leaves the design as it was.
   bool StoreCostItem(const CostItem& cost);

@@ -6,6 +6,7 @@
 #include "engine/cost_limit.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
+#include "engine/payback.h"
 
 CFittings::CFittings(int32_t kolankoLiczba, float kolankoCena, int32_t tPrzeplywLiczba,
                      float tPrzeplywCena, int32_t tRozgaleznikLiczba, float tRozgaleznikCena,
@@ -41,7 +42,10 @@ float CFittings::ComputePrice() {
       {"Zawór odcinający", "ZaworOdcinajacyCena", ZaworOdcinajacyLiczba, ZaworOdcinajacyCena},
       {"Zawór zwrotny", "ZaworZwrotnyCena", ZaworZwrotnyLiczba, ZaworZwrotnyCena},
   };
-  double price = 0;
+  // Each line, count x unit price or length x price per metre, is money to the grosz, as on an
+  // invoice; the fittings cost is the sum of the lines, so that the item, the sums, the report
+  // and a saved project read one amount (112.39, not 112.38501).
+  double grosze = 0;
   for (const auto& kind : kinds) {
     const double cost = static_cast<double>(kind.count) * kind.price;
     if (!FloatHolds(cost)) {
@@ -49,7 +53,7 @@ float CFittings::ComputePrice() {
           kind.field, TooLargeProduct(kind.caption, "liczba elementów", std::to_string(kind.count),
                                       "cena za element", kind.price));
     }
-    price += cost;
+    grosze += Grosze(cost);
   }
   const double pipes = static_cast<double>(DlugoscPrzewodow) * CenaZaMetr;
   if (!FloatHolds(pipes)) {
@@ -58,7 +62,8 @@ float CFittings::ComputePrice() {
                                            GeneralText(DlugoscPrzewodow, 6, 2) + " m",
                                            "cena netto za metr bieżący", CenaZaMetr));
   }
-  price += pipes;
+  grosze += Grosze(pipes);
+  const double price = grosze / 100;
   if (!FloatHolds(price)) {
     throw DesignInputError("FittingsPrice",
                            "Suma kosztów armatury (" + GeneralText(price, 6, 2) +

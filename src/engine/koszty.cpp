@@ -4,6 +4,9 @@
 #include <initializer_list>
 #include <limits>
 
+#include "engine/cost_limit.h"
+#include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 
 CKoszty::CKoszty(int32_t typOgrzewania, float fuelPrice, float wartoscOpalowa,
@@ -23,12 +26,22 @@ FuelDataFault CheckFuelData(int32_t heatingType, const FuelData& data) {
   return FuelDataFault::None;
 }
 
-bool CKoszty::HoldsAgainst(const std::optional<double>& against, double gross) {
-  return against && std::fabs(*against - gross) < 0.005;
+double CKoszty::NetTotalGrosze(const std::string& netText) {
+  // Only a text that no plain decimal writes (an exponent) is read as a float.
+  double net = 0;
+  if (!ReadPlainNumber(netText, net)) net = ReadFloat(netText);
+  return Grosze(net);
 }
 
-double CKoszty::GrossTotalTypedAgainst() const {
-  return GrossTotal.value_or(std::numeric_limits<double>::quiet_NaN());
+std::optional<double> CKoszty::GrossTotalOf(const std::string& netText, float vat) {
+  const double netGrosze = NetTotalGrosze(netText);
+  const double gross = netGrosze + std::round(netGrosze * vat / 100);
+  if (!FloatHolds(gross * 0.01)) return std::nullopt;
+  return gross;
+}
+
+CKoszty::AmountBasis CKoszty::TypedNow() const {
+  return {GrossTotal.value_or(std::numeric_limits<double>::quiet_NaN()), true};
 }
 
 void CKoszty::ClearResults() {

@@ -70,21 +70,29 @@ class CKoszty {
   // The results belong to a cost calculation of this design; without one they read "b/d", not
   // 0 (a payback of 0 would read as paid back within the first year).
   bool ResultsComputed = false;
-  // The gross total (zł) the cost window shows for the design; none while it reads "b/d" (a VAT
-  // rate that makes it too large for a float), when nothing can count it.
+  // The gross total the cost window shows for the design, in whole grosze; none while it reads
+  // "b/d" (a VAT rate that makes it too large for a float), when nothing can count it.
   std::optional<double> GrossTotal;
-  // The gross total (zł) the loan's eligible cost and amount were typed against by the user, or
-  // opened with from a project file: they hold while it does. None while the cost window writes
-  // them itself for the gross total it shows; NaN, which no total equals, for one typed while the
-  // gross total read "b/d".
-  std::optional<double> EligibleCostTypedAgainst;
-  std::optional<double> LoanAmountTypedAgainst;
-  // Whether an amount typed against the gross total `against` still holds for `gross`: the same
-  // to the grosz.
-  static bool HoldsAgainst(const std::optional<double>& against, double gross);
-  // The gross total an amount typed now holds against: the one shown, or NaN while it reads
+  // The gross total, in whole grosze, of the net total a text shows at a VAT rate in %: the net
+  // total to the grosz plus its VAT to the grosz; none when a float cannot hold it. Every showing
+  // of the cost window, a project's open and "OBLICZ" take it from here, so that one design gives
+  // one gross total. A text that is no number raises the conversion error.
+  static std::optional<double> GrossTotalOf(const std::string& netText, float vat);
+  // The net total a text shows, in whole grosze.
+  static double NetTotalGrosze(const std::string& netText);
+
+  // The gross total (whole grosze) a loan amount of the cost window belongs to, and whether it is
+  // the user's: typed, cut down to its cap, or opened from a project file. The user's amount holds
+  // while its gross total does; one the window wrote itself follows the gross total and the cap.
+  struct AmountBasis {
+    double grossTotal = 0;  // NaN, which no total equals, for an amount typed while "b/d"
+    bool typed = false;
+  };
+  std::optional<AmountBasis> EligibleCostBasis;
+  std::optional<AmountBasis> LoanAmountBasis;
+  // The basis of an amount the user types now: the gross total shown, or NaN while it reads
   // "b/d".
-  double GrossTotalTypedAgainst() const;
+  AmountBasis TypedNow() const;
 
   // Prices the year's solar hot-water energy ew and central-heating energy eh (kWh) and the
   // monthly hot-water demand e (kWh) for the heating type; the pool energy is not priced. Reads the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -32,6 +33,14 @@ double GrossFromNet(double net, double vat) {
 
 double NetFromGross(double gross, double vat) {
   return gross / (vat * 0.01 + 1);
+}
+
+double Grosze(double zl) {
+  return std::round(zl * 100);
+}
+
+std::string NetTotalText(float net) {
+  return FixedText(net, 10, 2);
 }
 
 float SetPriceTotal(const CVindargast2& design) {

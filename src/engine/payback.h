@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class CVindargast2;
 
@@ -13,6 +14,12 @@ class CVindargast2;
 double VatAmount(double net, double vat);
 double GrossFromNet(double net, double vat);
 double NetFromGross(double gross, double vat);
+
+// An amount of money in whole grosze, half a grosz rounded away from zero: an integer-valued
+// double, since the amounts a float holds outgrow every integer type.
+double Grosze(double zl);
+// The installation's net total as the cost window shows it and reads it back: in zł and grosze.
+std::string NetTotalText(float net);
 
 // The price of a loaded device set plus what a set does not cover: fittings, fluid, installation
 // work, the other item and the pipe insulation chosen after the set was loaded (loading a set

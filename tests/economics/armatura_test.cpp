@@ -595,4 +595,46 @@ TEST_F(ArmaturaTest, KeysAreFilteredAndBadNumbersEndTheHandler) {
   EXPECT_FLOAT_EQ(Engine.Armatura.KolankoCena, 1.5f);
 }
 
+// The fittings cost is money to the grosz: the sum of the fittings window, the cost window's
+// item and its net total read one amount, at "PRZELICZ" and at every showing after it.
+TEST_F(ArmaturaTest, TheFittingsCostReadsInZlotyAndGrosze) {
+  const struct {
+    const char* length;  // the pipes' length as the main window writes it
+    const char* perMetre;
+    const char* elbows;
+    const char* elbowPrice;
+    const char* sum;
+    const char* net;  // with the collectors at 7560 zł
+  } cases[] = {
+      {"9.10000002384186", "12.35", "", "", "112.39", "7672.39"},  // 1.1 + 8 m: 112.38501 of floats
+      {"9", "12.35", "4", "10", "151.15", "7711.15"},
+      {"0", "0", "4", "308.64", "1234.56", "8794.56"},  // more than 4 digits of money
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sum);
+    TWinArmatura& window = Armatura();
+    TWinKoszty& costs = Koszty();
+    ClearCostItems();
+    Engine.CenaKolektory = 7560;
+    auto& ui = window.ui;
+    ui().EDlugoscPrzewodowRurowych->setText(c.length);
+    ui().ECenaZaMetr->setText(c.perMetre);
+    ui().EKolankoLiczba->setText(c.elbows);
+    ui().EKolankoCena->setText(c.elbowPrice);
+    ui().BitBtn1->click();
+    EXPECT_EQ(ui().ESumaCenaArmatura->text(), c.sum);
+    EXPECT_EQ(Engine.CenaArmatury, ReadFloat(c.sum));
+    EXPECT_EQ(Engine.Armatura.FittingsPrice, ReadFloat(c.sum));
+    window.hide();
+    window.show();
+    EXPECT_EQ(ui().ESumaCenaArmatura->text(), c.sum);
+    window.hide();
+
+    costs.show();
+    EXPECT_EQ(costs.ui().EKosztArmatury->text(), c.sum);
+    EXPECT_EQ(costs.ui().ESumaKoszt->text(), c.net);
+    costs.hide();
+  }
+}
+
 }  // namespace

@@ -40,6 +40,15 @@ inline void EnterComputeBasics(platform::FormUi<Ui::TWinKoszty>& ui, const char*
   ui().ESprawnoscProcesu->setText("100");
 }
 
+// No cost item in the design, so that a test's items make its totals.
+inline void ClearCostItems() {
+  for (float CVindargast2::*item :
+       {&CVindargast2::CenaKolektory, &CVindargast2::CenaZasobnik, &CVindargast2::CenaSterownik,
+        &CVindargast2::CenaNaczynie, &CVindargast2::CenaPompa, &CVindargast2::CenaArmatury,
+        &CVindargast2::CenaPlynu, &CVindargast2::CenaMontazu, &CVindargast2::CenaInne})
+    Engine.*item = 0;
+}
+
 class EconomicsTest : public CatalogueSetTest {
  protected:
   void SetUp() override {

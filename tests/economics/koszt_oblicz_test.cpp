@@ -189,7 +189,7 @@ TEST_F(KosztyObliczTest, EmptyInflationEndsTheCommandWithItemsStored) {
   dialogs.ExpectError("'' is not a valid floating point value");
   ui().BitBtn1->click();
   EXPECT_FLOAT_EQ(Engine.CenaPlynu, 250);
-  EXPECT_EQ(ui().ESumaKoszt->text(), "10250");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "10250.00");
   EXPECT_EQ(Engine.CostsLoaded, 0);
 }
 

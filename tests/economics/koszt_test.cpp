@@ -12,6 +12,7 @@
 #include "economics_fixture.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
+#include "main/vindargast.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(KosztyTest, CreationTakesTheHeatingTypeFromTheFuelTable) {
   EXPECT_TRUE(ui().Einflacja->isEnabled());
   EXPECT_EQ(Engine.Costs.InflationOn, 1);
   EXPECT_EQ(ui().EKosztKolektora->text(), "1234.5");
-  EXPECT_EQ(ui().ESumaKoszt->text(), "1234.5");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "1234.50");
   EXPECT_EQ(ui().ESumaBrutto->text(), "1506.09");
   EXPECT_EQ(ui().ESumaVat->text(), "271.59");
 
@@ -133,19 +134,19 @@ TEST_F(KosztyTest, CostItemsKeepTheTotalAndVat) {
   ui().EKosztZasobnika->setText("500");
   ui().EKosztPompy->setText("500");
   EXPECT_FLOAT_EQ(Engine.CenaZasobnik, 500);
-  EXPECT_EQ(ui().ESumaKoszt->text(), "1000");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "1000.00");
   EXPECT_EQ(ui().ESumaBrutto->text(), "1220.00");
   EXPECT_EQ(ui().ESumaVat->text(), "220.00");
 
   ui().EKosztPompy->clear();  // an emptied item changes nothing
   EXPECT_FLOAT_EQ(Engine.CenaPompa, 500);
-  EXPECT_EQ(ui().ESumaKoszt->text(), "1000");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "1000.00");
 
   ui().Evat->clear();
   dialogs.ExpectError("'' is not a valid floating point value");
   ui().EKosztPompy->setText("600");
   EXPECT_FLOAT_EQ(Engine.CenaPompa, 600);
-  EXPECT_EQ(ui().ESumaKoszt->text(), "1100");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "1100.00");
   EXPECT_EQ(ui().ESumaBrutto->text(), "1220.00");
 }
 
@@ -249,17 +250,17 @@ TEST_F(KosztyTest, SetPriceModeShowsOneSetPriceTotalEverywhere) {
   EXPECT_FALSE(ui().ECenaZestaw->isHidden());
   EXPECT_EQ(ui().ECenaZestaw->text(), "5000");
   // The item texts changed on this first showing and their handlers ran: the same total.
-  EXPECT_EQ(ui().ESumaKoszt->text(), "5175");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "5175.00");
   window.hide();
   window.show();  // nothing changed
-  EXPECT_EQ(ui().ESumaKoszt->text(), "5175");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "5175.00");
   ui().EKosztMontaz->setText("800");  // an item handler
-  EXPECT_EQ(ui().ESumaKoszt->text(), "5975");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "5975.00");
   window.hide();
 
   EnterComputeBasics(ui, "10");
   ui().BitBtn1->click();  // the command counts the same total
-  EXPECT_EQ(ui().ESumaKoszt->text(), "5975");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "5975.00");
   EXPECT_EQ(ui().Edit9->text(), "5975.00");
 }
 
@@ -296,7 +297,7 @@ TEST_F(KosztyTest, ShowingWritesAmountsAsTheyWereTyped) {
   window.show();
   EXPECT_EQ(ui().ECenaZestaw->text(), "12345.67");
   EXPECT_EQ(ui().EKosztArmatury->text(), "2005.03");
-  EXPECT_EQ(ui().ESumaKoszt->text(), "14350.7");
+  EXPECT_EQ(ui().ESumaKoszt->text(), "14350.70");
   window.hide();
 }
 
@@ -736,7 +737,7 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
 
   Engine.CenaKolektory = 100000;
   const QString message = QString::fromUtf8("Suma brutto (suma netto ") +
-                          QString::fromStdString(General15(InstallationTotal(Engine))) +
+                          QString::fromStdString(NetTotalText(InstallationTotal(Engine))) +
                           QString::fromUtf8(" zł, VAT ") + vat +
                           QString::fromUtf8(" %) jest zbyt duża do obliczenia.");
   dialogs.ExpectBox("Uwaga", message, platform::Icon::Warning);
@@ -891,6 +892,190 @@ TEST_F(KosztyTest, TheFuelPriceThatCountsHasTheEditColour) {
   ui().RSumaBrutto->click();
   EXPECT_EQ(ui().EKosztZakupu->palette().color(QPalette::Base), edit);
   EXPECT_EQ(colour(ui().EKosztZakupuNetto), menu);
+}
+
+// A project's eligible cost and loan amount come back as saved while the design is as saved:
+// the open and the showing derive one gross total from the net total, whatever its grosze.
+TEST_F(KosztyTest, OpenedAmountsHoldForEveryNetTotal) {
+  ClearCostItems();
+  Engine.CollectorArea = 10;
+  TWinKoszty& window = Koszty();
+  for (const char* vat : {"23", "8"}) {
+    for (int64_t grosze = 1000000; grosze < 4000000; grosze += 9731) {
+      const std::string net = FixedText(grosze / 100.0, 10, 2);
+      SCOPED_TRACE(net + " zł at " + vat + " %");
+      Engine.CenaKolektory = ReadFloat(net);
+      project::WindowUpdates file;
+      file.vat = vat;
+      file.loan[1] = "15000";
+      file.loan[3] = "14000";
+      window.ShowFileInputs(file);
+      window.show();
+      window.hide();
+      ASSERT_EQ(window.ui().ESumaKoszt->text().toStdString(), net);
+      ASSERT_EQ(window.ui().KosztyKwalifikowane->text(), "15000");
+      ASSERT_EQ(window.ui().WysokoscKredytu->text(), "14000");
+    }
+  }
+}
+
+// The loan of the session's design: collectors at 7560, the installation work at 12440, the
+// fittings of 1.1 + 8 m of pipes at 12.35 zł per metre from "PRZELICZ", VAT 22 %, 4 collectors
+// of 2.12 m2 (a cap of 21200 zł); the loan's terms of 40 %, 6 %, 1 %, 100 zł, 24 and 3 months
+// on the scale "18%", and 18000 and 15000 typed. Heat at 1 zł gross per kWh saves 3000 zł a year.
+class KosztyLoanDesignTest : public KosztyTest {
+ protected:
+  // typedFittings: the fittings item as the user types it into the cost window instead.
+  TWinKoszty& ShowDesign(const char* typedFittings = nullptr) {
+    Wyniki();
+    TWinArmatura& fittings = Armatura();
+    TWinKoszty& window = Koszty();
+    ClearCostItems();
+    Engine.CenaKolektory = 7560;
+    Engine.CenaMontazu = 12440;
+    Engine.CollectorArea = 2.12f;
+    fittings.ui().EDlugoscPrzewodowRurowych->setText("9.10000002384186");
+    fittings.ui().ECenaZaMetr->setText("12.35");
+    fittings.ui().BitBtn1->click();
+    Engine.HotWaterSolarEnergy[5] = 3000;
+    Engine.AnnualHotWaterSolarEnergy = 3000;
+    Engine.HotWaterEnergy = 500;
+
+    window.show();
+    auto& ui = window.ui;
+    if (typedFittings) Type(ui().EKosztArmatury, typedFittings);
+    ui().PowKolektorow->setText("8.48");
+    ui().ProcentDotacji->setText("40");
+    ui().OprocentowanieKredytu->setText("6");
+    ui().ProwizjaKredytu->setText("1");
+    ui().IinneKosztyKredytu->setText("100");
+    ui().OkresKredytowania->setText("24");
+    ui().OczekiwanieDaDotacje->setText("3");
+    ui().ComboStawkiPodatku->setCurrentIndex(0);
+    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    Type(ui().KosztyKwalifikowane, "18000");
+    Type(ui().WysokoscKredytu, "15000");
+    ui().ButtonDotacja->click();
+    ui().Einflacja->setText("0");
+    ui().ElataEksploatacji->setText("10");
+    ui().EKosztZakupu->setText("1");
+    ui().ESprawnoscProcesu->setText("100");
+    return window;
+  }
+};
+
+// One design shows one gross total at every showing and every "OBLICZ", the amounts typed stay
+// while it does, and "OBLICZ" pressed again gives the same results.
+TEST_F(KosztyLoanDesignTest, OneDesignGivesOneGrossTotalAndOnePayback) {
+  const struct {
+    const char* typedFittings;  // none: the item of "PRZELICZ"
+    QStringList totals;         // fittings, net, VAT, gross
+  } cases[] = {
+      // 20112.39 net at 22 %: 4424.73 of VAT to the grosz.
+      {nullptr, {"112.39", "20112.39", "4424.73", "24537.12"}},
+      // A net total of 20112.385 zł reads, and counts, to the grosz at every showing and "OBLICZ".
+      {"112.385", {"112.385", "20112.38", "4424.72", "24537.10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.totals.join(' ').toStdString());
+    TWinKoszty& window = ShowDesign(c.typedFittings);
+    auto& ui = window.ui;
+    const auto shownTotals = [&ui] {
+      return QStringList{ui().EKosztArmatury->text(), ui().ESumaKoszt->text(),
+                         ui().ESumaVat->text(), ui().ESumaBrutto->text()};
+    };
+    ASSERT_EQ(shownTotals(), c.totals);
+    // 40 % of 18000 less the tax of 18 %, the commission, both interests and the other costs.
+    ASSERT_EQ(ui().DotacjaNetto->text(), "5075.00");
+
+    // (24537.1 - 5075) / 3000 zł a year: not paid back at 6 years, paid back at 6.5.
+    for (int press = 0; press < 3; ++press) {
+      SCOPED_TRACE(press);
+      if (press == 2) {
+        window.hide();
+        window.show();
+        EXPECT_EQ(shownTotals(), c.totals);
+      }
+      ui().BitBtn1->click();
+      EXPECT_EQ(shownTotals(), c.totals);
+      EXPECT_EQ(ui().KosztyKwalifikowane->text(), "18000.00");  // as "Przelicz Dotację" wrote it
+      EXPECT_EQ(ui().WysokoscKredytu->text(), "15000");
+      EXPECT_EQ(ui().DotacjaNetto->text(), "5075.00");
+      EXPECT_EQ(ui().EOkresZwrotu->text(), "6.0");
+      EXPECT_EQ(ui().Edit9->text(), "19462.00");
+    }
+    window.hide();
+  }
+}
+
+// The cost window opened from a file with the loan on ticks its box at the first showing, which
+// rewrites the eligible cost ("12000" as "12000.00", or cut down to the cap): the amount still
+// belongs to the gross total the design was opened with, and gives way once the design changed.
+TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) {
+  const struct {
+    const char* area;
+    const char* eligible;
+    const char* shownUnchanged;  // the design as opened
+  } cases[] = {
+      {"40", "12000", "12000.00"}, {"4.4", "12000", "11000.00"},  // the cap of 4.4 m2
+  };
+  for (const auto& c : cases) {
+    for (bool changed : {false, true}) {
+      SCOPED_TRACE(std::string(c.area) + (changed ? " changed" : " as opened"));
+      Wyniki();
+      Engine.CollectorArea = 10;
+      Engine.CenaKolektory = 12345.67f;  // 15061.72 gross
+      Engine.Costs.NfosigwSubsidyOn = 1;
+      TWinKoszty& window = Koszty();
+      project::WindowUpdates file;
+      file.loan = {
+          std::string(c.area), std::string(c.eligible), "40", "9000", "6", "1", "100", "24", "3"};
+      file.taxScale = 0;
+      window.ShowFileInputs(file);
+      if (changed) Engine.CenaKolektory = 20000;  // 24400 gross
+      window.show();
+      window.hide();
+      EXPECT_TRUE(window.ui().CheckDotacjaNFOSIGW->isChecked());
+      EXPECT_EQ(window.ui().KosztyKwalifikowane->text(), changed ? "24400.00" : c.shownUnchanged);
+      EXPECT_EQ(window.ui().WysokoscKredytu->text(), changed ? "24400.00" : "9000");
+    }
+  }
+}
+
+// A gross total typed into "Suma brutto" is the investment of "OBLICZ" and the base of the direct
+// subsidy's share; the report's payback page prints it beside the effective cost computed from it.
+TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
+  Wyniki();
+  ClearCostItems();
+  Engine.CenaKolektory = 20112.39f;  // 24537.12 gross
+  Engine.HotWaterSolarEnergy[5] = 3000;
+  Engine.AnnualHotWaterSolarEnergy = 3000;
+  Engine.HotWaterEnergy = 500;
+  TWinKoszty& window = Koszty();
+  auto& ui = window.ui;
+  window.show();
+  ASSERT_EQ(ui().ESumaBrutto->text(), "24537.12");
+  ui().Einflacja->setText("0");
+  ui().ElataEksploatacji->setText("10");
+  ui().EKosztZakupu->setText("1");
+  ui().ESprawnoscProcesu->setText("100");
+  ui().ESumaBrutto->selectAll();
+  QTest::keyClicks(ui().ESumaBrutto, "30000");
+  ui().BitBtn1->click();
+  EXPECT_EQ(ui().ESumaBrutto->text(), "30000");
+  EXPECT_EQ(ui().Edit9->text(), "30000.00");
+  EXPECT_EQ(ui().EOkresZwrotu->text(), "10.0");  // 30000 over 3000 zł a year
+  EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(30000, 5, DotFormatSettings));
+
+  ui().CheckKredyt->setChecked(true);
+  ui().Edit2->setText("10");
+  EXPECT_EQ(ui().EKredyt->text(), "3000");
+
+  // The window shown again for the unchanged design keeps what the user typed.
+  window.hide();
+  window.show();
+  EXPECT_EQ(ui().ESumaBrutto->text(), "30000");
+  window.hide();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -12,24 +13,33 @@ CFittings NoFittings() {
   return CFittings(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);
 }
 
+// Each line, count x unit price or length x price per metre, is money to the grosz, and the
+// fittings cost is the sum of the lines: the amount the item, the sums and the report read.
 TEST(Fittings, PriceOfFittingsAndPipes) {
   const struct {
     const char* name;
     CFittings record;
     float length;
     float perMetre;
-    double expected;
+    const char* expected;
   } cases[] = {
-      {"pipes only", NoFittings(), 10, 12.5f, 125},
-      {"every kind", CFittings(2, 10, 3, 20, 1, 30, 4, 5, 2, 7.5f, 1, 100, 1), 4, 2.5f,
-       20 + 60 + 30 + 20 + 15 + 100 + 10},
-      {"nothing", NoFittings(), 0, 12.5f, 0},
+      {"pipes only", NoFittings(), 10, 12.5f, "125"},
+      {"every kind", CFittings(2, 10, 3, 20, 1, 30, 4, 5, 2, 7.5f, 1, 100, 1), 4, 2.5f, "255"},
+      {"nothing", NoFittings(), 0, 12.5f, "0"},
+      // 1.1 + 8 m at 12.35 zł: 112.385008... of floats, to the grosz.
+      {"pipes of two lengths", NoFittings(), 1.1f + 8.0f, 12.35f, "112.39"},
+      {"pipes and four elbows", CFittings(4, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1), 9, 12.35f,
+       "151.15"},
+      // Every line on its own: 2 x 1.0025 gives 2.01 and 3 m x 1.0025 zł 3.01 (5.0125 unrounded).
+      {"lines to the grosz", CFittings(0, 0, 2, 1.0025f, 0, 0, 0, 0, 0, 0, 0, 0, 1), 3, 1.0025f,
+       "5.02"},
   };
   for (auto c : cases) {
     c.record.DlugoscPrzewodow = c.length;
     c.record.CenaZaMetr = c.perMetre;
-    EXPECT_NEAR(c.record.ComputePrice(), c.expected, 1e-4) << c.name;
-    EXPECT_NEAR(c.record.FittingsPrice, c.expected, 1e-4) << c.name;
+    EXPECT_EQ(c.record.ComputePrice(), ReadFloat(c.expected)) << c.name;
+    EXPECT_EQ(c.record.FittingsPrice, ReadFloat(c.expected)) << c.name;
+    EXPECT_EQ(ShortestText(c.record.FittingsPrice), c.expected) << c.name;
   }
 }
 

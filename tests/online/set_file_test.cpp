@@ -347,7 +347,7 @@ TEST_F(SetOpenerTest, AfterASetTheCostWindowShowsNoDeviceItemOfTheDesignBefore) 
   }
   // The set price with the fittings and the other cost item the set keeps.
   EXPECT_EQ(k.ECenaZestaw->text(), "12345.67");
-  EXPECT_EQ(k.ESumaKoszt->text().toStdString(), ShortestText(SetPriceTotal(Engine)));
+  EXPECT_EQ(k.ESumaKoszt->text().toStdString(), NetTotalText(SetPriceTotal(Engine)));
   costs.hide();
   WinKoszty = nullptr;
 }

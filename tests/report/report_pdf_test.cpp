@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "pdf_tools.h"
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
+#include "report/Wyniki.h"
 #include "report/raport.h"
 #include "temp_dir.h"
 
@@ -508,6 +510,34 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheSumsOfTheDesignAsItIsNow) {
   EXPECT_EQ(windows->koszty->ui().ESumaBrutto->text(), "18300.00");
 }
 
+// A gross total typed into "Suma brutto" is the investment: the payback page prints it beside the
+// effective cost "OBLICZ" computed from it, not from the gross total the window computed before.
+TEST_F(ReportFromWindowsTest, PaybackChapterPrintsATypedGrossTotalBesideItsEffectiveCost) {
+  Engine = ComputedDesign({false, false, 1});
+  ChoosePaybackOnly();
+  SetCostItems(20112.39f, 0);
+  const GlobalWindow<TWinWyniki> results{WinWyniki};
+  TWinKoszty& costs = *WinKoszty;
+  Ui::TWinKoszty& k = costs.ui();
+  costs.show();
+  ASSERT_EQ(k.ESumaBrutto->text(), "24537.12");
+  k.ESumaBrutto->selectAll();
+  QTest::keyClicks(k.ESumaBrutto, "30000");
+  k.Einflacja->setText("0");
+  k.ElataEksploatacji->setText("10");
+  k.EKosztZakupu->setText("1");
+  k.ESprawnoscProcesu->setText("100");
+  k.BitBtn1->setEnabled(true);
+  k.BitBtn1->click();
+  costs.hide();
+  ASSERT_EQ(k.Edit9->text(), "30000.00");
+
+  const QString flat = PageLayoutText(Save("brutto.pdf"), 1).simplified();
+  for (const char* printed :
+       {"brutto 30000 zł", "Koszt instalacji po odliczeniu dotacji 30000.00[zł]"})
+    EXPECT_TRUE(flat.contains(QString::fromUtf8(printed))) << printed << ": " << flat.toStdString();
+}
+
 // A set's net sum is printed as an amount, and stands clear of its unit and of the VAT beside it.
 TEST_F(ReportFromWindowsTest, PaybackChapterPrintsASetsSumAsAnAmountInItsPlace) {
   Engine = ComputedDesign({false, false, 1});
@@ -523,7 +553,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsASetsSumAsAnAmountInItsPlace) 
   for (const PdfWord& word : line) texts << word.text;
   const int netto = static_cast<int>(texts.indexOf("netto"));
   ASSERT_GE(netto, 0);
-  EXPECT_EQ(texts.mid(netto, 4).join(' '), QString::fromUtf8("netto 14350.7 zł vat"))
+  EXPECT_EQ(texts.mid(netto, 4).join(' '), QString::fromUtf8("netto 14350.70 zł vat"))
       << texts.join(' ').toStdString();
   for (size_t i = 1; i < line.size(); ++i)
     EXPECT_LT(line[i - 1].xMax, line[i].xMin) << texts.join(' ').toStdString();
