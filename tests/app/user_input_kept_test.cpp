@@ -11,10 +11,13 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/windows.h"
+#include "economics/koszt.h"
 #include "main/vindargast.h"
 #include "online/zestawy.h"
+#include "project/project_commands.h"
 #include "recording_dialogs.h"
 #include "started_program.h"
 #include "wheel.h"
@@ -63,6 +66,16 @@ void FillIn(QWidget* window) {
     if (Open(list) && list->count() > 0) list->setCurrentRow(list->count() - 1);
 }
 
+// Hands out one file name to the file dialog.
+class FileDialogs : public RecordingDialogs {
+ public:
+  explicit FileDialogs(QString file) : file_(std::move(file)) {}
+  std::optional<QString> AskFileName(const platform::FileRequest&) override { return file_; }
+
+ private:
+  QString file_;
+};
+
 class UserInputKeptTest : public StartedProgramTest {
  protected:
   void BeforeStart() override {
@@ -100,6 +113,39 @@ TEST_F(UserInputKeptTest, ARestoreFromTheTaskBarKeepsWhatTheUserTypedAndAsksNoth
     EXPECT_EQ(dialogs_.boxes.size(), boxes) << "the restore asked the database or the files again";
     if (window != Form1) window->hide();
   }
+}
+
+// Replaces what the user typed into an edit, key by key.
+void TypeOver(QLineEdit* edit, const char* text) {
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+// The service life and the inflation typed and not yet computed are saved with the project and
+// shown again when it is opened, over what was typed since.
+TEST_F(UserInputKeptTest, TypedAssumptionsSurviveASaveAndAnOpen) {
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  Form1->BitBtn2Click();
+  WinKoszty->show();
+  TypeOver(k.ElataEksploatacji, "30");
+  TypeOver(k.Einflacja, "3");
+  WinKoszty->hide();
+  const std::string file = folder_.File("projekt.xml");
+  ASSERT_EQ(Engine.WriteProjectFile(file), 1);
+
+  WinKoszty->show();
+  TypeOver(k.ElataEksploatacji, "12");
+  TypeOver(k.Einflacja, "1.5");
+  WinKoszty->hide();
+  FileDialogs open(QString::fromStdString(file));
+  project::OpenProject(*Form1);
+  Form1->BitBtn2Click();
+  WinKoszty->show();
+  EXPECT_EQ(k.ElataEksploatacji->text(), "30");
+  EXPECT_EQ(k.Einflacja->text(), "3");
+  EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 30.0f);
+  EXPECT_EQ(Engine.Costs.IleInflacja, 3.0f);
+  WinKoszty->hide();
 }
 
 // One wheel step over the pipe diameter while the user scrolls the main window: the diameter and
