@@ -374,7 +374,8 @@ void TWinKoszty::FormShow() {
       }
     }
   } else if (Engine.CostsLoaded) {
-    SetText(ui().EKosztZakupu, StoredFloatText(costs.FuelPrice, 4));
+    // The fuel price stays as the edits hold it: a project keeps their texts, and the record's
+    // price is only what the last "OBLICZ" read, net or gross, which a loaded set does not change.
     ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
     ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 4);
   }

@@ -16,6 +16,7 @@
 #include "app/windows.h"
 #include "economics/koszt.h"
 #include "main/vindargast.h"
+#include "online/OpenZestaw.h"
 #include "online/zestawy.h"
 #include "project/project_commands.h"
 #include "recording_dialogs.h"
@@ -81,9 +82,9 @@ class UserInputKeptTest : public StartedProgramTest {
   void BeforeStart() override {
     namespace fs = std::filesystem;
     CopyDefaultSettings();
-    // A set for the set opener to list.
-    fs::copy_file(VINDARGAST_FIXTURES "/sets/one_tank_set.xml",
-                  folder_.File("Zestawy/one_tank_set.xml"));
+    // Sets for the set opener to list.
+    for (const char* set : {"one_tank_set.xml", "two_tank_set.xml"})
+      fs::copy_file(fs::path(VINDARGAST_FIXTURES "/sets") / set, folder_.File("Zestawy/") + set);
   }
   void SetUp() override {
     StartedProgramTest::SetUp();
@@ -119,6 +120,39 @@ TEST_F(UserInputKeptTest, ARestoreFromTheTaskBarKeepsWhatTheUserTypedAndAsksNoth
 void TypeOver(QLineEdit* edit, const char* text) {
   edit->selectAll();
   QTest::keyClicks(edit, text);
+}
+
+// A fuel price the user typed stays when a device set is loaded: the set brings the devices and
+// the installation's price, not the price of the fuel whose heat the installation replaces.
+TEST_F(UserInputKeptTest, AFuelPriceTypedStaysWhenASetIsLoaded) {
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  Form1->BitBtn2Click();
+  WinKoszty->show();
+  k.ComboRodzajOgrzewania->setCurrentIndex(1);  // coal, per tonne
+  emit k.ComboRodzajOgrzewania->activated(1);
+  ASSERT_EQ(k.StaticText27->text(), QString::fromUtf8("[zł/tona]"));
+  TypeOver(k.EKosztZakupu, "2.34");
+  TypeOver(k.ElataEksploatacji, "15");
+  WinKoszty->hide();
+
+  WinOpenZestaw->show();
+  QListWidget* sets = WinOpenZestaw->ui().FileListBox1;
+  sets->setCurrentItem(sets->findItems(QStringLiteral("two_tank_set.xml"), Qt::MatchExactly)[0]);
+  WinOpenZestaw->BitBtn1Click();
+  WinOpenZestaw->hide();
+  ASSERT_EQ(Engine.SetPriceMode, 1);
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(k.BitBtn1->isEnabled());
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    WinKoszty->show();
+    EXPECT_EQ(k.EKosztZakupu->text(), "2.34");
+    EXPECT_EQ(k.EKosztZakupuNetto->text(), "1.92");
+    k.BitBtn1->click();  // "OBLICZ" prices the fuel as typed
+    EXPECT_EQ(Engine.Costs.FuelPrice, 2.34f);
+    EXPECT_NE(k.EOkresZwrotu->text(), "b/d");
+    WinKoszty->hide();
+  }
 }
 
 // The service life and the inflation typed and not yet computed are saved with the project and
