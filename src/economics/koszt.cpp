@@ -1,5 +1,6 @@
 #include "economics/koszt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -180,6 +181,17 @@ std::vector<TWinKoszty::Option> TWinKoszty::Options() const {
   };
 }
 
+std::array<TWinKoszty::Assumption, 6> TWinKoszty::Assumptions() const {
+  return {{
+      {ui().ERocznyWzrostCen, &CKoszty::IleRocznyWzrost, &CKoszty::WzrostCenTakNie, true},
+      {ui().EKosztUtrzInstalacji, &CKoszty::IleEksploatacja, &CKoszty::EksploatacjaTakNie, false},
+      {ui().EKredyt, &CKoszty::IleDotacja, &CKoszty::DotacjaTakNie, false},
+      {ui().Einflacja, &CKoszty::IleInflacja, &CKoszty::InflationOn, false},
+      {ui().Edyskont, &CKoszty::IleDyskont, &CKoszty::DyskontTakNie, false},
+      {ui().ElataEksploatacji, &CKoszty::IleCzasEksploatacji, nullptr, false},
+  }};
+}
+
 void TWinKoszty::ConnectHandlers() {
   for (int item = 0; item < 9; ++item) {
     QLineEdit* edit = CostItems()[item].edit;
@@ -202,6 +214,15 @@ void TWinKoszty::ConnectHandlers() {
                     &TWinKoszty::CheckDotacjaNFOSIGWClick);
   platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textChanged, this,
                     &TWinKoszty::ERocznyWzrostCenChange);
+  // The growth rate's own handler stores it.
+  for (const Assumption& assumption : Assumptions()) {
+    if (assumption.edit == ui().ERocznyWzrostCen) continue;
+    platform::Connect(assumption.edit, &QLineEdit::textChanged, this,
+                      [this, assumption] { StoreAssumption(assumption); });
+  }
+  for (QLineEdit* edit : {ui().EWartoscOpalowa, ui().ESprawnoscProcesu}) {
+    platform::Connect(edit, &QLineEdit::textChanged, this, [this, edit] { StoreFuelData(edit); });
+  }
   economics::OnExit(ui().ERocznyWzrostCen, [this] { ERocznyWzrostCenExit(); });
   platform::Connect(ui().Edit2, &QLineEdit::textChanged, this, &TWinKoszty::Edit2Change);
   platform::Connect(ui().EKosztZakupu, &QLineEdit::textChanged, this,
@@ -222,9 +243,10 @@ void TWinKoszty::ConnectHandlers() {
   }
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinKoszty::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinKoszty::BitBtn2Click);
-  // The results shown were computed from the inputs as they stood.
+  // The results shown were computed from the inputs as they stood: they go when the user changes
+  // one of their values.
   platform::OnUserChange(this, [this] {
-    if (resultsShown_) ShowNoResults();
+    if (resultsShown_ && ComputedFrom() != computedFrom_) ShowNoResults();
   });
 
   // Every edit the user types into takes only a decimal number.
@@ -348,38 +370,28 @@ void TWinKoszty::FormShow() {
     SelectedFuelRow = costs.TypOgrzewania;
     ui().ComboRodzajOgrzewania->setCurrentIndex(SelectedFuelRow);
     if (Engine.CostsLoaded) {
-      SetText(ui().EWartoscOpalowa, StoredFloatText(costs.WartoscOpalowa, 4));
-      SetText(ui().ESprawnoscProcesu, StoredFloatText(StoredEfficiency(costs), 4));
+      ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
+      ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 4);
       if (costs.TypOgrzewania != 1 && costs.TypOgrzewania != kHeatPump) {
         ui().EWartoscOpalowa->show();
         ui().StaticText25->show();
       }
     }
   } else if (Engine.CostsLoaded) {
-    SetText(ui().EKosztZakupu, StoredFloatText(costs.FuelPrice, 4));
-    SetText(ui().EWartoscOpalowa, StoredFloatText(costs.WartoscOpalowa, 4));
-    SetText(ui().ESprawnoscProcesu, StoredFloatText(StoredEfficiency(costs), 4));
+    // The fuel price stays as the edits hold it: a project keeps their texts, and the record's
+    // price is only what the last "OBLICZ" read, net or gross, which a loaded set does not change.
+    ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
+    ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 4);
   }
 
   // Options that are on get their stored value, then their box is ticked; none is unticked.
-  struct StoredValue {
-    QLineEdit* edit;
-    float CKoszty::*value;
-  };
-  const StoredValue values[] = {
-      {ui().ERocznyWzrostCen, &CKoszty::IleRocznyWzrost},
-      {ui().EKosztUtrzInstalacji, &CKoszty::IleEksploatacja},
-      {ui().EKredyt, &CKoszty::IleDotacja},
-      {nullptr, nullptr},
-      {ui().Einflacja, &CKoszty::IleInflacja},
-      {ui().Edyskont, &CKoszty::IleDyskont},
-      {nullptr, nullptr},
-  };
-  const std::vector<Option> options = Options();
-  for (size_t i = 0; i < options.size(); ++i) {
-    if (costs.*options[i].flag != 1) continue;
-    if (values[i].edit) SetText(values[i].edit, StoredFloatText(costs.*values[i].value, 4));
-    options[i].box->setChecked(true);
+  const std::array<Assumption, 6> assumptions = Assumptions();
+  for (const Option& option : Options()) {
+    if (costs.*option.flag != 1) continue;
+    for (const Assumption& value : assumptions) {
+      if (value.flag == option.flag) ShowStoredValue(value.edit, costs.*value.value, 4);
+    }
+    option.box->setChecked(true);
   }
   if (costs.NfosigwSubsidyOn == 1) {
     tickingFromCode_ = true;
@@ -402,9 +414,67 @@ void TWinKoszty::FormShow() {
 
 void TWinKoszty::ShowStoredAssumptions() {
   const CKoszty& costs = Engine.Costs;
-  if (costs.DyskontTakNie == 1) SetText(ui().Edyskont, StoredFloatText(costs.IleDyskont, 4));
-  // "OBLICZ" stores the service life again: a text that reads back as the stored float.
-  SetText(ui().ElataEksploatacji, StoredFloatText(costs.IleCzasEksploatacji, 4));
+  if (costs.DyskontTakNie == 1) ShowStoredValue(ui().Edyskont, costs.IleDyskont, 4);
+  ShowStoredValue(ui().ElataEksploatacji, costs.IleCzasEksploatacji, 4);
+}
+
+void TWinKoszty::ShowStoredValue(QLineEdit* edit, float value, int precision) {
+  const std::string text = edit->text().toStdString();
+  if (ReadsAsFloat(text) && ::ReadFloat(text) == value) return;
+  // "OBLICZ" stores the value again: a text that reads back as the stored float.
+  SetText(edit, StoredFloatText(value, precision));
+}
+
+void TWinKoszty::StoreAssumption(const Assumption& assumption) {
+  if (replaying_ || showing_) return;
+  if (assumption.flag && Engine.Costs.*assumption.flag != 1) return;
+  const std::string text = assumption.edit->text().toStdString();
+  if (!ReadsAsFloat(text)) return;
+  const float value = ::ReadFloat(text);
+  if (assumption.positive && !(value > 0)) return;
+  Engine.Costs.*assumption.value = value;
+}
+
+void TWinKoszty::StoreFuelData(QLineEdit* edit) {
+  if (replaying_ || showing_) return;
+  const std::string text = edit->text().toStdString();
+  if (!ReadsAsFloat(text)) return;
+  CKoszty& costs = Engine.Costs;
+  // Where "OBLICZ" stores them: the heat pump's efficiency is its COP.
+  if (edit == ui().EWartoscOpalowa) {
+    costs.WartoscOpalowa = ::ReadFloat(text);
+  } else {
+    (costs.TypOgrzewania == kHeatPump ? costs.HeatPumpCop : costs.SprawnoscProcesu) =
+        ::ReadFloat(text);
+  }
+}
+
+QStringList TWinKoszty::ComputedFrom() const {
+  // A number by its value: "20.0" written over "20" changes nothing.
+  const auto value = [](const QLineEdit* edit) {
+    const std::string text = edit->text().toStdString();
+    return ReadsAsFloat(text) ? economics::Q(ShortestText(::ReadFloat(text))) : edit->text();
+  };
+  const auto ticked = [](const QAbstractButton* button) {
+    return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+  };
+  QStringList inputs;
+  for (const CostItem& item : CostItems()) inputs << value(item.edit);
+  for (const QLineEdit* edit :
+       {ui().ESumaKoszt, ui().Evat, ui().ESumaBrutto, ui().EKosztZakupu, ui().EKosztZakupuNetto,
+        ui().EWartoscOpalowa, ui().ESprawnoscProcesu, ui().ElataEksploatacji})
+    inputs << value(edit);
+  inputs << ticked(ui().RSumaNetto) << ticked(ui().RSumaBrutto) << ticked(ui().CheckDotacjaNFOSIGW);
+  inputs << economics::Q(economics::IntText(ui().ComboRodzajOgrzewania->currentIndex()));
+  // An option's value counts while its box is ticked; energy prices grow with inflation unless
+  // their own growth is ticked.
+  for (const Option& option : Options()) {
+    inputs << ticked(option.box);
+    if (!option.box->isChecked()) continue;
+    for (const QWidget* edit : option.edits) inputs << value(qobject_cast<const QLineEdit*>(edit));
+  }
+  if (!ui().CheckWzrostCen->isChecked()) inputs << value(ui().Einflacja);
+  return inputs;
 }
 
 void TWinKoszty::SetItemEditsEnabled(bool enabled) {
@@ -523,6 +593,12 @@ void TWinKoszty::OptionClick(int option) {
   const bool ticked = box.box->isChecked();
   for (QWidget* edit : box.edits) edit->setEnabled(ticked);
   if (!replaying_) Engine.Costs.*box.flag = ticked ? 1 : 0;
+  // The value shown counts from now on: the design holds it, as typed while the box was ticked.
+  if (ticked) {
+    for (const Assumption& value : Assumptions()) {
+      if (value.flag == box.flag) StoreAssumption(value);
+    }
+  }
   if (box.box == ui().CheckWzrostCen) {
     ui().StaticText82->setText(GrowthNote(ticked));
   } else if (box.box == ui().CheckDyskont) {
@@ -637,8 +713,8 @@ void TWinKoszty::ShowHeatingTypeOfCalculator() {
   SetUnitCaptions(type);
   // The values of the last calculation belong to the type it was made for.
   if (Engine.NazwaPaliwa == type) {
-    if (type != kHeatPump) SetText(ui().EWartoscOpalowa, StoredFloatText(costs.WartoscOpalowa, 3));
-    SetText(ui().ESprawnoscProcesu, StoredFloatText(StoredEfficiency(costs), 3));
+    if (type != kHeatPump) ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 3);
+    ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 3);
   } else {
     if (type != kHeatPump) ui().EWartoscOpalowa->setText(FuelCell(type, 2));
     ui().ESprawnoscProcesu->setText(FuelCell(type, 4));
@@ -991,6 +1067,7 @@ void TWinKoszty::BitBtn1Click() {
   SetText(ui().Edit9, FixedText(EffectiveCost, 5, 2));
   costs.ResultsComputed = true;
   resultsShown_ = true;
+  computedFrom_ = ComputedFrom();
 }
 
 InvestmentFlows TWinKoszty::Flows(float investment, float subsidies) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -129,6 +130,27 @@ class TWinKoszty : public QDialog {
   };
   std::vector<Option> Options() const;
 
+  // An economic assumption or the direct subsidy: its edit, the value of the cost record it
+  // holds while its option counts, and that option's flag (none: the service life always counts).
+  struct Assumption {
+    QLineEdit* edit;
+    float CKoszty::*value;
+    uint8_t CKoszty::*flag;
+    bool positive;  // the growth rate takes only values above 0
+  };
+  std::array<Assumption, 6> Assumptions() const;
+  // Stores a typed value in the design, as a typed cost item is stored: a save and the report
+  // read it, and the next showing keeps it. An empty text, or one that is no number yet, changes
+  // nothing; the showing and the waiting steps store nothing.
+  void StoreAssumption(const Assumption& assumption);
+  void StoreFuelData(QLineEdit* edit);
+  // Writes a stored value into its edit unless the edit already reads as it: what the user typed
+  // stays as typed, and a design changed under the window (a project or the settings opened)
+  // shows its own value.
+  static void ShowStoredValue(QLineEdit* edit, float value, int precision);
+  // The inputs "OBLICZ" reads, numbers by their value: its results stay while these do.
+  QStringList ComputedFrom() const;
+
   // The unit captions of the fuel data for a heating type: price, calorific value, efficiency.
   void SetUnitCaptions(int32_t type);
 
@@ -183,6 +205,7 @@ class TWinKoszty : public QDialog {
   bool inflationTicked_ = false;
   bool clearQueued_ = false;
   bool resultsShown_ = false;     // a calculation's results are on screen
+  QStringList computedFrom_;      // the inputs they were computed from
   bool subsidyComputed_ = false;  // the loan's results are those of its inputs on screen
   bool subsidyOutdated_ = false;  // they were taken away when their gross total changed
   bool showing_ = false;          // the showing sets the loan's amounts once it has the totals

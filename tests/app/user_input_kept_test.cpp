@@ -11,10 +11,14 @@
 #include <QTest>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "app/windows.h"
+#include "economics/koszt.h"
 #include "main/vindargast.h"
+#include "online/OpenZestaw.h"
 #include "online/zestawy.h"
+#include "project/project_commands.h"
 #include "recording_dialogs.h"
 #include "started_program.h"
 #include "wheel.h"
@@ -63,14 +67,24 @@ void FillIn(QWidget* window) {
     if (Open(list) && list->count() > 0) list->setCurrentRow(list->count() - 1);
 }
 
+// Hands out one file name to the file dialog.
+class FileDialogs : public RecordingDialogs {
+ public:
+  explicit FileDialogs(QString file) : file_(std::move(file)) {}
+  std::optional<QString> AskFileName(const platform::FileRequest&) override { return file_; }
+
+ private:
+  QString file_;
+};
+
 class UserInputKeptTest : public StartedProgramTest {
  protected:
   void BeforeStart() override {
     namespace fs = std::filesystem;
     CopyDefaultSettings();
-    // A set for the set opener to list.
-    fs::copy_file(VINDARGAST_FIXTURES "/sets/one_tank_set.xml",
-                  folder_.File("Zestawy/one_tank_set.xml"));
+    // Sets for the set opener to list.
+    for (const char* set : {"one_tank_set.xml", "two_tank_set.xml"})
+      fs::copy_file(fs::path(VINDARGAST_FIXTURES "/sets") / set, folder_.File("Zestawy/") + set);
   }
   void SetUp() override {
     StartedProgramTest::SetUp();
@@ -100,6 +114,72 @@ TEST_F(UserInputKeptTest, ARestoreFromTheTaskBarKeepsWhatTheUserTypedAndAsksNoth
     EXPECT_EQ(dialogs_.boxes.size(), boxes) << "the restore asked the database or the files again";
     if (window != Form1) window->hide();
   }
+}
+
+// Replaces what the user typed into an edit, key by key.
+void TypeOver(QLineEdit* edit, const char* text) {
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+// A fuel price the user typed stays when a device set is loaded: the set brings the devices and
+// the installation's price, not the price of the fuel whose heat the installation replaces.
+TEST_F(UserInputKeptTest, AFuelPriceTypedStaysWhenASetIsLoaded) {
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  Form1->BitBtn2Click();
+  WinKoszty->show();
+  k.ComboRodzajOgrzewania->setCurrentIndex(1);  // coal, per tonne
+  emit k.ComboRodzajOgrzewania->activated(1);
+  ASSERT_EQ(k.StaticText27->text(), QString::fromUtf8("[zł/tona]"));
+  TypeOver(k.EKosztZakupu, "2.34");
+  TypeOver(k.ElataEksploatacji, "15");
+  WinKoszty->hide();
+
+  WinOpenZestaw->show();
+  QListWidget* sets = WinOpenZestaw->ui().FileListBox1;
+  sets->setCurrentItem(sets->findItems(QStringLiteral("two_tank_set.xml"), Qt::MatchExactly)[0]);
+  WinOpenZestaw->BitBtn1Click();
+  WinOpenZestaw->hide();
+  ASSERT_EQ(Engine.SetPriceMode, 1);
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(k.BitBtn1->isEnabled());
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    WinKoszty->show();
+    EXPECT_EQ(k.EKosztZakupu->text(), "2.34");
+    EXPECT_EQ(k.EKosztZakupuNetto->text(), "1.92");
+    k.BitBtn1->click();  // "OBLICZ" prices the fuel as typed
+    EXPECT_EQ(Engine.Costs.FuelPrice, 2.34f);
+    EXPECT_NE(k.EOkresZwrotu->text(), "b/d");
+    WinKoszty->hide();
+  }
+}
+
+// The service life and the inflation typed and not yet computed are saved with the project and
+// shown again when it is opened, over what was typed since.
+TEST_F(UserInputKeptTest, TypedAssumptionsSurviveASaveAndAnOpen) {
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  Form1->BitBtn2Click();
+  WinKoszty->show();
+  TypeOver(k.ElataEksploatacji, "30");
+  TypeOver(k.Einflacja, "3");
+  WinKoszty->hide();
+  const std::string file = folder_.File("projekt.xml");
+  ASSERT_EQ(Engine.WriteProjectFile(file), 1);
+
+  WinKoszty->show();
+  TypeOver(k.ElataEksploatacji, "12");
+  TypeOver(k.Einflacja, "1.5");
+  WinKoszty->hide();
+  FileDialogs open(QString::fromStdString(file));
+  project::OpenProject(*Form1);
+  Form1->BitBtn2Click();
+  WinKoszty->show();
+  EXPECT_EQ(k.ElataEksploatacji->text(), "30");
+  EXPECT_EQ(k.Einflacja->text(), "3");
+  EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 30.0f);
+  EXPECT_EQ(Engine.Costs.IleInflacja, 3.0f);
+  WinKoszty->hide();
 }
 
 // One wheel step over the pipe diameter while the user scrolls the main window: the diameter and

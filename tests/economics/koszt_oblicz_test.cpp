@@ -291,6 +291,109 @@ TEST_F(KosztyObliczTest, ChangingAnInputTakesTheResultsAway) {
   }
 }
 
+// Only a value the results were computed from takes them away: a number written anew as the
+// same value, an option's value while the option does not count, the chosen total chosen again
+// or a heating type's caption typed over leave them; the service life changed takes them.
+TEST_F(KosztyObliczTest, ResultsStayWhileNoValueTheyCameFromChanges) {
+  platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
+  ui().BitBtn1->click();
+  const QString payback = ui().EOkresZwrotu->text();
+  ASSERT_EQ(payback, "10.0");
+  const struct {
+    const char* name;
+    std::function<void(Ui::TWinKoszty&)> change;
+  } kept[] = {
+      {"the service life written as 20.0",
+       [](Ui::TWinKoszty& u) { QTest::keyClicks(u.ElataEksploatacji, ".0"); }},
+      {"the discount typed while unticked",
+       [](Ui::TWinKoszty& u) { QTest::keyClicks(u.Edyskont, "7.25"); }},
+      {"the net total chosen again", [](Ui::TWinKoszty& u) { u.RSumaNetto->click(); }},
+      {"the heating type's field typed into",
+       [](Ui::TWinKoszty& u) { QTest::keyClicks(u.ComboRodzajOgrzewania->lineEdit(), "x"); }},
+  };
+  for (const auto& c : kept) {
+    SCOPED_TRACE(c.name);
+    c.change(ui());
+    EXPECT_EQ(ui().EOkresZwrotu->text(), payback);
+    EXPECT_EQ(Form1->ui().Label52->text(), payback);
+    EXPECT_FLOAT_EQ(Engine.Costs.PaybackYears, 10);
+  }
+  QTest::keyClicks(ui().ElataEksploatacji, "5");  // 20.05 years
+  ExpectNoResults(ui());
+  EXPECT_EQ(Engine.Costs.PaybackYears, 0.0f);
+}
+
+// What the user typed into an economic assumption, the direct subsidy or the fuel data stays as
+// typed until the user changes it: the next showings write no stored value over it, the design
+// holds it (for a save and the report), and "OBLICZ" computes with it. A design changed under the
+// window shows its own values.
+TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
+  platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
+  TWinKoszty& window = Window();
+  Kalkulator();
+  Pick(ui().ComboRodzajOgrzewania, 3);  // a fuel with a calorific value, also the calculator's
+  ui().CheckWzrostCen->setChecked(true);
+  ui().ERocznyWzrostCen->setText("2.5");
+  ui().CheckKosztInstalacji->setChecked(true);
+  ui().EKosztUtrzInstalacji->setText("150");
+  ui().CheckDyskont->setChecked(true);
+  ui().Edyskont->setText("4");
+  ui().CheckKredyt->setChecked(true);
+  ui().EKredyt->setText("1500");
+  ui().ElataEksploatacji->setText("10");
+  ui().BitBtn1->click();
+  ASSERT_NE(ui().EOkresZwrotu->text(), "b/d");
+  window.show();
+  window.hide();
+
+  const struct {
+    QLineEdit* edit;
+    const char* typed;
+    float CKoszty::*stored;
+  } typed[] = {
+      {ui().ElataEksploatacji, "30", &CKoszty::IleCzasEksploatacji},
+      {ui().Einflacja, "3", &CKoszty::IleInflacja},
+      {ui().ERocznyWzrostCen, "3.75", &CKoszty::IleRocznyWzrost},
+      {ui().EKosztUtrzInstalacji, "212.45", &CKoszty::IleEksploatacja},
+      {ui().Edyskont, "5.5", &CKoszty::IleDyskont},
+      {ui().EKredyt, "2345.67", &CKoszty::IleDotacja},
+      {ui().EWartoscOpalowa, "7.25", &CKoszty::WartoscOpalowa},
+      {ui().ESprawnoscProcesu, "87.5", &CKoszty::SprawnoscProcesu},
+  };
+  for (const auto& t : typed) {
+    t.edit->selectAll();
+    QTest::keyClicks(t.edit, t.typed);
+  }
+  ExpectNoResults(ui());  // computed from the values before
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    window.show();
+    for (const auto& t : typed) {
+      EXPECT_EQ(t.edit->text(), t.typed) << t.edit->objectName().toStdString();
+      EXPECT_EQ(Engine.Costs.*t.stored, ReadFloat(t.typed)) << t.edit->objectName().toStdString();
+    }
+    ExpectNoResults(ui());
+    window.hide();
+  }
+  ui().BitBtn1->click();
+  EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
+  for (const auto& t : typed)
+    EXPECT_EQ(Engine.Costs.*t.stored, ReadFloat(t.typed)) << t.edit->objectName().toStdString();
+
+  // Another design's values, as an opened project brings them.
+  Engine.Costs.IleCzasEksploatacji = 25;
+  Engine.Costs.IleInflacja = 2.5f;
+  Engine.Costs.IleDyskont = 6.25f;
+  Engine.Costs.WartoscOpalowa = 6.75f;
+  window.show();
+  EXPECT_EQ(ui().ElataEksploatacji->text(), "25");
+  EXPECT_EQ(ui().Einflacja->text(), "2.5");
+  EXPECT_EQ(ui().Edyskont->text(), "6.25");
+  EXPECT_EQ(ui().EWartoscOpalowa->text(), "6.75");
+  EXPECT_EQ(ui().EKosztUtrzInstalacji->text(), "212.45");
+  window.hide();
+}
+
 TEST_F(KosztyObliczTest, RateOfReturnIsAlwaysWritten) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
   ui().npv->setChecked(true);
