@@ -73,10 +73,11 @@ class TWinKoszty : public QDialog {
   // The cost items, the totals with VAT and the loan's eligible cost and amount as the design's
   // cost items now give them: whatever reads the window's sums reads the design's, shown or not.
   void FollowDesignCosts();
-  // The fittings window's "PRZELICZ" gave another fittings cost item or installation pressure
-  // drop: the sums follow the item, and the results of the last "OBLICZ", computed with the ones
-  // before, read "b/d" until the next.
-  void FittingsChanged();
+  // A cost item changed outside the window (the fittings window's "PRZELICZ" gave another
+  // fittings item or installation pressure drop, a device was chosen for its price): the sums
+  // follow the items, and the results of the last "OBLICZ", computed with the ones before, read
+  // "b/d" until the next.
+  void CostItemChanged();
   // The pump's electricity cost followed another pressure drop: results of the last "OBLICZ" that
   // counted the one before read "b/d" until the next.
   void PumpCostChanged();
