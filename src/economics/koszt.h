@@ -92,6 +92,10 @@ class TWinKoszty : public QDialog {
   // The stored assumptions the report reads from the window, as its showing fills them: the
   // discount rate while it counts and the service life.
   void ShowStoredAssumptions();
+  // The heating type of the calculator's fuel choice, its unit captions, calorific value and
+  // efficiency (or COP) and its name, as the showing takes them last; the report reads them so,
+  // shown or not.
+  void ShowHeatingTypeOfCalculator();
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;
@@ -145,7 +149,6 @@ class TWinKoszty : public QDialog {
   bool ComputeLoanSubsidy(bool askedByUser = true);
   // Whether every loan term reads as a number and a tax scale is chosen.
   bool LoanTermsComplete() const;
-  void ShowHeatingTypeOfCalculator();
   void SetItemEditsEnabled(bool enabled);
   // Enables one fuel-price edit and gives it the colour that tells whether it counts.
   static void SetFuelPriceEditable(QLineEdit* edit, bool editable);
