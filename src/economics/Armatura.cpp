@@ -334,7 +334,7 @@ void TWinArmatura::BitBtn1Click() {
   SetText(ui().EPojemnoscWodnaKolektora, collectorText);
   SetText(ui().EPojemnoscWodnaRur, pipeText);
   SetText(ui().ECalkowitaPojWodna, totalText);
-  if (costInputsChanged && WinKoszty) WinKoszty->FittingsChanged();
+  if (costInputsChanged && WinKoszty) WinKoszty->CostItemChanged();
   if (Form1) Form1->FollowHydraulics();
 }
 

@@ -351,7 +351,7 @@ void TWinKoszty::FollowDesignCosts() {
   ShowEligibleCost();
 }
 
-void TWinKoszty::FittingsChanged() {
+void TWinKoszty::CostItemChanged() {
   // Unbuilt, the window shows neither sums nor results: its first showing takes the item.
   if (!ui.Built()) return;
   FollowDesignCosts();

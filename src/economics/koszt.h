@@ -74,10 +74,11 @@ class TWinKoszty : public QDialog {
   // The cost items, the totals with VAT and the loan's eligible cost and amount as the design's
   // cost items now give them: whatever reads the window's sums reads the design's, shown or not.
   void FollowDesignCosts();
-  // The fittings window's "PRZELICZ" gave another fittings cost item or installation pressure
-  // drop: the sums follow the item, and the results of the last "OBLICZ", computed with the ones
-  // before, read "b/d" until the next.
-  void FittingsChanged();
+  // A cost item changed outside the window (the fittings window's "PRZELICZ" gave another
+  // fittings item or installation pressure drop, a device was chosen for its price): the sums
+  // follow the items, and the results of the last "OBLICZ", computed with the ones before, read
+  // "b/d" until the next.
+  void CostItemChanged();
   // The pump's electricity cost followed another pressure drop: results of the last "OBLICZ" that
   // counted the one before read "b/d" until the next.
   void PumpCostChanged();
@@ -92,6 +93,10 @@ class TWinKoszty : public QDialog {
   // The stored assumptions the report reads from the window, as its showing fills them: the
   // discount rate while it counts and the service life.
   void ShowStoredAssumptions();
+  // The heating type of the calculator's fuel choice, its unit captions, calorific value and
+  // efficiency (or COP) and its name, as the showing takes them last; the report reads them so,
+  // shown or not.
+  void ShowHeatingTypeOfCalculator();
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;
@@ -168,7 +173,6 @@ class TWinKoszty : public QDialog {
   bool ComputeLoanSubsidy(bool askedByUser = true);
   // Whether every loan term reads as a number and a tax scale is chosen.
   bool LoanTermsComplete() const;
-  void ShowHeatingTypeOfCalculator();
   void SetItemEditsEnabled(bool enabled);
   // Enables one fuel-price edit and gives it the colour that tells whether it counts.
   static void SetFuelPriceEditable(QLineEdit* edit, bool editable);

@@ -48,8 +48,10 @@ class CurrentRowFrame : public QStyledItemDelegate {
   QTableWidget* grid_;
 };
 
-QString Currency(float value, int precision) {
-  return QString::fromStdString(CurrencyText(value, precision, DotFormatSettings));
+// A cost as an amount in zł and grosze: with fifteen significant digits the currency text rounds
+// only to the grosz (148.37, where four digits made 148.40 of it).
+QString Money(float value) {
+  return QString::fromStdString(CurrencyText(value, 15, DotFormatSettings));
 }
 
 QString Millimetres(float thickness) {
@@ -137,14 +139,7 @@ void TWinIzolacja::FormCreate() {
       };
       insulation.CenaIzolacjiWew = startCost(Engine.DlugoscPrzewodowWewnatrz);
       insulation.CenaIzolacjiZew = startCost(Engine.DlugoscPrzewodowNaZewnatrz);
-      Later([this, indoorCost = insulation.CenaIzolacjiWew,
-             outdoorCost = insulation.CenaIzolacjiZew, outdoor = insulation.GruboscIzolacjiZew,
-             indoor = insulation.GruboscIzolacjiWew] {
-        ui().Label2->setText(Currency(indoorCost, 4));
-        ui().Label1->setText(Currency(outdoorCost, 4));
-        ui().Label5->setText(Millimetres(outdoor));
-        ui().Label6->setText(Millimetres(indoor));
-      });
+      Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
     }
     // The price is the sum of the two costs as they now stand.
     insulation.Cena = insulation.CenaIzolacjiZew + insulation.CenaIzolacjiWew;
@@ -185,8 +180,8 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
   Engine.InsulationCost = 0;
   Engine.IndoorInsulationThickness = 0;
   Engine.OutdoorInsulationThickness = 0;
-  ui().Label1->setText(Currency(0, 6));
-  ui().Label2->setText(Currency(0, 6));
+  ui().Label1->setText(Money(0));
+  ui().Label2->setText(Money(0));
   Form1->DesignChanged();
 }
 
@@ -225,7 +220,7 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   }
   const float cost = static_cast<float>(product);
   (outdoor ? insulation.CenaIzolacjiZew : insulation.CenaIzolacjiWew) = cost;
-  (outdoor ? ui().Label1 : ui().Label2)->setText(Currency(cost, 4));
+  (outdoor ? ui().Label1 : ui().Label2)->setText(Money(cost));
   insulation.Cena = insulation.CenaIzolacjiZew + insulation.CenaIzolacjiWew;
   Engine.InsulationCost = insulation.Cena;
   (outdoor ? insulation.GruboscIzolacjiZew : insulation.GruboscIzolacjiWew) = thickness;
@@ -236,8 +231,10 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
 }
 
 void TWinIzolacja::ComboWyborKonstrukcjiSelect() {
-  if (!ChoosePanel(structure_, Engine.StructureIndex)) return;
-  Engine.CenaInne = Engine.SelectedStructure->Cena;
+  // The structure is the cost item "other" only.
+  if (!ChooseCostDevice(structure_, Engine.StructureIndex,
+                        [] { Engine.CenaInne = Engine.SelectedStructure->Cena; }))
+    return;
   SetStatusText(
       QString::fromStdString("Wybrano konstrukcję wsporczą: " + Engine.SelectedStructure->Model));
 }
@@ -247,6 +244,9 @@ void TWinIzolacja::FormShow() {
   ShowPanel(insulation_, showDevices);
   ShowPanel(structure_, showDevices);
   if (showDevices) ListThicknesses(Engine.SelectedInsulation->ID, false);
+  // The thicknesses the compute and the report use, with their costs: a project, a set or the
+  // defaults may have brought others than the labels named at the creation or the last choice.
+  ShowChosenThicknesses(ChosenThicknesses());
   ShowDiameterCell(Diameter() + " [mm]");
 }
 
@@ -306,6 +306,19 @@ void TWinIzolacja::ShowThicknesses(const Thicknesses& listed, bool fitHeight) {
     if (fitHeight) grid->setFixedHeight(19 * n + 20);
     grid->viewport()->update();
   }
+}
+
+TWinIzolacja::Chosen TWinIzolacja::ChosenThicknesses() {
+  const CIzolacja& insulation = *Engine.SelectedInsulation;
+  return {Engine.OutdoorInsulationThickness, Engine.IndoorInsulationThickness,
+          insulation.CenaIzolacjiZew, insulation.CenaIzolacjiWew};
+}
+
+void TWinIzolacja::ShowChosenThicknesses(const Chosen& chosen) {
+  ui().Label5->setText(Millimetres(chosen.outdoor));
+  ui().Label6->setText(Millimetres(chosen.indoor));
+  ui().Label1->setText(Money(chosen.outdoorCost));
+  ui().Label2->setText(Money(chosen.indoorCost));
 }
 
 QString TWinIzolacja::Diameter() {

@@ -47,6 +47,13 @@ class TWinIzolacja : public TSelectionWindow {
   int ListThicknesses(int32_t kind, bool fitHeight);
   static Thicknesses ListedThicknesses(int32_t kind);
   void ShowThicknesses(const Thicknesses& listed, bool fitHeight);
+  // The design's thicknesses (mm) and their costs, outdoor and indoor.
+  struct Chosen {
+    float outdoor, indoor, outdoorCost, indoorCost;
+  };
+  static Chosen ChosenThicknesses();
+  // "Grubość" and "Razem" of both groups.
+  void ShowChosenThicknesses(const Chosen& chosen);
   // The main window's pipe diameter as its combo shows it.
   static QString Diameter();
   // The pipes outside (outdoor) or inside: the thickness of grid row `row` and its cost over the

@@ -34,8 +34,7 @@ void TWinNaczynie::FormCreate() {
 }
 
 void TWinNaczynie::ComboWyborNaczyniaSelect() {
-  if (!ChoosePanel(panel_, Engine.VesselIndex)) return;
-  CopyIntoEngine();
+  if (!ChooseCostDevice(panel_, Engine.VesselIndex, [this] { CopyIntoEngine(); })) return;
   SetStatusText(QString::fromStdString("Wybrano Naczynie: " + Engine.SelectedVessel->Model));
 }
 

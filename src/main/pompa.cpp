@@ -36,8 +36,7 @@ void TWinPompa::FormCreate() {
 }
 
 void TWinPompa::ComboWyborPompySelect() {
-  if (!ChoosePanel(panel_, Engine.PumpIndex)) return;
-  CopyIntoEngine();
+  if (!ChooseCostDevice(panel_, Engine.PumpIndex, [this] { CopyIntoEngine(); })) return;
   SetStatusText(QString::fromStdString("Wybrano Pompę obiegową: " + Engine.SelectedPump->Model));
 }
 

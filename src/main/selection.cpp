@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "app/windows.h"
+#include "economics/koszt.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/vindargast.h"
@@ -163,7 +165,16 @@ bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
   index = row;
   if (!TakeRow(panel, row)) return false;
   Engine.SetPriceMode = 0;
-  Form1->DesignChanged();  // the results on screen were computed with the device before
+  return true;
+}
+
+bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index,
+                                        const std::function<void()>& copyIntoEngine) {
+  const float total = InstallationTotal(Engine);
+  if (!ChoosePanel(panel, index)) return false;
+  copyIntoEngine();
+  // Compared as values: the same price again changes no result.
+  if (InstallationTotal(Engine) != total && WinKoszty) WinKoszty->CostItemChanged();
   return true;
 }
 

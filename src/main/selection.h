@@ -149,8 +149,14 @@ class TSelectionWindow : public QDialog {
   // get the combo's list as the table is at their build, the row and the device as taken now.
   bool CreatePanel(const DevicePanel& panel, int32_t& index, int row = 0);
   // A pick in the combo: `index` := the picked entry, the row taken, SetPriceMode := 0 (the cost
-  // items count again instead of a device set's price).
+  // items count again instead of a device set's price). The window then takes the results on
+  // screen away (Form1->DesignChanged) when the compute reads the device.
   static bool ChoosePanel(const DevicePanel& panel, int32_t& index);
+  // The pick of a device that the design only prices (controller, vessel, pump, structure):
+  // ChoosePanel, then `copyIntoEngine` puts its price into its cost item. The thermal results
+  // stay; a changed installation total takes the cost window's results away.
+  static bool ChooseCostDevice(const DevicePanel& panel, int32_t& index,
+                               const std::function<void()>& copyIntoEngine);
   // Showing: the combo lists the table afresh; the device of a project or device set is shown
   // when showDevice says so; Engine is never written.
   static void ShowPanel(const DevicePanel& panel, bool showDevice);

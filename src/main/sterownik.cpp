@@ -43,8 +43,7 @@ void TWinSterownik::FormCreate() {
 }
 
 void TWinSterownik::ComboWyborSterownikaSelect() {
-  if (!ChoosePanel(panel_, Engine.ControllerIndex)) return;
-  CopyIntoEngine();
+  if (!ChooseCostDevice(panel_, Engine.ControllerIndex, [this] { CopyIntoEngine(); })) return;
   SetStatusText(QString::fromStdString(
       "Wybrano Sterownik solarny: " +
       Form1->ControllerCatalogue.Rows[size_t(Engine.ControllerIndex)][kModelColumn]));

@@ -94,7 +94,14 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
                                          [](const auto& text) { return text.has_value(); });
   if (WinRaport && anyReportText) {
     const std::array<QLineEdit*, 6> edits = ReportEdits(WinRaport->ui());
-    for (size_t i = 0; i < edits.size(); ++i) SetText(edits[i], u.report[i]);
+    const std::array<QCheckBox*, 6> checks = ReportChecks(WinRaport->ui());
+    for (size_t i = 0; i < edits.size(); ++i) {
+      if (!u.report[i]) continue;
+      SetText(edits[i], u.report[i]);
+      // The file remembered the text, so the next save remembers it too; a text the file does
+      // not hold leaves its box as the user set it.
+      checks[i]->setChecked(true);
+    }
   }
 }
 

@@ -50,6 +50,7 @@ PaybackTexts CurrentPaybackTexts() {
     // for another.
     WinKoszty->FollowDesignCosts();
     WinKoszty->ShowStoredAssumptions();
+    WinKoszty->ShowHeatingTypeOfCalculator();
     const Ui::TWinKoszty& k = WinKoszty->ui();
     using P = PaybackTexts;
     const std::pair<std::string P::*, const QWidget*> sources[] = {
@@ -66,6 +67,7 @@ PaybackTexts CurrentPaybackTexts() {
         {&P::Edyskont, k.Edyskont},
         {&P::ElataEksploatacji, k.ElataEksploatacji},
         {&P::StaticText13, k.StaticText13},
+        {&P::ESprawnoscProcesu, k.ESprawnoscProcesu},
         {&P::EKosztZakupu, k.EKosztZakupu},
         {&P::StaticText27, k.StaticText27},
         {&P::Edit7, k.Edit7},

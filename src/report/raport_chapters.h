@@ -26,6 +26,8 @@ struct PaybackTexts {
   std::string DotacjaBrutto, KosztyKredytu, PodatekDotacja, DotacjaNetto;
   std::string EKredyt, Edit9, Label1, Edyskont, ElataEksploatacji;
   std::string StaticText13, EKosztZakupu, StaticText27;
+  // The efficiency, or the COP of a heat pump, that the next cost calculation counts with.
+  std::string ESprawnoscProcesu;
   std::string Edit7, Edit8, Edit3, Edit4, Edit5, Edit6, Edit1, Edit11;
   std::string StaticText77, StaticText65, StaticText67;
   std::string Emissions[8];  // the calculator's CO2, SO2, CO, NOx, dust, TOC, 16 WWA and BaP

@@ -104,8 +104,14 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   report.WriteText(460, margin + 160, c.FuelName);
   const bool heatPump = c.TypOgrzewania == 7;
   report.WriteText(475, margin, heatPump ? "COP [%]: " : "Sprawność [%]: ");
+  // The cost window's figure for the heating type it names; the stored one without a number
+  // there.
+  const std::string& efficiency = t.ESprawnoscProcesu;
   report.WriteText(475, margin + 70,
-                   ReportGeneral(heatPump ? c.HeatPumpCop : c.SprawnoscProcesu, 4));
+                   ReportGeneral(ReadsAsFloat(efficiency) ? ReadFloat(efficiency)
+                                 : heatPump               ? c.HeatPumpCop
+                                                          : c.SprawnoscProcesu,
+                                 4));
   report.WriteText(475, margin + 160, t.StaticText13);
   report.WriteText(475, margin + 230, t.EKosztZakupu);
   report.WriteText(475, margin + 270, t.StaticText27);

@@ -18,11 +18,15 @@
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
 #include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "hydraulic_figures.h"
 #include "main/izolacja.h"
 #include "main/kolektor.h"
 #include "main/lokalizacja.h"
+#include "main/naczynie.h"
+#include "main/pompa.h"
+#include "main/sterownik.h"
 #include "main/vindargast.h"
 #include "main/zasobnik.h"
 #include "online/OpenZestaw.h"
@@ -128,6 +132,13 @@ class ResultsClearTest : public StartedProgramTest {
     }
   }
 
+  // A choice from a list, as the user makes it: the entry becomes current, then is activated.
+  static void Pick(QComboBox* combo, int index) {
+    ASSERT_GT(combo->count(), index) << combo->objectName().toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+
   // The pump's electricity cost the cost window shows, as a number.
   static float ShownPumpCost() {
     return ReadFloat(WinKoszty->ui().EEnergiaPompy->text().toStdString());
@@ -187,13 +198,7 @@ TEST_F(ResultsClearTest, AFailedOpenKeepsTheResults) {
 // The user's own changes, each as the user makes it: typed, chosen from a list, ticked, clicked,
 // or a device or city chosen in its window.
 TEST_F(ResultsClearTest, EveryChangeOfTheDesignTakesItsResultsAway) {
-  // A choice from a list, as the user makes it: the entry becomes current, then is activated.
-  const auto pick = [](QComboBox* combo) {
-    const int other = combo->currentIndex() == 1 ? 2 : 1;
-    ASSERT_GT(combo->count(), other) << combo->objectName().toStdString();
-    combo->setCurrentIndex(other);
-    emit combo->activated(other);
-  };
+  const auto pick = [](QComboBox* combo) { Pick(combo, combo->currentIndex() == 1 ? 2 : 1); };
   const Ui::TForm1& f = Form1->ui();
   // hydraulics: the hydraulics read the input, so that their figures go as well.
   const struct {
@@ -223,6 +228,69 @@ TEST_F(ResultsClearTest, EveryChangeOfTheDesignTakesItsResultsAway) {
     ComputeAndShow();
     c.change();
     ExpectNoResult(c.hydraulics);
+  }
+}
+
+// A device the design only prices (the mounting structure, the controller, the vessel, the pump)
+// changes no thermal figure: the main window, the results and the calculator keep theirs, while
+// the cost window's results, counted with the installation total before, go until its next
+// "OBLICZ", and its cost item follows the device. The same device again keeps them all.
+TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
+  const struct {
+    const char* name;
+    QComboBox* combo;
+    QLineEdit* edit;  // the cost window's edit of the device's cost item
+    float CVindargast2::*item;
+  } cases[] = {
+      {"a structure", WinIzolacja->ui().ComboWyborKonstrukcji, WinKoszty->ui().EKosztInne,
+       &CVindargast2::CenaInne},
+      {"a controller", WinSterownik->ui().ComboWyborSterownika, WinKoszty->ui().EKosztSterownika,
+       &CVindargast2::CenaSterownik},
+      {"a vessel", WinNaczynie->ui().ComboWyborNaczynia, WinKoszty->ui().EKosztNaczynia,
+       &CVindargast2::CenaNaczynie},
+      {"a pump", WinPompa->ui().ComboWyborPompy, WinKoszty->ui().EKosztPompy,
+       &CVindargast2::CenaPompa},
+  };
+  const Ui::TForm1& f = Form1->ui();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    project::RestoreFactorySettings(*Form1);
+    Pick(c.combo, 1);
+    ComputeAndShow();
+    WinKoszty->show();
+    WinKoszty->ui().ElataEksploatacji->selectAll();
+    QTest::keyClicks(WinKoszty->ui().ElataEksploatacji, "20");  // the factory design has none
+    dialogs_.boxes.clear();
+    WinKoszty->ui().BitBtn1->click();  // the cost "OBLICZ"
+    WinKoszty->hide();
+    for (const auto& box : dialogs_.boxes) ADD_FAILURE() << box.text.toStdString();
+    ASSERT_TRUE(Engine.Costs.ResultsComputed);
+    ASSERT_NE(f.Label52->text(), "b/d");
+    const float solar = Engine.AnnualHotWaterSolarEnergy;
+    const QString yield = f.StaticText16->text();
+
+    // The device already chosen, picked again: the same price.
+    Pick(c.combo, 1);
+    EXPECT_TRUE(Engine.Costs.ResultsComputed);
+    EXPECT_NE(WinKoszty->ui().Edit11->text(), "b/d");
+
+    const float total = InstallationTotal(Engine);
+    Pick(c.combo, 2);
+    ASSERT_NE(InstallationTotal(Engine), total) << "a device of another price";
+    EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, solar);
+    EXPECT_EQ(f.StaticText16->text(), yield);
+    EXPECT_TRUE(f.BitBtn11->isEnabled());
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
+    EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), "1234");
+    EXPECT_EQ(Engine.HydraulicsComputed, 1);
+    // The cost results go, and the cost window shows the new item.
+    EXPECT_FALSE(Engine.Costs.ResultsComputed);
+    EXPECT_EQ(WinKoszty->ui().Edit11->text(), "b/d");
+    EXPECT_EQ(WinKoszty->ui().EOkresZwrotu->text(), "b/d");
+    EXPECT_EQ(f.Label52->text(), "b/d");
+    EXPECT_EQ(c.edit->text().toStdString(), ShortestText(Engine.*c.item));
   }
 }
 

@@ -44,8 +44,9 @@ class InsulationWindowTest : public SelectionTest {
     return rows;
   }
 
-  static QString Currency(float value, int precision) {
-    return QString::fromStdString(CurrencyText(value, precision, DotFormatSettings));
+  // A cost label's text: the amount to the grosz.
+  static QString Money(float value) {
+    return QString::fromStdString(CurrencyText(value, 15, DotFormatSettings));
   }
 };
 
@@ -66,8 +67,8 @@ TEST_F(InsulationWindowTest, CreationTakesTheFirstKindWithTheFourthThicknessPric
   EXPECT_FLOAT_EQ(insulation.Cena, 300);
   EXPECT_FLOAT_EQ(Engine.InsulationCost, 300);
   EXPECT_FLOAT_EQ(Engine.InsulationLambda, insulation.Lambda);
-  EXPECT_EQ(window.ui().Label1->text(), Currency(100, 4));
-  EXPECT_EQ(window.ui().Label2->text(), Currency(200, 4));
+  EXPECT_EQ(window.ui().Label1->text(), Money(100));
+  EXPECT_EQ(window.ui().Label2->text(), Money(200));
   EXPECT_EQ(window.ui().Label5->text(), "32 [mm]");  // the engine's thicknesses
   EXPECT_EQ(Text(Form1->ui().Label71), insulation.Model);
   EXPECT_EQ(Text(Form1->ui().Label72), GeneralText(insulation.Lambda, 2, 4));
@@ -111,8 +112,8 @@ TEST_F(InsulationWindowTest, KindChoiceListsItsThicknessesAndResetsThicknessesAn
   EXPECT_FLOAT_EQ(Engine.IndoorInsulationThickness, 0);
   EXPECT_FLOAT_EQ(Engine.InsulationCost, 0);
   EXPECT_FLOAT_EQ(Engine.SelectedInsulation->Cena, 0);
-  EXPECT_EQ(window.ui().Label1->text(), Currency(0, 6));
-  EXPECT_EQ(window.ui().Label2->text(), Currency(0, 6));
+  EXPECT_EQ(window.ui().Label1->text(), Money(0));
+  EXPECT_EQ(window.ui().Label2->text(), Money(0));
 }
 
 // A kind without thicknesses at the diameter leaves no thickness of the previous kind to pick.
@@ -149,7 +150,7 @@ TEST_F(InsulationWindowTest, ThicknessCostIsPriceTimesPipeLengthPerGrid) {
   EXPECT_FLOAT_EQ(Engine.InsulationCost, 45);
   EXPECT_FLOAT_EQ(Engine.OutdoorInsulationThickness, 13);
   EXPECT_FLOAT_EQ(insulation.GruboscIzolacjiZew, 13);
-  EXPECT_EQ(window.ui().Label1->text(), Currency(45, 4));
+  EXPECT_EQ(window.ui().Label1->text(), Money(45));
   EXPECT_EQ(window.ui().Label5->text(), "13 [mm]");
   // The indoor side is untouched.
   EXPECT_FLOAT_EQ(insulation.CenaIzolacjiWew, 0);
@@ -276,6 +277,53 @@ TEST_F(InsulationWindowTest, ShowingAProjectsInsulationListsItsThicknesses) {
   EXPECT_EQ(Listed(window.ui().StringGrid2), (std::vector<std::string>{"19/7", "25/9"}));
   EXPECT_EQ(Text(window.ui().TabelaIzolacja, 1, 5), "22 [mm]");
   EXPECT_FLOAT_EQ(Engine.InsulationCost, cost);
+}
+
+// A showing names the thicknesses the design holds and their costs, whatever the creation or an
+// earlier choice wrote: those of a project (with its insulation shown) and those of default
+// settings read after the creation.
+TEST_F(InsulationWindowTest, ShowingNamesTheDesignsThicknessesAndCosts) {
+  for (const bool project : {true, false}) {
+    SCOPED_TRACE(project ? "project" : "defaults");
+    platform::ScriptedDialogs dialogs;
+    Form1->ui().CheckIzolacja->setChecked(true);
+    Engine.OutdoorInsulationThickness = Engine.IndoorInsulationThickness = 32;  // as at start
+    TWinIzolacja window;  // 32 mm on both sides at the fourth row's 10 per metre
+    ASSERT_EQ(window.ui().Label6->text(), "32 [mm]");
+    ASSERT_EQ(window.ui().Label2->text(), Money(200));
+    CIzolacja& insulation = *Engine.SelectedInsulation;
+    Engine.ProjectLoaded = project ? 1 : 0;
+    Engine.OutdoorInsulationThickness = insulation.GruboscIzolacjiZew = 19;
+    Engine.IndoorInsulationThickness = insulation.GruboscIzolacjiWew = 25;
+    insulation.CenaIzolacjiZew = 60.45f;
+    insulation.CenaIzolacjiWew = 148.37f;
+    Engine.InsulationCost = insulation.Cena = 208.82f;
+    window.show();
+    EXPECT_EQ(window.ui().Label5->text(), "19 [mm]");
+    EXPECT_EQ(window.ui().Label6->text(), "25 [mm]");
+    EXPECT_EQ(window.ui().Label1->text(), Money(60.45f));
+    EXPECT_EQ(window.ui().Label2->text(), Money(148.37f));
+    EXPECT_TRUE(window.ui().Label2->text().contains("148.37"))
+        << window.ui().Label2->text().toStdString();
+    // Nothing of the design changes.
+    EXPECT_EQ(Engine.OutdoorInsulationThickness, 19);
+    EXPECT_EQ(insulation.CenaIzolacjiWew, 148.37f);
+    EXPECT_EQ(Engine.InsulationCost, 208.82f);
+    window.hide();
+  }
+}
+
+// A chosen thickness's cost reads to the grosz: 19 mm at 6 per metre over 48.37 m is 290.22, not
+// the 290.20 of four significant digits.
+TEST_F(InsulationWindowTest, AChosenThicknessCostReadsToTheGrosz) {
+  platform::ScriptedDialogs dialogs;
+  Engine.DlugoscPrzewodowNaZewnatrz = 48.37f;
+  TWinIzolacja window;
+  Pick(window.ui().ComboWyborIzolacji, 0);
+  window.ui().StringGrid1->setCurrentCell(2, 1);
+  EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiZew, 290.22f);
+  EXPECT_TRUE(window.ui().Label1->text().contains("290.22"))
+      << window.ui().Label1->text().toStdString();
 }
 
 }  // namespace

@@ -126,6 +126,29 @@ TEST_F(ProjectReaderTest, ReadsEachGoldenFileBackAndWritesItAgainByteForByte) {
   EXPECT_EQ(WinKalkulatorEkologiczny->ui().ComboBox1->currentIndex(), 1);
 }
 
+// A report text the file remembers opens with its box ticked, also in a new run whose form leaves
+// the box unticked, so that opening and saving keep every text the file holds; a text the file does
+// not remember leaves its box as the user set it.
+TEST_F(ProjectReaderTest, RememberedReportTextsStayRememberedThroughAnOpenAndASave) {
+  std::string file = Golden(Design::HotWater);
+  file = Replace(file, Field("nazwa", "brak"), Field("nazwa", "Dom Kowalskich"));
+  file = Replace(file, Field("lokalizacja", "brak"), Field("lokalizacja", "Żnin, ul. Słoneczna 4"));
+  file = Replace(file, Field("telefon", "+48 12 345 67 89"), Field("telefon", "brak"));
+  DestroyWindows();
+  CreateWindows();
+  const Ui::TWinRaport& r = WinRaport->ui();
+  ASSERT_FALSE(r.CheckBox1->isChecked());
+  ASSERT_FALSE(r.CheckBox3->isChecked());
+  r.CheckBox5->setChecked(false);
+  ASSERT_EQ(Read(file), 1);
+  EXPECT_EQ(r.ENazwaProjektu->text(), QString::fromUtf8("Dom Kowalskich"));
+  EXPECT_TRUE(r.CheckBox1->isChecked());
+  EXPECT_TRUE(r.CheckBox3->isChecked());
+  EXPECT_FALSE(r.CheckBox5->isChecked());  // "brak": nothing remembered
+  EXPECT_TRUE(r.CheckBox6->isChecked());
+  EXPECT_EQ(Write("znowu.xml"), file);
+}
+
 // The report window is built at its first use: a file that remembers no report text leaves it
 // unbuilt (the start reads such a file), and a later build gives the form's own texts.
 TEST_F(ProjectReaderTest, AFileWithoutReportTextsLeavesTheReportWindowUnbuilt) {

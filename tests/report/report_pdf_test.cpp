@@ -2,6 +2,7 @@
 // pdfinfo, pdftotext and qpdf.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "design_example.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "pdf_tools.h"
@@ -420,8 +422,22 @@ class ReportFromWindowsTest : public CatalogueSetTest {
   };
   void SetUp() override {
     CatalogueSetTest::SetUp();
+    CreateWindows();
+  }
+  // The windows as a start creates them over the design in Engine.
+  void CreateWindows() {
+    windows.reset();
     windows = std::make_unique<Windows>();
     windows->raport->LogoFile = kLogo;
+  }
+  // The program's own fuel catalogue (its eight heating types, the heat pump last), then the
+  // windows created anew over it, as a start reads it before creating them.
+  void UseProgramFuels() {
+    xml::Document document;
+    LoadCatalogueTable(document, Form1->FuelCatalogue,
+                       std::string(VINDARGAST_DATA) + "/Dane/paliwa1.xml");
+    ASSERT_EQ(Form1->FuelCatalogue.Rows.size(), 8u);
+    CreateWindows();
   }
   void TearDown() override {
     windows.reset();
@@ -580,6 +596,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
 
 TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
   Engine = ComputedDesign({false, false, 1});
+  UseProgramFuels();
   ChoosePaybackOnly();
 
   // The sums of the design's cost items, and the texts as a cost calculation leaves them.
@@ -598,16 +615,18 @@ TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
   windows->kalkulator->ui().StaticText12->setText("1850.4");
   windows->kalkulator->ui().StaticText19->setText("0.012");
 
+  // The heating chosen in the cost window, and the efficiencies a calculation stored for it.
   struct Heating {
     int type;
-    const char* label;
-    float value;
+    const char* name;
+    const char* efficiency;
   };
-  for (const Heating& h : {Heating{7, "COP [%]: ", 320}, Heating{2, "Sprawność [%]: ", 85}}) {
-    Engine.Costs.TypOgrzewania = h.type;
-    Engine.Costs.HeatPumpCop = 320;
+  for (const Heating& h : {Heating{7, "Pompa ciepła", "COP [%]: 3.25"},
+                           Heating{2, "Drewno opałowe", "Sprawność [%]: 85"}}) {
+    k.ComboRodzajOgrzewania->setCurrentIndex(h.type);
+    emit k.ComboRodzajOgrzewania->activated(h.type);
+    Engine.Costs.HeatPumpCop = 3.25f;
     Engine.Costs.SprawnoscProcesu = 85;
-    Engine.Costs.FuelName = "Węgiel kamienny";
     Engine.Costs.PaybackYears = 9.4567f;
     Engine.Costs.ResultsComputed = true;
     Engine.Costs.IleInflacja = 2.5f;
@@ -616,15 +635,15 @@ TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
     ASSERT_EQ(ReadPdfInfo(file).pages, 1);
     const QString page = PageLayoutText(file, 1);
     const QString flat = page.simplified();
-    const std::string heating = h.label + std::to_string(int(h.value));
+    const std::string fuel = std::string("Zastępowane paliwo konwencjonalne: ") + h.name;
     const char* const expected[] = {
         "netto 12000.00 zł vat 960.00 zł brutto 12960.00 zł",
         "Dotacja Netto 4100.50[zł]",
         "Koszt instalacji po odliczeniu dotacji 8859.50[zł]",
         "Inflacja 2.5[%]",
         "Stopa dyskonta Tak",
-        "Zastępowane paliwo konwencjonalne: Węgiel kamienny",
-        heating.c_str(),
+        fuel.c_str(),
+        h.efficiency,
         "CWU 850.25zł CO 0.00zł",
         "Okres zwrotu [lata]: 9.46",
         "0.31zł",
@@ -634,6 +653,47 @@ TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
     };
     for (const char* text : expected)
       EXPECT_TRUE(flat.contains(QString::fromUtf8(text))) << h.type << ": " << text;
+  }
+}
+
+// A fuel chosen in the ecological calculator, saved, and the file opened in a new run whose cost
+// window is never shown: the payback page names that fuel, with the efficiency (or the heat
+// pump's COP) and the price unit the cost window shows for it, beside the price the design holds;
+// not the fuel, efficiency and unit the window was created with.
+TEST_F(ReportFromWindowsTest, PaybackChapterNamesTheFuelOfTheOpenedDesign) {
+  const struct {
+    int type;
+    const char* name;
+    const char* efficiency;  // the catalogue's: the design stored none for this fuel
+    const char* unit;
+  } cases[] = {
+      {1, "Węgiel kamienny", "Sprawność [%]: 70", "[zł/tona]"},
+      {7, "Pompa ciepła", "COP [%]: 3.5", "[zł/kWh]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine = ComputedDesign({false, false, 1});
+    UseProgramFuels();
+    QComboBox* fuel = windows->kalkulator->ui().ComboBox1;
+    fuel->setCurrentIndex(c.type);
+    emit fuel->activated(c.type);
+    ASSERT_EQ(Engine.Costs.TypOgrzewania, c.type);
+    const std::string project = dir_.File("projekt.xml");
+    ASSERT_EQ(Engine.WriteProjectFile(project), 1);
+
+    Engine = MakeDefaultDesign();
+    CreateWindows();
+    ASSERT_EQ(Engine.ReadProjectFile(project), 1);
+    ChoosePaybackOnly();
+    const QString page = PageLayoutText(Save("paliwo.pdf"), 1);
+    EXPECT_EQ(LineStartingWith(page, QString::fromUtf8("Zastępowane")).simplified(),
+              QString::fromUtf8("Zastępowane paliwo konwencjonalne: ") + QString::fromUtf8(c.name));
+    const QString price = windows->koszty->ui().EKosztZakupu->text();
+    ASSERT_FALSE(price.isEmpty());
+    EXPECT_EQ(
+        LineStartingWith(page, QString::fromUtf8(c.efficiency).section(' ', 0, 0)).simplified(),
+        QString::fromUtf8(c.efficiency) + " Koszt zakupu " + price + " " +
+            QString::fromUtf8(c.unit));
   }
 }
 
