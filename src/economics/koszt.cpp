@@ -47,6 +47,10 @@ const char* const kGrowthRangeMessage =
 constexpr int32_t kLastHeatingType = 7;
 constexpr int32_t kHeatPump = 7;
 
+// Significant digits of the main window's installation cost: enough to keep its grosze
+// (24537.12 zł, not 24537.00 as five digits gave).
+constexpr int kMoneyDigits = 15;
+
 QString GrowthNote(bool otherThanInflation) {
   return QString::fromUtf8(otherThanInflation
                                ? "* wyniki obliczeń uwzględniają wzrost cen energii inny niż "
@@ -1064,7 +1068,8 @@ void TWinKoszty::BitBtn1Click() {
   ShowResults(investment, subsidies);
   Engine.CostsLoaded = 1;
   EffectiveCost = static_cast<float>(static_cast<double>(investment) - subsidies);
-  SetText(ui().Edit9, FixedText(EffectiveCost, 5, 2));
+  // Money to the grosz: five significant digits would print 19462.12 zł as "19462.00".
+  SetText(ui().Edit9, FixedText(EffectiveCost, 10, 2));
   costs.ResultsComputed = true;
   resultsShown_ = true;
   computedFrom_ = ComputedFrom();
@@ -1205,7 +1210,7 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   const std::string payback = FixedText(costs.PaybackYears, 10, 1);
   SetText(ui().EOkresZwrotu, payback);
   SetText(Form1->ui().Label52, payback);
-  SetText(Form1->ui().Label50, CurrencyText(investment, 5, DotFormatSettings));
+  SetText(Form1->ui().Label50, CurrencyText(investment, kMoneyDigits, DotFormatSettings));
 
   // The cost of a kWh of solar heat over the service life; none without solar heat.
   const std::optional<double> energyCost = SolarEnergyCost(

@@ -124,7 +124,7 @@ TEST_F(KosztyObliczTest, SavingsPaybackAndResultsWithoutGrowthOrDiscount) {
   EXPECT_EQ(ui().Edit9->text(), "10000.00");
   EXPECT_EQ(Engine.CostsLoaded, 1);
   EXPECT_EQ(Form1->ui().Label52->text(), "10.0");
-  EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(10000, 5, DotFormatSettings));
+  EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(10000, 15, DotFormatSettings));
   EXPECT_EQ(WinWyniki->ui().StaticText71->text(), "1000");
 }
 

@@ -661,7 +661,7 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
   EnterComputeBasics(ui, "10");
   ui().EKosztKolektora->setText("20000");
   ui().BitBtn1->click();
-  EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - net, 5, 2));
+  EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - net, 10, 2));
 
   ui().CheckDotacjaNFOSIGW->setChecked(false);
   EXPECT_FALSE(ui().ButtonDotacja->isEnabled());
@@ -845,7 +845,7 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   EXPECT_EQ(ui().DotacjaBrutto->text(), "9760.00");  // 40 % of 24400
   ASSERT_GT(window.NetSubsidy, 0);
   // The net total counts (EnterComputeBasics).
-  EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - window.NetSubsidy, 5, 2));
+  EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - window.NetSubsidy, 10, 2));
   EXPECT_TRUE(Engine.Costs.ResultsComputed);
   window.hide();
 
@@ -970,11 +970,13 @@ TEST_F(KosztyLoanDesignTest, OneDesignGivesOneGrossTotalAndOnePayback) {
   const struct {
     const char* typedFittings;  // none: the item of "PRZELICZ"
     QStringList totals;         // fittings, net, VAT, gross
+    const char* effective;      // the gross total less the net subsidy of 5075.00
+    float gross;
   } cases[] = {
       // 20112.39 net at 22 %: 4424.73 of VAT to the grosz.
-      {nullptr, {"112.39", "20112.39", "4424.73", "24537.12"}},
+      {nullptr, {"112.39", "20112.39", "4424.73", "24537.12"}, "19462.12", 24537.12f},
       // A net total of 20112.385 zł reads, and counts, to the grosz at every showing and "OBLICZ".
-      {"112.385", {"112.385", "20112.38", "4424.72", "24537.10"}},
+      {"112.385", {"112.385", "20112.38", "4424.72", "24537.10"}, "19462.10", 24537.10f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.totals.join(' ').toStdString());
@@ -1002,7 +1004,11 @@ TEST_F(KosztyLoanDesignTest, OneDesignGivesOneGrossTotalAndOnePayback) {
       EXPECT_EQ(ui().WysokoscKredytu->text(), "15000");
       EXPECT_EQ(ui().DotacjaNetto->text(), "5075.00");
       EXPECT_EQ(ui().EOkresZwrotu->text(), "6.0");
-      EXPECT_EQ(ui().Edit9->text(), "19462.00");
+      // The effective cost and the main window's installation cost to the grosz.
+      EXPECT_EQ(ui().Edit9->text(), c.effective);
+      EXPECT_EQ(Form1->ui().Label50->text().toStdString(),
+                CurrencyText(c.gross, 15, DotFormatSettings));
+      EXPECT_EQ(Form1->ui().Label50->text().right(6), c.totals[3].right(6));
     }
     window.hide();
   }
@@ -1065,7 +1071,7 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
   EXPECT_EQ(ui().ESumaBrutto->text(), "30000");
   EXPECT_EQ(ui().Edit9->text(), "30000.00");
   EXPECT_EQ(ui().EOkresZwrotu->text(), "10.0");  // 30000 over 3000 zł a year
-  EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(30000, 5, DotFormatSettings));
+  EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(30000, 15, DotFormatSettings));
 
   ui().CheckKredyt->setChecked(true);
   ui().Edit2->setText("10");
