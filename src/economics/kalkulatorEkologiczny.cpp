@@ -5,6 +5,7 @@
 #include "app/windows.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
+#include "economics/koszt.h"
 #include "engine/design_error.h"
 #include "engine/ecology.h"
 #include "engine/numtext.h"
@@ -216,6 +217,7 @@ void TWinKalkulatorEkologiczny::ComboBox1Select(int index) {
   if (index < 0 || index > kLastHeatingType) return;
   Engine.Costs.TypOgrzewania = index;
   ChooseFuel(index);
+  if (WinKoszty) WinKoszty->HeatingTypeChosenInCalculator(index);
 }
 
 void TWinKalkulatorEkologiczny::CheckBox1Click() {

@@ -639,17 +639,22 @@ void TWinKoszty::Edit2Change() {
 }
 
 void TWinKoszty::EKosztZakupuChange() {
-  if (!ui().RSumaBrutto->isChecked() || ui().EKosztZakupu->text().isEmpty()) return;
+  if (ui().RSumaBrutto->isChecked()) ShowNetFuelPrice();
+}
+
+void TWinKoszty::ShowNetFuelPrice() {
+  if (ui().EKosztZakupu->text().isEmpty()) return;
   const double vat = ReadFloat(ui().Evat);
   const double gross = ReadFloat(ui().EKosztZakupu);
-  SetText(ui().EKosztZakupuNetto, FixedText(NetFromGross(gross, vat), 4, 2));
+  // Money to the grosz: four significant digits made 1000 zł/tona at 22 % "819.70", not 819.67.
+  SetText(ui().EKosztZakupuNetto, FixedText(NetFromGross(gross, vat), 10, 2));
 }
 
 void TWinKoszty::EKosztZakupuNettoChange() {
   if (!ui().RSumaNetto->isChecked() || ui().EKosztZakupuNetto->text().isEmpty()) return;
   const double vat = ReadFloat(ui().Evat);
   const double net = ReadFloat(ui().EKosztZakupuNetto);
-  SetText(ui().EKosztZakupu, FixedText(GrossFromNet(net, vat), 4, 2));
+  SetText(ui().EKosztZakupu, FixedText(GrossFromNet(net, vat), 10, 2));
 }
 
 void TWinKoszty::SetUnitCaptions(int32_t type) {
@@ -703,6 +708,42 @@ void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
   Engine.Costs.FuelName = FuelCell(index, 1).toStdString();
 }
 
+void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
+  if (type < 0 || type > kLastHeatingType || type >= economics::FuelRowCount()) return;
+  // The fuel data already belong to this type: whatever the user typed for it stays.
+  if (Engine.NazwaPaliwa == type) return;
+  CKoszty& costs = Engine.Costs;
+  Engine.NazwaPaliwa = type;
+  costs.TypOgrzewania = type;
+  SelectedFuelRow = type;
+  costs.FuelName = FuelCell(type, 1).toStdString();
+  // The design holds the fuel's data at once, as typed ones: a save or the report of a window
+  // never shown reads them.
+  const auto store = [](const QString& cell, float& value) {
+    const std::string text = cell.toStdString();
+    if (ReadsAsFloat(text)) value = ::ReadFloat(text);
+  };
+  store(FuelCell(type, 2), costs.WartoscOpalowa);
+  store(FuelCell(type, 4), type == kHeatPump ? costs.HeatPumpCop : costs.SprawnoscProcesu);
+  // Unbuilt, the window shows the fuel once its widgets stand, after the ones of its creation.
+  if (!ui.Built()) {
+    widgetSteps_.Add([this, type] { ShowFuelOfType(type); });
+    return;
+  }
+  ShowFuelOfType(type);
+  if (resultsShown_ && ComputedFrom() != computedFrom_) ShowNoResults();
+}
+
+void TWinKoszty::ShowFuelOfType(int32_t type) {
+  ui().ComboRodzajOgrzewania->setCurrentIndex(type);
+  SetUnitCaptions(type);
+  ui().EKosztZakupu->setText(FuelCell(type, 3));
+  // The gross price's own handler converts it only while the gross total counts.
+  if (ui().RSumaNetto->isChecked()) ShowNetFuelPrice();
+  ui().EWartoscOpalowa->setText(FuelCell(type, 2));
+  ui().ESprawnoscProcesu->setText(FuelCell(type, 4));
+}
+
 void TWinKoszty::ComboRodzajOgrzewaniaChange() {
   SetUnitCaptions(ui().ComboRodzajOgrzewania->currentIndex());
 }
@@ -715,8 +756,10 @@ void TWinKoszty::ShowHeatingTypeOfCalculator() {
   costs.TypOgrzewania = type;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);
   SetUnitCaptions(type);
-  // The values of the last calculation belong to the type it was made for.
-  if (Engine.NazwaPaliwa == type) {
+  // The values of the last calculation belong to the type it was made for. A project file keeps
+  // no COP: a heat pump opened without one shows the catalogue's, never a COP of 0.
+  const bool noCop = type == kHeatPump && !(costs.HeatPumpCop > 0);
+  if (Engine.NazwaPaliwa == type && !noCop) {
     if (type != kHeatPump) ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 3);
     ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 3);
   } else {

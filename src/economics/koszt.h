@@ -65,6 +65,10 @@ class TWinKoszty : public QDialog {
   void ERocznyWzrostCenExit();
   void Edit2Change();
   void EKosztZakupuChange();
+  // The net fuel price of the gross price shown, at the VAT rate shown.
+  void ShowNetFuelPrice();
+  // The heating type's row of the fuel catalogue in the fuel edits, with its unit captions.
+  void ShowFuelOfType(int32_t type);
   void EKosztZakupuNettoChange();
   void ComboRodzajOgrzewaniaSelect(int index);
   void ComboRodzajOgrzewaniaChange();
@@ -97,6 +101,11 @@ class TWinKoszty : public QDialog {
   // efficiency (or COP) and its name, as the showing takes them last; the report reads them so,
   // shown or not.
   void ShowHeatingTypeOfCalculator();
+  // The user chose another heating type in the ecological calculator: the window takes the fuel's
+  // own price, calorific value and efficiency (or COP), as a choice in its own list gives them, so
+  // that coal is never priced at the electricity price per kWh; results computed for the fuel
+  // before read "b/d" until the next "OBLICZ".
+  void HeatingTypeChosenInCalculator(int32_t type);
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;

@@ -323,6 +323,43 @@ TEST_F(KosztyObliczTest, ResultsStayWhileNoValueTheyCameFromChanges) {
   EXPECT_EQ(Engine.Costs.PaybackYears, 0.0f);
 }
 
+// A fuel chosen in the ecological calculator is the cost window's heating type with its own
+// catalogue data, net price to the grosz: the price of the fuel before (1 zł a kWh) never stands
+// as the price of a tonne of coal. Results computed for the fuel before read "b/d"; choosing the
+// same fuel again keeps what the user typed for it.
+TEST_F(KosztyObliczTest, AFuelChosenInTheCalculatorBringsItsOwnDataAndTakesTheResultsAway) {
+  platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
+  TWinKalkulatorEkologiczny& calculator = Kalkulator();
+  const auto pick = [&calculator](int type) {
+    calculator.ui().ComboBox1->setCurrentIndex(type);
+    emit calculator.ui().ComboBox1->activated(type);
+  };
+  ui().BitBtn1->click();
+  ASSERT_EQ(ui().EOkresZwrotu->text(), "10.0");
+
+  pick(2);
+  EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 2);
+  EXPECT_EQ(ui().EKosztZakupu->text(), FuelText(2, 3));
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "1.66");  // 2.03 zł gross at 22 %, to the grosz
+  EXPECT_EQ(ui().EWartoscOpalowa->text(), FuelText(2, 2));
+  EXPECT_EQ(ui().ESprawnoscProcesu->text(), FuelText(2, 4));
+  EXPECT_EQ(Engine.Costs.FuelName, "Paliwo 2");
+  EXPECT_EQ(Engine.NazwaPaliwa, 2);
+  EXPECT_FLOAT_EQ(Engine.Costs.SprawnoscProcesu, 2.04f);
+  ExpectNoResults(ui());
+
+  ui().EKosztZakupuNetto->setText("812.37");
+  pick(2);
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "812.37");
+  Window().show();
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "812.37");
+  EXPECT_EQ(ui().ESprawnoscProcesu->text(), FuelText(2, 4));
+  ui().BitBtn1->click();
+  EXPECT_FLOAT_EQ(Engine.Costs.FuelPrice, 812.37f);
+  EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
+  Window().hide();
+}
+
 // What the user typed into an economic assumption, the direct subsidy or the fuel data stays as
 // typed until the user changes it: the next showings write no stored value over it, the design
 // holds it (for a save and the report), and "OBLICZ" computes with it. A design changed under the

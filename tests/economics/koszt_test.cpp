@@ -76,7 +76,7 @@ TEST_F(KosztyTest, CreationTakesTheHeatingTypeFromTheFuelTable) {
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 2);
   EXPECT_EQ(SelectedFuelRow, 2);
   EXPECT_EQ(ui().EKosztZakupu->text(), FuelText(2, 3));
-  EXPECT_EQ(ui().EKosztZakupuNetto->text().toStdString(), FixedText(2.03 / 1.22, 4, 2));
+  EXPECT_EQ(ui().EKosztZakupuNetto->text().toStdString(), FixedText(2.03 / 1.22, 10, 2));
   EXPECT_EQ(ui().EWartoscOpalowa->text(), FuelText(2, 2));
   EXPECT_EQ(ui().ESprawnoscProcesu->text(), FuelText(2, 4));
   EXPECT_EQ(Engine.Costs.FuelName, "Paliwo 2");
@@ -124,8 +124,11 @@ TEST_F(KosztyTest, NetAndGrossFuelPricesFollowEachOtherUnderTheirRadio) {
   ui().RSumaBrutto->click();
   EXPECT_TRUE(ui().EKosztZakupu->isEnabled());
   EXPECT_FALSE(ui().EKosztZakupuNetto->isEnabled());
-  ui().EKosztZakupu->setText("1234.567");  // 4 significant digits in the other edit
-  EXPECT_EQ(ui().EKosztZakupuNetto->text().toStdString(), FixedText(1234.567 / 1.08, 4, 2));
+  ui().EKosztZakupu->setText("1234.567");  // the other edit to the grosz, not 1143.00
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "1143.12");
+  ui().RSumaNetto->click();
+  ui().EKosztZakupuNetto->setText("812.37");
+  EXPECT_EQ(ui().EKosztZakupu->text(), "877.36");  // 877.3596 zł
 }
 
 TEST_F(KosztyTest, CostItemsKeepTheTotalAndVat) {
@@ -615,7 +618,7 @@ TEST_F(KosztyTest, ShowingTakesTheHeatingTypeOfTheCalculator) {
   Engine.Costs.WartoscOpalowa = 7.456f;
   Engine.Costs.SprawnoscProcesu = 81.234f;
 
-  Pick(calculator.ui().ComboBox1, 3);  // not the type of the last calculation
+  calculator.ChooseFuel(3);  // as an opened project sets it: not the type of the last calculation
   window.show();
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 3);
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 3);
