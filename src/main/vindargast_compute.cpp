@@ -134,6 +134,10 @@ void TForm1::BitBtn2Click() {
   });
   if (!RequiredInputsGiven()) return;
   CopyInputsIntoEngine();
+  // The compute reads the collectors' count, the pipes and the diameter from their controls, a
+  // diameter typed into its list included: the pressure drop it prices the pump with is that of
+  // the inputs it reads.
+  FollowHydraulicInputs();
   if (!InputsInRange()) return;
 
   // The run works on a copy, so that a design the engine refuses leaves no half-computed result.
@@ -514,6 +518,10 @@ void ClearDesignResults(CVindargast2& d) {
 
 void TForm1::DesignChanged() {
   if (resultsShown_) ClearComputeResults();
+}
+
+void TForm1::FollowHydraulicInputs() {
+  if (WinArmatura) WinArmatura->FollowHydraulicInputs();
 }
 
 void TForm1::ClearHydraulics() {
