@@ -1,5 +1,10 @@
 #include "engine/vindargast2.h"
 
+#include <optional>
+
+#include "engine/climate.h"
+#include "engine/numtext.h"
+
 CVindargast2::CVindargast2(
     float katGamma, float katBeta, int32_t liczbaOsob, float temperaturaWodySieci,
     float temperaturaWodyWZasobniku, float dcwu, float szerokoscGeograficzna, float hotWaterEnergy,
@@ -72,6 +77,19 @@ void CVindargast2::ClearHydraulics() {
   for (const FigureField& field : kFigureFields) Figure(*this, field) = 0;
   HydraulicsComputed = 0;
   HydraulicsKept = false;
+}
+
+std::string CVindargast2::ClimateFault() const {
+  const std::optional<climate::Fault> fault =
+      climate::MonthlyValuesFault(Naslonecznienie, Temperatura, Uslonecznienie);
+  if (fault) return fault->message;
+  return climate::LatitudeFault(SzerokoscGeograficzna, ShortestText(SzerokoscGeograficzna));
+}
+
+void CVindargast2::RequireUsableClimate() const {
+  const std::optional<climate::Fault> fault =
+      climate::MonthlyValuesFault(Naslonecznienie, Temperatura, Uslonecznienie);
+  if (fault) throw DesignInputError(fault->field, fault->message);
 }
 
 HydraulicInputs CVindargast2::HydraulicInputsOf(const CFittings& read) const {

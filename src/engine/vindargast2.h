@@ -277,6 +277,14 @@ class CVindargast2 {
   // or came back.
   bool FollowHydraulicInputs(const HydraulicInputs* now);
 
+  // The chosen location's climate (a project file's or a catalogue row's) held to what a place can
+  // have, by the location editor's rule: that editor's warning for the first value no place has,
+  // the months' values before the latitude; empty when every value fits. Changes nothing.
+  std::string ClimateFault() const;
+  // Refuses months' insolation, mean temperatures or sunshine hours that no place has, with the
+  // location editor's warning (DesignInputError); the latitude is the compute's own check.
+  void RequireUsableClimate() const;
+
   // Pressure drop (mbar) and flow (l/h) of the collector field for Armatura.RodzajPolaczenia.
   float ComputeFieldPressureDrop() const;
   float ComputeFieldFlow() const;

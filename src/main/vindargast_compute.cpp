@@ -108,6 +108,7 @@ void ClearMonthlyResults(CVindargast2& design) {
 
 // The engine's steps in their fixed order.
 void RunDesign(CVindargast2& design, const std::string& electricityPrice) {
+  design.RequireUsableClimate();
   design.ComputeHotWaterDemand(static_cast<float>(design.LiczbaOsob), design.DCWU,
                                design.TemperaturaWodySieci, design.TemperaturaCieplejWody);
   design.ComputeTiltFactors(design.KatGamma, design.KatBeta, design.SzerokoscGeograficzna);
