@@ -1,6 +1,8 @@
 #include "economics/Armatura.h"
 
+#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -113,20 +115,6 @@ void TWinArmatura::ConnectHandlers() {
     platform::Connect(edit, &QLineEdit::textEdited, this,
                       [this] { ui().ESumaCenaArmatura->clear(); });
   }
-  // The hydraulic figures are those of the counts, the additional drop, the connection and the
-  // collectors' unit values of the last "PRZELICZ": one the user changes leaves none until the
-  // next (a price feeds none of them). No result of the main window reads these inputs.
-  const auto clearHydraulics = [] {
-    if (Form1) Form1->ClearHydraulics();
-  };
-  std::vector<QLineEdit*> hydraulic = {ui().EDodatkoweStratyCisn, ui().EKolRown, ui().EKolSzereg,
-                                       ui().EJednostkoweNatezenie, ui().EJednostkoweCisnienie};
-  for (const FittingKind& kind : Kinds()) hydraulic.push_back(kind.count);
-  for (QLineEdit* edit : hydraulic)
-    platform::Connect(edit, &QLineEdit::textEdited, this, clearHydraulics);
-  for (QRadioButton* radio : {ui().RSeries, ui().RPararell, ui().RadioMixed})
-    platform::Connect(radio, &QRadioButton::clicked, this, clearHydraulics);
-
   // A radio's handler runs when it becomes selected, by the user or from code.
   auto onSelected = [this](QRadioButton* radio, void (TWinArmatura::*handler)()) {
     platform::Connect(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
@@ -150,6 +138,23 @@ void TWinArmatura::ConnectHandlers() {
                     &TWinArmatura::EJednostkoweCisnienieChange);
   economics::OnExit(ui().EJednostkoweNatezenie, [this] { EJednostkoweNatezenieExit(); });
   economics::OnExit(ui().EJednostkoweCisnienie, [this] { EJednostkoweCisnienieExit(); });
+
+  // The hydraulic figures stand while the inputs "PRZELICZ" read are the values they were computed
+  // with: each change of one is compared once its own handler has stored it (a price only for
+  // whether it is empty, which decides whether its count counts).
+  std::vector<QLineEdit*> hydraulic = {ui().EDodatkoweStratyCisn,
+                                       ui().ERazemCisnienie,
+                                       ui().EDlugoscPrzewodowRurowych,
+                                       ui().EKolRown,
+                                       ui().EKolSzereg,
+                                       ui().EJednostkoweNatezenie,
+                                       ui().EJednostkoweCisnienie};
+  for (const FittingKind& kind : Kinds())
+    hydraulic.insert(hydraulic.end(), {kind.count, kind.price});
+  for (QLineEdit* edit : hydraulic)
+    platform::Connect(edit, &QLineEdit::textChanged, this, &TWinArmatura::FollowHydraulicInputs);
+  for (QRadioButton* radio : {ui().RSeries, ui().RPararell, ui().RadioMixed})
+    platform::Connect(radio, &QRadioButton::toggled, this, &TWinArmatura::FollowHydraulicInputs);
 
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinArmatura::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinArmatura::BitBtn2Click);
@@ -181,6 +186,15 @@ void TWinArmatura::showEvent(QShowEvent* event) {
 }
 
 void TWinArmatura::FormShow() {
+  // The inputs are compared once they are all on screen.
+  {
+    const QScopedValueRollback<bool> showing(showing_, true);
+    FillInputs();
+  }
+  FollowHydraulicInputs();
+}
+
+void TWinArmatura::FillInputs() {
   CFittings& a = Engine.Armatura;
   SetText(ui().EKolRown, IntText(a.Rownolegle));
   SetText(ui().EKolSzereg, IntText(a.Szeregowo));
@@ -248,6 +262,31 @@ void TWinArmatura::ReadPricedInputs(CFittings& a) const {
   }
 }
 
+void TWinArmatura::ReadHydraulicInputs(CFittings& a) const {
+  ReadPricedInputs(a);
+  a.DodatkowaStrataCisnienia =
+      ui().EDodatkoweStratyCisn->text().isEmpty() ? 0.0f : ReadFloat(ui().EDodatkoweStratyCisn);
+  a.FieldPressureDrop =
+      ui().ERazemCisnienie->text().isEmpty() ? 0.0f : ReadFloat(ui().ERazemCisnienie);
+}
+
+void TWinArmatura::FollowHydraulicInputs() {
+  if (showing_) return;
+  std::optional<HydraulicInputs> now;
+  if (ui.Built()) {
+    try {
+      CFittings a = Engine.Armatura;
+      ReadHydraulicInputs(a);
+      now = Engine.HydraulicInputsOf(a);
+    } catch (const NumberConversionError&) {
+      // A text that is no number: "PRZELICZ" would compute nothing from it.
+    }
+  }
+  if (!Engine.FollowHydraulicInputs(now ? &*now : nullptr)) return;
+  ShowHydraulics();
+  if (Form1) Form1->FollowHydraulics();
+}
+
 void TWinArmatura::ShowHydraulics() {
   if (!ui.Built()) return;  // the first showing shows them
   const CFittings& a = Engine.Armatura;
@@ -272,12 +311,9 @@ void TWinArmatura::BitBtn1Click() {
   // that is no number leaves the record, the cost item and the results exactly as they were.
   CFittings a = Engine.Armatura;
   const int32_t n = Engine.LiczbaKolektorow;
-  ReadPricedInputs(a);
-  a.DodatkowaStrataCisnienia =
-      ui().EDodatkoweStratyCisn->text().isEmpty() ? 0.0f : ReadFloat(ui().EDodatkoweStratyCisn);
+  ReadHydraulicInputs(a);
+  const HydraulicInputs inputs = Engine.HydraulicInputsOf(a);
   const float localLosses = a.SumLocalLosses();
-  a.FieldPressureDrop =
-      ui().ERazemCisnienie->text().isEmpty() ? 0.0f : ReadFloat(ui().ERazemCisnienie);
 
   const float diameter = static_cast<float>(Engine.SrednicaPrzewodu);
   const double collectors = static_cast<double>(n) * Engine.CollectorAbsorberVolume;
@@ -323,7 +359,7 @@ void TWinArmatura::BitBtn1Click() {
   Engine.CenaArmatury = price;
   Engine.InstallationPressureDrop = drop;
   Engine.FittingsComputed = 1;
-  Engine.HydraulicsComputed = 1;
+  Engine.KeepHydraulics(inputs);
 
   SetText(ui().ESumaCenaArmatura, FixedText(price, 10, 2));  // in zł and grosze
   SetText(ui().ESumaStratCisnienia, General4(drop));

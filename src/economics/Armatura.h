@@ -41,6 +41,9 @@ class TWinArmatura : public QDialog {
   // The hydraulic figures the design holds: the record's after a "PRZELICZ" for this design,
   // else none.
   void ShowHydraulics();
+  // Compares the inputs "PRZELICZ" reads, on this window and in the design, with those of the
+  // figures: they go while one differs and stand again when all are back; the pump cost follows.
+  void FollowHydraulicInputs();
   // The fittings cost item as the sum shown, while it is the sum of the counts, prices and pipes
   // on screen; else no sum.
   void ShowFittingsSum();
@@ -63,6 +66,12 @@ class TWinArmatura : public QDialog {
   // The counts, prices, price per metre and pipe length on screen into a, as "PRZELICZ" reads
   // them: a kind without both its count and its price counts none.
   void ReadPricedInputs(CFittings& a) const;
+  // ReadPricedInputs, the additional drop (0 when empty) and the field's drop shown (0 when
+  // empty): every input of "PRZELICZ" the window holds.
+  void ReadHydraulicInputs(CFittings& a) const;
+  // The showing's step B: the connection and, after a "PRZELICZ" or an opened project, the
+  // record's values.
+  void FillInputs();
 
   void ShowFieldValues();
   // The check of a unit value typed or left: stores and shows it, or warns and takes the focus.
@@ -74,4 +83,5 @@ class TWinArmatura : public QDialog {
   void BuildForm();
 
   platform::PutOffSteps widgetSteps_;
+  bool showing_ = false;  // the showing fills the inputs
 };

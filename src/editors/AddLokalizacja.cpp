@@ -9,48 +9,16 @@
 #include "platform/guard.h"
 
 namespace {
-const char* const kHeadings[4] = {"Miesiąc", "Nasłonecznienie w [kWh/m2]", "Temperatura w [C]",
-                                  "Usłonecznienie w godzinach"};
-const char* const kLatitudeCaption = "Szerokość geograficzna";
-
-// The field of a month's value as the warnings name it: the grid's heading and the month.
+// The field of a month's value as the warnings name it.
 QString MonthField(int quantity, int month) {
-  return QString::fromUtf8(kHeadings[quantity]) + ", " + MonthNames[month - 1];
+  return QString::fromStdString(climate::MonthField(quantity, month));
 }
 
-QString Number(double value) {
-  return QString::fromStdString(General15(value));
-}
-
-// The warning for a month's value, or an empty text when the climate has it.
+// The warning for a month's value typed, or an empty text when the climate has it.
 QString MonthlyValueFault(int quantity, int month, const QString& text) {
-  const float value = ReadFloat(text.toStdString());
-  const QString field = MonthField(quantity, month);
-  const QString ending = QString::fromUtf8("\nProszę wprowadzić poprawną wartość");
-  switch (quantity) {
-    case 1:
-      if (climate::InsolationUsable(value)) return {};
-      return QString::fromUtf8(
-                 "Wartość „%1” w polu „%2” jest ujemna: nasłonecznienie nie może być "
-                 "mniejsze od 0.")
-                 .arg(text, field) +
-             ending;
-    case 2:
-      if (climate::MeanTemperatureUsable(value)) return {};
-      return QString::fromUtf8(
-                 "Wartość „%1” w polu „%2” jest poza zakresem od %3 do %4 °C: "
-                 "żadne miejsce nie ma takiej średniej temperatury miesiąca.")
-                 .arg(text, field, Number(climate::kLowestMeanTemperature),
-                      Number(climate::kHighestMeanTemperature)) +
-             ending;
-    default:
-      if (climate::SunshineHoursUsable(month - 1, value)) return {};
-      return QString::fromUtf8(
-                 "Wartość „%1” w polu „%2” jest poza zakresem od 0 do %3 godzin, "
-                 "jakie ma ten miesiąc.")
-                 .arg(text, field, Number(climate::HoursOfMonth(month - 1))) +
-             ending;
-  }
+  const std::string typed = text.toStdString();
+  return QString::fromStdString(
+      climate::MonthlyValueFault(quantity, month, ReadFloat(typed), typed));
 }
 }  // namespace
 
@@ -72,7 +40,7 @@ void TWinAddMiasta::BuildForm() {
   for (int quantity = 0; quantity < 3; ++quantity)
     for (int month = 0; month < 12; ++month)
       numeric.push_back({2 + 12 * quantity + month, false, MonthField(quantity + 1, month + 1)});
-  numeric.push_back({38, false, QString::fromUtf8(kLatitudeCaption)});
+  numeric.push_back({38, false, QString::fromUtf8(climate::kLatitudeCaption)});
   BindNumericColumns(std::move(numeric));
   BindButtons(ui().BitBtn2, ui().BitBtn3, ui().BitBtn1, nullptr);
   connect(ui().BitBtn4, &QPushButton::clicked, this, &QDialog::close);
@@ -86,7 +54,7 @@ void TWinAddMiasta::FormCreate() {
   const int widths[4] = {70, 160, 120, 140};
   for (int col = 0; col < 4; ++col) {
     grid->setColumnWidth(col, widths[col]);
-    platform::SetCell(grid, col, 0, kHeadings[col]);
+    platform::SetCell(grid, col, 0, climate::kHeadings[col]);
   }
   for (int month = 0; month < 12; ++month) platform::SetCell(grid, 0, month + 1, MonthNames[month]);
   FitGridToCells(grid);
@@ -130,13 +98,10 @@ bool TWinAddMiasta::ValuesValid() {
       return false;
     }
   }
-  const QString latitude = ui().Edit2->text();
-  if (climate::LatitudeUsable(ReadFloat(latitude.toStdString()))) return true;
-  WarnField(QString::fromUtf8("Wartość „%1” w polu „%2” jest poza zakresem metody obliczeń: w "
-                              "niektórych miesiącach panuje tam dzień lub noc polarna.\nProszę "
-                              "wprowadzić szerokość geograficzną miejsca położonego bliżej "
-                              "równika.")
-                .arg(latitude, QString::fromUtf8(kLatitudeCaption)));
+  const std::string latitude = ui().Edit2->text().toStdString();
+  const std::string fault = climate::LatitudeFault(ReadFloat(latitude), latitude);
+  if (fault.empty()) return true;
+  WarnField(QString::fromStdString(fault));
   ui().Edit2->setFocus();
   return false;
 }

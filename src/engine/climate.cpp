@@ -1,5 +1,8 @@
 #include "engine/climate.h"
 
+#include <utility>
+
+#include "engine/numtext.h"
 #include "engine/solar_geometry.h"
 
 namespace climate {
@@ -29,6 +32,57 @@ bool MeanTemperatureUsable(float temperature) {
 
 bool SunshineHoursUsable(int m, float hours) {
   return hours >= 0.0f && hours <= static_cast<float>(HoursOfMonth(m));
+}
+
+std::string MonthField(int quantity, int month) {
+  return std::string(kHeadings[quantity]) + ", " + kMonthNames[month - 1];
+}
+
+std::string MonthlyValueFault(int quantity, int month, float value, const std::string& text) {
+  const std::string named = "Wartość „" + text + "” w polu „" + MonthField(quantity, month) + "” ";
+  const std::string ending = "\nProszę wprowadzić poprawną wartość";
+  switch (quantity) {
+    case kInsolation:
+      if (InsolationUsable(value)) return {};
+      return named + "jest ujemna: nasłonecznienie nie może być mniejsze od 0." + ending;
+    case kMeanTemperature:
+      if (MeanTemperatureUsable(value)) return {};
+      return named + "jest poza zakresem od " + General15(kLowestMeanTemperature) + " do " +
+             General15(kHighestMeanTemperature) +
+             " °C: żadne miejsce nie ma takiej średniej temperatury miesiąca." + ending;
+    default:
+      if (SunshineHoursUsable(month - 1, value)) return {};
+      return named + "jest poza zakresem od 0 do " + General15(HoursOfMonth(month - 1)) +
+             " godzin, jakie ma ten miesiąc." + ending;
+  }
+}
+
+std::string LatitudeFault(float latitude, const std::string& text) {
+  if (LatitudeUsable(latitude)) return {};
+  return "Wartość „" + text + "” w polu „" + kLatitudeCaption +
+         "” jest poza zakresem metody obliczeń: w niektórych miesiącach panuje tam dzień lub noc "
+         "polarna.\nProszę wprowadzić szerokość geograficzną miejsca położonego bliżej równika.";
+}
+
+std::optional<Fault> MonthlyValuesFault(const float insolation[12], const float temperature[12],
+                                        const float sunshine[12]) {
+  const struct {
+    Quantity quantity;
+    const float* values;
+    const char* field;
+  } quantities[] = {
+      {kInsolation, insolation, "Naslonecznienie"},
+      {kMeanTemperature, temperature, "Temperatura"},
+      {kSunshineHours, sunshine, "Uslonecznienie"},
+  };
+  for (const auto& q : quantities) {
+    for (int m = 0; m < 12; ++m) {
+      std::string message =
+          MonthlyValueFault(q.quantity, m + 1, q.values[m], ShortestText(q.values[m]));
+      if (!message.empty()) return Fault{q.field, std::move(message)};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace climate

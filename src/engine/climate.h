@@ -4,6 +4,9 @@
 // never refused later by the compute.
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace climate {
 
 // Whether the monthly method has a meaning at the latitude (degrees, south below 0): every month
@@ -26,5 +29,33 @@ bool InsolationUsable(float insolation);
 bool MeanTemperatureUsable(float temperature);
 // A month's sunshine hours from 0 to the month's hours.
 bool SunshineHoursUsable(int m, float hours);
+
+// The location editor's grid headings: the month, then the three quantities of a month.
+enum Quantity { kInsolation = 1, kMeanTemperature = 2, kSunshineHours = 3 };
+inline constexpr const char* kHeadings[4] = {"Miesiąc", "Nasłonecznienie w [kWh/m2]",
+                                             "Temperatura w [C]", "Usłonecznienie w godzinach"};
+inline constexpr const char* kLatitudeCaption = "Szerokość geograficzna";
+inline constexpr const char* kMonthNames[12] = {"Styczeń",  "Luty",        "Marzec",   "Kwiecień",
+                                                "Maj",      "Czerwiec",    "Lipiec",   "Sierpień",
+                                                "Wrzesień", "Październik", "Listopad", "Grudzień"};
+
+// A month's value as the warnings name its field: the quantity's heading and the month
+// (1 = January).
+std::string MonthField(int quantity, int month);
+
+// The warnings of the location editor, in Polish, naming the value as text (as typed, or the
+// shortest text of a stored value) and its field; empty when a place can have the value.
+std::string MonthlyValueFault(int quantity, int month, float value, const std::string& text);
+std::string LatitudeFault(float latitude, const std::string& text);
+
+// A value of a location's climate that no place has: the design field and the editor's warning.
+struct Fault {
+  std::string field;
+  std::string message;
+};
+// The first of the months' insolation, mean temperatures and sunshine hours (12 values each) that
+// no place has, in the editor's order; none when every value fits.
+std::optional<Fault> MonthlyValuesFault(const float insolation[12], const float temperature[12],
+                                        const float sunshine[12]);
 
 }  // namespace climate

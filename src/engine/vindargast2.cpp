@@ -1,6 +1,9 @@
 #include "engine/vindargast2.h"
 
-#include <initializer_list>
+#include <optional>
+
+#include "engine/climate.h"
+#include "engine/numtext.h"
 
 CVindargast2::CVindargast2(
     float katGamma, float katBeta, int32_t liczbaOsob, float temperaturaWodySieci,
@@ -44,13 +47,99 @@ CVindargast2::CVindargast2(const CVindargast2& other)
   *this = other;
 }
 
+namespace {
+
+// The design's hydraulic figures, each with its member in the kept figures.
+struct FigureField {
+  float HydraulicFigures::*kept;
+  float CFittings::*record;  // nullptr: the design's InstallationPressureDrop
+};
+
+constexpr FigureField kFigureFields[] = {
+    {&HydraulicFigures::installationPressureDrop, nullptr},
+    {&HydraulicFigures::totalPressureDrop, &CFittings::TotalPressureDrop},
+    {&HydraulicFigures::pumpHead, &CFittings::PumpHead},
+    {&HydraulicFigures::pumpFlow, &CFittings::PumpFlow},
+    {&HydraulicFigures::vesselVolume, &CFittings::VesselVolume},
+    {&HydraulicFigures::collectorWaterVolume, &CFittings::CollectorWaterVolume},
+    {&HydraulicFigures::exchangerWaterVolume, &CFittings::ExchangerWaterVolume},
+    {&HydraulicFigures::pipeWaterVolume, &CFittings::PipeWaterVolume},
+    {&HydraulicFigures::totalWaterVolume, &CFittings::TotalWaterVolume},
+};
+
+float& Figure(CVindargast2& d, const FigureField& field) {
+  return field.record ? d.Armatura.*field.record : d.InstallationPressureDrop;
+}
+
+}  // namespace
+
 void CVindargast2::ClearHydraulics() {
-  CFittings& a = Armatura;
-  for (float* figure : {&a.TotalPressureDrop, &a.PumpHead, &a.PumpFlow, &a.VesselVolume,
-                        &a.CollectorWaterVolume, &a.ExchangerWaterVolume, &a.PipeWaterVolume,
-                        &a.TotalWaterVolume, &InstallationPressureDrop})
-    *figure = 0;
+  for (const FigureField& field : kFigureFields) Figure(*this, field) = 0;
   HydraulicsComputed = 0;
+  HydraulicsKept = false;
+}
+
+std::string CVindargast2::ClimateFault() const {
+  const std::optional<climate::Fault> fault =
+      climate::MonthlyValuesFault(Naslonecznienie, Temperatura, Uslonecznienie);
+  if (fault) return fault->message;
+  return climate::LatitudeFault(SzerokoscGeograficzna, ShortestText(SzerokoscGeograficzna));
+}
+
+void CVindargast2::RequireUsableClimate() const {
+  const std::optional<climate::Fault> fault =
+      climate::MonthlyValuesFault(Naslonecznienie, Temperatura, Uslonecznienie);
+  if (fault) throw DesignInputError(fault->field, fault->message);
+}
+
+HydraulicInputs CVindargast2::HydraulicInputsOf(const CFittings& read) const {
+  HydraulicInputs in;
+  in.fittingCounts = {read.KolankoLiczba,         read.TPrzeplywLiczba,
+                      read.TRozgaleznikLiczba,    read.ZasuwaOdcinajacaLiczba,
+                      read.ZaworOdcinajacyLiczba, read.ZaworZwrotnyLiczba};
+  in.additionalDrop = read.DodatkowaStrataCisnienia;
+  in.fieldDrop = read.FieldPressureDrop;
+  in.pipeLength = read.DlugoscPrzewodow;
+  in.connection = read.RodzajPolaczenia;
+  // The counts of the mixed connection count in no other.
+  if (read.RodzajPolaczenia == 3) {
+    in.inSeries = read.Szeregowo;
+    in.inParallel = read.Rownolegle;
+  }
+  in.collectors = LiczbaKolektorow;
+  in.unitFlow = CollectorUnitFlow;
+  in.unitPressureDrop = CollectorUnitPressureDrop;
+  in.absorberVolume = CollectorAbsorberVolume;
+  in.outdoorPipes = DlugoscPrzewodowNaZewnatrz;
+  in.indoorPipes = DlugoscPrzewodowWewnatrz;
+  in.pipeDiameter = SrednicaPrzewodu;
+  in.staticHeight = WysokoscStatyczna;
+  in.tanks = LiczbaZasobnikow;
+  in.tank1PressureLoss = Tank1PressureLoss;
+  in.tank1ExchangerVolume = Tank1ExchangerVolume;
+  // The hydraulics read the second tank's exchanger only in a design with two tanks.
+  if (LiczbaZasobnikow != 1) {
+    in.tank2PressureLoss = Tank2PressureLoss;
+    in.tank2ExchangerVolume = Tank2ExchangerVolume;
+  }
+  return in;
+}
+
+void CVindargast2::KeepHydraulics(const HydraulicInputs& inputs) {
+  for (const FigureField& field : kFigureFields)
+    KeptHydraulicFigures.*field.kept = Figure(*this, field);
+  KeptHydraulicInputs = inputs;
+  HydraulicsKept = true;
+  HydraulicsComputed = 1;
+}
+
+bool CVindargast2::FollowHydraulicInputs(const HydraulicInputs* now) {
+  const bool stand = HydraulicsKept && now != nullptr && *now == KeptHydraulicInputs;
+  if (stand == (HydraulicsComputed == 1)) return false;
+  for (const FigureField& field : kFigureFields)
+    Figure(*this, field) = stand ? KeptHydraulicFigures.*field.kept : 0.0f;
+  HydraulicsComputed = stand ? 1 : 0;
+  return true;
 }
 
 float CVindargast2::ComputeRequiredTankVolume() {

@@ -19,6 +19,7 @@
 
 #include "engine/design_error.h"
 #include "engine/fittings.h"
+#include "engine/hydraulic_inputs.h"
 #include "engine/koszty.h"
 #include "engine/urzadzenie.h"
 
@@ -106,6 +107,12 @@ class CVindargast2 {
   // The fittings window's hydraulic figures (Armatura's pressure drop to water volumes, and
   // InstallationPressureDrop) belong to the design as it is; a project file holds none of them.
   uint8_t HydraulicsComputed = 0;
+  // The inputs and figures of the last "PRZELICZ", kept while an input differs from the value
+  // they were computed with, so that they stand again when every input is back; none are kept
+  // after an opened project, the factory settings or a set.
+  bool HydraulicsKept = false;
+  HydraulicInputs KeptHydraulicInputs;
+  HydraulicFigures KeptHydraulicFigures;
   float DlugoscPrzewodowNaZewnatrz = 0;  // outdoor pipes, m
   float DlugoscPrzewodowWewnatrz = 0;    // indoor pipes, m
   float Tank1InsulationThickness = 0;
@@ -257,9 +264,26 @@ class CVindargast2 {
   // CenaZestawu while SetPriceMode is on, else the nine cost items added in single precision.
   float ComputeTotalCost() const;
 
-  // The fittings window's hydraulic figures back to 0 and HydraulicsComputed off: they were
-  // worked out for the design before a change. The fittings' counts, prices and connection stay.
+  // The fittings window's hydraulic figures back to 0 and HydraulicsComputed off, none kept: they
+  // were worked out for another design. The fittings' counts, prices and connection stay.
   void ClearHydraulics();
+  // The hydraulic inputs of this design with the fittings record as "PRZELICZ" read it from the
+  // window (read: its counts, additional drop, field drop, pipe length and connection).
+  HydraulicInputs HydraulicInputsOf(const CFittings& read) const;
+  // "PRZELICZ" stored its figures, computed from inputs: they stand, and are kept with them.
+  void KeepHydraulics(const HydraulicInputs& inputs);
+  // The figures stand while now (none: the window's inputs are unreadable) is the inputs they
+  // were computed with, and go (0) while it is not; kept figures come back. True when they went
+  // or came back.
+  bool FollowHydraulicInputs(const HydraulicInputs* now);
+
+  // The chosen location's climate (a project file's or a catalogue row's) held to what a place can
+  // have, by the location editor's rule: that editor's warning for the first value no place has,
+  // the months' values before the latitude; empty when every value fits. Changes nothing.
+  std::string ClimateFault() const;
+  // Refuses months' insolation, mean temperatures or sunshine hours that no place has, with the
+  // location editor's warning (DesignInputError); the latitude is the compute's own check.
+  void RequireUsableClimate() const;
 
   // Pressure drop (mbar) and flow (l/h) of the collector field for Armatura.RodzajPolaczenia.
   float ComputeFieldPressureDrop() const;

@@ -48,8 +48,8 @@ void TWinKolektor::FormCreate() {
 void TWinKolektor::ComboWyborKolektoraSelect() {
   if (!ChoosePanel(panel_, Engine.CollectorIndex)) return;
   CopyIntoEngine();
-  Form1->DesignChanged();    // the results on screen were computed with the collector before
-  Form1->ClearHydraulics();  // the collector's flow, pressure drop and water volume
+  Form1->DesignChanged();          // the results on screen were computed with the collector before
+  Form1->FollowHydraulicInputs();  // the collector's flow, pressure drop and water volume
   const std::vector<std::string>& row =
       Form1->CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
   SetStatusText(QString::fromStdString("Wybrano Kolektor: " + row[2] + ", " + row[3]));

@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/climate.h"
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/pictures.h"
@@ -23,11 +24,12 @@
 #include "platform/version.h"
 #include "project/project_commands.h"
 
-const QStringList MonthNames = {
-    QStringLiteral("Styczeń"),     QStringLiteral("Luty"),     QStringLiteral("Marzec"),
-    QStringLiteral("Kwiecień"),    QStringLiteral("Maj"),      QStringLiteral("Czerwiec"),
-    QStringLiteral("Lipiec"),      QStringLiteral("Sierpień"), QStringLiteral("Wrzesień"),
-    QStringLiteral("Październik"), QStringLiteral("Listopad"), QStringLiteral("Grudzień")};
+// The engine's names: the climate's warnings name the months as every window does.
+const QStringList MonthNames = [] {
+  QStringList names;
+  for (const char* name : climate::kMonthNames) names << QString::fromUtf8(name);
+  return names;
+}();
 
 CurrencyFormat DotFormatSettings;
 

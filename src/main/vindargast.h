@@ -181,10 +181,14 @@ class TForm1 : public QMainWindow, public CCatalogues {
   // The user changed the design (an input of this window, a device, the city): the results on
   // screen were worked out for the design before, so they are cleared until the next compute.
   void DesignChanged();
-  // An input the hydraulics read changed (the collectors, their connection, the pipes, the static
-  // height, the tanks, the fittings): the fittings window's hydraulic figures go, in Engine and on
-  // that window, until its next "PRZELICZ"; the pump cost follows (FollowHydraulics).
+  // The design was replaced (a project, the factory settings, a set): the fittings window's
+  // hydraulic figures go, in Engine and on that window, until its next "PRZELICZ", and none are
+  // kept to stand again; the pump cost follows (FollowHydraulics).
   void ClearHydraulics();
+  // An input the hydraulics read may have changed (the collectors, their connection, the pipes,
+  // the static height, the tanks, the fittings): the figures go while one differs from the value
+  // they were computed with and stand again when all are back (TWinArmatura).
+  void FollowHydraulicInputs();
   // The installation's pressure drop or the collectors' flow changed: the pump's electricity cost
   // of the results on screen becomes the one the next compute would give, in Engine and in the
   // cost window, so that no cost calculation counts the cost of a drop before.

@@ -108,6 +108,7 @@ void ClearMonthlyResults(CVindargast2& design) {
 
 // The engine's steps in their fixed order.
 void RunDesign(CVindargast2& design, const std::string& electricityPrice) {
+  design.RequireUsableClimate();
   design.ComputeHotWaterDemand(static_cast<float>(design.LiczbaOsob), design.DCWU,
                                design.TemperaturaWodySieci, design.TemperaturaCieplejWody);
   design.ComputeTiltFactors(design.KatGamma, design.KatBeta, design.SzerokoscGeograficzna);
@@ -134,6 +135,10 @@ void TForm1::BitBtn2Click() {
   });
   if (!RequiredInputsGiven()) return;
   CopyInputsIntoEngine();
+  // The compute reads the collectors' count, the pipes and the diameter from their controls, a
+  // diameter typed into its list included: the pressure drop it prices the pump with is that of
+  // the inputs it reads.
+  FollowHydraulicInputs();
   if (!InputsInRange()) return;
 
   // The run works on a copy, so that a design the engine refuses leaves no half-computed result.
@@ -514,6 +519,10 @@ void ClearDesignResults(CVindargast2& d) {
 
 void TForm1::DesignChanged() {
   if (resultsShown_) ClearComputeResults();
+}
+
+void TForm1::FollowHydraulicInputs() {
+  if (WinArmatura) WinArmatura->FollowHydraulicInputs();
 }
 
 void TForm1::ClearHydraulics() {

@@ -373,6 +373,8 @@ void TForm1::ToolButton4Click() {
   // The sum of the two stored lengths in full: 1.1 and 8 give 9.10000002384186.
   fittings.EDlugoscPrzewodowRurowych->setText(QString::fromStdString(
       General15(double(Engine.DlugoscPrzewodowWewnatrz) + Engine.DlugoscPrzewodowNaZewnatrz)));
+  // The collectors' count taken above changes no text of that window.
+  FollowHydraulicInputs();
 }
 
 void TForm1::ToolButton5Click() {

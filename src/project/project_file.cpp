@@ -140,5 +140,12 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
   }
   *this = design;
   project::ApplyWindowUpdates(updates);
+  // The file is read as it is, and the compute refuses its climate until another location is
+  // chosen: the user learns why now, in the location editor's words.
+  const std::string climateFault = ClimateFault();
+  if (!climateFault.empty()) {
+    platform::MessageBox(QString::fromStdString(climateFault), QString::fromUtf8("Ostrzeżenie"),
+                         platform::Icon::Warning);
+  }
   return 1;
 }

@@ -207,8 +207,10 @@ TEST_F(ResultsClearTest, EveryChangeOfTheDesignTakesItsResultsAway) {
     bool hydraulics;
   } cases[] = {
       {"a persons' count typed", [&f] { QTest::keyClicks(f.ELiczbaOsob, "1"); }, false},
+      // An emptied length stores none: the hydraulics read the length stored.
       {"a pipe length emptied", [&f] { QTest::keyClick(f.EDlugoscPrzewZew, Qt::Key_Backspace); },
-       true},
+       false},
+      {"a pipe length typed", [&f] { QTest::keyClicks(f.EDlugoscPrzewWew, "1"); }, true},
       {"a collectors' count typed", [&f] { QTest::keyClicks(f.ELiczbaKolektorow, "2"); }, true},
       {"the static height typed", [&f] { QTest::keyClicks(f.EHStatyczna, "1"); }, true},
       {"the multiplicity chosen", [&] { pick(f.ComboWspKrotnosci); }, false},
@@ -305,6 +307,96 @@ TEST_F(ResultsClearTest, AnInputTypedAndTakenBackComputesTheSamePumpCost) {
   Form1->BitBtn2Click();
   EXPECT_EQ(Engine.PumpElectricityCost, pumpCost);
   EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), shown);
+}
+
+// One design gives one pressure drop: what leaves every input the hydraulics read at the value
+// their figures were computed with (a click or a pick of what is already chosen, a digit taken
+// back, central heating switched on and off again) leaves the figures, the drop and the pump cost
+// the next compute gives.
+TEST_F(ResultsClearTest, InputsBackAtTheirValuesKeepThePressureDrop) {
+  const Ui::TForm1& f = Form1->ui();
+  const Ui::TWinArmatura& w = WinArmatura->ui();
+  const auto schemeButton = [&f](int32_t tanks, int32_t centralHeating) {
+    return tanks == 1 ? (centralHeating == 1 ? f.Button3 : f.Button1)
+                      : (centralHeating == 1 ? f.Button4 : f.Button2);
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"central heating switched on and off again",
+       [&] {
+         const int32_t tanks = Engine.LiczbaZasobnikow;
+         const int32_t heating = Engine.CWUCO;
+         schemeButton(tanks, 1 - heating)->click();
+         ASSERT_EQ(Engine.CWUCO, 1 - heating);
+         schemeButton(tanks, heating)->click();
+       }},
+      {"the connection chosen clicked again",
+       [&w] {
+         ASSERT_TRUE(w.RPararell->isChecked());
+         QTest::mouseClick(w.RPararell, Qt::LeftButton);
+       }},
+      {"the pipe diameter chosen chosen again",
+       [&f] {
+         QComboBox* combo = f.ComboSrednicaPrzewodu;
+         ASSERT_GE(combo->currentIndex(), 0);
+         emit combo->activated(combo->currentIndex());
+       }},
+      {"a digit typed into the collectors' count and taken back",
+       [&f] {
+         QTest::keyClicks(f.ELiczbaKolektorow, "1");
+         ASSERT_EQ(Engine.HydraulicsComputed, 0);  // 10 times as many collectors meanwhile
+         QTest::keyClick(f.ELiczbaKolektorow, Qt::Key_Backspace);
+       }},
+      {"a digit typed into an elbow count and taken back",
+       [&w] {
+         QTest::keyClicks(w.EKolankoLiczba, "7");
+         ASSERT_EQ(Engine.HydraulicsComputed, 0);
+         ASSERT_EQ(w.ESumaStratCisnienia->text(), "");
+         QTest::keyClick(w.EKolankoLiczba, Qt::Key_Backspace);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    project::RestoreFactorySettings(*Form1);
+    ComputeAndShow();
+    const float drop = Engine.InstallationPressureDrop;
+    const QString shownDrop = w.ESumaStratCisnienia->text();
+    const QString pumpCost = WinKoszty->ui().EEnergiaPompy->text();
+    WinArmatura->show();
+    c.change();
+    EXPECT_EQ(Engine.HydraulicsComputed, 1);
+    EXPECT_EQ(Engine.InstallationPressureDrop, drop);
+    EXPECT_EQ(w.ESumaStratCisnienia->text(), shownDrop);
+    WinArmatura->hide();
+    Form1->BitBtn2Click();
+    EXPECT_EQ(Engine.InstallationPressureDrop, drop);
+    EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
+  }
+}
+
+// The compute reads the pipe diameter typed into its list, which no pick reports: the pressure
+// drop of another diameter prices no pump, and the same diameter typed keeps it.
+TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
+  ComputeAndShow();
+  QComboBox* combo = Form1->ui().ComboSrednicaPrzewodu;
+  const QString chosen = combo->currentText();
+  const float drop = Engine.InstallationPressureDrop;
+  const float pumpCost = Engine.PumpElectricityCost;
+  const QString other = combo->itemText(combo->currentIndex() == 1 ? 2 : 1);
+  combo->setEditText(other);
+  Form1->BitBtn2Click();
+  ASSERT_EQ(Engine.SrednicaPrzewodu, ReadInt(other.toStdString()));
+  ExpectNoHydraulicFigures(*WinArmatura);
+  EXPECT_LT(Engine.PumpElectricityCost, pumpCost);  // the pump's part of no pressure drop
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(),
+            GeneralText(Engine.PumpElectricityCost, 4, 2));
+
+  combo->setEditText(chosen);
+  Form1->BitBtn2Click();
+  EXPECT_EQ(Engine.InstallationPressureDrop, drop);
+  EXPECT_EQ(Engine.PumpElectricityCost, pumpCost);
 }
 
 // Typing in the fittings window changes no thermal figure: the main window keeps its results and

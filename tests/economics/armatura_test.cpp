@@ -225,7 +225,11 @@ TEST_F(ArmaturaTest, ShowingAfterACalculationRefillsTheEditsFromTheRecord) {
   a.PumpFlow = 240;
   a.RodzajPolaczenia = 5;  // no connection type: back to parallel
   Engine.FittingsComputed = 1;
-  Engine.HydraulicsComputed = 1;
+  // The figures of a "PRZELICZ" of the fittings the showing brings back, in parallel.
+  CFittings computedFrom = a;
+  computedFrom.RodzajPolaczenia = 2;
+  computedFrom.FieldPressureDrop = Engine.CollectorUnitPressureDrop;
+  Engine.KeepHydraulics(Engine.HydraulicInputsOf(computedFrom));
   Engine.CenaArmatury = 200;  // typed in the cost window, or brought by a project file
   window.ui().ESumaCenaArmatura->setText("999.00");  // the sum of a design before
   window.show();
@@ -301,9 +305,16 @@ TEST_F(ArmaturaTest, AChangeOfAnInputTakesTheHydraulicFiguresAway) {
       {"the collectors' count typed in the main window",
        [&f] {
          f.ELiczbaKolektorow->clear();
-         QTest::keyClicks(f.ELiczbaKolektorow, "4");
+         QTest::keyClicks(f.ELiczbaKolektorow, "3");
        },
        false, true},
+      {"the collectors' count they were computed with typed again in the main window",
+       [&f] {
+         const QString count = f.ELiczbaKolektorow->text();
+         f.ELiczbaKolektorow->clear();
+         QTest::keyClicks(f.ELiczbaKolektorow, count);
+       },
+       false, false},
       {"the static height typed in the main window",
        [&f] {
          f.EHStatyczna->clear();
@@ -482,14 +493,14 @@ TEST_F(ArmaturaTest, PrzeliczWithUnusableHydraulicsStoresNothing) {
     TWinArmatura& window = Armatura();
     EnterFittings(window.ui);
     window.ui().BitBtn1->click();
-    const FittingsState computed = StoredFittings();
-    const QString shownDrop = window.ui().ESumaStratCisnienia->text();
-    const QString shownVessel = window.ui().EPojemnoscWlasciwa->text();
 
     Engine.SrednicaPrzewodu = c.diameter;
     Engine.WysokoscStatyczna = c.height;
     window.ui().EDlugoscPrzewodowRurowych->setText("40");
     window.ui().EZawZwrCena->clear();  // would zero the check valves
+    const FittingsState computed = StoredFittings();
+    const QString shownDrop = window.ui().ESumaStratCisnienia->text();
+    const QString shownVessel = window.ui().EPojemnoscWlasciwa->text();
     const QString shownSum = window.ui().ESumaCenaArmatura->text();
     dialogs.ExpectBox("Uwaga", c.message, platform::Icon::Warning);
     window.ui().BitBtn1->click();
@@ -534,11 +545,12 @@ TEST_F(ArmaturaTest, PrzeliczRefusesACostTooLargeToCompute) {
     TWinArmatura& window = Armatura();
     EnterFittings(window.ui);
     window.ui().BitBtn1->click();
+
+    // A count typed takes the hydraulic figures away before the refused calculation.
+    for (const auto& [edit, text] : c.typed) (window.ui().*edit)->setText(text);
     const float price = Engine.CenaArmatury;
     const float drop = Engine.InstallationPressureDrop;
     const CFittings computed = Engine.Armatura;
-
-    for (const auto& [edit, text] : c.typed) (window.ui().*edit)->setText(text);
     dialogs.ExpectBox("Uwaga", QString::fromUtf8(c.message), platform::Icon::Warning);
     window.ui().BitBtn1->click();
     EXPECT_EQ(dialogs.Pending(), 0u);

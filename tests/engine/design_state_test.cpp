@@ -212,6 +212,55 @@ TEST(DesignState, FieldPressureDropAndFlowByConnection) {
   }
 }
 
+// The hydraulic figures stand while the inputs they were computed from are the same values: they
+// go (0) when one differs and come back when all are back; what the hydraulics do not read (the
+// second tank of a one-tank design, the mixed connection's counts in another connection, central
+// heating) changes nothing, and figures cleared for another design never come back.
+TEST(DesignState, HydraulicFiguresFollowTheirInputs) {
+  CVindargast2 d = MakeDefaultDesign();
+  d.LiczbaZasobnikow = 1;
+  d.Armatura.RodzajPolaczenia = 2;
+  d.Armatura.KolankoLiczba = 4;
+  d.InstallationPressureDrop = 99.41f;
+  d.Armatura.TotalPressureDrop = 99.41f;
+  d.Armatura.TotalWaterVolume = 15.52f;
+  const CFittings read = d.Armatura;
+  d.KeepHydraulics(d.HydraulicInputsOf(read));
+  ASSERT_EQ(d.HydraulicsComputed, 1);
+
+  const auto follow = [&d](const CFittings& now) {
+    const HydraulicInputs inputs = d.HydraulicInputsOf(now);
+    return d.FollowHydraulicInputs(&inputs);
+  };
+  d.Tank2ExchangerVolume = 7.25f;
+  d.CWUCO = 1 - d.CWUCO;
+  CFittings mixedCounts = read;
+  mixedCounts.Szeregowo = 3;
+  EXPECT_FALSE(follow(mixedCounts));
+  EXPECT_EQ(d.InstallationPressureDrop, 99.41f);
+
+  d.LiczbaKolektorow += 1;
+  EXPECT_TRUE(follow(read));
+  EXPECT_EQ(d.HydraulicsComputed, 0);
+  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
+  EXPECT_EQ(d.Armatura.TotalWaterVolume, 0.0f);
+  d.LiczbaKolektorow -= 1;
+  EXPECT_TRUE(follow(read));
+  EXPECT_EQ(d.InstallationPressureDrop, 99.41f);
+  EXPECT_EQ(d.Armatura.TotalPressureDrop, 99.41f);
+  EXPECT_EQ(d.Armatura.TotalWaterVolume, 15.52f);
+
+  // A window whose inputs are no numbers computes nothing.
+  EXPECT_TRUE(d.FollowHydraulicInputs(nullptr));
+  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
+  EXPECT_TRUE(follow(read));
+
+  d.ClearHydraulics();
+  EXPECT_FALSE(follow(read));
+  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
+  EXPECT_EQ(d.HydraulicsComputed, 0);
+}
+
 TEST(DesignState, SumValues) {
   const CVindargast2 d = MakeDefaultDesign();
   std::vector<float> values(12, 1.5f);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -329,5 +330,74 @@ TEST_F(ProjectCommandsTest, RefreshShowsListValuesAsTheDesignHoldsThem) {
     EXPECT_EQ(ui().basenOD->currentText(), c.fromText);
     EXPECT_EQ(ui().basenDO->currentIndex(), c.toIndex);
     EXPECT_EQ(ui().basenDO->currentText(), c.toText);
+  }
+}
+
+// A hand-edited file is held to what a place can have, by the location editor's rule and in its
+// words: it opens whole, as it is, with the editor's warning for the first value no place has, and
+// the compute refuses it with that warning, computing nothing; a save writes the value back.
+TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
+  const struct {
+    const char* name;
+    const char* field;   // the file's field, in the location section
+    const char* before;  // its text in the file
+    const char* edited;
+    const char* message;
+    const char* computeMessage;  // none: the same; the latitude has the compute's own
+  } cases[] = {
+      {"a February insolation of -0.5", "Naslonecznienie_2", "30", "-0.5",
+       "Wartość „-0.5” w polu „Nasłonecznienie w [kWh/m2], Luty” jest ujemna: nasłonecznienie "
+       "nie może być mniejsze od 0.\nProszę wprowadzić poprawną wartość",
+       nullptr},
+      {"a July mean of 61.5 °C", "Temperatura_7", "8.5", "61.5",
+       "Wartość „61.5” w polu „Temperatura w [C], Lipiec” jest poza zakresem od -90 do 60 °C: "
+       "żadne miejsce nie ma takiej średniej temperatury miesiąca.\nProszę wprowadzić poprawną "
+       "wartość",
+       nullptr},
+      {"720.25 sunshine hours in June", "Uslonecznienie_6", "141.25", "720.25",
+       "Wartość „720.25” w polu „Usłonecznienie w godzinach, Czerwiec” jest poza zakresem od 0 "
+       "do 720 godzin, jakie ma ten miesiąc.\nProszę wprowadzić poprawną wartość",
+       nullptr},
+      {"a latitude of 70.5", "Szerokosc_geograficzna", "50.060001373291", "70.5",
+       "Wartość „70.5” w polu „Szerokość geograficzna” jest poza zakresem metody obliczeń: w "
+       "niektórych miesiącach panuje tam dzień lub noc polarna.\nProszę wprowadzić szerokość "
+       "geograficzną miejsca położonego bliżej równika.",
+       "Szerokość geograficzna lokalizacji (70.5°) jest poza zakresem metody obliczeń: w "
+       "niektórych miesiącach panuje dzień lub noc polarna. Wybierz lokalizację położoną bliżej "
+       "równika."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string bytes = Golden(Design::TwoTanksCirculation);
+    const std::string field = std::string("<field name=\"") + c.field + "\">";
+    const size_t at = bytes.find(field + c.before + "<");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at + field.size(), std::strlen(c.before), c.edited);
+    const std::string path = dir_.Write("edited.xml", bytes);
+    const QString message = QString::fromUtf8(c.message);
+
+    dialogs.ExpectOpenFile(QString::fromStdString(path));
+    dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), message, platform::Icon::Warning);
+    project::OpenProject(*Form1);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(Status(), QString::fromUtf8("Plik edited.xml został pomyślnie wczytany"));
+    // Nothing of the file is lost, changed or rewritten.
+    EXPECT_EQ(Engine.SelectedTank2->Model, "SGW(S) 200");
+    EXPECT_EQ(Engine.Naslonecznienie[1],
+              std::string(c.field) == "Naslonecznienie_2" ? -0.5f : 30.0f);
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+
+    Form1->ui().EGamma->setText("30");  // the file's -30 is refused by the compute
+    dialogs.ExpectBox(QStringLiteral("Komunikat"),
+                      c.computeMessage ? QString::fromUtf8(c.computeMessage) : message,
+                      platform::Icon::Warning);
+    Form1->BitBtn2Click();
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_FALSE(Form1->ui().BitBtn3->isEnabled());
+    EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, 0.0f);
+
+    const std::string saved = dir_.File("saved.xml");
+    ASSERT_EQ(Engine.WriteProjectFile(saved), 1);
+    EXPECT_NE(ReadFileBytes(saved).find(field + c.edited + "<"), std::string::npos);
   }
 }
