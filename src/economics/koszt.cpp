@@ -455,10 +455,7 @@ void TWinKoszty::StoreFuelData(QLineEdit* edit) {
 
 QStringList TWinKoszty::ComputedFrom() const {
   // A number by its value: "20.0" written over "20" changes nothing.
-  const auto value = [](const QLineEdit* edit) {
-    const std::string text = edit->text().toStdString();
-    return ReadsAsFloat(text) ? economics::Q(ShortestText(::ReadFloat(text))) : edit->text();
-  };
+  const auto value = [](const QLineEdit* edit) { return platform::ValueOf(edit->text()); };
   const auto ticked = [](const QAbstractButton* button) {
     return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   };

@@ -260,5 +260,6 @@ class TForm1 : public QMainWindow, public CCatalogues {
   // The electricity price of the pump cost: row 0, column 3 of the fuel catalogue.
   std::string ElectricityPrice() const;
   bool resultsShown_ = false;  // a compute's results are on screen
+  QStringList computedFrom_;   // the values of the inputs they were computed with
   // ---- end of the commands --------------------------------------------------------------------
 };

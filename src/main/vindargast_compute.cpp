@@ -24,6 +24,7 @@
 #include "platform/cellgrid_qt.h"
 #include "platform/form_texts.h"
 #include "platform/message_box.h"
+#include "platform/user_change.h"
 #include "report/Wyniki.h"
 
 namespace {
@@ -154,6 +155,7 @@ void TForm1::BitBtn2Click() {
   ShowResults();
   computed = true;
   resultsShown_ = true;
+  computedFrom_ = platform::InputValues(this);
 }
 
 std::string TForm1::ElectricityPrice() const {

@@ -203,7 +203,11 @@ void TForm1::ConnectInputs() {
   platform::Connect(ui().Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
   // What the program writes itself (a project, a set) clears the results on its own; another
   // scheme does so in ChooseScheme.
-  platform::OnUserChange(this, [this] { DesignChanged(); });
+  // A value the user sets as it was computed with (a list's entry picked again, a digit typed and
+  // taken back) keeps them.
+  platform::OnUserChange(this, [this] {
+    if (platform::InputValues(this) != computedFrom_) DesignChanged();
+  });
   // The hydraulics read the collectors' count, the pipes, the static height and the pipe diameter
   // of this window: each is compared once its handler above has stored it. Its other inputs leave
   // their figures and the installation's pressure drop as they are.

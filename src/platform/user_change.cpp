@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "engine/numtext.h"
 #include "platform/guard.h"
 
 namespace platform {
@@ -25,6 +26,26 @@ void OnUserChange(QWidget* window, const std::function<void()>& handler) {
       Connect(button, &QAbstractButton::clicked, window, handler);
   for (QComboBox* list : window->findChildren<QComboBox*>())
     Connect(list, &QComboBox::activated, window, handler);
+}
+
+QString ValueOf(const QString& text) {
+  const std::string number = text.toStdString();
+  return ReadsAsFloat(number) ? QString::fromStdString(ShortestText(ReadFloat(number))) : text;
+}
+
+QStringList InputValues(const QWidget* window) {
+  QStringList values;
+  for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+    // A list's own edit counts as the list's text.
+    if (!qobject_cast<const QComboBox*>(edit->parentWidget())) values << ValueOf(edit->text());
+  }
+  for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    if (button->isCheckable() && !QtsOwn(button))
+      values << (button->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  }
+  for (const QComboBox* list : window->findChildren<QComboBox*>())
+    values << ValueOf(list->currentText());
+  return values;
 }
 
 }  // namespace platform

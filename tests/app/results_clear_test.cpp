@@ -454,6 +454,37 @@ TEST_F(ResultsClearTest, APrzeliczOfAnotherDropMovesThePumpCost) {
 
 // Only a change clears: the scheme already chosen clicked again, the tool bar's extension, and
 // device windows opened and closed (the first showing builds them) leave the results on screen.
+// The main window's results go when the user sets an input to another value, not when an input
+// is only touched: an entry picked again, or a number written in another form, keeps them.
+TEST_F(ResultsClearTest, AnInputSetToTheValueItWasComputedWithKeepsTheResults) {
+  const Ui::TForm1& f = Form1->ui();
+  const auto again = [](QComboBox* combo) { Pick(combo, combo->currentIndex()); };
+  const struct {
+    const char* name;
+    std::function<void()> touch;
+  } kept[] = {
+      {"the pipe diameter picked again", [&] { again(f.ComboSrednicaPrzewodu); }},
+      {"the multiplicity picked again", [&] { again(f.ComboWspKrotnosci); }},
+      {"the tilt written as 45.0",
+       [&f] {
+         f.EBeta->setText(QStringLiteral("45"));
+         QTest::keyClicks(f.EBeta, ".0");
+       }},
+  };
+  for (const auto& c : kept) {
+    SCOPED_TRACE(c.name);
+    project::RestoreFactorySettings(*Form1);
+    f.EBeta->setText(QStringLiteral("45"));
+    ComputeAndShow();
+    c.touch();
+    EXPECT_TRUE(f.BitBtn11->isEnabled());
+    EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
+    EXPECT_NE(f.Label28->text(), "b/d");
+  }
+  QTest::keyClicks(f.EBeta, "5");  // 45.05 degrees
+  ExpectNoResult(false);
+}
+
 TEST_F(ResultsClearTest, WhatChangesNothingKeepsTheResults) {
   ComputeAndShow();
   const Ui::TForm1& f = Form1->ui();
