@@ -632,7 +632,8 @@ void TWinKoszty::Edit2Change() {
   // The gross total as it reads, typed by the user too; one that reads "b/d" is no base.
   if (!net && GrossReadsNoValue()) return;
   const double base = ReadFloat(net ? ui().ESumaKoszt : ui().ESumaBrutto);
-  SetText(ui().EKredyt, General(0.01 * percent * base, 5));
+  // An amount in zł and grosze: five significant digits made 3067.14 zł "3067.1".
+  SetText(ui().EKredyt, FixedText(0.01 * percent * base, 10, 2));
 }
 
 void TWinKoszty::EKosztZakupuChange() {
@@ -1243,7 +1244,8 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   SetText(ui().Edit5, FixedText(costs.LifetimeHotWaterSavings, 10, 2));
   SetText(ui().Edit6, FixedText(costs.LifetimeHeatingSavings, 10, 2));
   SetText(ui().Edit3, FixedText(costs.AverageHotWaterSavings, 10, 2));
-  SetText(WinWyniki->ui().StaticText71, General(costs.AverageHotWaterSavings, 5));
+  // The results window's savings in zł and grosze, as the cost window's own (3356.73, not 3356.7).
+  SetText(WinWyniki->ui().StaticText71, FixedText(costs.AverageHotWaterSavings, 10, 2));
   SetText(ui().Edit4, FixedText(costs.AverageHeatingSavings, 10, 2));
   SetText(ui().Edit7, FixedText(costs.AverageCostWithoutSolar, 10, 2));
   SetText(ui().Edit8, FixedText(costs.AverageCostWithSolar, 10, 2));

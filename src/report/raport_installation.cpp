@@ -14,10 +14,6 @@ namespace {
 
 using Rows = std::vector<std::pair<std::string, std::string>>;
 
-std::string Money(double value, int digits) {
-  return CurrencyText(value, digits, DotFormatSettings);
-}
-
 // A titled block of boxed rows, label left and value right; returns the y below its last row.
 float WriteBlock(CRaport& report, float y, const std::string& title, float gap, const Rows& rows) {
   report.DrawSectionHeading(report.LeftMargin, y, title);
@@ -41,7 +37,7 @@ Rows CollectorRows(const CKolektor& c) {
       {"Jednostkowy spadek ciśnienia [mbar]", ReportGeneral(c.JednostkoweCisnienie, 4)},
       {"Pojemność absorbera [l]", ReportGeneral(c.PojemnoscAbsorbera, 4)},
       {"Powierzchnia efektywna [m2]", ReportGeneral(c.PowierzchniaKolektora, 4)},
-      {"Cena netto", Money(c.Cena, 5)},
+      {"Cena netto", ReportMoney(c.Cena)},
       {"Strona producenta", c.StronaProducenta},
       {"Certyfikat", certified ? "Tak" : "Nie"},
   };
@@ -62,7 +58,7 @@ Rows TankRows(const CZasobnik& t) {
       {"Wysokość zasobnika [mm]", number(t.WysokoscZasobnika)},
       {"Średnica zasobnika [mm]", number(t.SrednicaZasobnika)},
       {"Grubość izolacji [mm]", number(t.GruboscIzolacji)},
-      {"Cena netto", Money(t.Cena, 5)},
+      {"Cena netto", ReportMoney(t.Cena)},
       {"Strona producenta", t.StronaProducenta},
   };
 }
@@ -78,7 +74,7 @@ Rows ControllerRows(const CSterownik& s) {
       {"Liczba obiegów", std::to_string(s.LiczbaObiegow)},
       {"Liczba wyjść", std::to_string(s.LiczbaWyjsc)},
       {"Czujnik temperatury", s.CzujnikTemperatury},
-      {"Cena netto", Money(s.Cena, 5)},
+      {"Cena netto", ReportMoney(s.Cena)},
       {"Strona producenta", s.StronaProducenta},
   };
 }
@@ -91,7 +87,7 @@ Rows PumpRows(const CPompaObiegowa& p) {
       // The valve's opening pressure is held in bar.
       {"Ciśnienie reakcji zaworu [bar]", ReportGeneral(p.CisnienieZaworu, 5)},
       {"Zakres regulacji [l/h]", p.ZakresRegulacji},
-      {"Cena netto", Money(p.Cena, 5)},
+      {"Cena netto", ReportMoney(p.Cena)},
       {"Strona producenta", p.StronaProducenta},
   };
 }
@@ -103,7 +99,7 @@ Rows VesselRows(const CNaczynie& n) {
       {"Dopuszczalne ciśnienie pracy [bar]", ReportGeneral(n.DopuszczalneCisnienie, 4)},
       {"Ciśnienie wstępne [bar]", ReportGeneral(n.CisnienieWstepne, 4)},
       {"Pojemność [l]", ReportGeneral(n.Pojemnosc, 4)},
-      {"Cena netto", Money(n.Cena, 5)},
+      {"Cena netto", ReportMoney(n.Cena)},
       {"Strona producenta", n.StronaProducenta},
   };
 }
@@ -114,7 +110,7 @@ Rows StructureRows(const CKonstrukcjaWsporcza& k) {
       {"Liczba kolektorów", k.LiczbaKolektorow}, {"Typ kolektora", k.TypKolektora},
       {"Nachylenie [°]", k.Nachylenie},          {"Nośność [kN]", ReportPlain(k.Nosnosc)},
       {"Montaż na ścianie", k.MontazNaScianie},  {"Typ pokrycia dachu", k.TypPokryciaDachu},
-      {"Cena netto", Money(k.Cena, 6)},          {"Strona producenta", k.StronaProducenta},
+      {"Cena netto", ReportMoney(k.Cena)},       {"Strona producenta", k.StronaProducenta},
   };
 }
 
@@ -122,11 +118,11 @@ void WriteFittings(CRaport& report, CVindargast2& design) {
   CFittings& f = design.Armatura;
   report.DrawSectionHeading(report.LeftMargin, 596, "Armatura");
   const auto count = [](int32_t n) { return std::to_string(n); };
-  const auto price = [](float value) { return Money(value, 4); };
+  const auto price = [](float value) { return ReportMoney(value); };
   // A cost too large to compute, which "PRZELICZ" refused, has no figure.
   std::string total = "b/d";
   try {
-    total = Money(f.ComputePrice(), 5);
+    total = ReportMoney(f.ComputePrice());
   } catch (const DesignInputError&) {
   }
   const std::string lines[10][3] = {

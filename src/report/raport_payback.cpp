@@ -14,10 +14,6 @@ std::string YesNo(int flag) {
   return flag == 1 ? "Tak" : "Nie";
 }
 
-std::string Money4(double value) {
-  return CurrencyText(value, 4, DotFormatSettings);
-}
-
 const std::string kNotComputed = "b/d";
 
 // A window's figure followed by its unit; a word ("nie liczono") stands alone, and a figure the
@@ -87,9 +83,9 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
       {"Wzrost cen nośników energii", flags[0].c_str(),
        ReportGeneral(c.IleRocznyWzrost, 4) + "[%]"},
       {"Stopa dyskonta", flags[1].c_str(), t.Edyskont + "[%]"},
-      {"Roczne koszty serwisowania instalacji", flags[2].c_str(), Money4(c.IleEksploatacja)},
+      {"Roczne koszty serwisowania instalacji", flags[2].c_str(), ReportMoney(c.IleEksploatacja)},
       {"Roczny koszt energii elektrycznej do napędu pompy", flags[3].c_str(),
-       Money4(c.PumpEnergyCost)},
+       ReportMoney(c.PumpEnergyCost)},
       {"Zakładany czas eksploatacji [lata]", nullptr, t.ElataEksploatacji},
   };
   y = 370;

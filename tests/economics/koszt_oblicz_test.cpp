@@ -125,7 +125,7 @@ TEST_F(KosztyObliczTest, SavingsPaybackAndResultsWithoutGrowthOrDiscount) {
   EXPECT_EQ(Engine.CostsLoaded, 1);
   EXPECT_EQ(Form1->ui().Label52->text(), "10.0");
   EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(10000, 15, DotFormatSettings));
-  EXPECT_EQ(WinWyniki->ui().StaticText71->text(), "1000");
+  EXPECT_EQ(WinWyniki->ui().StaticText71->text(), "1000.00");
 }
 
 TEST_F(KosztyObliczTest, NoSavingsNeverPayBack) {

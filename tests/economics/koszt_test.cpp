@@ -352,10 +352,17 @@ TEST_F(KosztyTest, DirectSubsidyAsAShareOfTheChosenTotal) {
   auto& ui = window.ui;
   ui().EKosztZasobnika->setText("1000");
   ui().Edit2->setText("10");
-  EXPECT_EQ(ui().EKredyt->text(), "122");  // 10 % of the gross 1220
+  EXPECT_EQ(ui().EKredyt->text(), "122.00");  // 10 % of the gross 1220
   ui().RSumaNetto->click();
   ui().Edit2->setText("12.5");
-  EXPECT_EQ(ui().EKredyt->text(), "125");
+  EXPECT_EQ(ui().EKredyt->text(), "125.00");
+  // To the grosz: 12.5 % of 20112.39 net and of 24537.12 gross.
+  ui().EKosztZasobnika->setText("20112.39");
+  ui().Edit2->setText("12.50");
+  EXPECT_EQ(ui().EKredyt->text(), "2514.05");
+  ui().RSumaBrutto->click();
+  ui().Edit2->setText("12.5");
+  EXPECT_EQ(ui().EKredyt->text(), "3067.14");
 }
 
 TEST_F(KosztyTest, TwoSubsidiesAreWarnedOfInEitherOrder) {
@@ -1078,7 +1085,7 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
 
   ui().CheckKredyt->setChecked(true);
   ui().Edit2->setText("10");
-  EXPECT_EQ(ui().EKredyt->text(), "3000");
+  EXPECT_EQ(ui().EKredyt->text(), "3000.00");
 
   // The window shown again for the unchanged design keeps what the user typed.
   window.hide();

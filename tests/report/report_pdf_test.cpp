@@ -201,14 +201,14 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
   d.SelectedTank->Model = "Pierwszy 300";
   d.SelectedTank->PojemnoscZasobnika = 300;
   d.SelectedTank->CisnieniePracy = 10;
-  d.SelectedTank->Cena = 1234.5f;
+  d.SelectedTank->Cena = 1234.56f;
   d.SelectedTank2->Model = "Drugi 200";
   d.SelectedTank2->PojemnoscZasobnika = 200;
-  d.SelectedTank2->Cena = 1234.5f;
+  d.SelectedTank2->Cena = 12345.67f;
   d.SelectedPump->CisnienieZaworu = 6;
   d.SelectedVessel->CisnienieWstepne = 2.5f;
   d.Armatura.KolankoLiczba = 0;
-  d.Armatura.KolankoCena = 3;
+  d.Armatura.KolankoCena = 123.45f;
   d.Armatura.ZaworOdcinajacyLiczba = 4;
   d.Armatura.ZaworOdcinajacyCena = 25;
   d.Armatura.DlugoscPrzewodow = 20;
@@ -237,7 +237,8 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
       LineStartingWith(firstTank, QString::fromUtf8("Pojemność zasobnika [l]")).endsWith("300"));
   EXPECT_TRUE(LineStartingWith(firstTank, QString::fromUtf8("Maksymalne ciśnienie pracy [bar]"))
                   .endsWith("10"));
-  EXPECT_TRUE(LineStartingWith(firstTank, "Cena netto").endsWith(QString::fromUtf8("1 234.50 zł")));
+  // Prices to the grosz, not to five significant digits ("1 234.60", "12 346.00").
+  EXPECT_TRUE(LineStartingWith(firstTank, "Cena netto").endsWith(QString::fromUtf8("1 234.56 zł")));
 
   // The second tank on its own page, with the first tank's formats.
   const QString third = PageLayoutText(file, 3);
@@ -245,7 +246,7 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
   EXPECT_TRUE(third.contains("Zasobnik - Drugi 200"));
   EXPECT_TRUE(
       LineStartingWith(third, QString::fromUtf8("Pojemność zasobnika [l]")).endsWith("200"));
-  EXPECT_TRUE(LineStartingWith(third, "Cena netto").endsWith(QString::fromUtf8("1 234.50 zł")));
+  EXPECT_TRUE(LineStartingWith(third, "Cena netto").endsWith(QString::fromUtf8("12 345.67 zł")));
   EXPECT_FALSE(third.contains("Pierwszy"));
 
   const QString second = PageLayoutText(file, 2);
@@ -253,7 +254,7 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
       LineStartingWith(second, QString::fromUtf8("Ciśnienie reakcji zaworu [bar]")).endsWith("6"));
   EXPECT_TRUE(
       LineStartingWith(second, QString::fromUtf8("Ciśnienie wstępne [bar]")).endsWith("2.5"));
-  EXPECT_EQ(Numbers(LineStartingWith(second, "Kolanko")), (std::vector<double>{0, 3.00}));
+  EXPECT_EQ(Numbers(LineStartingWith(second, "Kolanko")), (std::vector<double>{0, 123.45}));
   EXPECT_EQ(LineStartingWith(second, QString::fromUtf8("Średnica przewodów [mm]")).simplified(),
             QString::fromUtf8("Średnica przewodów [mm] 18"));
   // 4 x 25 + 20 m x 10: the printed total is the one the fittings record keeps.
