@@ -189,6 +189,8 @@ class TForm1 : public QMainWindow, public CCatalogues {
   // the static height, the tanks, the fittings): the figures go while one differs from the value
   // they were computed with and stand again when all are back (TWinArmatura).
   void FollowHydraulicInputs();
+  // The pump's yearly electricity cost as the cost window shows it.
+  static QString PumpCostText();
   // The installation's pressure drop or the collectors' flow changed: the pump's electricity cost
   // of the results on screen becomes the one the next compute would give, in Engine and in the
   // cost window, so that no cost calculation counts the cost of a drop before.

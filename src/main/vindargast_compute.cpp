@@ -382,9 +382,9 @@ void TForm1::ShowResults() {
   });
 
   if (WinKoszty) {
-    WinKoszty->ui().EEnergiaPompy->setText(General(Engine.PumpElectricityCost, 4, 2));
-    WinKoszty->ui().PowKolektorow->setText(
-        Text(FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 4, 2)));
+    WinKoszty->ui().EEnergiaPompy->setText(PumpCostText());
+    WinKoszty->ui().PowKolektorow->setText(Text(
+        FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2)));
     WinKoszty->ui().BitBtn1->setEnabled(true);
   }
   if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ui().BitBtn1->setEnabled(true);
@@ -519,6 +519,11 @@ void ClearDesignResults(CVindargast2& d) {
 
 }  // namespace
 
+QString TForm1::PumpCostText() {
+  // Money to the grosz (111.80 zł a year, not "111.8"): the cost window's "OBLICZ" reads it back.
+  return Text(FixedText(Engine.PumpElectricityCost, 10, 2));
+}
+
 void TForm1::DesignChanged() {
   if (resultsShown_) ClearComputeResults();
 }
@@ -538,7 +543,7 @@ void TForm1::FollowHydraulics() {
   const float before = Engine.PumpElectricityCost;
   Engine.ComputePumpElectricityCost(Engine.LiczbaKolektorow, ElectricityPrice());
   if (!WinKoszty) return;
-  WinKoszty->ui().EEnergiaPompy->setText(General(Engine.PumpElectricityCost, 4, 2));
+  WinKoszty->ui().EEnergiaPompy->setText(PumpCostText());
   if (Engine.PumpElectricityCost != before) WinKoszty->PumpCostChanged();
 }
 

@@ -391,7 +391,7 @@ TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
   ExpectNoHydraulicFigures(*WinArmatura);
   EXPECT_LT(Engine.PumpElectricityCost, pumpCost);  // the pump's part of no pressure drop
   EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(),
-            GeneralText(Engine.PumpElectricityCost, 4, 2));
+            FixedText(Engine.PumpElectricityCost, 10, 2));
 
   combo->setEditText(chosen);
   Form1->BitBtn2Click();

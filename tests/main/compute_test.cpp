@@ -99,7 +99,7 @@ TEST_F(ComputeTest, ReferenceDesignShowsTheEnginesOwnResults) {
   // Handed to the cost window: four collectors of 2 m2.
   EXPECT_EQ(WinKoszty->ui().PowKolektorow->text(), "8.00");
   EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(),
-            GeneralText(expected.PumpElectricityCost, 4, 2));
+            FixedText(expected.PumpElectricityCost, 10, 2));
 
   // The calculators, the results and the report options are open from now on.
   EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
