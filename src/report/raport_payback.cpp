@@ -82,7 +82,8 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
       {"Inflacja", nullptr, ReportGeneral(c.IleInflacja, 4) + "[%]"},
       {"Wzrost cen nośników energii", flags[0].c_str(),
        ReportGeneral(c.IleRocznyWzrost, 4) + "[%]"},
-      {"Stopa dyskonta", flags[1].c_str(), t.Edyskont + "[%]"},
+      // An empty rate (never typed) reads "b/d", not a bare unit.
+      {"Stopa dyskonta", flags[1].c_str(), WithUnit(t.Edyskont, "[%]")},
       {"Roczne koszty serwisowania instalacji", flags[2].c_str(), ReportMoney(c.IleEksploatacja)},
       {"Roczny koszt energii elektrycznej do napędu pompy", flags[3].c_str(),
        ReportMoney(c.PumpEnergyCost)},

@@ -593,6 +593,13 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
             QString::fromUtf8("Zakładany czas eksploatacji [lata] 20"));
   EXPECT_EQ(LineStartingWith(page, "Stopa dyskonta").simplified(),
             QString::fromUtf8("Stopa dyskonta Tak 4.5[%]"));
+
+  // No rate ever typed: "b/d", not a bare unit.
+  Engine.Costs.DyskontTakNie = 0;
+  k.Edyskont->clear();
+  const QString none = PageLayoutText(Save("bez-dyskonta.pdf"), 1);
+  EXPECT_EQ(LineStartingWith(none, "Stopa dyskonta").simplified(),
+            QString::fromUtf8("Stopa dyskonta Nie b/d"));
 }
 
 TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
