@@ -190,6 +190,8 @@ void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w)
   fuel.Field("Sprawnosc_procesu", General15(c.SprawnoscProcesu));
   fuel.Field("Nazwa_paliwa", IntText(d.NazwaPaliwa));
   fuel.Field("Koszt_zakupu_Netto", w.fuelPriceNet);
+  // The heat pump's COP, which older files lack.
+  fuel.Field("COP", General15(c.HeatPumpCop));
 
   Writer growth = s.Sub("Wzrost_cen");
   growth.Field("Ile_roczny_wzrost", G4(c.IleRocznyWzrost));
@@ -478,6 +480,8 @@ class Reader {
         c.SprawnoscProcesu = s.Float(3);
         d_.NazwaPaliwa = s.Truncated(4);
         w_.fuelPriceNet = s.Text(5);
+        // A file without the heat pump's COP (an older one) keeps none of the design before.
+        c.HeatPumpCop = children[i].Children().size() > 6 ? s.Float(6) : 0.0f;
       } else if (name == "Wzrost_cen") {
         c.IleRocznyWzrost = s.Float(0);
         s.TakNie(1, c.WzrostCenTakNie);

@@ -190,6 +190,22 @@ TEST_F(ProjectReaderTest, InflationSwitchSurvivesASaveAndAnOlderFileReadsAsInfla
   EXPECT_EQ(Engine.Costs.InflationOn, 0);
 }
 
+// The heat pump's COP the user typed comes back with its project; a file written before the COP
+// was kept (no such field) brings none, and keeps none of the design before.
+TEST_F(ProjectReaderTest, AHeatPumpsCopSurvivesASaveAndAnOlderFileBringsNone) {
+  Prepare(Design::TwoTanksCirculation);
+  Engine.Costs.HeatPumpCop = 4.27f;
+  const std::string saved = Write("projekt.xml");
+  Engine.Costs.HeatPumpCop = 2.5f;
+  ASSERT_EQ(Read(saved), 1);
+  EXPECT_EQ(Engine.Costs.HeatPumpCop, 4.27f);
+
+  const std::string older = Replace(saved, "\r\n      " + Field("COP", General15(4.27f)), "");
+  ASSERT_NE(older, saved);
+  ASSERT_EQ(Read(older), 1);
+  EXPECT_EQ(Engine.Costs.HeatPumpCop, 0.0f);
+}
+
 TEST_F(ProjectReaderTest, WrongRootChangesNothing) {
   Prepare(Design::HotWater);
   const std::string before = State();
