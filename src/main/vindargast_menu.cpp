@@ -366,13 +366,15 @@ void TForm1::ToolButton4Click() {
   ShowModeless(WinArmatura);
   Engine.LiczbaKolektorow = TruncatedCount(ui().ELiczbaKolektorow->text());
   Ui::TWinArmatura& fittings = WinArmatura->ui();
+  // Each as the fewest digits that read back as the same float: the window stores what it shows,
+  // and 1.1 + 8 m reads "9.1", not "9.10000002384186".
   fittings.EJednostkoweNatezenie->setText(
-      QString::fromStdString(General15(Engine.CollectorUnitFlow)));
+      QString::fromStdString(StoredFloatText(Engine.CollectorUnitFlow, 4)));
   fittings.EJednostkoweCisnienie->setText(
-      QString::fromStdString(General15(Engine.CollectorUnitPressureDrop)));
-  // The sum of the two stored lengths in full: 1.1 and 8 give 9.10000002384186.
-  fittings.EDlugoscPrzewodowRurowych->setText(QString::fromStdString(
-      General15(double(Engine.DlugoscPrzewodowWewnatrz) + Engine.DlugoscPrzewodowNaZewnatrz)));
+      QString::fromStdString(StoredFloatText(Engine.CollectorUnitPressureDrop, 4)));
+  const float length = static_cast<float>(double(Engine.DlugoscPrzewodowWewnatrz) +
+                                          Engine.DlugoscPrzewodowNaZewnatrz);
+  fittings.EDlugoscPrzewodowRurowych->setText(QString::fromStdString(StoredFloatText(length, 4)));
   // The collectors' count taken above changes no text of that window.
   FollowHydraulicInputs();
 }

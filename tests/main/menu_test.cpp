@@ -126,12 +126,13 @@ TEST_F(MenuTest, ToolBarWritesItsStatusTextAndOpensTheSelectionWindows) {
   }
 }
 
-TEST_F(MenuTest, FittingsGetTheCollectorCountAndThePipeLengthInFull) {
+TEST_F(MenuTest, FittingsGetTheCollectorCountAndThePipeLengthAsStored) {
   struct Case {
     float outdoor, indoor;
     const char* length;
   };
-  for (const Case& c : {Case{1, 8, "9"}, Case{1.1f, 8, "9.10000002384186"}}) {
+  // The shortest texts that read back as the stored floats: 1.1 + 8 m is "9.1".
+  for (const Case& c : {Case{1, 8, "9"}, Case{1.1f, 8, "9.1"}, Case{12.345f, 0.005f, "12.35"}}) {
     Engine.DlugoscPrzewodowNaZewnatrz = c.outdoor;
     Engine.DlugoscPrzewodowWewnatrz = c.indoor;
     Engine.CollectorUnitFlow = 1.1f;
@@ -141,7 +142,10 @@ TEST_F(MenuTest, FittingsGetTheCollectorCountAndThePipeLengthInFull) {
     Main().ToolButton4->trigger();
     EXPECT_EQ(Engine.LiczbaKolektorow, 6);
     EXPECT_EQ(WinArmatura->ui().EDlugoscPrzewodowRurowych->text(), c.length);
-    EXPECT_EQ(WinArmatura->ui().EJednostkoweNatezenie->text(), "1.10000002384186");
+    // "PRZELICZ" reads the same length as the sum of the stored floats.
+    EXPECT_EQ(ReadFloat(WinArmatura->ui().EDlugoscPrzewodowRurowych->text().toStdString()),
+              float(double(c.outdoor) + c.indoor));
+    EXPECT_EQ(WinArmatura->ui().EJednostkoweNatezenie->text(), "1.1");
     EXPECT_EQ(WinArmatura->ui().EJednostkoweCisnienie->text(), "25");
     WinArmatura->hide();
   }
