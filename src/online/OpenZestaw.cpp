@@ -9,6 +9,7 @@
 #include "app/windows.h"
 #include "economics/koszt.h"
 #include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
@@ -190,7 +191,8 @@ void TWinOpenZestaw::BitBtn1Click() {
   if (path.isEmpty()) return;
   // A set that was not read leaves the total and the picture as the design has them.
   if (!LoadSetIntoDesign(path)) return;
-  if (WinKoszty) WinKoszty->ui().ESumaKoszt->setText(Text(ShortestText(Engine.CenaZestawu)));
+  // The net total in zł and grosze, as the cost window itself writes it.
+  if (WinKoszty) WinKoszty->ui().ESumaKoszt->setText(Text(NetTotalText(Engine.CenaZestawu)));
 }
 
 void TWinOpenZestaw::BitBtn4Click() {
