@@ -47,10 +47,6 @@ const char* const kGrowthRangeMessage =
 constexpr int32_t kLastHeatingType = 7;
 constexpr int32_t kHeatPump = 7;
 
-// Significant digits of the main window's installation cost: enough to keep its grosze
-// (24537.12 zł, not 24537.00 as five digits gave).
-constexpr int kMoneyDigits = 15;
-
 QString GrowthNote(bool otherThanInflation) {
   return QString::fromUtf8(otherThanInflation
                                ? "* wyniki obliczeń uwzględniają wzrost cen energii inny niż "
@@ -72,9 +68,9 @@ std::string General(double value, int digits) {
   return GeneralText(value, digits, 2);
 }
 
-// What the efficiency edit shows of the last calculation: the heat pump's COP for the heat pump.
-float StoredEfficiency(const CKoszty& costs) {
-  return costs.TypOgrzewania == kHeatPump ? costs.HeatPumpCop : costs.SprawnoscProcesu;
+// Stores the number a text holds; a text that is no number (yet) changes nothing.
+void StoreIfNumber(const std::string& text, float& value) {
+  if (ReadsAsFloat(text)) value = ::ReadFloat(text);
 }
 
 }  // namespace
@@ -375,7 +371,7 @@ void TWinKoszty::FormShow() {
     ui().ComboRodzajOgrzewania->setCurrentIndex(SelectedFuelRow);
     if (Engine.CostsLoaded) {
       ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
-      ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 4);
+      ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 4);
       if (costs.TypOgrzewania != 1 && costs.TypOgrzewania != kHeatPump) {
         ui().EWartoscOpalowa->show();
         ui().StaticText25->show();
@@ -385,7 +381,7 @@ void TWinKoszty::FormShow() {
     // The fuel price stays as the edits hold it: a project keeps their texts, and the record's
     // price is only what the last "OBLICZ" read, net or gross, which a loaded set does not change.
     ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
-    ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 4);
+    ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 4);
   }
 
   // Options that are on get their stored value, then their box is ticked; none is unticked.
@@ -441,16 +437,10 @@ void TWinKoszty::StoreAssumption(const Assumption& assumption) {
 
 void TWinKoszty::StoreFuelData(QLineEdit* edit) {
   if (replaying_ || showing_) return;
-  const std::string text = edit->text().toStdString();
-  if (!ReadsAsFloat(text)) return;
-  CKoszty& costs = Engine.Costs;
   // Where "OBLICZ" stores them: the heat pump's efficiency is its COP.
-  if (edit == ui().EWartoscOpalowa) {
-    costs.WartoscOpalowa = ::ReadFloat(text);
-  } else {
-    (costs.TypOgrzewania == kHeatPump ? costs.HeatPumpCop : costs.SprawnoscProcesu) =
-        ::ReadFloat(text);
-  }
+  CKoszty& costs = Engine.Costs;
+  StoreIfNumber(edit->text().toStdString(),
+                edit == ui().EWartoscOpalowa ? costs.WartoscOpalowa : costs.Efficiency());
 }
 
 QStringList TWinKoszty::ComputedFrom() const {
@@ -700,10 +690,7 @@ void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
     Engine.Costs.TypOgrzewania = index;
   }
   if (index < 0 || index >= economics::FuelRowCount()) return;
-  ui().EKosztZakupu->setText(FuelCell(index, 3));
-  ui().EWartoscOpalowa->setText(FuelCell(index, 2));
-  ui().ESprawnoscProcesu->setText(FuelCell(index, 4));
-  Engine.Costs.FuelName = FuelCell(index, 1).toStdString();
+  ShowFuelData(index);
 }
 
 void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
@@ -714,32 +701,32 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
   Engine.NazwaPaliwa = type;
   costs.TypOgrzewania = type;
   SelectedFuelRow = type;
-  costs.FuelName = FuelCell(type, 1).toStdString();
+  costs.FuelName = FuelCell(type, 1).toStdString();  // the window's own writes it again when built
   // The design holds the fuel's data at once, as typed ones: a save or the report of a window
   // never shown reads them.
-  const auto store = [](const QString& cell, float& value) {
-    const std::string text = cell.toStdString();
-    if (ReadsAsFloat(text)) value = ::ReadFloat(text);
+  StoreIfNumber(FuelCell(type, 2).toStdString(), costs.WartoscOpalowa);
+  StoreIfNumber(FuelCell(type, 4).toStdString(), costs.Efficiency());
+  const auto show = [this, type] {
+    ui().ComboRodzajOgrzewania->setCurrentIndex(type);
+    SetUnitCaptions(type);
+    ShowFuelData(type);
   };
-  store(FuelCell(type, 2), costs.WartoscOpalowa);
-  store(FuelCell(type, 4), type == kHeatPump ? costs.HeatPumpCop : costs.SprawnoscProcesu);
   // Unbuilt, the window shows the fuel once its widgets stand, after the ones of its creation.
   if (!ui.Built()) {
-    widgetSteps_.Add([this, type] { ShowFuelOfType(type); });
+    widgetSteps_.Add(show);
     return;
   }
-  ShowFuelOfType(type);
+  show();
   if (resultsShown_ && ComputedFrom() != computedFrom_) ShowNoResults();
 }
 
-void TWinKoszty::ShowFuelOfType(int32_t type) {
-  ui().ComboRodzajOgrzewania->setCurrentIndex(type);
-  SetUnitCaptions(type);
-  ui().EKosztZakupu->setText(FuelCell(type, 3));
+void TWinKoszty::ShowFuelData(int32_t row) {
+  ui().EKosztZakupu->setText(FuelCell(row, 3));
   // The gross price's own handler converts it only while the gross total counts.
   if (ui().RSumaNetto->isChecked()) ShowNetFuelPrice();
-  ui().EWartoscOpalowa->setText(FuelCell(type, 2));
-  ui().ESprawnoscProcesu->setText(FuelCell(type, 4));
+  ui().EWartoscOpalowa->setText(FuelCell(row, 2));
+  ui().ESprawnoscProcesu->setText(FuelCell(row, 4));
+  Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
 }
 
 void TWinKoszty::ComboRodzajOgrzewaniaChange() {
@@ -759,7 +746,7 @@ void TWinKoszty::ShowHeatingTypeOfCalculator() {
   const bool noCop = type == kHeatPump && !(costs.HeatPumpCop > 0);
   if (Engine.NazwaPaliwa == type && !noCop) {
     if (type != kHeatPump) ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 3);
-    ShowStoredValue(ui().ESprawnoscProcesu, StoredEfficiency(costs), 3);
+    ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 3);
   } else {
     if (type != kHeatPump) ui().EWartoscOpalowa->setText(FuelCell(type, 2));
     ui().ESprawnoscProcesu->setText(FuelCell(type, 4));
@@ -985,8 +972,7 @@ void TWinKoszty::ComputeYearlyFuelCosts(const FuelData& data, float hotWaterSola
   CKoszty& costs = Engine.Costs;
   if (data.CalorificValue) costs.WartoscOpalowa = *data.CalorificValue;
   costs.FuelPrice = *data.Price;
-  (costs.TypOgrzewania == kHeatPump ? costs.HeatPumpCop : costs.SprawnoscProcesu) =
-      *data.Efficiency;
+  costs.Efficiency() = *data.Efficiency;
   costs.ComputeFuelCosts(hotWaterSolarEnergy, Engine.AnnualHeatingSolarEnergy,
                          Engine.AnnualPoolSolarEnergy, Engine.HotWaterEnergy);
 }
@@ -1252,7 +1238,7 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   const std::string payback = FixedText(costs.PaybackYears, 10, 1);
   SetText(ui().EOkresZwrotu, payback);
   SetText(Form1->ui().Label52, payback);
-  SetText(Form1->ui().Label50, CurrencyText(investment, kMoneyDigits, DotFormatSettings));
+  SetText(Form1->ui().Label50, MoneyText(investment, DotFormatSettings));
 
   // The cost of a kWh of solar heat over the service life; none without solar heat.
   const std::optional<double> energyCost = SolarEnergyCost(

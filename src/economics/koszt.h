@@ -67,8 +67,9 @@ class TWinKoszty : public QDialog {
   void EKosztZakupuChange();
   // The net fuel price of the gross price shown, at the VAT rate shown.
   void ShowNetFuelPrice();
-  // The heating type's row of the fuel catalogue in the fuel edits, with its unit captions.
-  void ShowFuelOfType(int32_t type);
+  // A row of the fuel catalogue in the fuel edits (gross price, with the net one while the net
+  // total counts; calorific value; efficiency) and its name in the cost record.
+  void ShowFuelData(int32_t row);
   void EKosztZakupuNettoChange();
   void ComboRodzajOgrzewaniaSelect(int index);
   void ComboRodzajOgrzewaniaChange();

@@ -94,6 +94,11 @@ class CKoszty {
   // "b/d".
   AmountBasis TypedNow() const;
 
+  // The efficiency the heating type counts with, as the cost window's efficiency edit holds it:
+  // the heat pump's COP for the heat pump (type 7), else the process efficiency in %.
+  float& Efficiency() { return TypOgrzewania == 7 ? HeatPumpCop : SprawnoscProcesu; }
+  float Efficiency() const { return TypOgrzewania == 7 ? HeatPumpCop : SprawnoscProcesu; }
+
   // Prices the year's solar hot-water energy ew and central-heating energy eh (kWh) and the
   // monthly hot-water demand e (kWh) for the heating type; the pool energy is not priced. Reads the
   // design's AnnualHeatLoss. Returns 1, or -1 without changing anything when the type's unit cost

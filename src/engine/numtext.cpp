@@ -311,6 +311,10 @@ std::string CurrencyText(double value, int precision, const CurrencyFormat& form
   return CurrencyFrom(ShortDecimal, value, precision, format);
 }
 
+std::string MoneyText(double value, const CurrencyFormat& format) {
+  return CurrencyText(value, 15, format);
+}
+
 namespace numtext_reference {
 
 std::string GeneralText(double value, int precision, int digits) {

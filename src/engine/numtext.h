@@ -37,6 +37,9 @@ std::string FixedText(double value, int precision, int digits);
 // Currency P: rounded to P significant digits or 2 decimals, grouped by thousands, with the
 // currency symbol placed as the format says; falls back to G(P, 2) for large values.
 std::string CurrencyText(double value, int precision, const CurrencyFormat& format);
+// An amount in zł and grosze in the currency format, whatever its size: the currency text with
+// digits enough to round only to the grosz (1234.56, where five digits made 1 234.60 of it).
+std::string MoneyText(double value, const CurrencyFormat& format);
 
 // Shorthands used throughout.
 inline std::string General15(double value) {

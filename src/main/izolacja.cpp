@@ -48,10 +48,9 @@ class CurrentRowFrame : public QStyledItemDelegate {
   QTableWidget* grid_;
 };
 
-// A cost as an amount in zł and grosze: with fifteen significant digits the currency text rounds
-// only to the grosz (148.37, where four digits made 148.40 of it).
+// A cost as an amount in zł and grosze (148.37, where four digits made 148.40 of it).
 QString Money(float value) {
-  return QString::fromStdString(CurrencyText(value, 15, DotFormatSettings));
+  return QString::fromStdString(MoneyText(value, DotFormatSettings));
 }
 
 QString Millimetres(float thickness) {

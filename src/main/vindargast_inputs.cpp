@@ -203,8 +203,8 @@ void TForm1::ConnectInputs() {
   platform::Connect(ui().Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
   // What the program writes itself (a project, a set) clears the results on its own; another
   // scheme does so in ChooseScheme.
-  // A value the user sets as it was computed with (a list's entry picked again, a digit typed and
-  // taken back) keeps them.
+  // A value the user sets as it was computed with (a list's entry picked again, a number written in
+  // another form) keeps them.
   platform::OnUserChange(this, [this] {
     if (platform::InputValues(this) != computedFrom_) DesignChanged();
   });

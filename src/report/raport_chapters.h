@@ -42,6 +42,3 @@ void WriteChartsChapter(CRaport& report, const CVindargast2& design);
 // Number texts of the report.
 std::string ReportGeneral(double value, int digits);
 std::string ReportPlain(float value);
-// An amount in zł and grosze with the currency of the money format, whatever its size: a few
-// significant digits printed 1234.56 zł as "1 234.60".
-std::string ReportMoney(double value);

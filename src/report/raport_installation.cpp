@@ -37,7 +37,7 @@ Rows CollectorRows(const CKolektor& c) {
       {"Jednostkowy spadek ciśnienia [mbar]", ReportGeneral(c.JednostkoweCisnienie, 4)},
       {"Pojemność absorbera [l]", ReportGeneral(c.PojemnoscAbsorbera, 4)},
       {"Powierzchnia efektywna [m2]", ReportGeneral(c.PowierzchniaKolektora, 4)},
-      {"Cena netto", ReportMoney(c.Cena)},
+      {"Cena netto", MoneyText(c.Cena, DotFormatSettings)},
       {"Strona producenta", c.StronaProducenta},
       {"Certyfikat", certified ? "Tak" : "Nie"},
   };
@@ -58,7 +58,7 @@ Rows TankRows(const CZasobnik& t) {
       {"Wysokość zasobnika [mm]", number(t.WysokoscZasobnika)},
       {"Średnica zasobnika [mm]", number(t.SrednicaZasobnika)},
       {"Grubość izolacji [mm]", number(t.GruboscIzolacji)},
-      {"Cena netto", ReportMoney(t.Cena)},
+      {"Cena netto", MoneyText(t.Cena, DotFormatSettings)},
       {"Strona producenta", t.StronaProducenta},
   };
 }
@@ -74,7 +74,7 @@ Rows ControllerRows(const CSterownik& s) {
       {"Liczba obiegów", std::to_string(s.LiczbaObiegow)},
       {"Liczba wyjść", std::to_string(s.LiczbaWyjsc)},
       {"Czujnik temperatury", s.CzujnikTemperatury},
-      {"Cena netto", ReportMoney(s.Cena)},
+      {"Cena netto", MoneyText(s.Cena, DotFormatSettings)},
       {"Strona producenta", s.StronaProducenta},
   };
 }
@@ -87,7 +87,7 @@ Rows PumpRows(const CPompaObiegowa& p) {
       // The valve's opening pressure is held in bar.
       {"Ciśnienie reakcji zaworu [bar]", ReportGeneral(p.CisnienieZaworu, 5)},
       {"Zakres regulacji [l/h]", p.ZakresRegulacji},
-      {"Cena netto", ReportMoney(p.Cena)},
+      {"Cena netto", MoneyText(p.Cena, DotFormatSettings)},
       {"Strona producenta", p.StronaProducenta},
   };
 }
@@ -99,18 +99,23 @@ Rows VesselRows(const CNaczynie& n) {
       {"Dopuszczalne ciśnienie pracy [bar]", ReportGeneral(n.DopuszczalneCisnienie, 4)},
       {"Ciśnienie wstępne [bar]", ReportGeneral(n.CisnienieWstepne, 4)},
       {"Pojemność [l]", ReportGeneral(n.Pojemnosc, 4)},
-      {"Cena netto", ReportMoney(n.Cena)},
+      {"Cena netto", MoneyText(n.Cena, DotFormatSettings)},
       {"Strona producenta", n.StronaProducenta},
   };
 }
 
 Rows StructureRows(const CKonstrukcjaWsporcza& k) {
   return {
-      {"Nazwa producenta", k.NazwaProducenta},   {"Model", k.Model},
-      {"Liczba kolektorów", k.LiczbaKolektorow}, {"Typ kolektora", k.TypKolektora},
-      {"Nachylenie [°]", k.Nachylenie},          {"Nośność [kN]", ReportPlain(k.Nosnosc)},
-      {"Montaż na ścianie", k.MontazNaScianie},  {"Typ pokrycia dachu", k.TypPokryciaDachu},
-      {"Cena netto", ReportMoney(k.Cena)},       {"Strona producenta", k.StronaProducenta},
+      {"Nazwa producenta", k.NazwaProducenta},
+      {"Model", k.Model},
+      {"Liczba kolektorów", k.LiczbaKolektorow},
+      {"Typ kolektora", k.TypKolektora},
+      {"Nachylenie [°]", k.Nachylenie},
+      {"Nośność [kN]", ReportPlain(k.Nosnosc)},
+      {"Montaż na ścianie", k.MontazNaScianie},
+      {"Typ pokrycia dachu", k.TypPokryciaDachu},
+      {"Cena netto", MoneyText(k.Cena, DotFormatSettings)},
+      {"Strona producenta", k.StronaProducenta},
   };
 }
 
@@ -118,11 +123,11 @@ void WriteFittings(CRaport& report, CVindargast2& design) {
   CFittings& f = design.Armatura;
   report.DrawSectionHeading(report.LeftMargin, 596, "Armatura");
   const auto count = [](int32_t n) { return std::to_string(n); };
-  const auto price = [](float value) { return ReportMoney(value); };
+  const auto price = [](float value) { return MoneyText(value, DotFormatSettings); };
   // A cost too large to compute, which "PRZELICZ" refused, has no figure.
   std::string total = "b/d";
   try {
-    total = ReportMoney(f.ComputePrice());
+    total = MoneyText(f.ComputePrice(), DotFormatSettings);
   } catch (const DesignInputError&) {
   }
   const std::string lines[10][3] = {

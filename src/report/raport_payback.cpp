@@ -84,9 +84,10 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
        ReportGeneral(c.IleRocznyWzrost, 4) + "[%]"},
       // An empty rate (never typed) reads "b/d", not a bare unit.
       {"Stopa dyskonta", flags[1].c_str(), WithUnit(t.Edyskont, "[%]")},
-      {"Roczne koszty serwisowania instalacji", flags[2].c_str(), ReportMoney(c.IleEksploatacja)},
+      {"Roczne koszty serwisowania instalacji", flags[2].c_str(),
+       MoneyText(c.IleEksploatacja, DotFormatSettings)},
       {"Roczny koszt energii elektrycznej do napędu pompy", flags[3].c_str(),
-       ReportMoney(c.PumpEnergyCost)},
+       MoneyText(c.PumpEnergyCost, DotFormatSettings)},
       {"Zakładany czas eksploatacji [lata]", nullptr, t.ElataEksploatacji},
   };
   y = 370;
@@ -104,11 +105,9 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   // The cost window's figure for the heating type it names; the stored one without a number
   // there.
   const std::string& efficiency = t.ESprawnoscProcesu;
-  report.WriteText(475, margin + 70,
-                   ReportGeneral(ReadsAsFloat(efficiency) ? ReadFloat(efficiency)
-                                 : heatPump               ? c.HeatPumpCop
-                                                          : c.SprawnoscProcesu,
-                                 4));
+  report.WriteText(
+      475, margin + 70,
+      ReportGeneral(ReadsAsFloat(efficiency) ? ReadFloat(efficiency) : c.Efficiency(), 4));
   report.WriteText(475, margin + 160, t.StaticText13);
   report.WriteText(475, margin + 230, t.EKosztZakupu);
   report.WriteText(475, margin + 270, t.StaticText27);

@@ -5,7 +5,6 @@
 
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "report/craport.h"
 #include "report/raport_chapters.h"
 
@@ -39,10 +38,6 @@ int PoolSeasonMonths(const CVindargast2& design) {
 
 std::string ReportGeneral(double value, int digits) {
   return GeneralText(value, digits, 0);
-}
-
-std::string ReportMoney(double value) {
-  return CurrencyText(value, 15, DotFormatSettings);
 }
 
 std::string ReportPlain(float value) {
