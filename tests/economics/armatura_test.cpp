@@ -618,7 +618,7 @@ TEST_F(ArmaturaTest, TheFittingsCostReadsInZlotyAndGrosze) {
     const char* sum;
     const char* net;  // with the collectors at 7560 zł
   } cases[] = {
-      {"9.10000002384186", "12.35", "", "", "112.39", "7672.39"},  // 1.1 + 8 m: 112.38501 of floats
+      {"9.1", "12.35", "", "", "112.39", "7672.39"},  // 1.1 + 8 m: 112.38501 of floats
       {"9", "12.35", "4", "10", "151.15", "7711.15"},
       {"0", "0", "4", "308.64", "1234.56", "8794.56"},  // more than 4 digits of money
   };
