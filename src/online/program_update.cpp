@@ -2,7 +2,9 @@
 // program, swapped in for the running one by rename and started before this one ends.
 #include "online/program_update.h"
 
+#include <elf.h>
 #include <fcntl.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QNetworkInformation>
 #include <QProgressBar>
 #include <QUrl>
+#include <cstring>
 #include <string>
 
 #include "app/windows.h"
@@ -77,6 +80,108 @@ QString ProgramAddressRefusal(const QString& base) {
       .arg(base);
 }
 
+namespace {
+
+// Copies a T from offset, if the bytes hold it whole.
+template <class T>
+bool ReadAt(const QByteArray& bytes, quint64 offset, T& value) {
+  const quint64 size = quint64(bytes.size());
+  if (offset > size || sizeof(T) > size - offset) return false;
+  std::memcpy(&value, bytes.constData() + offset, sizeof(T));
+  return true;
+}
+
+// Whether count pieces of size bytes from offset lie within a file of total bytes.
+bool Within(quint64 total, quint64 offset, quint64 count, quint64 size) {
+  if (offset > total) return false;
+  return size == 0 || count <= (total - offset) / size;
+}
+
+// The kind of program this machine runs, as the running program's own file says: word size and
+// byte order of this build, and the processor from the file's header (EM_NONE when unreadable).
+struct MachineKind {
+  unsigned char wordSize = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+  unsigned char byteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+  ElfW(Half) processor = EM_NONE;
+};
+
+const MachineKind& ThisMachine() {
+  static const MachineKind kind = [] {
+    MachineKind machine;
+    QFile self(QStringLiteral("/proc/self/exe"));
+    ElfW(Ehdr) header;
+    if (self.open(QIODevice::ReadOnly) &&
+        self.read(reinterpret_cast<char*>(&header), sizeof header) == qint64(sizeof header) &&
+        std::memcmp(header.e_ident, ELFMAG, SELFMAG) == 0)
+      machine.processor = header.e_machine;
+    return machine;
+  }();
+  return kind;
+}
+
+}  // namespace
+
+QString ProgramFileRefusal(const QByteArray& bytes) {
+  const QString noProgram = QStringLiteral("pobrany plik nie jest programem");
+  const QString foreign =
+      QStringLiteral("pobrany program jest przeznaczony dla innego rodzaju komputera");
+  const QString cut = QStringLiteral("pobrany program jest niepełny");
+  const auto* ident = reinterpret_cast<const unsigned char*>(bytes.constData());
+  if (bytes.size() < EI_NIDENT || std::memcmp(ident, ELFMAG, SELFMAG) != 0) return noProgram;
+  const MachineKind& machine = ThisMachine();
+  if (ident[EI_CLASS] != machine.wordSize || ident[EI_DATA] != machine.byteOrder ||
+      (ident[EI_OSABI] != ELFOSABI_NONE && ident[EI_OSABI] != ELFOSABI_GNU))
+    return foreign;
+  ElfW(Ehdr) header;
+  if (!ReadAt(bytes, 0, header)) return cut;
+  if (machine.processor != EM_NONE && header.e_machine != machine.processor) return foreign;
+  if (ident[EI_VERSION] != EV_CURRENT || header.e_ehsize != sizeof header ||
+      header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0 || header.e_entry == 0 ||
+      (header.e_type != ET_EXEC && header.e_type != ET_DYN))
+    return noProgram;
+
+  const quint64 total = quint64(bytes.size());
+  if (!Within(total, header.e_phoff, header.e_phnum, sizeof(ElfW(Phdr)))) return cut;
+  bool loads = false;
+  QString loader;
+  for (quint64 i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment;
+    ReadAt(bytes, header.e_phoff + i * sizeof segment, segment);
+    if (segment.p_type != PT_LOAD && segment.p_type != PT_INTERP) continue;
+    if (!Within(total, segment.p_offset, segment.p_filesz, 1)) return cut;
+    loads = loads || segment.p_type == PT_LOAD;
+    if (segment.p_type == PT_INTERP) {
+      const QByteArray path = bytes.mid(qsizetype(segment.p_offset), qsizetype(segment.p_filesz));
+      loader = QFile::decodeName(path.left(path.indexOf('\0')));
+      if (loader.isEmpty()) return noProgram;
+    }
+  }
+  // A position-independent file without a loader is a library, not a program.
+  if (!loads || (header.e_type == ET_DYN && loader.isEmpty())) return noProgram;
+
+  if (header.e_shoff != 0) {
+    ElfW(Shdr) first;
+    if (header.e_shentsize != sizeof first) return noProgram;
+    if (!ReadAt(bytes, header.e_shoff, first)) return cut;
+    // Past 0xff00 sections the count is kept in the first section's size.
+    const quint64 count = header.e_shnum != 0 ? header.e_shnum : first.sh_size;
+    if (!Within(total, header.e_shoff, count, sizeof first)) return cut;
+    for (quint64 i = 0; i < count; ++i) {
+      ElfW(Shdr) section;
+      ReadAt(bytes, header.e_shoff + i * sizeof section, section);
+      if (section.sh_type != SHT_NOBITS && !Within(total, section.sh_offset, section.sh_size, 1))
+        return cut;
+    }
+  }
+  if (!QFileInfo::exists(loader) && !loader.isEmpty()) {
+    return QStringLiteral(
+               "pobrany program potrzebuje programu ładującego %1, którego nie ma na tym "
+               "komputerze")
+        .arg(loader);
+  }
+  return {};
+}
+
 }  // namespace online
 
 namespace {
@@ -132,6 +237,21 @@ void ReportUnchanged(const QString& why) {
                        QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
 }
 
+QString OldProgramPath(const QString& program) {
+  return QFileInfo(program).absolutePath() + QLatin1Char('/') + QLatin1String(kOldProgram);
+}
+
+// Puts the program kept as "Vindargast_old.dat" back in place of the new one in one step.
+// Returns "" on success, else why not.
+QString RestoreProgram(const QString& program) {
+  if (::rename(QFile::encodeName(OldProgramPath(program)).constData(),
+               QFile::encodeName(program).constData()) != 0)
+    return QStringLiteral("nie można zmienić nazwy pliku %1 na %2")
+        .arg(OldProgramPath(program), program);
+  SyncFolder(QFileInfo(program).absolutePath());
+  return {};
+}
+
 // Puts the downloaded program in place of the running one: written whole beside it, made
 // executable like it, the running one kept as "Vindargast_old.dat", then renamed over it in one
 // step. Returns "" on success, else why nothing was changed.
@@ -141,7 +261,7 @@ QString SwapProgram(const QString& program, const QString& download, const QByte
   if (!online::SaveWhole(download, bytes, &reason)) return reason;
   const QFile::Permissions permissions =
       QFileInfo(program).permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  const QString old = folder + QLatin1Char('/') + QLatin1String(kOldProgram);
+  const QString old = OldProgramPath(program);
   QFile::remove(old);
   const bool kept =
       ::link(QFile::encodeName(program).constData(), QFile::encodeName(old).constData()) == 0 ||
@@ -210,18 +330,34 @@ void TForm1::DownloadProgramUpdate(const QString& address, const QString& localF
     ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
     return;
   }
+  Form2->ui().BitBtn1->setEnabled(true);
+  const QString refusal = online::ProgramFileRefusal(fetched.body);
+  if (!refusal.isEmpty()) {
+    ReportUnchanged(QStringLiteral("Nie można zainstalować pliku %1: %2.")
+                        .arg(online::FileNameOf(address), refusal));
+    return;
+  }
   const QString program = online::RunningProgramPath();
   const QString download = QFileInfo(program).absolutePath() + QLatin1Char('/') + localFileName;
-  Form2->ui().BitBtn1->setEnabled(true);
   const QString failure = SwapProgram(program, download, fetched.body);
   if (!failure.isEmpty()) {
     ReportUnchanged(failure);
     return;
   }
   if (!platform::StartProcess(program, {QStringLiteral("-r")}, QFileInfo(program).absolutePath())) {
-    platform::MessageBox(QStringLiteral("Nowa wersja programu została zainstalowana, ale nie "
-                                        "udało się jej uruchomić. Uruchom program ponownie."),
-                         QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
+    // A program that does not start here must not be the one the user starts next time.
+    const QString restoreFailure = RestoreProgram(program);
+    if (restoreFailure.isEmpty()) {
+      ReportUnchanged(
+          QStringLiteral("Nie udało się uruchomić nowej wersji programu, więc "
+                         "przywrócono poprzednią wersję."));
+    } else {
+      platform::MessageBox(
+          QStringLiteral("Nie udało się uruchomić nowej wersji programu ani przywrócić "
+                         "poprzedniej: %1.\nPoprzednia wersja jest zachowana w pliku %2.")
+              .arg(restoreFailure, OldProgramPath(program)),
+          QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
+    }
     return;
   }
   online::QuitProgram();

@@ -30,4 +30,12 @@ bool IsNewerVersion(const std::string& major, const std::string& minor, int runn
 // with the user's rights. Loopback is this machine and is let through.
 QString ProgramAddressRefusal(const QString& base);
 
+// Why the bytes are no program this machine can run, in Polish, or "" when they are one: an ELF
+// executable of this machine's kind (word size, byte order, processor and system as the running
+// program's own file says), whole (every header table, segment and section the file names lies
+// within it), and, when it needs a program loader, one this machine has. A text, an error page,
+// a file cut off on the way or a program built for another computer is refused before it can
+// replace the one that runs.
+QString ProgramFileRefusal(const QByteArray& bytes);
+
 }  // namespace online

@@ -2,14 +2,20 @@
 // test's own folder, so that the swap can be watched byte for byte.
 #include "online/program_update.h"
 
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/numtext.h"
 #include "vendor_server_fixture.h"
@@ -67,10 +73,91 @@ TEST(ProgramVersionTest, OnlyASecureOrLocalServerMayDeliverAProgram) {
   EXPECT_NE(online::ProgramAddressRefusal("www.vindargast.example"), "");
 }
 
-QByteArray Program(int size) {
-  QByteArray bytes(size, '\0');
-  for (int i = 0; i < size; ++i) bytes[i] = char((i * 13 + 5) & 0xff);
+// The running test's own file: a program of this machine, whose header and loader a made-up
+// program copies.
+const QByteArray& OwnProgram() {
+  static const QByteArray bytes = [] {
+    QFile self("/proc/self/exe");
+    EXPECT_TRUE(self.open(QIODevice::ReadOnly));
+    return self.readAll();
+  }();
   return bytes;
+}
+
+ElfW(Ehdr) OwnHeader() {
+  ElfW(Ehdr) header;
+  std::memcpy(&header, OwnProgram().constData(), sizeof header);
+  return header;
+}
+
+// What to spoil in a made-up program.
+struct ElfChanges {
+  int wordSize = 0;    // EI_CLASS, 0: this machine's
+  int byteOrder = 0;   // EI_DATA
+  int processor = -1;  // e_machine
+  int type = ET_DYN;
+  std::optional<QByteArray> loader;  // PT_INTERP; "" leaves it out
+};
+
+// A program of exactly size bytes (at least 1000) as a linker lays one out for this machine: the
+// header, its segment table (the loader's path and one segment loading the whole file), the
+// loader's path, filler, and a section table at the very end, as a cut-off file loses first.
+QByteArray ElfProgram(int size, const ElfChanges& changes = {}) {
+  const QByteArray& own = OwnProgram();
+  ElfW(Ehdr) header = OwnHeader();
+  QByteArray loader;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    ElfW(Phdr) segment;
+    std::memcpy(&segment, own.constData() + header.e_phoff + i * sizeof segment, sizeof segment);
+    if (segment.p_type == PT_INTERP)
+      loader = own.mid(qsizetype(segment.p_offset), qsizetype(segment.p_filesz));
+  }
+  if (changes.loader)
+    loader = changes.loader->isEmpty() ? QByteArray() : *changes.loader + QByteArray(1, '\0');
+  if (changes.wordSize) header.e_ident[EI_CLASS] = (unsigned char)changes.wordSize;
+  if (changes.byteOrder) header.e_ident[EI_DATA] = (unsigned char)changes.byteOrder;
+  if (changes.processor >= 0) header.e_machine = (ElfW(Half))changes.processor;
+  header.e_type = (ElfW(Half))changes.type;
+
+  std::vector<ElfW(Phdr)> segments;
+  const quint64 tableEnd = sizeof header + 2 * sizeof(ElfW(Phdr));
+  if (!loader.isEmpty()) {
+    ElfW(Phdr) interp{};
+    interp.p_type = PT_INTERP;
+    interp.p_offset = tableEnd;
+    interp.p_filesz = interp.p_memsz = quint64(loader.size());
+    segments.push_back(interp);
+  }
+  ElfW(Phdr) load{};
+  load.p_type = PT_LOAD;
+  load.p_filesz = load.p_memsz = quint64(size);
+  load.p_flags = PF_R | PF_X;
+  load.p_align = 0x1000;
+  segments.push_back(load);
+  const int sectionTable = size - 2 * int(sizeof(ElfW(Shdr)));
+  header.e_entry = 0x200;
+  header.e_phoff = sizeof header;
+  header.e_phnum = ElfW(Half)(segments.size());
+  header.e_shoff = quint64(sectionTable);
+  header.e_shnum = 2;
+  header.e_shstrndx = 0;
+
+  QByteArray bytes(size, '\0');
+  std::memcpy(bytes.data(), &header, sizeof header);
+  std::memcpy(bytes.data() + sizeof header, segments.data(), segments.size() * sizeof segments[0]);
+  std::memcpy(bytes.data() + tableEnd, loader.constData(), size_t(loader.size()));
+  for (int i = int(tableEnd) + loader.size(); i < sectionTable; ++i)
+    bytes[i] = char((i * 13 + 5) & 0xff);
+  ElfW(Shdr) sections[2]{};
+  sections[1].sh_type = SHT_PROGBITS;
+  sections[1].sh_offset = 0x200;
+  sections[1].sh_size = quint64(sectionTable) - 0x200;
+  std::memcpy(bytes.data() + sectionTable, sections, sizeof sections);
+  return bytes;
+}
+
+QByteArray Program(int size) {
+  return ElfProgram(size);
 }
 
 const char* const kIniPath = "/plikidopobrania/Aplikacja/vindargast.ini";
@@ -218,17 +305,86 @@ TEST_F(ProgramUpdateTest, APlainHttpServerElsewhereIsRefusedBeforeAnyTransfer) {
   EXPECT_TRUE(dialogs.Boxes()[0].text.contains("https"));
 }
 
-TEST_F(ProgramUpdateTest, ANewProgramThatDoesNotStartIsReportedAndThisOneGoesOn) {
+// A new program that the system does not start is not left to be started next time: the old one
+// goes back in its place, whole and executable, and the user is told.
+TEST_F(ProgramUpdateTest, ANewProgramThatDoesNotStartIsReplacedByTheOldOneAgain) {
   server_.Route(kExePath, Program(2000));
   dialogs.SetProcessStarts(false);
   dialogs.ExpectBox("Vindargast",
-                    "Nowa wersja programu została zainstalowana, ale nie udało się jej uruchomić. "
-                    "Uruchom program ponownie.",
+                    QString::fromUtf8("Nie udało się uruchomić nowej wersji programu, więc "
+                                      "przywrócono poprzednią wersję.\nProgram nie został "
+                                      "zmieniony."),
                     platform::Icon::Warning);
   Form1->ui().Program1->trigger();
-  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), Program(2000));
-  EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
+  ASSERT_EQ(dialogs.StartedProcesses().size(), 1u);
+  EXPECT_EQ(ReadFileBytes(program_), "stary program");
+  EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
+  EXPECT_FALSE(Exists("Vindargast_old.dat"));
+  EXPECT_FALSE(Exists("Vindargast.dat"));
   EXPECT_EQ(quits_, 0);
+}
+
+// What a linker makes for this machine passes the check whole: the test's own program file.
+TEST(ProgramFileTest, ThisMachinesProgramIsAcceptedWholeOnly) {
+  const QByteArray own = OwnProgram();
+  ASSERT_GT(own.size(), 4096);
+  EXPECT_EQ(online::ProgramFileRefusal(own), "");
+  EXPECT_EQ(online::ProgramFileRefusal(Program(1023)), "");
+  EXPECT_EQ(online::ProgramFileRefusal(own.left(own.size() - 1)),
+            QString::fromUtf8("pobrany program jest niepełny"));
+}
+
+// A download that is no program for this machine is refused before anything is written: the
+// running program stays, nothing is started and the program goes on.
+TEST_F(ProgramUpdateTest, ADownloadThatIsNoProgramForThisMachineChangesNothing) {
+  const QString noProgram = QString::fromUtf8("pobrany plik nie jest programem");
+  const QString foreign =
+      QString::fromUtf8("pobrany program jest przeznaczony dla innego rodzaju komputera");
+  const QString cut = QString::fromUtf8("pobrany program jest niepełny");
+  const int otherProcessor = OwnHeader().e_machine == EM_AARCH64 ? EM_X86_64 : EM_AARCH64;
+  const int otherWordSize = sizeof(void*) == 8 ? ELFCLASS32 : ELFCLASS64;
+  const int otherByteOrder = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2MSB : ELFDATA2LSB;
+  const QByteArray whole = Program(6000);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString reason;
+  } cases[] = {
+      {"a text", "To jest plik tekstowy, nie program", noProgram},
+      {"a web page", "<html><body>Strona w budowie</body></html>", noProgram},
+      {"a Windows program", QByteArray("MZ\x90\0\x03\0\0\0", 8) + QByteArray(3000, 'x'), noProgram},
+      {"cut in half", whole.left(3000), cut},
+      {"its last bytes missing", whole.left(5990), cut},
+      {"only a header", whole.left(64), cut},
+      {"another processor", ElfProgram(6000, {0, 0, otherProcessor, ET_DYN, std::nullopt}),
+       foreign},
+      {"another word size", ElfProgram(6000, {otherWordSize, 0, -1, ET_DYN, std::nullopt}),
+       foreign},
+      {"another byte order", ElfProgram(6000, {0, otherByteOrder, -1, ET_DYN, std::nullopt}),
+       foreign},
+      {"a library", ElfProgram(6000, {0, 0, -1, ET_DYN, QByteArray()}), noProgram},
+      {"an object file", ElfProgram(6000, {0, 0, -1, ET_REL, std::nullopt}), noProgram},
+      {"a loader this machine lacks",
+       ElfProgram(6000, {0, 0, -1, ET_DYN, QByteArray("/lib/ld-musl-nieznany.so.1")}),
+       QString::fromUtf8("pobrany program potrzebuje programu ładującego "
+                         "/lib/ld-musl-nieznany.so.1, którego nie ma na tym komputerze")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server_.Route(kExePath, c.bytes);
+    dialogs.ExpectBox("Vindargast",
+                      QString::fromUtf8("Nie można zainstalować pliku Vindargast20.exe: ") +
+                          c.reason + QString::fromUtf8(".\nProgram nie został zmieniony."),
+                      platform::Icon::Warning);
+    Form1->ui().Program1->trigger();
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
+    EXPECT_FALSE(Exists("Vindargast_old.dat"));
+    EXPECT_FALSE(Exists("Vindargast.dat"));
+    EXPECT_TRUE(dialogs.StartedProcesses().empty());
+    EXPECT_EQ(quits_, 0);
+    EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
+  }
 }
 
 }  // namespace
