@@ -191,6 +191,41 @@ LoadedSet ReadSet(const xml::Document& document, const CVindargast2& design) {
   return set;
 }
 
+std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design) {
+  if (bytes.empty()) return "plik jest pusty";
+  xml::Document document;
+  try {
+    document.LoadText(bytes);
+  } catch (const std::exception&) {
+    return "plik jest uszkodzony lub niepełny";
+  }
+  if (!IsSetDocument(document)) return "plik nie zawiera zestawu";
+  LoadedSet set;
+  try {
+    ReadSetPreview(document);
+    set = ReadSet(document, design);
+  } catch (const NumberConversionError&) {
+    return "plik jest uszkodzony: jedna z jego liczb jest zapisana błędnie";
+  } catch (const std::exception&) {
+    return "plik jest uszkodzony lub niepełny";
+  }
+  if (set.tanks != 1 && set.tanks != 2)
+    return "zestaw ma " + std::to_string(set.tanks) + " zasobników zamiast 1 lub 2";
+  const std::pair<bool, const char*> devices[] = {
+      {set.tank1.has_value(), "Zasobnik1"},
+      {set.tanks < 2 || set.tank2.has_value(), "Zasobnik2"},
+      {set.collector.has_value(), "Kolektor"},
+      {set.controller.has_value(), "Sterownik"},
+      {set.vessel.has_value(), "Naczynie"},
+      {set.pump.has_value(), "Pompa"},
+      {set.insulation.has_value(), "Izolacja"},
+      {set.structure.has_value(), "Konstrukcja"},
+  };
+  for (const auto& [present, element] : devices)
+    if (!present) return std::string("zestaw jest niepełny: brak urządzenia ") + element;
+  return {};
+}
+
 void ApplySet(const LoadedSet& set, CVindargast2& design) {
   design.LiczbaKolektorow = set.collectors;
   design.LiczbaZasobnikow = set.tanks;

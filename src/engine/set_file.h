@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/urzadzenie.h"
@@ -87,6 +88,12 @@ SetPreview ReadSetPreview(const xml::Document& document);
 // Reads a set document for the design: each device into a copy of the design's object of its
 // kind. Throws xml::Error or NumberConversionError; nothing is changed then.
 LoadedSet ReadSet(const xml::Document& document, const CVindargast2& design);
+
+// Why the bytes of a set file (a download, before it replaces anything) are no set, in Polish,
+// or "" when they are one: they parse, the set opener previews and reads them for the design
+// (every position there, every number converting), and they hold every device the builder puts
+// into a set, one tank or two as "Liczba_zasobnikow" says. Changes nothing.
+std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design);
 
 // Puts a read set into the design: the devices, the values the calculation takes from them, the
 // set's price and counts, the devices' cost items set to 0, and the set-price mode.

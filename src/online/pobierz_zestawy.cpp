@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "engine/set_file.h"
+#include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "online/web_download.h"
 #include "platform/guard.h"
@@ -25,6 +26,10 @@ QStringList SetNames(const QByteArray& bytes) {
     if (setfile::IsValidSetName(line.toStdString())) names << QString::fromUtf8(line);
   }
   return names;
+}
+
+QString LocalSetPath(const QString& name) {
+  return QString::fromLatin1(setfile::kFolder) + QLatin1Char('/') + name;
 }
 
 }  // namespace
@@ -79,24 +84,39 @@ void TWinPobierzZestawy::ListaZestawowClick() {
 }
 
 void TWinPobierzZestawy::BitBtn2Click() {
-  bool saved = false;
+  const QString name = QString::fromStdString(SelectedSetName);
+  const QString failure = DownloadSet();
+  if (failure.isEmpty()) {
+    platform::MessageBox(QStringLiteral("Zestaw został pobrany"), QStringLiteral("Informacja"));
+    return;
+  }
+  QString text = name.isEmpty()
+                     ? QStringLiteral("Nie udało się pobrać zestawu: %1.").arg(failure)
+                     : QStringLiteral("Nie udało się pobrać zestawu %1: %2.").arg(name, failure);
+  if (setfile::IsValidSetName(SelectedSetName) && QFile::exists(LocalSetPath(name)))
+    text += QStringLiteral("\nZestaw zapisany wcześniej na dysku pozostał bez zmian.");
+  platform::MessageBox(text, QStringLiteral("Informacja"), platform::Icon::Warning);
+}
+
+// The set last clicked, fetched, read as a set and only then written whole over the local one;
+// "" on success, else why nothing was changed.
+QString TWinPobierzZestawy::DownloadSet() const {
+  if (SelectedSetName.empty()) return QStringLiteral("nie wybrano zestawu z listy");
   // The name came from the filtered list, but it is the one thing of the server's that becomes a
   // path here: it is checked once more, and percent-encoded in the address.
-  if (setfile::IsValidSetName(SelectedSetName)) {
-    const QString name = QString::fromStdString(SelectedSetName);
-    const online::FetchResult fetched =
-        online::Fetch(TForm1::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
-                      QString::fromLatin1(QUrl::toPercentEncoding(name)));
-    saved = fetched.ok &&
-            online::SaveWhole(QString::fromLatin1(setfile::kFolder) + QLatin1Char('/') + name,
-                              fetched.body, nullptr);
-  }
-  if (saved) {
-    platform::MessageBox(QStringLiteral("Zestaw został pobrany"), QStringLiteral("Informacja"));
-  } else {
-    platform::MessageBox(QStringLiteral("Nie udało się pobrać zestawu"),
-                         QStringLiteral("Informacja"), platform::Icon::Warning);
-  }
+  if (!setfile::IsValidSetName(SelectedSetName))
+    return QStringLiteral("nazwa zestawu nie jest nazwą pliku");
+  const QString name = QString::fromStdString(SelectedSetName);
+  const online::FetchResult fetched =
+      online::Fetch(TForm1::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
+                    QString::fromLatin1(QUrl::toPercentEncoding(name)));
+  if (!fetched.ok) return fetched.reason;
+  const std::string refusal = setfile::SetBytesRefusal(
+      std::string_view(fetched.body.constData(), size_t(fetched.body.size())), Engine);
+  if (!refusal.empty()) return QString::fromStdString(refusal);
+  QString reason;
+  if (!online::SaveWhole(LocalSetPath(name), fetched.body, &reason)) return reason;
+  return {};
 }
 
 void TWinPobierzZestawy::FormClose() {

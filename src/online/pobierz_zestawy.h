@@ -31,4 +31,5 @@ class TWinPobierzZestawy : public QDialog {
 
  private:
   void BuildForm();
+  QString DownloadSet() const;
 };

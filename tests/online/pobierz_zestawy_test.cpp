@@ -6,12 +6,34 @@
 #include <QTest>
 #include <filesystem>
 
+#include "engine/set_file.h"
+#include "engine/vindargast2.h"
 #include "http_server.h"
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
 #include "temp_dir.h"
 
 namespace {
+
+// A set as the builder writes it, one tank or two.
+QByteArray GoodSet(const char* fixture = "one_tank_set.xml") {
+  return QByteArray::fromStdString(
+      ReadFileBytes(std::string(VINDARGAST_FIXTURES) + "/sets/" + fixture));
+}
+
+QByteArray Replaced(QByteArray bytes, const QByteArray& from, const QByteArray& to) {
+  EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+  return bytes.replace(from, to);
+}
+
+// The set's bytes up to the element named, and the end of the root: a set without that device.
+QByteArray Without(const QByteArray& bytes, const QByteArray& element) {
+  const qsizetype from = bytes.indexOf("\t<" + element + ">");
+  const QByteArray end = "</" + element + ">\r\n";
+  const qsizetype to = bytes.indexOf(end, from);
+  EXPECT_TRUE(from >= 0 && to > from) << element.toStdString();
+  return bytes.left(from) + bytes.mid(to + end.size());
+}
 
 QStringList Lines(const QListWidget* list) {
   QStringList lines;
@@ -54,7 +76,7 @@ TEST_F(SetDownloadTest, ListsOnlyBareNamesAndDownloadsTheSetClicked) {
       "zestaw1.xml\r\nM\xc3\xb3j zestaw #1.xml\n../poza.xml\n.\n..\nZestawy/w.xml\n"
       "a\\b.xml\nsterujacy\x01.xml\n\n/etc/passwd\n";
   server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
-  const QByteArray set = "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n<zestaw/>\n";
+  const QByteArray set = GoodSet();
   server_.Route("/Dane_Zestawy/M%C3%B3j%20zestaw%20%231.xml", set);
   dir_.Write("Zestawy/Mój zestaw #1.xml", "stary zestaw");
 
@@ -102,7 +124,7 @@ TEST_F(SetDownloadTest, AnEmptyOrFailedListLeavesTheDownloadAsItWas) {
 
 TEST_F(SetDownloadTest, TheSetClickedBeforeIsRememberedAcrossShowings) {
   server_.Route("/Dane_Zestawy/lista_zestawow.txt", "a.xml\nb.xml\n");
-  server_.Route("/Dane_Zestawy/b.xml", "<zestaw/>");
+  server_.Route("/Dane_Zestawy/b.xml", GoodSet("two_tank_set.xml"));
   window_.show();
   window_.ui().BitBtn1->click();
   ClickLine(1);
@@ -114,7 +136,8 @@ TEST_F(SetDownloadTest, TheSetClickedBeforeIsRememberedAcrossShowings) {
   window_.ui().BitBtn1->click();
   dialogs_.ExpectBox("Informacja", "Zestaw został pobrany", platform::Icon::None);
   window_.ui().BitBtn2->click();
-  EXPECT_EQ(ReadFileBytes(SetFile("b.xml")), "<zestaw/>");
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("b.xml"))),
+            GoodSet("two_tank_set.xml"));
 }
 
 TEST_F(SetDownloadTest, AFailedSetDownloadChangesNothing) {
@@ -127,20 +150,103 @@ TEST_F(SetDownloadTest, AFailedSetDownloadChangesNothing) {
   window_.show();
   window_.ui().BitBtn1->click();
 
-  for (int row : {0, 1}) {  // cut off, then missing on the server
-    ClickLine(row);
-    dialogs_.ExpectBox("Informacja", "Nie udało się pobrać zestawu", platform::Icon::Warning);
-    window_.ui().BitBtn2->click();
-  }
+  // Cut off, then missing on the server.
+  ClickLine(0);
+  dialogs_.ExpectBox("Informacja",
+                     QString::fromUtf8("Nie udało się pobrać zestawu a.xml: otrzymano 10 z 21 "
+                                       "bajtów.\nZestaw zapisany wcześniej na dysku pozostał bez "
+                                       "zmian."),
+                     platform::Icon::Warning);
+  window_.ui().BitBtn2->click();
+  ClickLine(1);
+  dialogs_.ExpectBox(
+      "Informacja",
+      QString::fromUtf8("Nie udało się pobrać zestawu b.xml: serwer odpowiedział kodem 404."),
+      platform::Icon::Warning);
+  window_.ui().BitBtn2->click();
   EXPECT_EQ(ReadFileBytes(SetFile("a.xml")), "stary zestaw");
   EXPECT_FALSE(std::filesystem::exists(SetFile("b.xml")));
 
   // A name that is no bare file name is never asked for, whatever put it there.
   window_.SelectedSetName = "../a.xml";
-  dialogs_.ExpectBox("Informacja", "Nie udało się pobrać zestawu", platform::Icon::Warning);
+  dialogs_.ExpectBox("Informacja",
+                     QString::fromUtf8("Nie udało się pobrać zestawu ../a.xml: nazwa zestawu nie "
+                                       "jest nazwą pliku."),
+                     platform::Icon::Warning);
   const size_t asked = server_.Requests().size();
   window_.ui().BitBtn2->click();
   EXPECT_EQ(server_.Requests().size(), asked);
+}
+
+// A set that arrived whole but is no set the opener can load (empty, cut off before it was
+// served, damaged, short of a device) is refused before it replaces the set on disk, and named.
+TEST_F(SetDownloadTest, ADownloadThatIsNoSetKeepsTheLocalSet) {
+  const QByteArray good = GoodSet();
+  const QByteArray local = GoodSet("two_tank_set.xml");
+  const char* const name = "Zestaw_Serwer_Lodz.xml";
+  const QString kept =
+      QString::fromUtf8("\nZestaw zapisany wcześniej na dysku pozostał bez zmian.");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QString reason;
+  } cases[] = {
+      {"empty", QByteArray(), "plik jest pusty"},
+      {"its first 700 bytes", good.left(700),
+       QString::fromUtf8("plik jest uszkodzony lub niepełny")},
+      {"cut before its end", good.chopped(3),
+       QString::fromUtf8("plik jest uszkodzony lub niepełny")},
+      {"an error page", "<html><body>Nie ma takiej strony</body></html>",
+       QString::fromUtf8("plik nie zawiera zestawu")},
+      {"plain text", "Zestaw w przygotowaniu",
+       QString::fromUtf8("plik jest uszkodzony lub niepełny")},
+      {"an empty set", "<?xml version=\"1.0\"?><zestaw/>",
+       QString::fromUtf8("plik jest uszkodzony lub niepełny")},
+      {"a price with a comma", Replaced(good, ">1234567<", ">1234567,5<"),
+       QString::fromUtf8("plik jest uszkodzony: jedna z jego liczb jest zapisana błędnie")},
+      {"information short of a field",
+       Replaced(good, "\t\t<field name=\"Liczba_zasobnikow\">1</field>\r\n", ""),
+       QString::fromUtf8("plik jest uszkodzony lub niepełny")},
+      {"no collector", Without(good, "Kolektor"),
+       QString::fromUtf8("zestaw jest niepełny: brak urządzenia Kolektor")},
+      {"no structure", Without(good, "Konstrukcja"),
+       QString::fromUtf8("zestaw jest niepełny: brak urządzenia Konstrukcja")},
+      {"two tanks, one sent", Without(GoodSet("two_tank_set.xml"), "Zasobnik2"),
+       QString::fromUtf8("zestaw jest niepełny: brak urządzenia Zasobnik2")},
+      {"a count of 0 tanks",
+       Replaced(good, ">1</field>\r\n\t\t<field name=\"Opis",
+                ">0</field>\r\n\t\t<field name=\"Opis"),
+       QString::fromUtf8("zestaw ma 0 zasobników zamiast 1 lub 2")},
+  };
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", QByteArray(name) + "\r\n");
+  window_.show();
+  window_.ui().BitBtn1->click();
+  ClickLine(0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.Route(QByteArray("/Dane_Zestawy/") + name, c.bytes);
+    for (const bool there : {true, false}) {
+      if (there)
+        dir_.Write(std::string("Zestawy/") + name, local.toStdString());
+      else
+        std::filesystem::remove(SetFile(name));
+      dialogs_.ExpectBox("Informacja",
+                         QString::fromUtf8("Nie udało się pobrać zestawu %1: %2.")
+                                 .arg(QString::fromLatin1(name), c.reason) +
+                             (there ? kept : QString()),
+                         platform::Icon::Warning);
+      window_.ui().BitBtn2->click();
+      if (there)
+        EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile(name))), local);
+      else
+        EXPECT_FALSE(std::filesystem::exists(SetFile(name)));
+    }
+  }
+  // Every set the builder writes is taken.
+  for (const char* fixture : {"one_tank_set.xml", "two_tank_set.xml", "older_lf_set.xml"}) {
+    SCOPED_TRACE(fixture);
+    EXPECT_EQ(setfile::SetBytesRefusal(GoodSet(fixture).toStdString(), Engine), "");
+  }
 }
 
 }  // namespace
