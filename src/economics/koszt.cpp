@@ -1130,8 +1130,7 @@ void TWinKoszty::ComputeLifetime(float investment, float subsidies) {
   costs.AverageHotWaterSavings = sums.AverageHotWaterSavings;
   costs.AverageHeatingSavings = sums.AverageHeatingSavings;
 
-  // Paid back within the first year: less than a year, rather than the last design's period.
-  costs.PaybackYears = PaybackPeriod(flows).value_or(0);
+  costs.PaybackYears = PaybackPeriod(flows);
   if (costs.PaybackYears == 100) {
     ui().StaticText42->setText(
         QString::fromUtf8("Zwrot z inwestycji nie nastąpi w okresie krótszym od 100 lat"));
@@ -1209,17 +1208,11 @@ void TWinKoszty::ShowNetPresentValue(float investment, float subsidies) {
     ui().StaticText67->setText(QStringLiteral("b/d"));
     return;
   }
-  const double value = NetPresentValue(
-      static_cast<double>(costs.LifetimeHotWaterSavings) + costs.LifetimeHeatingSavings,
-      costs.LifetimeRunningCosts, static_cast<double>(investment) - subsidies);
-  if (value > 0) {
-    // A rate is always written, so that the last run's never stands beside this run's NPV.
-    const std::optional<float> rate =
-        InternalRateOfReturn(Flows(investment, subsidies), costs.IleCzasEksploatacji);
-    SetText(ui().StaticText67, rate ? FixedText(*rate, 10, 2) : std::string("b/d"));
-  } else {
-    ui().StaticText67->setText(QString::fromUtf8("wartość ujemna"));
-  }
+  const InvestmentFlows flows = Flows(investment, subsidies);
+  const double value = NetPresentValue(flows, costs.IleCzasEksploatacji, costs.IleDyskont);
+  // A rate of 0 % or more is shown whatever the NPV at the chosen discount rate.
+  const std::optional<float> rate = InternalRateOfReturn(flows, costs.IleCzasEksploatacji);
+  SetText(ui().StaticText67, rate ? FixedText(*rate, 10, 2) : std::string("wartość ujemna"));
   SetText(ui().StaticText65, FixedText(value, 10, 2));
 }
 

@@ -6,23 +6,6 @@
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
-namespace {
-
-// A geometric series of `years` terms growing by `growth` % and discounted at `discount` %; the
-// two rates differ.
-double DiscountedSeries(double amount, float growth, double years, float discount) {
-  const double factor = (1 + 0.01 * growth) / (1 + 0.01 * discount);
-  return (1 - std::pow(factor, years)) * (amount / (1 + 0.01 * discount)) / (1 - factor);
-}
-
-// The series of the rate scan, discounted at the trial rate: A x n / F when the rates are equal.
-double TrialSeries(double amount, float growth, double years, float rate) {
-  if (growth == rate) return amount * years / (1 + 0.01 * rate);
-  return DiscountedSeries(amount, growth, years, rate);
-}
-
-}  // namespace
-
 double VatAmount(double net, double vat) {
   return vat * 0.01 * net;
 }
@@ -57,32 +40,49 @@ float InstallationTotal(const CVindargast2& design) {
 }
 
 double GrowingSeries(double amount, float growth, double years, float discount) {
-  if (growth == discount) return amount * years;
-  return DiscountedSeries(amount, growth, years, discount);
+  const double discountFactor = 1 + 0.01 * discount;
+  // k - 1, where k = (1 + g) / (1 + d) is the ratio of one year's discounted amount to the year
+  // before's: taken from the difference of the rates, so that rates close to each other lose no
+  // digits, and the sum of k^0 ... k^(t-1) is (k^t - 1) / (k - 1), or t when the rates are equal.
+  const double excess = 0.01 * (static_cast<double>(growth) - discount) / discountFactor;
+  const double terms = excess == 0 ? years : std::expm1(years * std::log1p(excess)) / excess;
+  return amount / discountFactor * terms;
 }
 
-std::optional<float> PaybackPeriod(const InvestmentFlows& flows) {
-  std::optional<float> payback;
-  for (float years = 1; years <= 100; years += 0.5f) {
-    const double running =
-        GrowingSeries(flows.Upkeep + flows.PumpEnergy, flows.Inflation, years, flows.Discount);
-    const double savings =
-        GrowingSeries(flows.HotWaterSaving, flows.Growth, years, flows.Discount) +
-        GrowingSeries(flows.HeatingSaving, flows.Growth, years, flows.Discount);
-    if (flows.Investment - savings + running < 0) break;
-    payback = years;
+DiscountedFlows DiscountFlows(const InvestmentFlows& flows, double years, float discount) {
+  DiscountedFlows v;
+  v.HotWaterSavings =
+      static_cast<float>(GrowingSeries(flows.HotWaterSaving, flows.Growth, years, discount));
+  v.HeatingSavings =
+      static_cast<float>(GrowingSeries(flows.HeatingSaving, flows.Growth, years, discount));
+  // Upkeep grows with inflation, the pump's electricity with the energy prices.
+  v.RunningCosts =
+      static_cast<float>(GrowingSeries(flows.Upkeep, flows.Inflation, years, discount) +
+                         GrowingSeries(flows.PumpEnergy, flows.Growth, years, discount));
+  return v;
+}
+
+double NetPresentValue(const InvestmentFlows& flows, double years, float discount) {
+  const DiscountedFlows v = DiscountFlows(flows, years, discount);
+  return (Grosze(v.HotWaterSavings) + Grosze(v.HeatingSavings) - Grosze(v.RunningCosts) -
+          Grosze(flows.Investment)) /
+         100;
+}
+
+float PaybackPeriod(const InvestmentFlows& flows) {
+  for (float years = 1; years < 100; years += 0.5f) {
+    // A balance of 0 is paid back.
+    if (!(NetPresentValue(flows, years, flows.Discount) < 0)) return years;
   }
-  return payback;
+  return 100;
 }
 
 std::optional<float> InternalRateOfReturn(const InvestmentFlows& flows, double years) {
   std::optional<float> rate;
-  for (float trial = 0; trial <= 100; trial += 0.1f) {
-    const double value =
-        TrialSeries(flows.HotWaterSaving + flows.HeatingSaving, flows.Growth, years, trial) -
-        TrialSeries(flows.Upkeep + flows.PumpEnergy, flows.Inflation, years, trial) -
-        flows.Investment;
-    if (value < 0) break;
+  for (int tenths = 0; tenths <= 1000; ++tenths) {
+    // The rate as its text reads back, so that typed as the discount it gives the same value.
+    const float trial = static_cast<float>(tenths) / 10;
+    if (NetPresentValue(flows, years, trial) < 0) break;
     rate = trial;
   }
   return rate;
@@ -90,32 +90,21 @@ std::optional<float> InternalRateOfReturn(const InvestmentFlows& flows, double y
 
 LifetimeSums ComputeLifetimeSums(const InvestmentFlows& flows, double annualCostWithoutSolar,
                                  double annualCostWithSolar, double years) {
-  const float inflation = flows.Inflation, growth = flows.Growth, discount = flows.Discount;
+  const DiscountedFlows v = DiscountFlows(flows, years, flows.Discount);
   LifetimeSums sums;
-  // Upkeep grows with inflation, the pump's electricity with the energy prices.
-  sums.RunningCosts = static_cast<float>(GrowingSeries(flows.Upkeep, inflation, years, discount) +
-                                         GrowingSeries(flows.PumpEnergy, growth, years, discount));
+  sums.RunningCosts = v.RunningCosts;
   sums.AverageRunningCosts = static_cast<float>(sums.RunningCosts / years);
-  sums.HotWaterSavings =
-      static_cast<float>(GrowingSeries(flows.HotWaterSaving, growth, years, discount));
-  sums.HeatingSavings =
-      static_cast<float>(GrowingSeries(flows.HeatingSaving, growth, years, discount));
-  if (discount != growth) {
-    sums.AverageCostWithoutSolar =
-        static_cast<float>(GrowingSeries(annualCostWithoutSolar, growth, years, discount) / years);
-    sums.AverageCostWithSolar =
-        static_cast<float>(GrowingSeries(annualCostWithSolar, growth, years, discount) / years);
-  } else {
-    sums.AverageCostWithoutSolar = static_cast<float>(annualCostWithoutSolar);
-    sums.AverageCostWithSolar = static_cast<float>(annualCostWithSolar);
-  }
+  sums.HotWaterSavings = v.HotWaterSavings;
+  sums.HeatingSavings = v.HeatingSavings;
+  // The heating costs grow with the energy prices, discounted as the savings are: at a discount
+  // equal to the growth each year's cost is worth cost / (1 + d), as the series has it.
+  sums.AverageCostWithoutSolar = static_cast<float>(
+      GrowingSeries(annualCostWithoutSolar, flows.Growth, years, flows.Discount) / years);
+  sums.AverageCostWithSolar = static_cast<float>(
+      GrowingSeries(annualCostWithSolar, flows.Growth, years, flows.Discount) / years);
   sums.AverageHotWaterSavings = static_cast<float>(sums.HotWaterSavings / years);
   sums.AverageHeatingSavings = static_cast<float>(sums.HeatingSavings / years);
   return sums;
-}
-
-double NetPresentValue(double lifetimeSavings, double lifetimeRunningCosts, double netInvestment) {
-  return lifetimeSavings - (lifetimeRunningCosts + netInvestment);
 }
 
 std::optional<double> SolarEnergyCost(double netInvestment, double lifetimeRunningCosts,

@@ -29,15 +29,16 @@ float SetPriceTotal(const CVindargast2& design);
 float InstallationTotal(const CVindargast2& design);
 
 // The value over `years` (a real number of years) of a yearly amount that grows by `growth` % a
-// year, discounted at `discount` %. When the two rates are equal the amount is simply taken
-// `years` times, undiscounted.
+// year, discounted at `discount` %: year t brings amount x (1 + g)^(t-1) / (1 + d)^t. When the
+// two rates are equal each year brings amount / (1 + d), the limit of the series as they meet, so
+// that a larger discount never makes the series worth more.
 double GrowingSeries(double amount, float growth, double years, float discount);
 
 // The yearly flows of an investment in a solar installation.
 struct InvestmentFlows {
   double Investment = 0;      // installation cost less the subsidies
   double Upkeep = 0;          // yearly upkeep, grows with inflation
-  double PumpEnergy = 0;      // yearly pump electricity
+  double PumpEnergy = 0;      // yearly pump electricity, grows with the energy prices
   double HotWaterSaving = 0;  // yearly saving, grows with the energy prices
   double HeatingSaving = 0;
   float Inflation = 0;  // of other prices
@@ -45,15 +46,28 @@ struct InvestmentFlows {
   float Discount = 0;
 };
 
-// The last half-year step r = 1, 1.5, 2, ... 100 at which the investment is not yet paid back
-// (its balance, investment less discounted savings plus running costs, is not negative); 100 when
-// it is not paid back within 100 years. Nothing when it is paid back within the first year.
-// Over these r years the pump electricity grows with inflation, as the upkeep does.
-std::optional<float> PaybackPeriod(const InvestmentFlows& flows);
+// The flows over `years` discounted at `discount` %, as the cost record keeps them. The one
+// source of the running costs, the lifetime savings, the net present value, the payback period
+// and the rate of return, so that the figures shown side by side agree.
+struct DiscountedFlows {
+  float HotWaterSavings = 0;
+  float HeatingSavings = 0;
+  float RunningCosts = 0;  // upkeep growing with inflation, pump electricity with energy prices
+};
+DiscountedFlows DiscountFlows(const InvestmentFlows& flows, double years, float discount);
 
-// The last trial rate s = 0, 0.1, 0.2, ... 100 (a single-precision sum of the steps) at which the
-// net present value over `years` is not negative; nothing when it is negative at once. The
-// flows are discounted at s instead of the discount rate.
+// The savings less the running costs less the investment over `years` discounted at
+// `discount` %: in zł, a whole number of grosze added from the amounts the window shows.
+double NetPresentValue(const InvestmentFlows& flows, double years, float discount);
+
+// The first half-year step r = 1, 1.5, 2, ... 100 at which the investment is paid back: its net
+// present value over r years at the discount rate is not negative. 100 when it is not paid back
+// before 100 years.
+float PaybackPeriod(const InvestmentFlows& flows);
+
+// The last trial rate s = 0, 0.1, 0.2, ... 100 % (each as its text reads back) at which the net
+// present value over `years` is not negative, so that the next rate gives a negative one;
+// nothing when it is negative at 0 %.
 std::optional<float> InternalRateOfReturn(const InvestmentFlows& flows, double years);
 
 // The lifetime and average sums of a cost calculation over `years` (above 0) of service.
@@ -64,14 +78,11 @@ struct LifetimeSums {
   float HeatingSavings = 0;
   float AverageHotWaterSavings = 0;
   float AverageHeatingSavings = 0;
-  float AverageCostWithoutSolar = 0;  // yearly heating cost, averaged over the years
+  float AverageCostWithoutSolar = 0;  // yearly heating cost, discounted, averaged over the years
   float AverageCostWithSolar = 0;
 };
 LifetimeSums ComputeLifetimeSums(const InvestmentFlows& flows, double annualCostWithoutSolar,
                                  double annualCostWithSolar, double years);
-
-// Lifetime savings less lifetime running costs less the investment net of subsidies.
-double NetPresentValue(double lifetimeSavings, double lifetimeRunningCosts, double netInvestment);
 
 // The cost of a kWh of solar heat over the service life: the investment net of subsidies and the
 // lifetime running costs over the solar energy of those years; nothing without solar energy.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "economics_fixture.h"
@@ -155,10 +156,62 @@ TEST_F(KosztyObliczTest, NetPresentValueAndRateOfReturnNeedTheDiscount) {
   EXPECT_EQ(ui().StaticText67->text(), "7.70");
   EXPECT_EQ(ui().Edit5->text().toStdString(), FixedText(savings, 10, 2));
 
-  ui().EKosztKolektora->setText("20000");
+  // A negative NPV at 5 % beside the rate between 0 and 5 % that repays the investment.
+  ui().EKosztKolektora->setText("15000");
+  ui().BitBtn1->click();
+  EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 15000, 10, 2));
+  EXPECT_EQ(ui().StaticText67->text(), "2.90");  // 20 savings of 1000 repay 15000 at 2.91 %
+
+  ui().EKosztKolektora->setText("20000");  // repaid at 0 %, no more
+  ui().BitBtn1->click();
+  EXPECT_EQ(ui().StaticText67->text(), "0.00");
+  EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 20000, 10, 2));
+
+  ui().EKosztKolektora->setText("20000.01");  // not repaid even at 0 %
   ui().BitBtn1->click();
   EXPECT_EQ(ui().StaticText67->text(), QString::fromUtf8("wartość ujemna"));
-  EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 20000, 10, 2));
+  EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 20000.01, 10, 2));
+}
+
+// One design read as a user checks it: energy prices growing by 4 % and discounted at 4 %, the
+// pump's electricity growing with them; then the rate of return shown typed as the discount
+// rate gives an NPV of 0 or more, and a tenth of a percent more a negative one.
+TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentValue) {
+  platform::FormUi<Ui::TWinKoszty>& ui = Prepare("12000.37");
+  ui().npv->setChecked(true);
+  const std::pair<QCheckBox*, QLineEdit*> options[] = {
+      {ui().CheckWzrostCen, ui().ERocznyWzrostCen},
+      {ui().CheckInflacja, ui().Einflacja},
+      {ui().CheckKosztInstalacji, ui().EKosztUtrzInstalacji},
+      {ui().CheckEnergiaPompy, ui().EEnergiaPompy},
+      {ui().CheckDyskont, ui().Edyskont}};
+  const char* const values[] = {"4", "2", "100", "80.5", "4"};
+  for (size_t k = 0; k < std::size(options); ++k) {
+    options[k].first->setChecked(true);
+    options[k].second->setText(values[k]);
+  }
+  ui().BitBtn1->click();
+  // At a discount equal to the growth each year's saving is worth 1000 / 1.04.
+  EXPECT_EQ(ui().Edit5->text(), "19230.77");
+  EXPECT_EQ(ui().Edit7->text(), "1442.31");  // 1500 / 1.04, as the savings are discounted
+  const std::string rate = ui().StaticText67->text().toStdString();
+  ASSERT_TRUE(ReadsAsFloat(rate)) << rate;
+  const double value = ReadFloat(ui().StaticText65->text().toStdString());
+  EXPECT_GT(value, 0);
+  EXPECT_GT(ReadFloat(rate), 4);
+
+  auto npvAt = [&ui](const std::string& discount) {
+    ui().Edyskont->setText(QString::fromStdString(discount));
+    ui().BitBtn1->click();
+    return ui().StaticText65->text().toStdString();
+  };
+  const std::string atRate = npvAt(rate);
+  EXPECT_GE(ReadFloat(atRate), 0) << atRate;
+  EXPECT_LT(ReadFloat(atRate), value);
+  EXPECT_EQ(ui().StaticText67->text().toStdString(), rate);  // the rate does not follow it
+  const std::string above = npvAt(FixedText(ReadFloat(rate) + 0.1, 10, 2));
+  EXPECT_LT(ReadFloat(above), 0) << above;
+  EXPECT_EQ(ui().StaticText67->text().toStdString(), rate);
 }
 
 TEST_F(KosztyObliczTest, MissingValuesOfTickedOptionsAreReported) {

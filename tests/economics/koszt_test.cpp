@@ -1014,7 +1014,7 @@ TEST_F(KosztyLoanDesignTest, OneDesignGivesOneGrossTotalAndOnePayback) {
       EXPECT_EQ(ui().KosztyKwalifikowane->text(), "18000.00");  // as "Przelicz Dotację" wrote it
       EXPECT_EQ(ui().WysokoscKredytu->text(), "15000");
       EXPECT_EQ(ui().DotacjaNetto->text(), "5075.00");
-      EXPECT_EQ(ui().EOkresZwrotu->text(), "6.0");
+      EXPECT_EQ(ui().EOkresZwrotu->text(), "6.5");  // the first half year paid back
       // The effective cost and the main window's installation cost to the grosz.
       EXPECT_EQ(ui().Edit9->text(), c.effective);
       EXPECT_EQ(Form1->ui().Label50->text().toStdString(),

@@ -4,39 +4,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
 namespace {
 
 TEST(Payback, GrowingSeriesDiscountsEachYear) {
+  // Rates a float apart: the sum of the seven years, term by term.
+  const float below = std::nextafter(5.0f, 0.0f);
+  double apart = 0;
+  for (int t = 1; t <= 7; ++t) apart += 100 * std::pow(1.05, t - 1) / std::pow(1 + 0.01 * below, t);
   struct Case {
     double amount;
     float growth, discount;
-    double years, expected;
+    double years, expected, tolerance;
   };
   const Case cases[] = {
-      {100, 5, 5, 7, 700},         // equal rates: undiscounted
-      {100, 0, 5, 1, 100 / 1.05},  // one year discounted
-      {100, 0, 5, 2, 100 / 1.05 + 100 / 1.05 / 1.05},
-      {100, 3, 0, 2, 100 + 103},                                       // growing, not discounted
-      {100, 3, 0, 1.5, (1 - std::pow(1.03, 1.5)) * 100 / (1 - 1.03)},  // a real number of years
+      // Equal rates: each year's amount discounted once, the limit of the series as they meet.
+      {100, 5, 5, 7, 700 / 1.05, 1e-9},
+      {100, 5, below, 7, apart, 1e-9},
+      {100, 0, 0, 7, 700, 1e-9},
+      {100, 0, 5, 1, 100 / 1.05, 1e-9},  // one year discounted
+      {100, 0, 5, 2, 100 / 1.05 + 100 / 1.05 / 1.05, 1e-9},
+      {100, 3, 0, 2, 100 + 103, 1e-9},                                       // growing
+      {100, 3, 0, 1.5, (1 - std::pow(1.03, 1.5)) * 100 / (1 - 1.03), 1e-9},  // a real number
   };
   for (const Case& c : cases) {
-    EXPECT_NEAR(GrowingSeries(c.amount, c.growth, c.years, c.discount), c.expected, 1e-9)
+    EXPECT_NEAR(GrowingSeries(c.amount, c.growth, c.years, c.discount), c.expected, c.tolerance)
         << c.growth << " " << c.discount << " " << c.years;
   }
 }
 
-TEST(Payback, PeriodIsTheLastHalfYearNotYetPaidBack) {
+TEST(Payback, PeriodIsTheFirstHalfYearPaidBack) {
   InvestmentFlows flows;
   flows.Investment = 10000;
   flows.HotWaterSaving = 1000;
-  EXPECT_EQ(PaybackPeriod(flows), 10.0f);  // balance 0 at 10 years, -500 at 10.5
+  EXPECT_EQ(PaybackPeriod(flows), 10.0f);  // balance 500 at 9.5 years, 0 at 10: paid back
 
-  flows.Upkeep = 250;  // running costs delay it: 750 a year net
-  EXPECT_EQ(PaybackPeriod(flows), 13.0f);
+  flows.Upkeep = 250;  // running costs delay it: 750 a year net, paid back after 13.3 years
+  EXPECT_EQ(PaybackPeriod(flows), 13.5f);
 
   flows.HotWaterSaving = 0;
   EXPECT_EQ(PaybackPeriod(flows), 100.0f);  // never paid back
@@ -44,7 +53,7 @@ TEST(Payback, PeriodIsTheLastHalfYearNotYetPaidBack) {
   flows.Upkeep = 0;
   flows.HotWaterSaving = 1000;
   flows.Investment = 400;  // paid back within the first year
-  EXPECT_FALSE(PaybackPeriod(flows).has_value());
+  EXPECT_EQ(PaybackPeriod(flows), 1.0f);
 }
 
 TEST(Payback, InternalRateOfReturnScansInTenthsOfAPercent) {
@@ -56,10 +65,153 @@ TEST(Payback, InternalRateOfReturnScansInTenthsOfAPercent) {
   ASSERT_TRUE(rate.has_value());
   EXPECT_NEAR(*rate, 7.7, 1e-3);
 
-  flows.Investment = 20000;  // at 0 % both series are A x n / F: exactly repaid, no more
+  flows.Investment = 20000;  // at 0 % exactly repaid, no more
   EXPECT_NEAR(InternalRateOfReturn(flows, 20).value_or(-1), 0, 1e-6);
   flows.Investment = 30000;
   EXPECT_FALSE(InternalRateOfReturn(flows, 20).has_value());
+}
+
+// Designs as an analyst of energy investments would try them: a 4-person hot-water system of 15
+// to 25 thousand zł replacing gas, coal, electricity or a heat pump, 15 to 25 years of service,
+// with or without a subsidy; investments in grosze, savings that outweigh the running costs.
+struct Design {
+  const char* name;
+  double investment, hotWater, heating, upkeep, pump, years;
+};
+const Design kDesigns[] = {
+    {"gas", 18450.37, 1320.5, 0, 180, 95.4, 20},
+    {"coal with heating", 24999.99, 1480.25, 640.1, 250, 130.55, 25},
+    {"electricity", 15210.01, 2150.75, 0, 120, 60.2, 15},
+    {"heat pump, subsidised", 21000.5 - 8400.13, 610.35, 0, 150, 110.05, 20},
+    {"gas, long service", 16789.99, 1150.95, 0, 140, 150.33, 25},
+};
+// Inflation of other prices and growth of energy prices, % a year.
+const std::pair<float, float> kRates[] = {{0, 0},    {0, 4},    {2.5f, 0}, {2.5f, 3.5f},
+                                          {2.5f, 8}, {5, 2.5f}, {5, 5},    {3.5f, 6.5f}};
+
+InvestmentFlows Flows(const Design& d, float inflation, float growth, float discount) {
+  InvestmentFlows f;
+  f.Investment = d.investment;
+  f.HotWaterSaving = d.hotWater;
+  f.HeatingSaving = d.heating;
+  f.Upkeep = d.upkeep;
+  f.PumpEnergy = d.pump;
+  f.Inflation = inflation;
+  f.Growth = growth;
+  f.Discount = discount;
+  return f;
+}
+
+// A rate as the user types it: the text the window shows, read back.
+float Typed(double rate) {
+  return ReadFloat(FixedText(rate, 10, 2));
+}
+
+// The balance the cost window shows over `years` at `discount` %: the investment less the
+// lifetime savings plus the running costs it shows, in grosze; paid back when not above 0.
+double BalanceGrosze(InvestmentFlows flows, double years, float discount) {
+  flows.Discount = discount;
+  const LifetimeSums s = ComputeLifetimeSums(flows, 0, 0, years);
+  return Grosze(flows.Investment) - Grosze(s.HotWaterSavings) - Grosze(s.HeatingSavings) +
+         Grosze(s.RunningCosts);
+}
+
+// Year by year as the textbook has it: year t brings the savings grown by the energy prices,
+// less the upkeep grown by inflation and the pump's electricity grown by the energy prices, all
+// discounted over t years.
+double TextbookNetPresentValue(const InvestmentFlows& f, int years) {
+  double value = -f.Investment;
+  for (int t = 1; t <= years; ++t) {
+    const double energy = std::pow(1 + 0.01 * f.Growth, t - 1);
+    const double other = std::pow(1 + 0.01 * f.Inflation, t - 1);
+    const double flow =
+        (f.HotWaterSaving + f.HeatingSaving - f.PumpEnergy) * energy - f.Upkeep * other;
+    value += flow / std::pow(1 + 0.01 * f.Discount, t);
+  }
+  return value;
+}
+
+// The net present value shown is the textbook's to the grosz, the pump's electricity growing with
+// the energy prices, also at a discount rate equal to the growth; it is the window's sums less
+// the investment.
+TEST(Payback, NetPresentValueIsTheTextbooksAtEveryRate) {
+  for (const Design& d : kDesigns) {
+    for (const auto& [inflation, growth] : kRates) {
+      for (const float discount : {0.0f, growth, Typed(growth + 1.5), 8.0f}) {
+        SCOPED_TRACE(testing::Message()
+                     << d.name << " i " << inflation << " g " << growth << " d " << discount);
+        const InvestmentFlows f = Flows(d, inflation, growth, discount);
+        const double value = NetPresentValue(f, d.years, discount);
+        EXPECT_NEAR(value, TextbookNetPresentValue(f, int(d.years)), 0.025);
+        EXPECT_DOUBLE_EQ(value, -BalanceGrosze(f, d.years, discount) / 100);
+      }
+    }
+  }
+}
+
+// The rate of return shown is the last tenth of a percent at which the NPV shown, with that rate
+// typed as the discount rate, is not negative: the next tenth gives a negative one. Only a design
+// whose NPV is negative at 0 % has none.
+TEST(Payback, RateOfReturnShownZeroesTheNetPresentValueShown) {
+  int rates = 0;
+  for (const Design& d : kDesigns) {
+    for (const auto& [inflation, growth] : kRates) {
+      SCOPED_TRACE(testing::Message() << d.name << " i " << inflation << " g " << growth);
+      const InvestmentFlows f = Flows(d, inflation, growth, 0);
+      const std::optional<float> rate = InternalRateOfReturn(f, d.years);
+      ASSERT_EQ(rate.has_value(), BalanceGrosze(f, d.years, 0) <= 0);
+      if (!rate) continue;
+      ++rates;
+      ASSERT_LT(*rate, 100);
+      EXPECT_LE(BalanceGrosze(f, d.years, Typed(*rate)), 0) << *rate;
+      EXPECT_GT(BalanceGrosze(f, d.years, Typed(*rate + 0.1)), 0) << *rate;
+    }
+  }
+  EXPECT_GT(rates, 20);  // the sweep holds designs that pay back
+}
+
+// A larger discount rate never makes the design worth more: as it rises through the growth rate
+// the NPV and the averaged heating costs never rise and the payback period never falls.
+TEST(Payback, LargerDiscountNeverRaisesTheValue) {
+  for (const Design& d : kDesigns) {
+    for (const auto& [inflation, growth] : kRates) {
+      SCOPED_TRACE(testing::Message() << d.name << " i " << inflation << " g " << growth);
+      double balance = -1e18, average = 1e18;
+      float payback = 0;
+      for (int tenths = std::max(0, int(growth * 10) - 10); tenths <= growth * 10 + 10; ++tenths) {
+        const float discount = Typed(tenths / 10.0);
+        const InvestmentFlows f = Flows(d, inflation, growth, discount);
+        const double b = BalanceGrosze(f, d.years, discount);
+        const float p = PaybackPeriod(f);
+        const float a = ComputeLifetimeSums(f, 2980.4, 1660.1, d.years).AverageCostWithoutSolar;
+        EXPECT_GE(b, balance) << discount;
+        EXPECT_GE(p, payback) << discount;
+        EXPECT_LE(a, average) << discount;
+        balance = b, payback = p, average = a;
+      }
+    }
+  }
+}
+
+// The payback period shown is the first half year at which the balance shown is paid back.
+TEST(Payback, PaybackShownIsPaidBack) {
+  int paidBack = 0;
+  for (const Design& d : kDesigns) {
+    for (const auto& [inflation, growth] : kRates) {
+      for (const float discount : {0.0f, growth, Typed(growth + 2.5)}) {
+        SCOPED_TRACE(testing::Message()
+                     << d.name << " i " << inflation << " g " << growth << " d " << discount);
+        const InvestmentFlows f = Flows(d, inflation, growth, discount);
+        const float payback = PaybackPeriod(f);
+        if (payback < 100) {
+          ++paidBack;
+          EXPECT_LE(BalanceGrosze(f, payback, discount), 0) << payback;
+        }
+        if (payback > 1) EXPECT_GT(BalanceGrosze(f, payback - 0.5, discount), 0) << payback;
+      }
+    }
+  }
+  EXPECT_GT(paidBack, 40);
 }
 
 }  // namespace
@@ -129,8 +281,13 @@ TEST(CostTotals, LifetimeSumsFollowGrowthAndDiscount) {
 }
 
 TEST(CostTotals, NetPresentValueAndCostOfSolarEnergy) {
-  EXPECT_DOUBLE_EQ(NetPresentValue(24000, 3000, 10000 - 1500), 12500);
-  EXPECT_DOUBLE_EQ(NetPresentValue(5000, 0, 8000), -3000);
+  InvestmentFlows flows;
+  flows.Investment = 10000 - 1500.004;  // a subsidy in fractions of a grosz: 8500.00 zł
+  flows.HotWaterSaving = 1000;
+  flows.HeatingSaving = 200.004;  // 4000.08 zł over 20 years
+  flows.Upkeep = 150;
+  // Added in grosze from the amounts shown: 20000.00 + 4000.08 - 3000.00 - 8500.00.
+  EXPECT_DOUBLE_EQ(NetPresentValue(flows, 20, 0), 12500.08);
 
   // 9000 zł net and 3000 zł of running costs for 20 years of 1200 kWh: 0.5 zł per kWh.
   EXPECT_NEAR(SolarEnergyCost(9000, 3000, 1200, 20).value_or(-1), 0.5, 1e-12);
