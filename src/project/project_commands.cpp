@@ -144,6 +144,8 @@ void SaveProject(TForm1& form) {
   const std::optional<QString> name = platform::SaveFileName(options);
   if (!name) return;
   if (Engine.WriteProjectFile(name->toStdString()) <= 0) {
+    // The status bar must not go on naming an earlier file as saved, as if this one had been.
+    form.SetStatusText(0, QString());
     Warning("Nie udało się zapisać danych do pliku.");
     return;
   }

@@ -17,7 +17,8 @@ inline constexpr const char* kFactoryFile = "default_fabryczne.xml";
 // changes nothing but the status bar, which then names no file as read.
 void OpenProject(TForm1& form);
 
-// "Zapisz" (Ctrl+S): asks for a file name and writes the design there.
+// "Zapisz" (Ctrl+S): asks for a file name and writes the design there. A failed write is
+// reported in a box and leaves the status bar empty, naming no file as saved.
 void SaveProject(TForm1& form);
 
 // "Zapisz ustawienia jako domyślne": writes the design to the default settings file.

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -38,31 +37,8 @@
 
 namespace {
 
-// Records every box, agrees to every question and hands out the queued file names.
-class AgreeingDialogs : public RecordingDialogs {
- public:
-  platform::Answer ShowBox(const platform::BoxRequest& box) override {
-    RecordingDialogs::ShowBox(box);
-    return box.buttons == platform::Buttons::YesNo ? platform::Answer::Yes
-                                                   : platform::CautiousAnswer(box.buttons);
-  }
-  std::optional<QString> AskFileName(const platform::FileRequest&) override {
-    if (files.empty()) return std::nullopt;
-    QString name = files.front();
-    files.pop_front();
-    return name;
-  }
-  std::deque<QString> files;
-};
-
-class ResultsClearTest : public StartedProgramTest {
+class ResultsClearTest : public StartedWithDefaultsTest {
  protected:
-  void BeforeStart() override { CopyDefaultSettings(); }
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    QTRY_VERIFY(Engine.ProjectLoaded == 1);  // the first showing read the defaults
-  }
-
   // A compute of the defaults, with figures in every window that shows results, and the
   // fittings window's hydraulics worked out for them.
   void ComputeAndShow() {

@@ -41,3 +41,13 @@ class StartedProgramTest : public testing::Test {
 
   ProgramFolder folder_;
 };
+
+// The program started with the shipped default settings, read at the main window's first showing.
+class StartedWithDefaultsTest : public StartedProgramTest {
+ protected:
+  void BeforeStart() override { CopyDefaultSettings(); }
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    QTRY_VERIFY(Engine.ProjectLoaded == 1);
+  }
+};

@@ -192,6 +192,8 @@ TEST_F(ProjectCommandsTest, FailedOpenLeavesTheFlagsAndReportsNoRead) {
   EXPECT_FALSE(Status().contains(QString::fromUtf8("pomyślnie")));
 }
 
+// A refused save is reported in its box, and the status bar never reports a save: neither its own
+// nor the earlier one of another file.
 TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
   Prepare(Design::HotWater);
   dialogs.ExpectSaveFile(std::nullopt);
@@ -204,12 +206,23 @@ TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
   EXPECT_EQ(ReadFileBytes(dir_.File("projekt.xml")), Golden(Design::HotWater));
   EXPECT_EQ(Status(), QString::fromUtf8("Plik projekt.xml został pomyślnie zapisany"));
 
-  Form1->SetStatusText(0, "poprzedni");
-  dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("brak/projekt.xml")));
-  dialogs.ExpectBox("UWAGA !!!", QString::fromUtf8("Nie udało się zapisać danych do pliku."),
-                    platform::Icon::Warning);
-  project::SaveProject(*Form1);
-  EXPECT_EQ(Status(), "poprzedni");
+  namespace fs = std::filesystem;
+  const std::string readOnly = dir_.Write("tylko-do-odczytu.xml", "stary projekt");
+  fs::permissions(readOnly,
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  for (const std::string& target : {readOnly, dir_.File("brak/projekt.xml")}) {
+    SCOPED_TRACE(target);
+    dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("projekt.xml")));
+    project::SaveProject(*Form1);
+    ASSERT_EQ(Status(), QString::fromUtf8("Plik projekt.xml został pomyślnie zapisany"));
+    dialogs.ExpectSaveFile(QString::fromStdString(target));
+    dialogs.ExpectBox("UWAGA !!!", QString::fromUtf8("Nie udało się zapisać danych do pliku."),
+                      platform::Icon::Warning);
+    project::SaveProject(*Form1);
+    EXPECT_EQ(Status(), "");
+  }
+  EXPECT_EQ(ReadFileBytes(readOnly), "stary projekt");
 }
 
 TEST_F(ProjectCommandsTest, SaveAsDefaultWritesDefaultXmlOrSaysItCouldNot) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -37,4 +38,21 @@ class RecordingDialogs : public platform::Backend {
 
  private:
   platform::Backend* previous_;
+};
+
+// Records every box, agrees to every question and hands out the queued file names.
+class AgreeingDialogs : public RecordingDialogs {
+ public:
+  platform::Answer ShowBox(const platform::BoxRequest& box) override {
+    RecordingDialogs::ShowBox(box);
+    return box.buttons == platform::Buttons::YesNo ? platform::Answer::Yes
+                                                   : platform::CautiousAnswer(box.buttons);
+  }
+  std::optional<QString> AskFileName(const platform::FileRequest&) override {
+    if (files.empty()) return std::nullopt;
+    QString name = files.front();
+    files.pop_front();
+    return name;
+  }
+  std::deque<QString> files;
 };
