@@ -1,10 +1,10 @@
 // The project-file reader (ReadProjectDocument, under CVindargast2::ReadProjectFile) on the
 // input as a whole project file, into a copy of a design as the program starts with it. Bad input
-// may raise only the errors the reader documents (a wrong root, xml::Error, NumberConversionError,
-// ValueRangeError). A design that was read is saved with the window texts the read gave, and the
-// saved file reads back, into a design as the program starts and the same windows, as a design
-// that saves to the very same bytes: a project opened can always be saved and opened again
-// without a change.
+// may raise only the errors the reader documents (a wrong root, a missing section, xml::Error,
+// NumberConversionError, ValueRangeError). A design that was read is saved with the window texts
+// the read gave, and the saved file reads back, into a design as the program starts and the same
+// windows, as a design that saves to the very same bytes: a project opened can always be saved and
+// opened again without a change.
 //
 // Seeds reach: project::ReadProjectDocument, project::BuildProjectDocument
 #include <cstddef>
@@ -36,6 +36,7 @@ void Apply(const project::WindowUpdates& u, project::WindowInputs& w) {
   if (u.cityName) w.cityName = *u.cityName;
   if (u.fuelPriceGross) w.fuelPriceGross = *u.fuelPriceGross;
   if (u.fuelPriceNet) w.fuelPriceNet = *u.fuelPriceNet;
+  if (u.serviceLife) w.serviceLife = *u.serviceLife;
   if (u.vat) w.vat = *u.vat;
   if (u.netSum) {
     w.netSum = *u.netSum;
@@ -46,8 +47,12 @@ void Apply(const project::WindowUpdates& u, project::WindowInputs& w) {
   if (u.taxScale) w.taxScale = *u.taxScale;
   for (size_t i = 0; i < w.ecology.size(); ++i)
     if (u.ecology[i]) w.ecology[i] = *u.ecology[i];
-  for (size_t i = 0; i < w.report.size(); ++i)
-    if (u.report[i]) w.report[i] = *u.report[i];
+  if (u.reportRead) {
+    for (size_t i = 0; i < w.report.size(); ++i) {
+      w.report[i] = u.report[i].value_or(std::string());
+      w.reportRemembered[i] = u.report[i].has_value();
+    }
+  }
 }
 
 // Reads a document into `design`; false for the errors bad input may raise.
@@ -56,6 +61,7 @@ bool Read(const xml::Document& document, CVindargast2& design, project::WindowUp
     project::ReadProjectDocument(document, design, updates, kFuelRows);
     return true;
   } catch (const project::WrongRootError&) {
+  } catch (const project::MissingSectionError&) {
   } catch (const project::ValueRangeError&) {
   } catch (const xml::Error&) {
   } catch (const NumberConversionError&) {

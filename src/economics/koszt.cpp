@@ -36,6 +36,8 @@ namespace {
 
 // The VAT rate of the gross sum shown.
 const char* const kRateOfGross = "rateOfGross";
+// The tax-scale list's text while no scale is chosen.
+const char* const kTaxScalePrompt = "stosowana skala podatkowa";
 
 const char* const kGrossNote = "* do obliczeń wybrano sumę brutto";
 const char* const kNetNote = "* do obliczeń wybrano sumę netto";
@@ -89,7 +91,7 @@ void TWinKoszty::setVisible(bool visible) {
 void TWinKoszty::BuildForm() {
   ui.form().setupUi(this);
   // The scale's prompt, shown while no scale is chosen (the form selects none).
-  ui().ComboStawkiPodatku->setEditText(QStringLiteral("stosowana skala podatkowa"));
+  ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
   ConnectHandlers();
   // The handlers show what the waiting steps write, as they did then; what they stored in the
   // design was stored then.
@@ -127,11 +129,15 @@ void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
     setText(ui().EKosztZakupu, u.fuelPriceGross);
     setText(ui().EKosztZakupuNetto, u.fuelPriceNet);
     if (u.inflation) ui().CheckInflacja->setChecked(*u.inflation);
+    setText(ui().ElataEksploatacji, u.serviceLife);
     setText(ui().Evat, u.vat);
     if (u.netSum) (*u.netSum ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
     const std::array<QLineEdit*, 9> loan = LoanEdits();
     for (size_t i = 0; i < loan.size(); ++i) setText(loan[i], u.loan[i]);
-    if (u.taxScale) ui().ComboStawkiPodatku->setCurrentIndex(*u.taxScale);
+    if (u.taxScale) {
+      ui().ComboStawkiPodatku->setCurrentIndex(*u.taxScale);
+      if (*u.taxScale < 0) ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
+    }
   });
 }
 

@@ -40,35 +40,6 @@ void DefaultsNotSaved() {
   Warning("Nie udało się zapisać domyślnych ustawień.");
 }
 
-// The flags of the optional sections: a read leaves them as they are when the file has no such
-// section, so a design read whole starts with them off.
-struct OptionalSections {
-  uint8_t cyrkulacja, basen, przeslona;
-};
-
-OptionalSections ClearOptionalSections() {
-  const OptionalSections before{Engine.Cyrkulacja, Engine.Basen, Engine.Przeslona};
-  Engine.Cyrkulacja = 0;
-  Engine.Basen = 0;
-  Engine.Przeslona = 0;
-  return before;
-}
-
-void RestoreOptionalSections(const OptionalSections& before) {
-  Engine.Cyrkulacja = before.cyrkulacja;
-  Engine.Basen = before.basen;
-  Engine.Przeslona = before.przeslona;
-}
-
-// Reads a whole design: the optional sections' flags are cleared first and put back when the read
-// fails, so that a failed read changes nothing at all.
-int32_t ReadWholeDesign(const QString& fileName) {
-  const OptionalSections before = ClearOptionalSections();
-  const int32_t result = Engine.ReadProjectFile(fileName.toStdString());
-  if (result <= 0) RestoreOptionalSections(before);
-  return result;
-}
-
 QString FileNameOnly(const QString& path) {
   return QFileInfo(path).fileName();
 }
@@ -123,7 +94,7 @@ void OpenProject(TForm1& form) {
   options.filter = QString::fromUtf8(kOpenFilter);
   const std::optional<QString> name = platform::OpenFileName(options);
   if (!name) return;
-  if (ReadWholeDesign(*name) <= 0) {
+  if (Engine.ReadProjectFile(name->toStdString()) <= 0) {
     // The refused file was reported in its box; the status bar must not go on naming an earlier
     // file as read, as if this one had been.
     form.SetStatusText(0, QString());
@@ -169,7 +140,7 @@ void RestoreFactorySettings(TForm1& form) {
     platform::PlainBox(QString::fromUtf8("Błąd wczytywania pliku z danymi fabrycznymi"));
     return;
   }
-  if (ReadWholeDesign(QString::fromUtf8(kFactoryFile)) < 1) {
+  if (Engine.ReadProjectFile(kFactoryFile) < 1) {
     platform::PlainBox(QString::fromUtf8("Błąd podczas przywracania danych "));
     return;
   }

@@ -27,10 +27,6 @@ std::string Text(const QLineEdit* edit) {
   return edit->text().toStdString();
 }
 
-void SetText(QLineEdit* edit, const std::optional<std::string>& text) {
-  if (text) edit->setText(QString::fromStdString(*text));
-}
-
 std::array<QLineEdit*, 13> EcologyEdits(const Ui::TWinKalkulatorEkologiczny& e) {
   return {e.Edit1, e.Edit2, e.Edit3,  e.Edit4,  e.Edit5,  e.Edit6, e.Edit7,
           e.Edit8, e.Edit9, e.Edit10, e.Edit11, e.Edit12, e.Edit13};
@@ -89,18 +85,18 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
   if (Form1 && u.cityName) Form1->ui().Label49->setText(QString::fromStdString(*u.cityName));
   if (WinKoszty) WinKoszty->ShowFileInputs(u);
   if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ShowFileInputs(u.ecology, u.ecologyFuel);
-  // A file that remembers no report text leaves the report window as it is, unbuilt too.
+  // A text the file remembers is shown with its box ticked, so that the next save remembers it
+  // too; a field it does not remember ("brak") is empty and unticked, not the text of the design
+  // before, which the report would print as this one's. A window still unbuilt shows empty edits
+  // already: a file that remembers no text leaves it unbuilt (the start reads such a file).
   const bool anyReportText = std::any_of(u.report.begin(), u.report.end(),
                                          [](const auto& text) { return text.has_value(); });
-  if (WinRaport && anyReportText) {
+  if (WinRaport && u.reportRead && (anyReportText || WinRaport->ui.Built())) {
     const std::array<QLineEdit*, 6> edits = ReportEdits(WinRaport->ui());
     const std::array<QCheckBox*, 6> checks = ReportChecks(WinRaport->ui());
     for (size_t i = 0; i < edits.size(); ++i) {
-      if (!u.report[i]) continue;
-      SetText(edits[i], u.report[i]);
-      // The file remembered the text, so the next save remembers it too; a text the file does
-      // not hold leaves its box as the user set it.
-      checks[i]->setChecked(true);
+      edits[i]->setText(QString::fromStdString(u.report[i].value_or(std::string())));
+      checks[i]->setChecked(u.report[i].has_value());
     }
   }
 }

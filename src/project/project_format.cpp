@@ -294,6 +294,41 @@ class Fields {
   xml::Element element_;
 };
 
+// What the writer puts into every file: the root's sections (the form the first of them; the
+// second tank's only with two tanks), and the sub-elements of the fittings and the costs. A file
+// without one of them is damaged: reading it would leave the design before in its place.
+constexpr const char* kSectionsOfEveryFile[] = {"lokalizacja",
+                                                "nazwa_miasta",
+                                                "Kolektor",
+                                                "Sterownik",
+                                                "Naczynie",
+                                                "Pompa",
+                                                "Izolacja",
+                                                "Zasobnik",
+                                                "Armatura",
+                                                "Koszty",
+                                                "Budynek",
+                                                "Konstrukcja_wsporcza",
+                                                "Kalkulator_Ekologiczny",
+                                                "raport",
+                                                "Dotacja_NFOSIGW"};
+constexpr const char* kCostsOfEveryFile[] = {
+    "Paliwo", "Wzrost_cen", "Dotacja", "Eksploatacja", "Koszt_pompy", "Dyskont", "inflacja", "NPV"};
+
+void Require(const xml::Element& parent, const char* name) {
+  if (!parent.Child(name)) throw MissingSectionError(std::string("no <") + name + ">");
+}
+
+void CheckSectionsOfEveryFile(const xml::Element& root) {
+  if (root.ChildCount() == 0 || root.Child(0).Name() != "formularz")
+    throw MissingSectionError("the first section is no <formularz>");
+  for (const char* name : kSectionsOfEveryFile) Require(root, name);
+  const xml::Element fittings = root.Child("Armatura");
+  for (const FittingKind& kind : kFittings) Require(fittings, kind.name);
+  const xml::Element costs = root.Child("Koszty");
+  for (const char* name : kCostsOfEveryFile) Require(costs, name);
+}
+
 int32_t InRange(int32_t value, int32_t low, int32_t high, const char* what) {
   if (value < low || value > high)
     throw ValueRangeError(std::string(what) + " " + IntText(value) + " outside " + IntText(low) +
@@ -307,13 +342,20 @@ class Reader {
       : d_(design), w_(updates), fuelRows_(fuelRows) {}
 
   void Read(const xml::Element& root) {
+    CheckSectionsOfEveryFile(root);
+    // What the writer leaves out when it is off or empty: an absent section or element reads as
+    // that, not as what the design before held.
+    d_.Cyrkulacja = 0;
+    d_.Basen = 0;
+    d_.Przeslona = 0;
+    d_.Costs.IleCzasEksploatacji = 0;
+    w_.serviceLife = std::string();
+    w_.vat = std::string();
     const std::vector<xml::Element> nodes = root.Children();
-    if (root.Child("formularz")) Form(Fields(nodes[0]));
+    Form(Fields(nodes[0]));
     for (size_t i = 1; i < nodes.size(); ++i) Section(nodes, static_cast<int>(i));
-    // The "other" cost item is the one saved with the costs, wherever the mounting structure
-    // stands: the user may have typed it. A file without costs gives the structure's price, as
-    // choosing the structure does, so that the next save writes what the design holds.
-    if (!costsRead_) d_.CenaInne = d_.SelectedStructure->Cena;
+    // The writer writes the second tank of every design with two.
+    if (d_.LiczbaZasobnikow == 2) Require(root, "Zasobnik1");
   }
 
  private:
@@ -422,14 +464,18 @@ class Reader {
       for (int i = 0; i < 13; ++i) w_.ecology[size_t(i)] = f.Text(i);
       w_.ecologyFuel = HeatingType(f.Int(13));
     } else if (name == "raport") {
+      w_.reportRead = true;
       for (int i = 0; i < 6; ++i) {
         std::string text = f.Text(i);
-        if (text != "brak") w_.report[size_t(i)] = std::move(text);
+        w_.report[size_t(i)] =
+            text == "brak" ? std::nullopt : std::optional<std::string>(std::move(text));
       }
     } else if (name == "Dotacja_NFOSIGW") {
       f.TakNie(0, d_.Costs.NfosigwSubsidyOn);
       for (int i = 0; i < 9; ++i) w_.loan[size_t(i)] = f.Text(i + 1);
+      // The writer leaves the field empty while no scale is chosen.
       const std::string scale = f.Text(10);
+      if (scale.empty()) w_.taxScale = -1;
       if (scale == "0" || scale == "1" || scale == "2") w_.taxScale = scale[0] - '0';
     }
   }
@@ -467,7 +513,6 @@ class Reader {
     CKoszty& c = d_.Costs;
     const Fields f(node);
     d_.CostsLoaded = 1;
-    costsRead_ = true;
     for (int i = 0; i < 9; ++i) d_.*kCostItems[i].item = f.Float(i);
     const std::vector<xml::Element> children = node.Children();
     for (size_t i = 9; i < children.size(); ++i) {
@@ -498,6 +543,7 @@ class Reader {
         s.TakNie(1, c.DyskontTakNie);
       } else if (name == "Czas_eksploatacji") {
         c.IleCzasEksploatacji = s.Float(0);
+        w_.serviceLife = s.Text(0);
       } else if (name == "inflacja") {
         c.IleInflacja = s.Float(0);
         // An older file has the rate only, and its presence means inflation on.
@@ -524,7 +570,6 @@ class Reader {
   CVindargast2& d_;
   WindowUpdates& w_;
   int32_t fuelRows_;
-  bool costsRead_ = false;  // the file has a costs section
 };
 
 }  // namespace

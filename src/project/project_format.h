@@ -43,18 +43,25 @@ struct WindowInputs {
 };
 
 // What a read puts into the windows; an empty optional leaves that control as it is. A value
-// read twice (a section repeated) holds the later one.
+// read twice (a section repeated) holds the later one. What a file leaves out is what its
+// absence records, never what the windows held for the design before: a read sets the service
+// life and the VAT rate to empty texts unless the file holds them, and every report field.
 struct WindowUpdates {
   std::optional<std::string> cityName;  // the main window's location label
   std::optional<std::string> fuelPriceGross;
   std::optional<std::string> fuelPriceNet;
+  std::optional<std::string> serviceLife;  // ElataEksploatacji
   std::optional<std::string> vat;
   std::optional<bool> inflation;  // CheckInflacja
   std::optional<bool> netSum;     // true: RSumaNetto selected, false: RSumaBrutto selected
   std::array<std::optional<std::string>, 9> loan;
-  std::optional<int> taxScale;
+  std::optional<int> taxScale;  // -1: no scale chosen
   std::array<std::optional<std::string>, 13> ecology;
   std::optional<int> ecologyFuel;  // item of the calculator's fuel combo
+  // The report header once the file's report section is read: the text of each field the file
+  // remembers (its box ticked) and none for a field it does not ("brak": an empty edit, its box
+  // unticked).
+  bool reportRead = false;
   std::array<std::optional<std::string>, 6> report;
 };
 
@@ -78,10 +85,18 @@ void BuildProjectDocument(CVindargast2& design, const WindowInputs& windows,
 // The bytes of a project file: the document's UTF-8 text with CR LF line breaks.
 std::string ProjectFileText(const xml::Document& document);
 
-// Reads a project document into `design` and `updates`, section by section in file order.
-// fuelRows is the number of heating types the fuel catalogue offers. Throws WrongRootError,
-// xml::Error (a missing section field), NumberConversionError or ValueRangeError; the design and
-// updates are then half-read, so callers read into copies.
+// A file without a section or sub-element that every project file holds.
+class MissingSectionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a project document into `design` and `updates`, section by section in file order, after
+// checking that it holds every section the writer always writes. What the writer leaves out
+// reads as what its absence records: no circulation, pool or cover, no service life. fuelRows is
+// the number of heating types the fuel catalogue offers. Throws WrongRootError,
+// MissingSectionError, xml::Error (a missing section field), NumberConversionError or
+// ValueRangeError; the design and updates are then half-read, so callers read into copies.
 void ReadProjectDocument(const xml::Document& document, CVindargast2& design,
                          WindowUpdates& updates, int32_t fuelRows);
 

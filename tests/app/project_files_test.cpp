@@ -1,18 +1,31 @@
-// Projects saved through the main window's commands as the user gives them: a refused save reports
-// no save.
+// Projects opened, saved and restored through the main window's commands as the user gives them,
+// one after another in one run: an open takes nothing from the project shown before, the factory
+// settings keep nothing of it, and a refused save reports no save.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "app/windows.h"
+#include "economics/koszt.h"
 #include "main/vindargast.h"
 #include "project/project_commands.h"
 #include "recording_dialogs.h"
+#include "report/raport.h"
 #include "started_program.h"
 #include "temp_dir.h"
 
 namespace {
+
+// Replaces what the user typed into an edit, key by key; an empty text empties it.
+void TypeOver(QLineEdit* edit, const char* text) {
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
 
 class ProjectFilesTest : public StartedWithDefaultsTest {
  protected:
@@ -21,9 +34,86 @@ class ProjectFilesTest : public StartedWithDefaultsTest {
     project::SaveProject(*Form1);
     return ReadFileBytes(folder_.File(name));
   }
+  void Open(const std::string& name) {
+    dialogs_.files.push_back(QString::fromStdString(folder_.File(name)));
+    project::OpenProject(*Form1);
+    ASSERT_EQ(Form1->StatusText(0), QString::fromStdString("Plik " + name) +
+                                        QString::fromUtf8(" został pomyślnie wczytany"));
+  }
+  // Shows the cost window and the report options, as the user looks at them, and closes them.
+  static void LookAtCostsAndReport() {
+    Form1->BitBtn2Click();  // the cost window shows what a compute gives
+    WinKoszty->show();
+    WinKoszty->hide();
+    WinRaport->show();
+    WinRaport->hide();
+  }
 
   AgreeingDialogs dialogs_;
 };
+
+// Project B, saved from the start's design with the VAT edit emptied, no service life and no report
+// text remembered, opened after project A (20 years, VAT 8 %, its name remembered) opens as B:
+// saved again, it gives B's file byte for byte.
+TEST_F(ProjectFilesTest, AProjectOpenedAfterAnotherSavesBackToItsOwnFile) {
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  const Ui::TWinRaport& r = WinRaport->ui();
+  WinKoszty->show();
+  TypeOver(k.ElataEksploatacji, "");
+  TypeOver(k.Evat, "");
+  WinKoszty->hide();
+  const std::string b = Save("b.xml");
+  ASSERT_EQ(b.find("Stawka_Vat"), std::string::npos);
+  ASSERT_EQ(b.find("Czas_eksploatacji"), std::string::npos);
+
+  WinKoszty->show();
+  TypeOver(k.Evat, "8");
+  TypeOver(k.ElataEksploatacji, "20");
+  WinKoszty->hide();
+  WinRaport->show();
+  TypeOver(r.ENazwaProjektu, "Dom Kowalskich");
+  r.CheckBox1->click();
+  WinRaport->hide();
+  const std::string a = Save("a.xml");
+  ASSERT_NE(a.find("Dom Kowalskich"), std::string::npos);
+
+  Open("a.xml");
+  LookAtCostsAndReport();
+  ASSERT_EQ(k.ElataEksploatacji->text(), "20");
+  ASSERT_EQ(k.Evat->text(), "8");
+  Open("b.xml");
+  EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
+  EXPECT_EQ(k.ElataEksploatacji->text(), "");
+  EXPECT_EQ(k.Evat->text(), "");
+  EXPECT_EQ(r.ENazwaProjektu->text(), "");
+  EXPECT_FALSE(r.CheckBox1->isChecked());
+  EXPECT_EQ(Save("b-znowu.xml"), b);
+  // Nothing of A comes back when the windows are shown.
+  LookAtCostsAndReport();
+  EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
+  EXPECT_EQ(k.Evat->text(), "");
+  EXPECT_EQ(r.ENazwaProjektu->text(), "");
+}
+
+// The factory settings hold no service life: a restore after a project with one leaves none, and
+// the new defaults are the factory settings as they stand.
+TEST_F(ProjectFilesTest, TheFactorySettingsKeepNoServiceLifeOfTheProjectBefore) {
+  const QLineEdit* life = WinKoszty->ui().ElataEksploatacji;
+  WinKoszty->show();
+  TypeOver(WinKoszty->ui().ElataEksploatacji, "20");
+  WinKoszty->hide();
+  Save("a.xml");
+  Open("a.xml");
+  LookAtCostsAndReport();
+  ASSERT_EQ(Engine.Costs.IleCzasEksploatacji, 20.0f);
+  ASSERT_EQ(life->text(), "20");
+
+  project::RestoreFactorySettings(*Form1);
+  EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
+  EXPECT_EQ(life->text(), "");
+  EXPECT_EQ(ReadFileBytes(folder_.File("default.xml")),
+            ReadFileBytes(folder_.File("default_fabryczne.xml")));
+}
 
 // A save refused (a file marked read-only) leaves no word of an earlier save in the status bar.
 TEST_F(ProjectFilesTest, ARefusedSaveReportsNoSave) {

@@ -271,12 +271,18 @@ TEST_F(ProjectCommandsTest, FactoryRestoreKeepsTheDefaultsWhenTheFactoryFileIsMi
   ExpectOptionalSections(1);
 }
 
+// The factory settings hold no service life: the one of the design before goes, in the design, the
+// cost window and the new defaults alike.
 TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaults) {
   Prepare(Design::HotWater);
   dir_.Write("default_fabryczne.xml", Golden(Design::HotWater));
   dir_.Write("default.xml", "moje ustawienia");
   SetOptionalSectionsOn();
   Engine.KatGamma = 10;
+  WinKoszty->show();
+  WinKoszty->ui().ElataEksploatacji->setText("20");
+  WinKoszty->hide();
+  ASSERT_EQ(Engine.Costs.IleCzasEksploatacji, 20.0f);
   dialogs.ExpectBox("Uwaga",
                     QString::fromUtf8("Czy jesteś pewien, że chcesz zmienić zapisane dane? "),
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::Yes);
@@ -284,6 +290,8 @@ TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaul
   ExpectOptionalSections(0);
   EXPECT_EQ(Engine.KatGamma, -30.0f);
   EXPECT_EQ(Form1->ui().EGamma->text(), "-30");
+  EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
+  EXPECT_EQ(WinKoszty->ui().ElataEksploatacji->text(), "");
   EXPECT_EQ(ReadFileBytes(dir_.File("default.xml")), Golden(Design::HotWater));
 }
 

@@ -47,6 +47,20 @@ std::string Without(const std::string& file, const std::string& name) {
   return Replace(file, SectionOf(file, name), "");
 }
 
+// The file with its section `name` replaced by `section`.
+std::string WithSection(const std::string& file, const std::string& name,
+                        const std::string& section) {
+  return Replace(file, SectionOf(file, name), section);
+}
+
+// The file with the sub-element `name` of a section (its lines) left out.
+std::string WithoutSub(const std::string& file, const std::string& name) {
+  const size_t begin = file.find("    <" + name + ">");
+  const std::string end = "</" + name + ">\r\n";
+  EXPECT_NE(begin, std::string::npos) << name;
+  return Replace(file, file.substr(begin, file.find(end, begin) + end.size() - begin), "");
+}
+
 // A file of the given sections' texts.
 std::string FileOf(const std::string& sections, const std::string& root = "vindargast") {
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<" + root + ">\r\n" + sections + "</" +
@@ -127,8 +141,8 @@ TEST_F(ProjectReaderTest, ReadsEachGoldenFileBackAndWritesItAgainByteForByte) {
 }
 
 // A report text the file remembers opens with its box ticked, also in a new run whose form leaves
-// the box unticked, so that opening and saving keep every text the file holds; a text the file does
-// not remember leaves its box as the user set it.
+// the box unticked, so that opening and saving keep every text the file holds; a field the file
+// does not remember ("brak") opens empty and unticked, whatever the design before held there.
 TEST_F(ProjectReaderTest, RememberedReportTextsStayRememberedThroughAnOpenAndASave) {
   std::string file = Golden(Design::HotWater);
   file = Replace(file, Field("nazwa", "brak"), Field("nazwa", "Dom Kowalskich"));
@@ -140,12 +154,15 @@ TEST_F(ProjectReaderTest, RememberedReportTextsStayRememberedThroughAnOpenAndASa
   ASSERT_FALSE(r.CheckBox1->isChecked());
   ASSERT_FALSE(r.CheckBox3->isChecked());
   r.CheckBox5->setChecked(false);
+  r.ETelefon->setText(QStringLiteral("+48 22 000 00 00"));  // the design before's, remembered
+  ASSERT_TRUE(r.CheckBox6->isChecked());
   ASSERT_EQ(Read(file), 1);
   EXPECT_EQ(r.ENazwaProjektu->text(), QString::fromUtf8("Dom Kowalskich"));
   EXPECT_TRUE(r.CheckBox1->isChecked());
   EXPECT_TRUE(r.CheckBox3->isChecked());
   EXPECT_FALSE(r.CheckBox5->isChecked());  // "brak": nothing remembered
-  EXPECT_TRUE(r.CheckBox6->isChecked());
+  EXPECT_EQ(r.ETelefon->text(), "");
+  EXPECT_FALSE(r.CheckBox6->isChecked());
   EXPECT_EQ(Write("znowu.xml"), file);
 }
 
@@ -179,15 +196,6 @@ TEST_F(ProjectReaderTest, InflationSwitchSurvivesASaveAndAnOlderFileReadsAsInfla
   ASSERT_EQ(Read(older), 1);
   EXPECT_EQ(Engine.Costs.InflationOn, 1);
   EXPECT_TRUE(WinKoszty->ui().CheckInflacja->isChecked());
-
-  // Without the element the switch stays as it is.
-  Engine.Costs.InflationOn = 0;
-  ASSERT_EQ(Read(Replace(older,
-                         "    <inflacja>\r\n      " + Field("Ile_inflacja", "3.5") +
-                             "\r\n    </inflacja>\r\n",
-                         "")),
-            1);
-  EXPECT_EQ(Engine.Costs.InflationOn, 0);
 }
 
 // The heat pump's COP the user typed comes back with its project; a file written before the COP
@@ -249,11 +257,13 @@ TEST_F(ProjectReaderTest, DamagedFileChangesNothing) {
       {"connection type 4",
        Replace(good, Field("RodzajPolaczenia", "3"), Field("RodzajPolaczenia", "4"))},
       {"heating type beyond the fuel rows",
-       Replace(Without(good, "Kalkulator_Ekologiczny"), Field("Typ_ogrzewania", "1"),
-               Field("Typ_ogrzewania", "2"))},
+       WithSection(good, "Koszty",
+                   Replace(SectionOf(good, "Koszty"), Field("Typ_ogrzewania", "1"),
+                           Field("Typ_ogrzewania", "2")))},
       {"calculator's heating type -1",
-       Replace(SectionOf(good, "Kalkulator_Ekologiczny"), Field("Typ_ogrzewania", "1"),
-               Field("Typ_ogrzewania", "-1"))},
+       WithSection(good, "Kalkulator_Ekologiczny",
+                   Replace(SectionOf(good, "Kalkulator_Ekologiczny"), Field("Typ_ogrzewania", "1"),
+                           Field("Typ_ogrzewania", "-1")))},
       {"device price",
        Replace(good, Field("Cena_kolektora", "1899.99"), Field("Cena_kolektora", "tanio"))},
       {"diameter beyond any integer",
@@ -267,12 +277,8 @@ TEST_F(ProjectReaderTest, DamagedFileChangesNothing) {
   const std::string before = State();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // A lone calculator section is read into a whole file.
-    const std::string bytes = c.bytes.rfind("  <Kalkulator", 0) == 0
-                                  ? FileOf(Section("formularz", kForm) + c.bytes)
-                                  : c.bytes;
     dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
-    EXPECT_EQ(Read(bytes), -1);
+    EXPECT_EQ(Read(c.bytes), -1);
     EXPECT_EQ(State(), before);
   }
   dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
@@ -280,25 +286,38 @@ TEST_F(ProjectReaderTest, DamagedFileChangesNothing) {
   EXPECT_EQ(State(), before);
 }
 
-TEST_F(ProjectReaderTest, FormIsTheFirstChildAndOtherSectionsAreFoundByName) {
-  project_test::SetDesign(Engine, Design::HotWater);
-  // No child named "formularz": the first child is not read, whatever it holds.
-  ASSERT_EQ(Read(FileOf(Section("lokalizacja", {"x"}) + Section("Budynek", {"1", "2", "3", "4"}))),
-            1);
-  EXPECT_EQ(Engine.PowierzchniaBudynku, 1.0f);
-  EXPECT_EQ(Engine.IDMiasta, 12);
-  // Any name at position 0 is the form once a "formularz" exists somewhere.
-  std::vector<std::string> form = kForm;
-  form[0] = "38.5";
-  ASSERT_EQ(Read(FileOf(Section("dane", form) + Section("formularz", {"x"}))), 1);
-  EXPECT_EQ(Engine.TemperaturaCieplejWody, 38.5f);
-  // A root without children changes nothing but the flag of a read project.
+// A file without a section that every project file holds (or a sub-element of the fittings or the
+// costs that every one holds) is damaged: it is refused, and the design before stays whole rather
+// than lending the file its collector, its form or its fuel.
+TEST_F(ProjectReaderTest, AFileWithoutASectionEveryFileHoldsIsRefused) {
+  const std::string good = Golden(Design::HeatingPool);
+  std::vector<std::pair<std::string, std::string>> cases;
+  for (const char* section :
+       {"formularz", "lokalizacja", "nazwa_miasta", "Kolektor", "Sterownik", "Naczynie", "Pompa",
+        "Izolacja", "Zasobnik", "Armatura", "Koszty", "Budynek", "Konstrukcja_wsporcza",
+        "Kalkulator_Ekologiczny", "raport", "Dotacja_NFOSIGW"})
+    cases.emplace_back(section, Without(good, section));
+  for (const char* sub : {"Kolanko", "T-przeplyw", "T-rozgaleznik", "Zasuwa_odcinajaca",
+                          "Zawor_odcinajacy", "Zawor_zwrotny", "Paliwo", "Wzrost_cen", "Dotacja",
+                          "Eksploatacja", "Koszt_pompy", "Dyskont", "inflacja", "NPV"})
+    cases.emplace_back(sub, WithoutSub(good, sub));
+  cases.emplace_back("the second tank of two",
+                     Without(Golden(Design::TwoTanksCirculation), "Zasobnik1"));
+  cases.emplace_back("no section at all", FileOf(""));
+  // The form is the first section: another one before it is no form.
+  cases.emplace_back(
+      "a section before the form",
+      Replace(good, "<vindargast>\r\n", "<vindargast>\r\n" + Section("dane", kForm)));
+  Prepare(Design::TwoTanksCirculation);
   Engine.ProjectLoaded = 0;
   const std::string before = State();
-  ASSERT_EQ(Read(FileOf("")), 1);
-  EXPECT_EQ(Engine.ProjectLoaded, 1);
-  Engine.ProjectLoaded = 0;
-  EXPECT_EQ(State(), before);
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
+    EXPECT_EQ(Read(bytes), -1);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(Engine.ProjectLoaded, 0);
+  }
 }
 
 TEST_F(ProjectReaderTest, SectionsApplyInFileOrderAndRepeatedOnesAgain) {
@@ -310,7 +329,7 @@ TEST_F(ProjectReaderTest, SectionsApplyInFileOrderAndRepeatedOnesAgain) {
   ASSERT_EQ(Read(Replace(costsFirst, Field("Cena_inne", "640"), Field("Cena_inne", "99"))), 1);
   EXPECT_EQ(Engine.CenaKolektory, 1899.99f);
   // The saved "other" cost item, which the user may have typed, wins over the structure's price
-  // wherever the structure stands, and when the file has no structure.
+  // wherever the structure stands.
   EXPECT_EQ(Engine.CenaInne, 99.0f);
   // Written order: the costs win over the collector.
   ASSERT_EQ(Read(Replace(good, Field("Cena_inne", "640"), Field("Cena_inne", "96"))), 1);
@@ -321,20 +340,10 @@ TEST_F(ProjectReaderTest, SectionsApplyInFileOrderAndRepeatedOnesAgain) {
               SectionOf(good, "Konstrukcja_wsporcza") + SectionOf(good, "Koszty"));
   ASSERT_EQ(Read(Replace(structureFirst, Field("Cena_inne", "640"), Field("Cena_inne", "98"))), 1);
   EXPECT_EQ(Engine.CenaInne, 98.0f);
-  ASSERT_EQ(Read(Replace(Without(good, "Konstrukcja_wsporcza"), Field("Cena_inne", "640"),
-                         Field("Cena_inne", "97"))),
-            1);
-  EXPECT_EQ(Engine.CenaInne, 97.0f);
-  // Without the costs the item is the price of the structure the design holds, read or not, so
-  // that the next save writes what the design holds.
-  ASSERT_EQ(Read(Without(good, "Koszty")), 1);
-  EXPECT_EQ(Engine.CenaInne, 640.0f);
-  Engine.SelectedStructure->Cena = 95;
-  ASSERT_EQ(Read(Without(Without(good, "Koszty"), "Konstrukcja_wsporcza")), 1);
-  EXPECT_EQ(Engine.CenaInne, 95.0f);
-  // A section written twice: the later values.
-  ASSERT_EQ(Read(FileOf(Section("formularz", kForm) + Section("Budynek", {"1", "2", "3", "4"}) +
-                        Section("Budynek", {"5", "6", "7", "8"}) + Section("nieznana", {"?"}))),
+  // A section written twice: the later values; a section the reader does not know is skipped.
+  ASSERT_EQ(Read(Replace(good, "</vindargast>",
+                         Section("Budynek", {"5", "6", "7", "8"}) + Section("nieznana", {"?"}) +
+                             "</vindargast>")),
             1);
   EXPECT_EQ(Engine.PowierzchniaBudynku, 5.0f);
   EXPECT_EQ(Engine.TemperaturaPowrotu, 8.0f);
@@ -344,9 +353,7 @@ TEST_F(ProjectReaderTest, FieldsAreTakenByPosition) {
   const std::string good = Golden(Design::HotWater);
   project_test::SetDesign(Engine, Design::HotWater);
   // An extra field in the middle shifts the rest; one at the end is not read.
-  ASSERT_EQ(
-      Read(FileOf(Section("formularz", kForm) + Section("Budynek", {"1", "99", "2", "3", "4"}))),
-      1);
+  ASSERT_EQ(Read(WithSection(good, "Budynek", Section("Budynek", {"1", "99", "2", "3", "4"}))), 1);
   EXPECT_EQ(Engine.ZapotrzebowanieEnergi, 99.0f);
   EXPECT_EQ(Engine.TemperaturaPowrotu, 3.0f);
   // The attribute says nothing.
@@ -379,14 +386,20 @@ TEST_F(ProjectReaderTest, FlagsAndWindowsTakeOnlyWhatTheFileSays) {
       Read(Replace(good, Field("wzrost_cen_tak_nie", "tak"), Field("wzrost_cen_tak_nie", "Tak"))),
       1);
   EXPECT_EQ(Engine.Costs.WzrostCenTakNie, 0);
-  // "brak" leaves a report edit, an empty text replaces it; an empty tax scale leaves the list.
-  WinRaport->ui().EMail->setText("biuro@projekt.example");
-  WinRaport->ui().ETelefon->setText("123");
+  // "brak" empties a report edit and unticks its box, an empty text is remembered as empty; an
+  // empty tax scale is none chosen.
+  const Ui::TWinRaport& r = WinRaport->ui();
+  r.EMail->setText("biuro@projekt.example");
+  r.ETelefon->setText("123");
+  r.CheckBox5->setChecked(true);
   WinKoszty->ui().ComboStawkiPodatku->setCurrentIndex(2);
   ASSERT_EQ(Read(Replace(good, Field("telefon", "+48 12 345 67 89"), Field("telefon", ""))), 1);
-  EXPECT_EQ(WinRaport->ui().EMail->text(), "biuro@projekt.example");
-  EXPECT_EQ(WinRaport->ui().ETelefon->text(), "");
-  EXPECT_EQ(WinKoszty->ui().ComboStawkiPodatku->currentIndex(), 2);
+  EXPECT_EQ(r.EMail->text(), "");
+  EXPECT_FALSE(r.CheckBox5->isChecked());
+  EXPECT_EQ(r.ETelefon->text(), "");
+  EXPECT_TRUE(r.CheckBox6->isChecked());
+  EXPECT_EQ(WinKoszty->ui().ComboStawkiPodatku->currentIndex(), -1);
+  EXPECT_EQ(WinKoszty->ui().ComboStawkiPodatku->currentText(), "stosowana skala podatkowa");
   // The second tank of a design with one tank is not read.
   const std::string twoTanks = Golden(Design::TwoTanksCirculation);
   Engine.SelectedTank2->Model = "stary";
@@ -394,19 +407,63 @@ TEST_F(ProjectReaderTest, FlagsAndWindowsTakeOnlyWhatTheFileSays) {
       Read(Replace(twoTanks, Field("Liczba_zasobnikow", "2"), Field("Liczba_zasobnikow", "1"))), 1);
   EXPECT_EQ(Engine.SelectedTank2->Model, "stary");
   EXPECT_EQ(Engine.Tank2Price, 0.0f);
-  // Flags are only ever set: a file without circulation and pool leaves them on.
-  Engine.Cyrkulacja = 1;
-  Engine.Basen = 1;
-  ASSERT_EQ(Read(good), 1);
-  EXPECT_EQ(Engine.Cyrkulacja, 1);
-  EXPECT_EQ(Engine.Basen, 1);
   // A cover anywhere in the pool section.
-  Engine.Przeslona = 0;
-  ASSERT_EQ(Read(FileOf(Section("formularz", kForm) + "  <Basen>\r\n    " + Field("a", "8") +
-                        Field("b", "4") + Field("c", "2") + Field("d", "5") + Field("e", "7") +
-                        Field("f", "?") + "<Przeslona/>\r\n  </Basen>\r\n")),
+  const std::string pool = Golden(Design::HeatingPool);
+  ASSERT_EQ(Read(WithSection(pool, "Basen",
+                             "  <Basen>\r\n    " + Field("a", "8") + Field("b", "4") +
+                                 Field("c", "2") + Field("d", "5") + Field("e", "7") +
+                                 Field("f", "?") + "<Przeslona/>\r\n  </Basen>\r\n")),
             1);
   EXPECT_EQ(Engine.Przeslona, 1);
+}
+
+// What a file leaves out reads as what its absence records, never as what the design shown before
+// held: no circulation, pool or cover, an empty service life and VAT rate, no tax scale, and a
+// report text the file does not remember ("brak") neither shown nor remembered. So a design
+// opened after another one saves back to its own file byte for byte.
+TEST_F(ProjectReaderTest, WhatAFileLeavesOutIsNotTakenFromTheDesignBefore) {
+  // B: one tank, no circulation, pool or service life, the VAT edit emptied, no tax scale, the
+  // project's name not remembered.
+  const std::string b = WithoutSub(Golden(Design::HotWater), "Stawka_Vat");
+  ASSERT_EQ(b.find("Czas_eksploatacji"), std::string::npos);
+  ASSERT_NE(b.find(Field("nazwa", "brak")), std::string::npos);
+  ASSERT_NE(b.find(Field("Stawka_podatku", "")), std::string::npos);
+  // A: circulation, a service life of 20 years, VAT 8 %, a tax scale and the project's name
+  // remembered.
+  Prepare(Design::TwoTanksCirculation);
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  const Ui::TWinRaport& r = WinRaport->ui();
+  k.Evat->setText("8");
+  k.ElataEksploatacji->setText("20");
+  r.CheckBox1->setChecked(true);
+  const std::string a = Write("a.xml");
+  ASSERT_NE(a.find(Field("nazwa", "Dom Kowalskich")), std::string::npos);
+  ASSERT_NE(a.find(Field("Ile_Czas_eksploatacji", "20")), std::string::npos);
+
+  // In a new run too, whose cost window starts with VAT 22 %.
+  for (const bool newRun : {false, true}) {
+    SCOPED_TRACE(newRun ? "new run" : "after A");
+    if (newRun) {
+      Engine = MakeDefaultDesign();
+      DestroyWindows();
+      CreateWindows();
+    } else {
+      ASSERT_EQ(Read(a), 1);
+      ASSERT_EQ(Engine.Cyrkulacja, 1);
+      ASSERT_EQ(WinKoszty->ui().Evat->text(), "8");
+    }
+    ASSERT_EQ(Read(b), 1);
+    EXPECT_EQ(Engine.Cyrkulacja, 0);
+    EXPECT_EQ(Engine.Basen, 0);
+    EXPECT_EQ(Engine.Przeslona, 0);
+    EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
+    EXPECT_EQ(WinKoszty->ui().ElataEksploatacji->text(), "");
+    EXPECT_EQ(WinKoszty->ui().Evat->text(), "");
+    EXPECT_EQ(WinKoszty->ui().ComboStawkiPodatku->currentIndex(), -1);
+    EXPECT_EQ(WinRaport->ui().ENazwaProjektu->text(), "");
+    EXPECT_FALSE(WinRaport->ui().CheckBox1->isChecked());
+    EXPECT_EQ(Write("b-znowu.xml"), b);
+  }
 }
 
 // Files written before every value kept its digits (four significant ones, an exponent for large
