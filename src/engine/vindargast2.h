@@ -291,8 +291,8 @@ class CVindargast2 {
 
   // The project file (defined in src/project with the windows whose inputs a project holds).
   // Writes the design and those inputs to fileName whole or not at all: 1 when written, -1 when
-  // not (the old file then stays as it was); shows no message.
-  int32_t WriteProjectFile(const std::string& fileName);
+  // not (the old file then stays as it was); shows no message, but tells why in *why when given.
+  int32_t WriteProjectFile(const std::string& fileName, std::string* why = nullptr);
   // Reads fileName into the design and those windows: 1 when read, -1 after its own message, with
   // the design and the windows left exactly as they were.
   int32_t ReadProjectFile(const std::string& fileName);

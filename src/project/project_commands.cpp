@@ -31,13 +31,15 @@ QString IntText(int32_t value) {
   return Q(GeneralText(value, 15, 0));
 }
 
-void Warning(const char* text) {
-  platform::MessageBox(QString::fromUtf8(text), QStringLiteral("UWAGA !!!"),
-                       platform::Icon::Warning);
+// The box of a failed write, with the reason the writer gave (a read-only file, a full disk).
+void Warning(const char* text, const std::string& why = {}) {
+  QString message = QString::fromUtf8(text);
+  if (!why.empty()) message += QLatin1Char('\n') + QString::fromStdString(why);
+  platform::MessageBox(message, QStringLiteral("UWAGA !!!"), platform::Icon::Warning);
 }
 
-void DefaultsNotSaved() {
-  Warning("Nie udało się zapisać domyślnych ustawień.");
+void DefaultsNotSaved(const std::string& why) {
+  Warning("Nie udało się zapisać domyślnych ustawień.", why);
 }
 
 QString FileNameOnly(const QString& path) {
@@ -114,10 +116,11 @@ void SaveProject(TForm1& form) {
   options.defaultExtension = QStringLiteral(".xml");
   const std::optional<QString> name = platform::SaveFileName(options);
   if (!name) return;
-  if (Engine.WriteProjectFile(name->toStdString()) <= 0) {
+  std::string why;
+  if (Engine.WriteProjectFile(name->toStdString(), &why) <= 0) {
     // The status bar must not go on naming an earlier file as saved, as if this one had been.
     form.SetStatusText(0, QString());
-    Warning("Nie udało się zapisać danych do pliku.");
+    Warning("Nie udało się zapisać danych do pliku.", why);
     return;
   }
   form.SetStatusText(
@@ -125,7 +128,8 @@ void SaveProject(TForm1& form) {
 }
 
 void SaveDefaultSettings() {
-  if (Engine.WriteProjectFile(kDefaultFile) <= 0) DefaultsNotSaved();
+  std::string why;
+  if (Engine.WriteProjectFile(kDefaultFile, &why) <= 0) DefaultsNotSaved(why);
 }
 
 void RestoreFactorySettings(TForm1& form) {

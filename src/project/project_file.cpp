@@ -107,13 +107,14 @@ int32_t FuelRows() {
 
 }  // namespace project
 
-int32_t CVindargast2::WriteProjectFile(const std::string& fileName) {
+int32_t CVindargast2::WriteProjectFile(const std::string& fileName, std::string* why) {
   try {
     xml::Document document;
     project::BuildProjectDocument(*this, project::GatherWindowInputs(), document);
     xml::WriteFileAtomically(fileName, project::ProjectFileText(document));
     return 1;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    if (why) *why = error.what();
     return -1;
   }
 }

@@ -128,8 +128,10 @@ TEST_F(ProjectFilesTest, ARefusedSaveReportsNoSave) {
   EXPECT_EQ(Save("tylko-do-odczytu.xml"), "stary projekt");
   EXPECT_EQ(Form1->StatusText(0), "");
   ASSERT_FALSE(dialogs_.boxes.empty());
-  EXPECT_EQ(dialogs_.boxes.back().text,
-            QString::fromUtf8("Nie udało się zapisać danych do pliku."));
+  EXPECT_TRUE(dialogs_.boxes.back().text.startsWith(
+      QString::fromUtf8("Nie udało się zapisać danych do pliku.\n")));
+  EXPECT_TRUE(
+      dialogs_.boxes.back().text.endsWith(QString::fromUtf8(": plik jest tylko do odczytu")));
 }
 
 }  // namespace

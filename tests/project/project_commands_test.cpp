@@ -211,13 +211,23 @@ TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
   fs::permissions(readOnly,
                   fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  for (const std::string& target : {readOnly, dir_.File("brak/projekt.xml")}) {
-    SCOPED_TRACE(target);
+  // The box says why, so that the user knows what to mend.
+  const struct {
+    std::string target;
+    const char* reason;
+  } refusals[] = {{readOnly, "plik jest tylko do odczytu"},
+                  {dir_.File("brak/projekt.xml"), "folder nie istnieje"}};
+  for (const auto& refusal : refusals) {
+    SCOPED_TRACE(refusal.target);
     dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("projekt.xml")));
     project::SaveProject(*Form1);
     ASSERT_EQ(Status(), QString::fromUtf8("Plik projekt.xml został pomyślnie zapisany"));
-    dialogs.ExpectSaveFile(QString::fromStdString(target));
-    dialogs.ExpectBox("UWAGA !!!", QString::fromUtf8("Nie udało się zapisać danych do pliku."),
+    dialogs.ExpectSaveFile(QString::fromStdString(refusal.target));
+    dialogs.ExpectBox("UWAGA !!!",
+                      QString::fromUtf8("Nie udało się zapisać danych do pliku.\nNie można "
+                                        "zapisać pliku ") +
+                          QString::fromStdString(refusal.target) + ": " +
+                          QString::fromUtf8(refusal.reason),
                       platform::Icon::Warning);
     project::SaveProject(*Form1);
     EXPECT_EQ(Status(), "");
@@ -232,7 +242,9 @@ TEST_F(ProjectCommandsTest, SaveAsDefaultWritesDefaultXmlOrSaysItCouldNot) {
 
   std::filesystem::remove(dir_.File("default.xml"));
   std::filesystem::create_directory(dir_.File("default.xml"));  // cannot be replaced by a file
-  dialogs.ExpectBox("UWAGA !!!", QString::fromUtf8("Nie udało się zapisać domyślnych ustawień."),
+  dialogs.ExpectBox("UWAGA !!!",
+                    QString::fromUtf8("Nie udało się zapisać domyślnych ustawień.\nNie można "
+                                      "zapisać pliku default.xml: w tym miejscu jest folder"),
                     platform::Icon::Warning);
   project::SaveDefaultSettings();
   EXPECT_TRUE(std::filesystem::is_directory(dir_.File("default.xml")));
