@@ -1,5 +1,6 @@
 // Monthly energy balance: the field's energy split between hot water, central heating and pool,
 // the solar fractions, yearly sums, efficiencies, yield and the pump's electricity cost.
+#include <algorithm>
 #include <string>
 
 #include "engine/calc_common.h"
@@ -60,6 +61,8 @@ void CVindargast2::ComputeMonthlyBalance(int32_t collectors, int32_t scheme, flo
   AnnualInsolation = 0;
   PumpElectricityCost = 0;
 
+  // What the field gives beyond the hot water and the losses, per month (kWh).
+  float surplus[12];
   for (int m = 0; m < 12; ++m) {
     const double loss = HeatLoss[m][0];
     const bool sunlit = calc::Sunlit(Naslonecznienie[m], TiltFactor[m]);
@@ -75,23 +78,41 @@ void CVindargast2::ComputeMonthlyBalance(int32_t collectors, int32_t scheme, flo
       UsefulEnergy[m] = static_cast<float>(demand + loss);
       HotWaterSolarEnergy[m] = hotWaterDemand;  // the whole demand, exactly
     }
-    // The surplus goes to central heating in its months, else to the pool in its season; never to
-    // both, so no energy counts twice.
-    const float surplus = static_cast<float>(SolarEnergy[m] - loss - demand);
-    const bool heatingMonth = scheme == 1 && calc::HeatingMonth(m);
-    if (heatingMonth) {
+    surplus[m] = static_cast<float>(SolarEnergy[m] - loss - demand);
+    // The surplus goes to central heating in its months first.
+    if (scheme == 1 && calc::HeatingMonth(m)) {
       AnnualHeatingDemand =
           static_cast<float>(static_cast<double>(PowierzchniaBudynku) * ZapotrzebowanieEnergi);
-      HeatingSolarEnergy[m] = surplus > 0 ? surplus : 0.0f;
-    } else if (Basen && BasenOd <= m && m <= BasenDo) {
-      PoolSolarEnergy[m] = surplus > 0 ? surplus : 0.0f;
+      HeatingSolarEnergy[m] = surplus[m] > 0 ? surplus[m] : 0.0f;
     }
     HotWaterCoverage[m] = static_cast<float>(HotWaterSolarEnergy[m] * 100.0 / demand);
+  }
+
+  // Central heating has a yearly demand only: what its months get beyond it heats nothing and
+  // saves no fuel. Every heating month gives up the same share of its energy, so that the year's
+  // heating energy is the demand.
+  double heating = 0;
+  for (int m = 0; m < 12; ++m) heating += HeatingSolarEnergy[m];
+  const bool heatingCapped = scheme == 1 && heating > AnnualHeatingDemand;
+  if (heatingCapped) {
+    const double share = AnnualHeatingDemand / heating;
+    for (int m = 0; m < 12; ++m)
+      HeatingSolarEnergy[m] = static_cast<float>(HeatingSolarEnergy[m] * share);
+  }
+  // The pool takes in its season what central heating left of the surplus, up to the month's
+  // pool demand; never the same energy twice.
+  for (int m = 0; m < 12; ++m) {
+    if (!(Basen && BasenOd <= m && m <= BasenDo)) continue;
+    const float left = static_cast<float>(static_cast<double>(surplus[m]) - HeatingSolarEnergy[m]);
+    PoolSolarEnergy[m] = left > 0 ? std::min(left, PoolEnergyDemand) : 0.0f;
+  }
+  for (int m = 0; m < 12; ++m) {
     AnnualPoolSolarEnergy += PoolSolarEnergy[m];
     AnnualHotWaterSolarEnergy += HotWaterSolarEnergy[m];
     AnnualHeatingSolarEnergy += HeatingSolarEnergy[m];
     AnnualHeatLoss += HeatLoss[m][0];
   }
+  if (heatingCapped) AnnualHeatingSolarEnergy = AnnualHeatingDemand;
 
   HeatingCoverage = scheme == 1
                         ? static_cast<float>(AnnualHeatingSolarEnergy * 100.0 / AnnualHeatingDemand)

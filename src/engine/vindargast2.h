@@ -244,12 +244,13 @@ class CVindargast2 {
 
   // Splits the field's monthly energy between hot water, central heating (scheme 1) and pool, and
   // derives fractions, yearly sums, efficiencies, the yield per m2 and the pump's electricity cost.
-  // Hot water takes the energy first; a month's surplus goes to central heating in its months,
-  // else to the pool in its season, never to both. Refuses no collectors or collector area, a
-  // demand that is not positive, heating a building without area or demand, and a pool season
-  // without a pool need. electricityPrice is the text of the electricity price (row 0, column 3
-  // of the fuel catalogue); it is converted after every other result is stored, so a price that
-  // is not a number raises NumberConversionError with PumpElectricityCost left at 0.
+  // Hot water takes the energy first; a month's surplus goes to central heating in its months, up
+  // to the year's heating demand, and what heating leaves to the pool in its season, up to the
+  // month's pool demand: no energy counts twice or beyond a demand. Refuses no collectors or
+  // collector area, a demand that is not positive, heating a building without area or demand, and a
+  // pool season without a pool need. electricityPrice is the text of the electricity price (row 0,
+  // column 3 of the fuel catalogue); it is converted after every other result is stored, so a price
+  // that is not a number raises NumberConversionError with PumpElectricityCost left at 0.
   void ComputeMonthlyBalance(int32_t collectors, int32_t scheme, float hotWaterDemand,
                              const std::string& electricityPrice);
 

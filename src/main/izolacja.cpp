@@ -143,8 +143,7 @@ void TWinIzolacja::FormCreate() {
     // The price is the sum of the two costs as they now stand.
     insulation.Cena = insulation.CenaIzolacjiZew + insulation.CenaIzolacjiWew;
     Engine.InsulationCost = insulation.Cena;
-    Form1->ui().Label71->setText(QString::fromStdString(insulation.Model));
-    Form1->ui().Label72->setText(QString::fromStdString(GeneralText(insulation.Lambda, 2, 4)));
+    ShowSummary();
   }
 
   Later([this] {
@@ -181,6 +180,9 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
   Engine.OutdoorInsulationThickness = 0;
   ui().Label1->setText(Money(0));
   ui().Label2->setText(Money(0));
+  // The kind is the design's from now on, however the window closes: the main window names the
+  // insulation the compute uses.
+  ShowSummary();
   Form1->DesignChanged();
 }
 
@@ -255,10 +257,14 @@ void TWinIzolacja::BitBtn1Click() {
                          platform::Icon::Warning);
     return;
   }
+  ShowSummary();
+  accept();
+}
+
+void TWinIzolacja::ShowSummary() {
   const CIzolacja& insulation = *Engine.SelectedInsulation;
   Form1->ui().Label71->setText(QString::fromStdString(insulation.Model));
   Form1->ui().Label72->setText(QString::fromStdString(GeneralText(insulation.Lambda, 2, 4)));
-  accept();
 }
 
 void TWinIzolacja::BitBtn3Click() {

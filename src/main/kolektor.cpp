@@ -54,12 +54,18 @@ void TWinKolektor::ComboWyborKolektoraSelect() {
       Form1->CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
   SetStatusText(QString::fromStdString("Wybrano Kolektor: " + row[2] + ", " + row[3]));
   // Read after the choice is complete: an irradiance that is no number leaves the old chart.
-  const float irradiance = ReadFloat(ui().Edit2->text().toStdString());
-  DrawChart(&irradiance);
+  irradiance_ = ReadFloat(ui().Edit2->text().toStdString());
+  DrawChart(&irradiance_);
 }
 
 void TWinKolektor::FormShow() {
   ShowPanel(panel_, Engine.SelectedCollector->ID > 0);
+  // The chart shows the design's collector at every opening, also when a project, a set or the
+  // defaults brought it rather than a pick here. An irradiance that is no number keeps the one
+  // drawn last; the pick reports it.
+  const std::string typed = ui().Edit2->text().toStdString();
+  if (ReadsAsFloat(typed)) irradiance_ = ReadFloat(typed);
+  DrawChart(&irradiance_);
 }
 
 void TWinKolektor::BitBtn3Click() {

@@ -41,4 +41,5 @@ class TWinKolektor : public TSelectionWindow {
 
   DevicePanel panel_;
   QImage chart_;
+  float irradiance_ = 800;  // W/m2 of the curve drawn last
 };

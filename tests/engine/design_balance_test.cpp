@@ -3,10 +3,12 @@
 // pump's electricity cost and a price text that is not a number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "design_example.h"
+#include "engine/ecology.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -99,6 +101,158 @@ TEST(MonthlyBalance, SurplusByHeatingAndPoolSeason) {
     EXPECT_NEAR(d.HeatingCoverage, c.heatingCoverage, 1e-4) << c.name;
     EXPECT_NEAR(d.PoolCoverage, c.poolCoverage, 1e-4) << c.name;
   }
+}
+
+// A field whose surplus exceeds a demand: the pool takes each month at most that month's pool
+// demand; central heating, which has a yearly demand only, takes at most that demand over the
+// year, every heating month giving up the same share; in a month of both, the pool takes what
+// heating left. Coverage then stays at most 100 %, and the yield counts only what was taken.
+TEST(MonthlyBalance, NoDemandTakesMoreThanItNeeds) {
+  const double share = 1000.0 / (7 * 290);  // a heating demand of 1000 kWh over 7 months of 290
+  const struct {
+    const char* name;
+    int32_t scheme;
+    uint8_t pool;
+    int32_t from, to;
+    float poolDemand;      // kWh per month
+    float heatingDemand;   // kWh per year
+    const char* heating;   // per month: 'h' heating takes its share of the surplus
+    const char* poolTake;  // per month: 'p' the pool's demand, 'r' what heating left
+    double heatingCoverage, poolCoverage;
+  } cases[] = {
+      {"pool of 200 kWh June to August", 0, 1, 5, 7, 200, 18000, "............", ".....ppp....", 0,
+       100},
+      {"pool of exactly the surplus", 0, 1, 5, 7, 290, 18000, "............", ".....ppp....", 0,
+       100},
+      {"heating of 1000 kWh a year", 1, 0, 0, 0, 500, 1000, "hhhh....hhh.", "............", 100, 0},
+      {"heating of 1000 kWh and a pool of 200 kWh all year", 1, 1, 0, 11, 200, 1000, "hhhh....hhh.",
+       "rrrrpppprrr.", 100, (4 * 200 + 7 * 290 * (1 - share)) * 100 / (12 * 200)},
+  };
+  for (const auto& c : cases) {
+    CVindargast2 d = Balanced();
+    d.Basen = c.pool;
+    d.BasenOd = c.from;
+    d.BasenDo = c.to;
+    d.PoolEnergyDemand = c.poolDemand;
+    d.PowierzchniaBudynku = c.heatingDemand / 100;
+    d.ZapotrzebowanieEnergi = 100;
+    d.ComputeMonthlyBalance(4, c.scheme, kDemand, "0.6");
+    double taken = 0, pool = 0;
+    for (int m = 0; m < 12; ++m) {
+      SCOPED_TRACE(std::string(c.name) + " " + kMonth[m]);
+      const double heating = c.heating[m] == 'h' ? 290 * share : 0;
+      EXPECT_NEAR(d.HeatingSolarEnergy[m], heating, 1e-3);
+      const double poolTaken = c.poolTake[m] == 'p'   ? c.poolDemand
+                               : c.poolTake[m] == 'r' ? 290 - heating
+                                                      : 0;
+      EXPECT_NEAR(d.PoolSolarEnergy[m], poolTaken, 1e-3);
+      // What the demands took of the month, over what the field gave.
+      const double month =
+          double(d.HotWaterSolarEnergy[m]) + d.HeatingSolarEnergy[m] + d.PoolSolarEnergy[m];
+      if (d.Naslonecznienie[m] > 50) {
+        EXPECT_NEAR(d.SystemEfficiency[m], month * 100 / 800, 1e-3);
+      }
+      taken += month;
+      pool += poolTaken;
+    }
+    EXPECT_EQ(d.AnnualHeatingDemand, c.scheme == 1 ? c.heatingDemand : 0.0f) << c.name;
+    // The year's heating energy is its demand exactly: the cost window prices this figure.
+    if (c.scheme == 1) {
+      EXPECT_EQ(d.AnnualHeatingSolarEnergy, c.heatingDemand) << c.name;
+    }
+    EXPECT_NEAR(d.HeatingCoverage, c.heatingCoverage, 1e-4) << c.name;
+    EXPECT_NEAR(d.PoolCoverage, c.poolCoverage, 1e-4) << c.name;
+    EXPECT_NEAR(d.AnnualPoolSolarEnergy, pool, 1e-2) << c.name;
+    EXPECT_NEAR(d.YieldPerSquareMetre, taken / 8, 1e-3) << c.name;
+  }
+}
+
+// Oversized fields on the reference design: a pool of 5 x 4 x 1.5 m with 20 collectors, covered
+// or not, heated from May to September, and central heating of 120 m2 at 100 kWh/m2 (12000 kWh
+// a year) with 60 collectors. What each demand takes is at most the demand, and the readers of
+// these figures (fuel savings, emissions, yield) count no more.
+TEST(MonthlyBalance, OversizedPoolAndHeatingTakeOnlyTheirDemand) {
+  for (uint8_t cover : {1, 0}) {
+    SCOPED_TRACE(cover ? "covered pool" : "uncovered pool");
+    CVindargast2 d = design_example::Make();
+    d.LiczbaKolektorow = 20;
+    d.Basen = 1;
+    d.Przeslona = cover;
+    d.BasenOd = 4;
+    d.BasenDo = 8;
+    d.BasenGlebokosc = 1.5f;
+    design_example::Run(d);
+    EXPECT_NEAR(d.PoolEnergyDemand, cover ? 620.25 : 1517.25, 1e-2);
+    int capped = 0;
+    for (int m = 4; m <= 8; ++m) {
+      SCOPED_TRACE(kMonth[m]);
+      const float surplus = d.SolarEnergy[m] - d.HeatLoss[m][0] - d.HotWaterEnergy;
+      if (surplus > d.PoolEnergyDemand) ++capped;
+      EXPECT_FLOAT_EQ(d.PoolSolarEnergy[m], std::min(surplus, d.PoolEnergyDemand));
+    }
+    EXPECT_GT(capped, 0) << "the field is not oversized";
+    EXPECT_LE(d.PoolCoverage, 100.0001f);
+    const double field = 20 * 2.0;
+    EXPECT_NEAR(d.YieldPerSquareMetre,
+                (double(d.AnnualHotWaterSolarEnergy) + d.AnnualPoolSolarEnergy) / field, 1e-3);
+    EXPECT_NEAR(YearlySolarEnergy(d), double(d.AnnualHotWaterSolarEnergy) + d.AnnualPoolSolarEnergy,
+                1e-2);
+    EXPECT_LE(d.AnnualPoolSolarEnergy, 5 * d.PoolEnergyDemand * 1.000001f);
+  }
+
+  CVindargast2 d = design_example::Make();
+  d.LiczbaKolektorow = 60;
+  d.CWUCO = 1;
+  d.PowierzchniaBudynku = 120;
+  d.ZapotrzebowanieEnergi = 100;
+  design_example::Run(d);
+  double surplus = 0, heating = 0;
+  for (int m = 0; m < 12; ++m) {
+    SCOPED_TRACE(kMonth[m]);
+    const double month = double(d.SolarEnergy[m]) - d.HeatLoss[m][0] - d.HotWaterEnergy;
+    if (m <= 3 || m >= 8) surplus += std::max(month, 0.0);
+    EXPECT_LE(d.HeatingSolarEnergy[m], std::max(month, 0.0) + 1e-3);
+    heating += d.HeatingSolarEnergy[m];
+  }
+  EXPECT_GT(surplus, 12000) << "the field is not oversized";
+  EXPECT_NEAR(heating, 12000, 1e-2);
+  EXPECT_EQ(d.AnnualHeatingDemand, 12000.0f);
+  EXPECT_EQ(d.AnnualHeatingSolarEnergy, 12000.0f);
+  EXPECT_EQ(d.HeatingCoverage, 100.0f);
+  const double field = 60 * 2.0;
+  EXPECT_NEAR(d.YieldPerSquareMetre, (double(d.AnnualHotWaterSolarEnergy) + 12000) / field, 1e-3);
+  EXPECT_NEAR(YearlySolarEnergy(d), double(d.AnnualHotWaterSolarEnergy) + 12000, 1e-1);
+  // Electricity at 0.80 zł/kWh and 99 %: the whole demand saves 12000 / 0.99 x 0.80 zł a year.
+  CKoszty& costs = d.Costs;
+  costs.TypOgrzewania = 0;
+  costs.FuelPrice = 0.8f;
+  costs.SprawnoscProcesu = 99;
+  ASSERT_EQ(costs.ComputeFuelCosts(d.AnnualHotWaterSolarEnergy, d.AnnualHeatingSolarEnergy,
+                                   d.AnnualPoolSolarEnergy, d.HotWaterEnergy),
+            1);
+  EXPECT_NEAR(costs.HeatingSaving, 9696.97, 5e-3);
+}
+
+// A design whose surpluses stay below every demand keeps what the field gave beyond hot water:
+// central heating takes the whole surplus of its months, the pool the rest of its season's.
+TEST(MonthlyBalance, SurplusBelowTheDemandsIsTakenWhole) {
+  const CVindargast2 d = design_example::MakeComputed(true, true, 1);
+  double heating = 0;
+  for (int m = 0; m < 12; ++m) {
+    SCOPED_TRACE(kMonth[m]);
+    const float surplus =
+        static_cast<float>(double(d.SolarEnergy[m]) - d.HeatLoss[m][0] - d.HotWaterEnergy);
+    const bool heatingMonth = m <= 3 || m >= 8;
+    const bool poolMonth = 4 <= m && m <= 8;
+    EXPECT_EQ(d.HeatingSolarEnergy[m], heatingMonth ? std::max(surplus, 0.0f) : 0.0f);
+    EXPECT_EQ(d.PoolSolarEnergy[m], poolMonth && !heatingMonth ? std::max(surplus, 0.0f) : 0.0f);
+    EXPECT_LT(d.PoolSolarEnergy[m], d.PoolEnergyDemand);
+    heating += d.HeatingSolarEnergy[m];
+  }
+  EXPECT_GT(heating, 0);
+  EXPECT_LT(heating, d.AnnualHeatingDemand);
+  EXPECT_NEAR(d.AnnualHeatingSolarEnergy, heating, 1e-2);
+  EXPECT_LT(d.HeatingCoverage, 100);
 }
 
 TEST(MonthlyBalance, MonthWithoutInsolation) {

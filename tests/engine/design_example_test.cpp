@@ -126,12 +126,21 @@ TEST(DesignExample, PropertiesOfEveryDesign) {
       if (!poolMonth) {
         EXPECT_EQ(d.PoolSolarEnergy[m], 0.0f);
       }
-      if (d.SolarEnergy[m] > demand + loss && (heatingMonth || poolMonth)) {
-        const double shared = static_cast<double>(d.HotWaterSolarEnergy[m]) +
-                              d.HeatingSolarEnergy[m] + d.PoolSolarEnergy[m];
+      // No demand takes more than it needs, and no energy counts twice.
+      EXPECT_LE(d.PoolSolarEnergy[m], d.PoolEnergyDemand);
+      const double shared = static_cast<double>(d.HotWaterSolarEnergy[m]) +
+                            d.HeatingSolarEnergy[m] + d.PoolSolarEnergy[m];
+      EXPECT_LE(shared, d.SolarEnergy[m] - loss + 1e-4 * d.SolarEnergy[m]);
+      const bool poolFull = poolMonth && d.PoolSolarEnergy[m] == d.PoolEnergyDemand;
+      const bool heatingFull = heatingMonth && d.AnnualHeatingSolarEnergy == d.AnnualHeatingDemand;
+      if (d.SolarEnergy[m] > demand + loss && (heatingMonth || poolMonth) && !poolFull &&
+          !heatingFull) {
         EXPECT_NEAR(shared, d.SolarEnergy[m] - loss, 1e-4 * d.SolarEnergy[m]);
       }
     }
+    EXPECT_LE(d.AnnualHeatingSolarEnergy, d.AnnualHeatingDemand);
+    EXPECT_LE(d.HeatingCoverage, 100.0f);
+    EXPECT_LE(d.PoolCoverage, 100.0001f);
     if (v.scheme == 0) {
       EXPECT_EQ(d.AnnualHeatingSolarEnergy, 0.0f);
       EXPECT_EQ(d.AnnualHeatingDemand, 0.0f);

@@ -46,7 +46,7 @@ TEST_F(CollectorWindowTest, PickCopiesTheCollectorAndPricesEveryCollector) {
   EXPECT_EQ(Text(Form1->ui().Label63), "0.015");  // two significant digits
 }
 
-TEST_F(CollectorWindowTest, ChartShowsTheCurveOnlyAfterAPick) {
+TEST_F(CollectorWindowTest, ChartShowsTheCurveAfterAPick) {
   platform::ScriptedDialogs dialogs;
   TWinKolektor window;
   EXPECT_EQ(window.ui().Edit2->text(), "800");
@@ -57,6 +57,42 @@ TEST_F(CollectorWindowTest, ChartShowsTheCurveOnlyAfterAPick) {
   EXPECT_TRUE(BlackNear(window.Chart(), x, y));
   // The axes are drawn in any case.
   EXPECT_EQ(QColor(window.Chart().pixel(20, 100)), QColor(Qt::black));
+}
+
+// Every opening draws the design's collector, also one that a project, a set or the defaults
+// brought without a pick here, at the irradiance the window shows.
+TEST_F(CollectorWindowTest, EveryOpeningDrawsTheDesignsCollector) {
+  platform::ScriptedDialogs dialogs;
+  TWinKolektor window;
+  const int x = 20 + 50;
+  Engine.CollectorEta0 = 80;  // 0.50406 at dT 50 and G 800: y = 100
+  Engine.CollectorK1 = 4;
+  Engine.CollectorK2 = 0.0147f;
+  window.show();
+  EXPECT_TRUE(BlackNear(window.Chart(), x, 100));
+  window.close();
+
+  // Another design's collector: 0.6 - (50 / 800 x 2 + 2500 / 800 x 0.01) = 0.44375, y = 112.
+  Engine.CollectorEta0 = 60;
+  Engine.CollectorK1 = 2;
+  Engine.CollectorK2 = 0.01f;
+  window.show();
+  EXPECT_TRUE(BlackNear(window.Chart(), x, 112));
+  EXPECT_FALSE(BlackNear(window.Chart(), x, 100));
+  window.close();
+
+  // At G 400: 0.6 - (50 / 400 x 2 + 2500 / 400 x 0.01) = 0.2875, y = 143.
+  window.ui().Edit2->setText("400");
+  window.show();
+  EXPECT_TRUE(BlackNear(window.Chart(), x, 143));
+  window.close();
+
+  // An irradiance that is no number: no box at the opening, the curve at the irradiance drawn
+  // last.
+  window.ui().Edit2->setText("4OO");
+  window.show();
+  EXPECT_TRUE(BlackNear(window.Chart(), x, 143));
+  window.close();
 }
 
 TEST_F(CollectorWindowTest, AnIrradianceThatIsNoNumberKeepsTheChartAndTheChoice) {

@@ -246,6 +246,23 @@ TEST_F(InsulationWindowTest, AcceptNeedsAThicknessAfterAKindChoice) {
   EXPECT_EQ(Text(Form1->ui().Label72), GeneralText(Engine.SelectedInsulation->Lambda, 2, 4));
 }
 
+// A kind browsed is the design's kind, as a pick is in every selection window: closed by its
+// title bar, the window leaves the main window's summary naming the insulation the compute uses.
+TEST_F(InsulationWindowTest, TitleBarCloseLeavesTheSummaryNamingTheDesignsInsulation) {
+  platform::ScriptedDialogs dialogs;
+  TWinIzolacja window;
+  window.show();
+  SetDiameter("22");
+  Pick(window.ui().ComboWyborIzolacji, 1);
+  window.close();
+  EXPECT_FALSE(window.isVisible());
+  const CIzolacja& insulation = *Engine.SelectedInsulation;
+  EXPECT_EQ(insulation.Model, Form1->InsulationCatalogue.Rows[1][4]);
+  EXPECT_EQ(Text(Form1->ui().Label71), insulation.Model);
+  EXPECT_EQ(Text(Form1->ui().Label72), GeneralText(Engine.InsulationLambda, 2, 4));
+  EXPECT_FLOAT_EQ(Engine.InsulationLambda, insulation.Lambda);
+}
+
 TEST_F(InsulationWindowTest, StructureChoiceSetsTheOtherCostItem) {
   platform::ScriptedDialogs dialogs;
   Form1->StructureCatalogue.Rows[3][9] = "800";
