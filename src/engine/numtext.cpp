@@ -460,3 +460,64 @@ std::string ShortestText(float value) {
                                     std::chars_format::scientific);
   return GeneralLayout(ParseScientific(value, buffer, result.ptr), 15, 0);
 }
+
+namespace {
+
+// A finite float's shortest decimal, the one ShortestText writes: |value| = mantissa x 10^exponent
+// with at most nine digits of mantissa.
+struct ShortestParts {
+  uint64_t mantissa = 0;
+  int exponent = 0;
+};
+
+ShortestParts ShortestOf(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific);
+  ShortestParts parts;
+  const char* p = buffer;
+  int fractionDigits = 0;
+  bool fraction = false;
+  for (; p != result.ptr && *p != 'e'; ++p) {
+    if (*p == '.') {
+      fraction = true;
+      continue;
+    }
+    parts.mantissa = parts.mantissa * 10 + uint64_t(*p - '0');
+    if (fraction) ++fractionDigits;
+  }
+  const char* exponentText = p + 1;
+  if (exponentText != result.ptr && *exponentText == '+') ++exponentText;
+  int exponent = 0;
+  std::from_chars(exponentText, result.ptr, exponent);
+  parts.exponent = exponent - fractionDigits;
+  return parts;
+}
+
+}  // namespace
+
+double LineGrosze(float quantity, float unitPrice) {
+  if (!std::isfinite(quantity) || !std::isfinite(unitPrice))
+    return double(quantity) * double(unitPrice) * 100;
+  if (quantity == 0 || unitPrice == 0) return 0;
+  const ShortestParts a = ShortestOf(quantity);
+  const ShortestParts b = ShortestOf(unitPrice);
+  const uint64_t product = a.mantissa * b.mantissa;  // below 10^18
+  const int exponent = a.exponent + b.exponent + 2;  // of the product in grosze
+  double grosze = 0;
+  if (exponent >= 0) {
+    // The double nearest the whole product.
+    char text[48];
+    char* end = std::to_chars(text, text + 24, product).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, exponent).ptr;
+    std::from_chars(text, end, grosze);
+  } else if (exponent >= -19) {
+    uint64_t divisor = 1;
+    for (int i = 0; i < -exponent; ++i) divisor *= 10;
+    const uint64_t whole = product / divisor;
+    const uint64_t rest = product % divisor;
+    grosze = double(rest >= divisor - rest ? whole + 1 : whole);
+  }
+  return grosze != 0 && std::signbit(quantity) != std::signbit(unitPrice) ? -grosze : grosze;
+}

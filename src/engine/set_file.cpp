@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/insulation_cost.h"
 #include "xml/atomic_file.h"
 
 namespace setfile {
@@ -272,7 +273,9 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
     design.InsulationLambda = i.Lambda;
     design.OutdoorInsulationThickness = i.GruboscIzolacjiZew;
     design.IndoorInsulationThickness = i.GruboscIzolacjiWew;
-    design.InsulationCost = 0;
+    // The set's price covers its insulation: no thickness price of the design before counts.
+    design.OutdoorInsulationPrice = design.IndoorInsulationPrice = 0;
+    PriceInsulation(design);
   }
   if (set.structure) {
     *design.SelectedStructure = *set.structure;

@@ -166,6 +166,11 @@ class CVindargast2 {
   float Tank2Price = 0;      // 0 with one tank
   float Tank1Volume = 0;     // capacity, l
   float Tank2Volume = 0;
+  // Price per metre (zł/m) of the insulation thickness chosen for the outdoor and for the indoor
+  // pipes; 0 where none is chosen. The insulation costs follow from them and the pipe lengths
+  // (engine/insulation_cost.h).
+  float OutdoorInsulationPrice = 0;
+  float IndoorInsulationPrice = 0;
   int32_t IDMiasta = 0;  // id of the chosen location in the city catalogue
   // Row of each chosen device in its catalogue table.
   int32_t CollectorIndex = 0;

@@ -10,7 +10,9 @@
 #include "editors/AddIzolacja.h"
 #include "editors/AddKonstrukcja.h"
 #include "engine/cost_limit.h"
+#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/vindargast.h"
@@ -20,11 +22,6 @@
 
 namespace {
 
-// Columns of a thickness row.
-constexpr int kKindColumn = 1;
-constexpr int kDiameterColumn = 2;
-constexpr int kThicknessColumn = 3;
-constexpr int kPriceColumn = 4;
 // The thickness whose price the creation takes when the main window insulates the pipes.
 constexpr int kStartThicknessRow = 4;
 constexpr int kDiameterRow = 5;
@@ -128,21 +125,19 @@ void TWinIzolacja::FormCreate() {
     Later([this, listed] { ShowThicknesses(listed, true); });
     if (Form1->ui().CheckIzolacja->isChecked()) {
       Engine.InsulationLambda = insulation.Lambda;
-      // The fourth thickness gives the start costs; a shorter list gives none.
-      const auto startCost = [&listed](float length) {
-        if (listed.size() < size_t(kStartThicknessRow)) return 0.0f;
-        const float price = ReadFloat(listed[size_t(kStartThicknessRow - 1)].second);
-        // Nor does a price whose cost is too large to compute: it is refused when chosen.
-        const double cost = double(price) * length;
-        return FloatHolds(cost) ? static_cast<float>(cost) : 0.0f;
-      };
-      insulation.CenaIzolacjiWew = startCost(Engine.DlugoscPrzewodowWewnatrz);
-      insulation.CenaIzolacjiZew = startCost(Engine.DlugoscPrzewodowNaZewnatrz);
-      Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
+      // The fourth thickness's price per metre gives the start costs; a shorter list gives none,
+      // nor does a price whose cost is too large to compute: it is refused when chosen.
+      const float price = listed.size() < size_t(kStartThicknessRow)
+                              ? 0.0f
+                              : ReadFloat(listed[size_t(kStartThicknessRow - 1)].price);
+      Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = price;
     }
-    // The price is the sum of the two costs as they now stand.
-    insulation.Cena = insulation.CenaIzolacjiZew + insulation.CenaIzolacjiWew;
-    Engine.InsulationCost = insulation.Cena;
+    if (!PriceInsulation(Engine)) {
+      Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = 0;
+      PriceInsulation(Engine);
+    }
+    if (Form1->ui().CheckIzolacja->isChecked())
+      Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
     ShowSummary();
   }
 
@@ -158,6 +153,7 @@ void TWinIzolacja::FormCreate() {
 void TWinIzolacja::ComboWyborIzolacjiSelect() {
   const int row = ui().ComboWyborIzolacji->currentIndex();
   if (row < 0 || row >= Rows(insulation_)) return;
+  const float total = InstallationTotal(Engine);
   Engine.InsulationIndex = row;
   if (!TakeRow(insulation_, row)) return;
   CIzolacja& insulation = *Engine.SelectedInsulation;
@@ -172,18 +168,18 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
   }
   Engine.Izolacja = 1;
   Engine.SetPriceMode = 0;
-  insulation.CenaIzolacjiWew = 0;
-  insulation.CenaIzolacjiZew = 0;
-  insulation.Cena = 0;
-  Engine.InsulationCost = 0;
+  // The thicknesses go with the kind, and their prices and costs with them: both groups read
+  // 0 mm and 0.00 until a thickness of this kind is chosen.
+  Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = 0;
   Engine.IndoorInsulationThickness = 0;
   Engine.OutdoorInsulationThickness = 0;
-  ui().Label1->setText(Money(0));
-  ui().Label2->setText(Money(0));
+  PriceInsulation(Engine);
+  ShowChosenThicknesses(ChosenThicknesses());
   // The kind is the design's from now on, however the window closes: the main window names the
   // insulation the compute uses.
   ShowSummary();
   Form1->DesignChanged();
+  TForm1::FollowInstallationTotal(total);
 }
 
 void TWinIzolacja::StringGrid1SelectCell(int, int row) {
@@ -203,32 +199,34 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   CIzolacja& insulation = *Engine.SelectedInsulation;
   const float price = ReadFloat(platform::Cell(grid, 1, row).toStdString());
   const float thickness = ReadFloat(platform::Cell(grid, 0, row).toStdString());
-  const float length =
-      outdoor ? Engine.DlugoscPrzewodowNaZewnatrz : Engine.DlugoscPrzewodowWewnatrz;
-  const double product = double(price) * length;
-  const double sum = product + (outdoor ? insulation.CenaIzolacjiWew : insulation.CenaIzolacjiZew);
-  if (!FloatHolds(product) || !FloatHolds(sum)) {
+  const float total = InstallationTotal(Engine);
+  // The design takes the price per metre; the cost follows from it and the pipe length.
+  float& chosenPrice = outdoor ? Engine.OutdoorInsulationPrice : Engine.IndoorInsulationPrice;
+  const float before = chosenPrice;
+  chosenPrice = price;
+  if (!PriceInsulation(Engine)) {
+    const InsulationCosts costs = ComputeInsulationCosts(Engine);
+    chosenPrice = before;
+    const double product = outdoor ? costs.Outdoor : costs.Indoor;
+    const float length =
+        outdoor ? Engine.DlugoscPrzewodowNaZewnatrz : Engine.DlugoscPrzewodowWewnatrz;
     const std::string group =
         outdoor ? "Wybór grubości izolacji na zewnątrz" : "Wybór grubości izolacji wewnątrz";
     platform::MessageBox(
         QString::fromStdString(
-            FloatHolds(product) ? "Koszt izolacji (" + GeneralText(sum, 6, 2) +
+            FloatHolds(product) ? "Koszt izolacji (" + GeneralText(costs.Total, 6, 2) +
                                       " zł) jest zbyt duży do obliczenia: popraw ceny grubości."
                                 : TooLargeProduct(group, "długość przewodów",
                                                   GeneralText(length, 6, 2) + " m", "cena", price)),
         "Uwaga", platform::Icon::Warning);
     return;
   }
-  const float cost = static_cast<float>(product);
-  (outdoor ? insulation.CenaIzolacjiZew : insulation.CenaIzolacjiWew) = cost;
-  (outdoor ? ui().Label1 : ui().Label2)->setText(Money(cost));
-  insulation.Cena = insulation.CenaIzolacjiZew + insulation.CenaIzolacjiWew;
-  Engine.InsulationCost = insulation.Cena;
   (outdoor ? insulation.GruboscIzolacjiZew : insulation.GruboscIzolacjiWew) = thickness;
   (outdoor ? Engine.OutdoorInsulationThickness : Engine.IndoorInsulationThickness) = thickness;
-  (outdoor ? ui().Label5 : ui().Label6)->setText(Millimetres(thickness));
+  ShowChosenThicknesses(ChosenThicknesses());
   grid->viewport()->update();
   Form1->DesignChanged();
+  TForm1::FollowInstallationTotal(total);
 }
 
 void TWinIzolacja::ComboWyborKonstrukcjiSelect() {
@@ -282,17 +280,7 @@ int TWinIzolacja::ListThicknesses(int32_t kind, bool fitHeight) {
 }
 
 TWinIzolacja::Thicknesses TWinIzolacja::ListedThicknesses(int32_t kind) {
-  const std::string diameter = Diameter().toStdString();
-  Thicknesses listed;
-  const CCatalogueTable& table = Form1->ThicknessCatalogue;
-  const int rows = std::max(0, std::min(table.RowCount, int(table.Rows.size())));
-  for (int i = 0; i < rows; ++i) {
-    const std::vector<std::string>& row = table.Rows[size_t(i)];
-    if (row.size() <= size_t(kPriceColumn) || row[kDiameterColumn] != diameter) continue;
-    if (ReadInt(row[kKindColumn]) == kind)
-      listed.emplace_back(row[kThicknessColumn], row[kPriceColumn]);
-  }
-  return listed;
+  return ThicknessesOf(Form1->ThicknessCatalogue, kind, Diameter().toStdString());
 }
 
 void TWinIzolacja::ShowThicknesses(const Thicknesses& listed, bool fitHeight) {
@@ -302,8 +290,8 @@ void TWinIzolacja::ShowThicknesses(const Thicknesses& listed, bool fitHeight) {
     const QSignalBlocker blocker(grid);
     grid->setRowCount(n + 1);
     for (int j = 0; j < n; ++j) {
-      platform::SetCell(grid, 0, j + 1, listed[size_t(j)].first);
-      platform::SetCell(grid, 1, j + 1, listed[size_t(j)].second);
+      platform::SetCell(grid, 0, j + 1, listed[size_t(j)].thickness);
+      platform::SetCell(grid, 1, j + 1, listed[size_t(j)].price);
       grid->setRowHeight(j + 1, 18);
     }
     // No row of the new list is chosen yet.

@@ -5,9 +5,9 @@
 
 #include <QString>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "engine/insulation_cost.h"
 #include "main/selection.h"
 #include "platform/form_ui.h"
 #include "ui_izolacja.h"
@@ -38,7 +38,7 @@ class TWinIzolacja : public TSelectionWindow {
 
  private:
   // Thickness and price texts of the listed thicknesses.
-  using Thicknesses = std::vector<std::pair<std::string, std::string>>;
+  using Thicknesses = std::vector<ThicknessOffer>;
 
   void BuildForm();
   // Lists in both thickness grids the thicknesses of insulation kind `kind` at the pipe diameter

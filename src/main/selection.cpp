@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "app/windows.h"
-#include "economics/koszt.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
@@ -173,8 +172,7 @@ bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index
   const float total = InstallationTotal(Engine);
   if (!ChoosePanel(panel, index)) return false;
   copyIntoEngine();
-  // Compared as values: the same price again changes no result.
-  if (InstallationTotal(Engine) != total && WinKoszty) WinKoszty->CostItemChanged();
+  TForm1::FollowInstallationTotal(total);
   return true;
 }
 

@@ -181,6 +181,11 @@ class TForm1 : public QMainWindow, public CCatalogues {
   // The user changed the design (an input of this window, a device, the city): the results on
   // screen were worked out for the design before, so they are cleared until the next compute.
   void DesignChanged();
+  // A cost of the design changed from the installation total `before`: a changed total reaches
+  // the cost window's sums and takes its results away.
+  static void FollowInstallationTotal(float before);
+  // The pipe insulation's costs follow the pipe lengths, and the installation total with them.
+  static void FollowInsulationCosts();
   // The design was replaced (a project, the factory settings, a set): the fittings window's
   // hydraulic figures go, in Engine and on that window, until its next "PRZELICZ", and none are
   // kept to stand again; the pump cost follows (FollowHydraulics).

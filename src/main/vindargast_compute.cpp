@@ -18,7 +18,9 @@
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
 #include "engine/design_error.h"
+#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
@@ -526,6 +528,17 @@ QString TForm1::PumpCostText() {
 
 void TForm1::DesignChanged() {
   if (resultsShown_) ClearComputeResults();
+}
+
+void TForm1::FollowInstallationTotal(float before) {
+  // Compared as values: the same price again changes no result.
+  if (InstallationTotal(Engine) != before && WinKoszty) WinKoszty->CostItemChanged();
+}
+
+void TForm1::FollowInsulationCosts() {
+  const float total = InstallationTotal(Engine);
+  PriceInsulation(Engine);
+  FollowInstallationTotal(total);
 }
 
 void TForm1::FollowHydraulicInputs() {

@@ -269,9 +269,11 @@ void TForm1::EGammaChange() {
 }
 void TForm1::EDlugoscPrzewZewChange() {
   StoreFloat(ui().EDlugoscPrzewZew, Engine.DlugoscPrzewodowNaZewnatrz, Empty::Unchanged);
+  FollowInsulationCosts();
 }
 void TForm1::EDlugoscPrzewWewChange() {
   StoreFloat(ui().EDlugoscPrzewWew, Engine.DlugoscPrzewodowWewnatrz, Empty::Unchanged);
+  FollowInsulationCosts();
 }
 void TForm1::EHStatycznaChange() {
   StoreFloat(ui().EHStatyczna, Engine.WysokoscStatyczna, Empty::Unchanged);
@@ -305,6 +307,7 @@ void TForm1::EDlugoscPrzewZewExit() {
     Engine.DlugoscPrzewodowNaZewnatrz = 1;
     ui().EDlugoscPrzewZew->setText(QString::fromStdString(General15(1)));
   }
+  FollowInsulationCosts();
 }
 
 // The insulation window's parameter grid shows the diameter as the list does.

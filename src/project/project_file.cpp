@@ -127,7 +127,8 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
   try {
     xml::Document document;
     document.LoadFile(fileName);
-    project::ReadProjectDocument(document, design, updates, project::FuelRows());
+    project::ReadProjectDocument(document, design, updates, project::FuelRows(),
+                                 Form1 ? &Form1->ThicknessCatalogue : nullptr);
   } catch (const project::WrongRootError&) {
     project::ReadFailed("Nie prawidłowy format danych !!!");
     return -1;

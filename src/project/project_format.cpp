@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 
 namespace project {
@@ -338,8 +339,9 @@ int32_t InRange(int32_t value, int32_t low, int32_t high, const char* what) {
 
 class Reader {
  public:
-  Reader(CVindargast2& design, WindowUpdates& updates, int32_t fuelRows)
-      : d_(design), w_(updates), fuelRows_(fuelRows) {}
+  Reader(CVindargast2& design, WindowUpdates& updates, int32_t fuelRows,
+         const CCatalogueTable* thicknesses)
+      : d_(design), w_(updates), fuelRows_(fuelRows), thicknesses_(thicknesses) {}
 
   void Read(const xml::Element& root) {
     CheckSectionsOfEveryFile(root);
@@ -356,6 +358,9 @@ class Reader {
     for (size_t i = 1; i < nodes.size(); ++i) Section(nodes, static_cast<int>(i));
     // The writer writes the second tank of every design with two.
     if (d_.LiczbaZasobnikow == 2) Require(root, "Zasobnik1");
+    // The insulation costs follow the pipe lengths from here on: the prices per metre that give
+    // the file's costs.
+    TakeInsulationPricesOfCosts(d_, thicknesses_);
   }
 
  private:
@@ -414,7 +419,6 @@ class Reader {
       d_.InsulationLambda = i.Lambda;
       d_.OutdoorInsulationThickness = i.GruboscIzolacjiZew;
       d_.IndoorInsulationThickness = i.GruboscIzolacjiWew;
-      d_.InsulationCost = i.Cena;
     } else if (name == "Zasobnik") {
       CZasobnik& t = *d_.SelectedTank;
       t.ReadFromXml(nodes, index, ProjectLayout);
@@ -570,6 +574,7 @@ class Reader {
   CVindargast2& d_;
   WindowUpdates& w_;
   int32_t fuelRows_;
+  const CCatalogueTable* thicknesses_;
 };
 
 }  // namespace
@@ -605,11 +610,12 @@ std::string ProjectFileText(const xml::Document& document) {
 }
 
 void ReadProjectDocument(const xml::Document& document, CVindargast2& design,
-                         WindowUpdates& updates, int32_t fuelRows) {
+                         WindowUpdates& updates, int32_t fuelRows,
+                         const CCatalogueTable* thicknesses) {
   const xml::Element root = document.DocumentElement();
   if (root.Name() != kRootName) throw WrongRootError("root element <" + root.Name() + ">");
   design.ProjectLoaded = 1;
-  Reader(design, updates, fuelRows).Read(root);
+  Reader(design, updates, fuelRows, thicknesses).Read(root);
 }
 
 }  // namespace project

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/catalogue.h"
 #include "engine/vindargast2.h"
 #include "xml/xmldoc.h"
 
@@ -94,10 +95,13 @@ class MissingSectionError : public std::runtime_error {
 // Reads a project document into `design` and `updates`, section by section in file order, after
 // checking that it holds every section the writer always writes. What the writer leaves out
 // reads as what its absence records: no circulation, pool or cover, no service life. fuelRows is
-// the number of heating types the fuel catalogue offers. Throws WrongRootError,
-// MissingSectionError, xml::Error (a missing section field), NumberConversionError or
-// ValueRangeError; the design and updates are then half-read, so callers read into copies.
+// the number of heating types the fuel catalogue offers; thicknesses, the thickness catalogue,
+// gives the insulation its prices per metre where they give the file's costs. Throws
+// WrongRootError, MissingSectionError, xml::Error (a missing section field),
+// NumberConversionError or ValueRangeError; the design and updates are then half-read, so
+// callers read into copies.
 void ReadProjectDocument(const xml::Document& document, CVindargast2& design,
-                         WindowUpdates& updates, int32_t fuelRows);
+                         WindowUpdates& updates, int32_t fuelRows,
+                         const CCatalogueTable* thicknesses = nullptr);
 
 }  // namespace project

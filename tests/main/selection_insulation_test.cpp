@@ -165,6 +165,56 @@ TEST_F(InsulationWindowTest, ThicknessCostIsPriceTimesPipeLengthPerGrid) {
   EXPECT_EQ(window.ui().Label6->text(), "32 [mm]");
 }
 
+// The costs follow the pipe lengths the main window gets after the choice, at the chosen
+// thicknesses' prices per metre and to the grosz as on an invoice (8.95 x 0.5 m is 4.475 zł).
+TEST_F(InsulationWindowTest, TheCostsFollowThePipeLengthsOfTheMainWindow) {
+  platform::ScriptedDialogs dialogs;
+  CCatalogueTable& thicknesses = Form1->ThicknessCatalogue;
+  thicknesses.Rows[0][4] = "8.90";
+  thicknesses.Rows[1][4] = "8.95";
+  Engine.DlugoscPrzewodowNaZewnatrz = 1;
+  TWinIzolacja window;
+  Pick(window.ui().ComboWyborIzolacji, 0);
+  window.ui().StringGrid1->setCurrentCell(1, 0);  // 13 mm at 8.90
+  window.ui().StringGrid2->setCurrentCell(2, 0);  // 19 mm at 8.95
+  ASSERT_EQ(window.ui().Label1->text(), Money(8.9f));
+  Form1->ui().EDlugoscPrzewZew->setText("6");
+  Form1->ui().EDlugoscPrzewWew->setText("0.5");
+  window.show();
+  EXPECT_EQ(window.ui().Label1->text(), Money(53.4f));
+  EXPECT_EQ(window.ui().Label2->text(), Money(4.48f));
+  const CIzolacja& insulation = *Engine.SelectedInsulation;
+  EXPECT_EQ(insulation.CenaIzolacjiZew, 53.4f);
+  EXPECT_EQ(insulation.CenaIzolacjiWew, 4.48f);
+  EXPECT_EQ(insulation.Cena, 57.88f);
+  EXPECT_EQ(Engine.InsulationCost, 57.88f);
+  EXPECT_EQ(window.ui().Label5->text(), "13 [mm]");
+}
+
+// Another kind takes the thicknesses with it: both groups name no thickness beside their 0.00,
+// and a showing names the same.
+TEST_F(InsulationWindowTest, AnotherKindNamesNoThicknessBesideItsCosts) {
+  platform::ScriptedDialogs dialogs;
+  TWinIzolacja window;
+  Pick(window.ui().ComboWyborIzolacji, 0);
+  window.ui().StringGrid1->setCurrentCell(2, 0);  // 19 mm at 6 per metre
+  window.ui().StringGrid2->setCurrentCell(3, 0);  // 25 mm at 8 per metre
+  ASSERT_EQ(window.ui().Label5->text(), "19 [mm]");
+  ASSERT_EQ(window.ui().Label2->text(), Money(160));
+  SetDiameter("22");
+  Pick(window.ui().ComboWyborIzolacji, 1);
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown ? "shown again" : "chosen");
+    if (shown) window.show();
+    EXPECT_EQ(window.ui().Label5->text(), "0 [mm]");
+    EXPECT_EQ(window.ui().Label6->text(), "0 [mm]");
+    EXPECT_EQ(window.ui().Label1->text(), Money(0));
+    EXPECT_EQ(window.ui().Label2->text(), Money(0));
+  }
+  EXPECT_EQ(Engine.OutdoorInsulationPrice, 0);
+  EXPECT_EQ(Engine.IndoorInsulationPrice, 0);
+}
+
 // A price whose cost, or whose sum with the other side's cost, a float cannot hold is refused by
 // the captions of its group: nothing of that side changes.
 TEST_F(InsulationWindowTest, ACostTooLargeForAFloatIsRefused) {
