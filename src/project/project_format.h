@@ -95,8 +95,9 @@ class MissingSectionError : public std::runtime_error {
 // checking that it holds every section the writer always writes. What the writer leaves out
 // reads as what its absence records: no circulation, pool or cover, no service life. fuelRows is
 // the number of heating types the fuel catalogue offers. Throws WrongRootError,
-// MissingSectionError, xml::Error (a missing section field), NumberConversionError or
-// ValueRangeError; the design and updates are then half-read, so callers read into copies.
+// MissingSectionError, xml::Error (a missing section field), NumberConversionError,
+// ValueRangeError or values::ValueError (a price, an amount, a size or a count no device or cost
+// can have); the design and updates are then half-read, so callers read into copies.
 void ReadProjectDocument(const xml::Document& document, CVindargast2& design,
                          WindowUpdates& updates, int32_t fuelRows);
 
