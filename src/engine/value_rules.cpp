@@ -66,7 +66,7 @@ std::string Fault(Kind kind, double value, const std::string& text, const std::s
     case Kind::Size:
       return named + "musi być większa od 0." + kEnding;
     case Kind::Angle:
-      return named + "jest poza zakresem od 0 do " + General15(kHighestAngle) + " °." + kEnding;
+      return named + "jest poza zakresem od 0° do " + General15(kHighestAngle) + "°." + kEnding;
     case Kind::Count:
       return named + "jest ujemna: liczba nie może być mniejsza od 0." + kEnding;
     case Kind::None:

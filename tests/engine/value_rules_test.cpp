@@ -83,7 +83,7 @@ TEST(ValueRules, TheWarningNamesTheValueAsTypedAndTheField) {
       {Kind::Size, 0, "0", "Powierzchnia efektywna",
        "Wartość „0” w polu „Powierzchnia efektywna” musi być większa od 0." + ending},
       {Kind::Angle, 450, "450", "Nachylenie",
-       "Wartość „450” w polu „Nachylenie” jest poza zakresem od 0 do 90 °." + ending},
+       "Wartość „450” w polu „Nachylenie” jest poza zakresem od 0° do 90°." + ending},
       {Kind::Count, -2, "-2", "Liczba zaworów odcinających",
        "Wartość „-2” w polu „Liczba zaworów odcinających” jest ujemna: liczba nie może być "
        "mniejsza od 0." +
