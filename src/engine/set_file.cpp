@@ -210,6 +210,8 @@ std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design) 
     set = ReadSet(document, design);
   } catch (const NumberConversionError&) {
     return "plik jest uszkodzony: jedna z jego liczb jest zapisana błędnie";
+  } catch (const values::ValueError& error) {
+    return "plik jest uszkodzony: " + error.Reason();
   } catch (const std::exception&) {
     return "plik jest uszkodzony lub niepełny";
   }

@@ -98,6 +98,14 @@ std::string AngleTextFault(const std::string& text, const std::string& field) {
   return {};
 }
 
+std::string ValueError::Reason() const {
+  std::string reason = what();
+  reason = reason.substr(0, reason.find('\n'));
+  if (!reason.empty() && reason.back() == '.') reason.pop_back();
+  if (!reason.empty() && reason[0] == 'W') reason[0] = 'w';
+  return reason;
+}
+
 float Checked(Kind kind, float value, const std::string& field) {
   const std::string fault = Fault(kind, value, ShortestText(value), field);
   if (!fault.empty()) throw ValueError(fault);

@@ -49,6 +49,9 @@ std::string AngleTextFault(const std::string& text, const std::string& field);
 class ValueError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // The warning's first sentence, without its request to type another value and without its
+  // closing full stop, starting in lower case: "wartość „-100” w polu „Cena” jest ujemna: ...".
+  std::string Reason() const;
 };
 
 // Throws ValueError with Fault's warning when the value is not usable; returns the value.
