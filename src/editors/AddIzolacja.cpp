@@ -312,8 +312,9 @@ bool TWinAddIzolacja::WriteGridBack(const std::string& kindId) {
     const struct {
       int cellColumn, fieldColumn;
       editors::NumberKind kind;
-    } cells[] = {{2 * n + 1, kThicknessValue, editors::NumberKind::Whole},
-                 {2 * n + 2, kThicknessPrice, editors::NumberKind::Decimal}};
+      values::Kind rule;
+    } cells[] = {{2 * n + 1, kThicknessValue, editors::NumberKind::Whole, values::Kind::Size},
+                 {2 * n + 2, kThicknessPrice, editors::NumberKind::Decimal, values::Kind::Price}};
     for (const auto& cell : cells) {
       const QString text = platform::Cell(grid, cell.cellColumn, k);
       // An emptied cell leaves the field as it was, and so does a cell the user left as it was
@@ -321,10 +322,10 @@ bool TWinAddIzolacja::WriteGridBack(const std::string& kindId) {
       if (text.isEmpty() || text == shownGrid_[size_t(k)][size_t(cell.cellColumn)] || !valid)
         continue;
       // The thickness search of the thickness window reads thicknesses as whole numbers, the
-      // selection window prices as numbers.
+      // selection window prices as numbers; a thickness is above 0, a price 0 or more.
       const QString name = platform::Cell(grid, cell.cellColumn, 0) +
                            QString::fromUtf8(", średnica ") + PipeDiameterLabels[size_t(k - 1)];
-      valid = editors::CheckNumberField(text, name, cell.kind);
+      valid = editors::CheckNumberField(text, name, cell.kind, cell.rule);
       writes.push_back({thickness.Child(cell.fieldColumn), text.toStdString()});
     }
   });

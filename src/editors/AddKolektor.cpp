@@ -24,9 +24,9 @@ void TWinAddKolektor::BuildForm() {
                       {6, false, "Sprawność optyczna"},
                       {7, false, "Jednostkowe natężenie przepływu"},
                       {8, false, "Jednostkowa strata ciśnienia"},
-                      {9, false, "Pojemność absorbera"},
-                      {10, false, "Powierzchnia efektywna"},
-                      {11, false, "Cena netto"}});
+                      {9, false, "Pojemność absorbera", values::Kind::Size},
+                      {10, false, "Powierzchnia efektywna", values::Kind::Size},
+                      {11, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit12, ui().Opis);
   BindButtons(ui().BitBtn1, ui().BitBtn3, ui().BtnDelete, ui().BitBtn4);
   connect(ui().BitBtn2, &QPushButton::clicked, this, &QDialog::close);

@@ -17,9 +17,11 @@ void TWinAddKonstrukcja::BuildForm() {
              {ui().Edit1, ui().Edit2, ui().Edit3, ui().Edit4, ui().Edit5, ui().Edit6, ui().Edit7,
               ui().Edit8, ui().Opis},
              {});
-  // The number of collectors and the tilt are kept as texts; the load capacity and the price are
-  // read as numbers.
-  BindNumericColumns({{6, false, "Nośność"}, {9, false, "Cena netto"}});
+  // The number of collectors and the tilt are kept as texts (a tilt may be a range, "20-60"); the
+  // load capacity and the price are read as numbers.
+  BindNumericColumns({{5, false, "Nachylenie", values::Kind::Angle},
+                      {6, false, "Nośność"},
+                      {9, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit8, ui().Opis);
   BindButtons(ui().BitBtn2, ui().BitBtn3, ui().BitBtn5, ui().BitBtn1);
   connect(ui().BitBtn4, &QPushButton::clicked, this, &QDialog::close);

@@ -18,8 +18,8 @@ void TWinAddNaczynie::BuildForm() {
   BindNumericColumns({{3, false, "Dopuszczalna temperatura pracy"},
                       {4, false, "Dopuszczalne ciśnienie pracy"},
                       {5, false, "Ciśnienie wstępne"},
-                      {6, false, "Pojemność"},
-                      {7, false, "Cena netto"}});
+                      {6, false, "Pojemność", values::Kind::Size},
+                      {7, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit8, ui().Opis);
   BindButtons(ui().BitBtn1, ui().BitBtn3, ui().BitBtn4, ui().BitBtn5);
   connect(ui().BitBtn2, &QPushButton::clicked, this, &QDialog::close);

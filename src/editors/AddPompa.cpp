@@ -18,9 +18,9 @@ void TWinAddPompa::BuildForm() {
              {ui().Edit3, ui().Edit5, ui().Edit7});
   // The maximum flow is kept as text; the other values are read as numbers.
   BindNumericColumns({{3, false, "Maksymalna wysokość podnoszenia"},
-                      {4, true, "Liczba zaworów odcinających"},
+                      {4, true, "Liczba zaworów odcinających", values::Kind::Count},
                       {5, false, "Ciśnienie reakcji zaworu bezpieczeństwa"},
-                      {7, false, "Cena netto"}});
+                      {7, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit8, ui().Opis);
   BindButtons(ui().BitBtn1, ui().BitBtn3, ui().BitBtn4, ui().BitBtn5);
   connect(ui().BitBtn2, &QPushButton::clicked, this, &QDialog::close);

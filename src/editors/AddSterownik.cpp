@@ -18,11 +18,11 @@ void TWinAddSterownik::BuildForm() {
        ui().Edit9, ui().Opis},
       {});
   // The counts are whole numbers; the sensor kind and the choices are texts.
-  BindNumericColumns({{2, true, "Liczba zasobników"},
-                      {6, true, "Liczba czujników temperatury"},
-                      {7, true, "Liczba obiegów"},
-                      {8, true, "Liczba wyjść"},
-                      {11, false, "Cena netto"}});
+  BindNumericColumns({{2, true, "Liczba zasobników", values::Kind::Count},
+                      {6, true, "Liczba czujników temperatury", values::Kind::Count},
+                      {7, true, "Liczba obiegów", values::Kind::Count},
+                      {8, true, "Liczba wyjść", values::Kind::Count},
+                      {11, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit9, ui().Opis);
   BindButtons(ui().BitBtn1, ui().BitBtn4, ui().BitBtn3, ui().BitBtn5);
   connect(ui().BitBtn2, &QPushButton::clicked, this, &QDialog::close);

@@ -329,9 +329,13 @@ bool CatalogueEditorFrame::NumbersValid() {
   for (const NumericColumn& numeric : numeric_) {
     for (const Field& field : fields_) {
       if (field.column != numeric.column) continue;
-      if (editors::CheckNumberField(
-              ControlText(field), numeric.label,
-              numeric.integer ? editors::NumberKind::Whole : editors::NumberKind::Decimal))
+      const QString text = ControlText(field);
+      if (numeric.rule == values::Kind::Angle
+              ? editors::CheckAngleField(text, numeric.label)
+              : editors::CheckNumberField(
+                    text, numeric.label,
+                    numeric.integer ? editors::NumberKind::Whole : editors::NumberKind::Decimal,
+                    numeric.rule))
         continue;
       if (auto* grid = qobject_cast<QTableWidget*>(field.control))
         grid->setCurrentCell(field.cellRow, field.cellColumn);

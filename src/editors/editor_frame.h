@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/catalogue.h"
+#include "engine/value_rules.h"
 #include "platform/form_ui.h"
 #include "xml/xmldoc.h"
 
@@ -61,12 +62,15 @@ class CatalogueEditorFrame : public QDialog {
   };
 
   // A column the program reads as a number (a device object, the location window): its text
-  // must read as one before a row is stored, or the catalogue could no longer be used. The label
-  // names the field in the warning.
+  // must read as one before a row is stored, or the catalogue could no longer be used, and as a
+  // value of its rule's kind (a price, a size, a count), or no device could have it. The label
+  // names the field in the warning. A column of the angle rule is a tilt kept as text: one angle
+  // or a range of them.
   struct NumericColumn {
     int column;
     bool integer;
     QString label;
+    values::Kind rule = values::Kind::None;
   };
 
   const Parameters& Frame() const { return parameters_; }

@@ -112,13 +112,17 @@ void TWinGrubosci::btbDodajClick() {
   }
   // Every later search reads the diameters and thicknesses of a kind as whole numbers, the
   // selection window the prices as numbers: a text that is neither would spoil the kind's rows.
+  // No pipe or insulation measures 0 mm or less, and no price is below 0.
   const QString diameter = ui().ComboBox3->currentText();
   const QString thickness = ui().ComboBox2->currentText();
   const QString price = ui().Edit1->text();
   using editors::NumberKind;
-  if (!editors::CheckNumberField(diameter, ui().lblComboBox3->text(), NumberKind::Whole) ||
-      !editors::CheckNumberField(thickness, ui().lblComboBox2->text(), NumberKind::Whole) ||
-      !editors::CheckNumberField(price, ui().lblEdit1->text(), NumberKind::Decimal)) {
+  if (!editors::CheckNumberField(diameter, ui().lblComboBox3->text(), NumberKind::Whole,
+                                 values::Kind::Size) ||
+      !editors::CheckNumberField(thickness, ui().lblComboBox2->text(), NumberKind::Whole,
+                                 values::Kind::Size) ||
+      !editors::CheckNumberField(price, ui().lblEdit1->text(), NumberKind::Decimal,
+                                 values::Kind::Price)) {
     return;
   }
 

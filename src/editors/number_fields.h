@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "engine/value_rules.h"
+
 class QTableWidget;
 
 namespace editors {
@@ -18,9 +20,14 @@ enum class NumberKind {
 bool IsNumberText(const QString& text, NumberKind kind);
 
 // Shows the "Ostrzeżenie" warning naming the value and the field and returns false when the text
-// is no number of the kind; true when it is. Every catalogue editor warns through it, so that one
-// wording serves them all.
-bool CheckNumberField(const QString& text, const QString& fieldName, NumberKind kind);
+// is no number of the kind, or a number that no value of the rule's kind can be (a negative price,
+// an area of 0); true when it is one. Every catalogue editor warns through it, so that one wording
+// serves them all.
+bool CheckNumberField(const QString& text, const QString& fieldName, NumberKind kind,
+                      values::Kind rule = values::Kind::None);
+
+// The same for a tilt kept as text: one angle or a range of them within 0 to 90 degrees.
+bool CheckAngleField(const QString& text, const QString& fieldName);
 
 // The grid's value cells take only decimal keys, as a numeric edit does: a character other than a
 // digit, "," or "." neither starts editing a cell nor goes into the cell being edited, and ","

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/insulation_cost.h"
+#include "engine/value_rules.h"
 #include "xml/atomic_file.h"
 
 namespace setfile {
@@ -164,9 +165,12 @@ LoadedSet ReadSet(const xml::Document& document, const CVindargast2& design) {
   LoadedSet set;
   for (size_t i = 0; i < set.texts.size(); ++i)
     set.texts[i] = FieldText(infoFields, static_cast<int>(i), info);
-  set.collectors = ReadInt(FieldText(infoFields, 6, info));
-  set.tanks = ReadInt(FieldText(infoFields, 7, info));
-  set.price = ReadFloat(set.texts[0]);
+  // A count or a price no set can have is refused as a text that is no number is.
+  set.collectors = values::Checked(values::Kind::Count, ReadInt(FieldText(infoFields, 6, info)),
+                                   "Liczba_kolektorow");
+  set.tanks = values::Checked(values::Kind::Count, ReadInt(FieldText(infoFields, 7, info)),
+                              "Liczba_zasobnikow");
+  set.price = values::Checked(values::Kind::Amount, ReadFloat(set.texts[0]), "Cena_zestawu");
 
   const std::vector<xml::Element> nodes = root.Children();
   for (size_t i = 1; i < nodes.size(); ++i) {
@@ -207,6 +211,8 @@ std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design) 
     set = ReadSet(document, design);
   } catch (const NumberConversionError&) {
     return "plik jest uszkodzony: jedna z jego liczb jest zapisana błędnie";
+  } catch (const values::ValueError& error) {
+    return "plik jest uszkodzony: " + error.Reason();
   } catch (const std::exception&) {
     return "plik jest uszkodzony lub niepełny";
   }

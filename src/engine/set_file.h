@@ -86,7 +86,8 @@ bool IsSetDocument(const xml::Document& document);
 SetPreview ReadSetPreview(const xml::Document& document);
 
 // Reads a set document for the design: each device into a copy of the design's object of its
-// kind. Throws xml::Error or NumberConversionError; nothing is changed then.
+// kind. Throws xml::Error, NumberConversionError or values::ValueError (a price, size or count no
+// set or device can have); nothing is changed then.
 LoadedSet ReadSet(const xml::Document& document, const CVindargast2& design);
 
 // Why the bytes of a set file (a download, before it replaces anything) are no set, in Polish,

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/value_rules.h"
+
 namespace {
 
 // How a value becomes text in the grid or in the element.
@@ -46,32 +48,35 @@ constexpr int kNo = -1;  // no column, no set-file position, no grid row
 template <class T>
 struct Field {
   Field(int32_t T::*member, int column, int setPosition, int gridRow, TextRule grid,
-        const char* name, TextRule element)
+        const char* name, TextRule element, values::Kind rule = values::Kind::None)
       : integer(member),
         column(column),
         setPosition(setPosition),
         gridRow(gridRow),
         grid(grid),
         name(name),
-        element(element) {}
+        element(element),
+        rule(rule) {}
   Field(float T::*member, int column, int setPosition, int gridRow, TextRule grid, const char* name,
-        TextRule element)
+        TextRule element, values::Kind rule = values::Kind::None)
       : real(member),
         column(column),
         setPosition(setPosition),
         gridRow(gridRow),
         grid(grid),
         name(name),
-        element(element) {}
+        element(element),
+        rule(rule) {}
   Field(std::string T::*member, int column, int setPosition, int gridRow, TextRule grid,
-        const char* name, TextRule element)
+        const char* name, TextRule element, values::Kind rule = values::Kind::None)
       : text(member),
         column(column),
         setPosition(setPosition),
         gridRow(gridRow),
         grid(grid),
         name(name),
-        element(element) {}
+        element(element),
+        rule(rule) {}
 
   int32_t T::*integer = nullptr;
   float T::*real = nullptr;
@@ -82,6 +87,8 @@ struct Field {
   TextRule grid;
   const char* name;  // the "name" attribute written; never read
   TextRule element;
+  // What a file may hold there (value_rules.h); a catalogue row is taken as it is.
+  values::Kind rule;
 };
 
 template <class T>
@@ -140,6 +147,23 @@ void StoreField(T& device, const Field<T>& field, const std::string& text) {
     device.*field.real = ReadFloat(text);
   else
     device.*field.text = text;
+}
+
+// A value of a file that no device can have is refused as a text that is no number is. A device
+// without a model is none chosen yet: it holds the zeros every device starts with, and a design
+// saved so opens again.
+template <class T>
+void CheckField(const T& device, const Field<T>& field) {
+  if (field.rule == values::Kind::None) return;
+  if (field.integer) {
+    values::Checked(field.rule, device.*field.integer, field.name);
+  } else if (field.real) {
+    const float value = device.*field.real;
+    if (field.rule == values::Kind::Size && value == 0 && device.Model.empty()) return;
+    values::Checked(field.rule, value, field.name);
+  } else if (field.rule == values::Kind::Angle) {
+    values::CheckedAngleText(device.*field.text, field.name);
+  }
 }
 
 template <class T>
@@ -213,6 +237,7 @@ void ReadFields(T& device, const Descriptor<T>& descriptor, const std::vector<xm
                        IntegerText(position) + ".");
     StoreField(read, *field, children[position].Text());
   }
+  for (const auto& entry : positions) CheckField(read, *entry.second);
   device = read;
 }
 
@@ -238,10 +263,11 @@ const Descriptor<CKolektor>& KolektorFields() {
           {&CKolektor::JednostkoweCisnienie, 8, 8, 7, General(4, 2, "  [mbar]"),
            "Jednostkowe_cisnienie", General(4, 2)},
           {&CKolektor::PojemnoscAbsorbera, 9, 9, 8, General(4, 2, "  [litr]"),
-           "Pojemnosc_absorbera", General(4, 2)},
+           "Pojemnosc_absorbera", General(4, 2), values::Kind::Size},
           {&CKolektor::PowierzchniaKolektora, 10, 10, 9, General(4, 2, "  [m2]"),
-           "Powierzchnia_kolektora", General(4, 2)},
-          {&CKolektor::Cena, 11, 11, 10, Currency(6), "Cena_kolektora", General(8, 2)},
+           "Powierzchnia_kolektora", General(4, 2), values::Kind::Size},
+          {&CKolektor::Cena, 11, 11, 10, Currency(6), "Cena_kolektora", General(8, 2),
+           values::Kind::Amount},
           {&CKolektor::StronaProducenta, 12, 12, kNo, kNone, "Strona_producenta", Plain()},
           {&CKolektor::Opis, 13, 13, kNo, kNone, "Opis", Plain()},
           {&CKolektor::Certyfikat, 14, 14, kNo, kNone, "Certyfikat", Plain()},
@@ -259,22 +285,23 @@ const Descriptor<CZasobnik>& ZasobnikFields() {
           {&CZasobnik::Model, 2, 2, 1, Plain(), "Model", Plain()},
           {&CZasobnik::RodzajZasobnika, 3, 3, 2, Plain(), "Rodzaj_zasobnika", Plain()},
           {&CZasobnik::PojemnoscZasobnika, 4, 4, 3, General(4, 2, "  [l]"), "Pojemnosc_zasobnika",
-           General(4, 2)},
+           General(4, 2), values::Kind::Size},
           {&CZasobnik::StratyCisnienia, 5, 5, 4, General(4, 2, "  [mbar]"), "Straty_cisnienia",
            General(4, 2)},
           {&CZasobnik::PojemnoscWymiennika, 6, 6, 5, General(4, 2, "  [l]"), "Pojemnosc_wymiennika",
-           General(4, 2)},
+           General(4, 2), values::Kind::Size},
           {&CZasobnik::TemperaturaWody, 7, 7, 6, General(4, 2, "  [C]"), "Temperatura_wody",
            General(4, 2)},
           {&CZasobnik::CisnieniePracy, 8, 8, 7, General(6, 2, "  [bar]"), "Cisnienie_pracy",
            General(4, 2)},
           {&CZasobnik::WysokoscZasobnika, 9, 9, 8, General(5, 2, "  [mm]"), "Wysokosc_zasobnika",
-           General(4, 2)},
+           General(4, 2), values::Kind::Size},
           {&CZasobnik::SrednicaZasobnika, 10, 10, 9, General(4, 2, "  [mm]"), "Srednica_zasobnika",
-           General(4, 2)},
+           General(4, 2), values::Kind::Size},
           {&CZasobnik::GruboscIzolacji, 11, 11, 10, General(4, 2, "  [mm]"), "Grubosc_izolacji",
-           General(4, 2)},
-          {&CZasobnik::Cena, 12, 12, 11, Currency(5), "Cena_zasobnika", General(6, 2)},
+           General(4, 2), values::Kind::Size},
+          {&CZasobnik::Cena, 12, 12, 11, Currency(5), "Cena_zasobnika", General(6, 2),
+           values::Kind::Amount},
           {&CZasobnik::StronaProducenta, 13, 13, kNo, kNone, "Strona_producenta", Plain()},
           {&CZasobnik::Opis, 14, 14, kNo, kNone, "Opis", Plain()},
       }};
@@ -289,18 +316,23 @@ const Descriptor<CSterownik>& SterownikFields() {
       {
           {&CSterownik::ID, 0, 0, kNo, kNone, "ID", Integer()},
           {&CSterownik::NazwaProducenta, 1, 1, 0, Plain(), "Nazwa_producenta", Plain()},
-          {&CSterownik::IleZasobnikow, 2, 2, 1, Integer(), "Ile_zasobnikow", Integer()},
+          {&CSterownik::IleZasobnikow, 2, 2, 1, Integer(), "Ile_zasobnikow", Integer(),
+           values::Kind::Count},
           {&CSterownik::CWCCO, 3, 3, 2, Plain(), "CWCCO", Plain()},
           {&CSterownik::ProgramatorTemperatury, 4, 4, 3, Plain(), "Programator_temperatury",
            Plain()},
           {&CSterownik::OchronaPrzedPrzegrzaniem, 5, 5, 4, Plain(), "Ochrona_przed_przegrzaniem",
            Plain()},
-          {&CSterownik::LiczbaCzujnikow, 6, 6, 5, Integer(), "Liczba_czujnikow", Integer()},
-          {&CSterownik::LiczbaObiegow, 7, 7, 6, Integer(), "Liczba_obiegow", Integer()},
-          {&CSterownik::LiczbaWyjsc, 8, 8, 7, Integer(), "Liczba_wyjsc", Integer()},
+          {&CSterownik::LiczbaCzujnikow, 6, 6, 5, Integer(), "Liczba_czujnikow", Integer(),
+           values::Kind::Count},
+          {&CSterownik::LiczbaObiegow, 7, 7, 6, Integer(), "Liczba_obiegow", Integer(),
+           values::Kind::Count},
+          {&CSterownik::LiczbaWyjsc, 8, 8, 7, Integer(), "Liczba_wyjsc", Integer(),
+           values::Kind::Count},
           {&CSterownik::CzujnikTemperatury, 9, 9, 8, Plain(), "Liczba_czujnikow", Plain()},
           {&CSterownik::Model, 10, 10, 9, Plain(), "Model", Plain()},
-          {&CSterownik::Cena, 11, 11, 10, Currency(6), "Cena_sterownika", General(8, 2)},
+          {&CSterownik::Cena, 11, 11, 10, Currency(6), "Cena_sterownika", General(8, 2),
+           values::Kind::Amount},
           {&CSterownik::StronaProducenta, 12, 12, kNo, kNone, "Strona_producenta", Plain()},
           {&CSterownik::Opis, 13, 13, kNo, kNone, "Opis", Plain()},
       }};
@@ -321,8 +353,10 @@ const Descriptor<CNaczynie>& NaczynieFields() {
            "Dopuszczalne_cisnienie", General(4, 2)},
           {&CNaczynie::CisnienieWstepne, 5, 5, 4, General(4, 2, " [bar]"), "Cisnienie_wstepne",
            General(4, 2)},
-          {&CNaczynie::Pojemnosc, 6, 6, 5, General(4, 2, " [l]"), "Pojemnosc", General(4, 2)},
-          {&CNaczynie::Cena, 7, 7, 6, Currency(6), "Cena_naczynia", General(8, 2)},
+          {&CNaczynie::Pojemnosc, 6, 6, 5, General(4, 2, " [l]"), "Pojemnosc", General(4, 2),
+           values::Kind::Size},
+          {&CNaczynie::Cena, 7, 7, 6, Currency(6), "Cena_naczynia", General(8, 2),
+           values::Kind::Amount},
           {&CNaczynie::StronaProducenta, 8, 8, kNo, kNone, "Strona_producenta", Plain()},
           {&CNaczynie::Opis, 9, 9, kNo, kNone, "Opis", Plain()},
       }};
@@ -340,12 +374,14 @@ const Descriptor<CPompaObiegowa>& PompaFields() {
           {&CPompaObiegowa::Model, 2, 2, 1, Plain(), "Model", Plain()},
           {&CPompaObiegowa::MaksymalnaWysokosc, 3, 3, 2, General(4, 2, " [m]"),
            "Maksymalna_wysokosc", General(4, 2)},
-          {&CPompaObiegowa::LiczbaZaworow, 4, 4, 3, Integer(), "Liczba_zaworow", Integer()},
+          {&CPompaObiegowa::LiczbaZaworow, 4, 4, 3, Integer(), "Liczba_zaworow", Integer(),
+           values::Kind::Count},
           {&CPompaObiegowa::CisnienieZaworu, 5, 5, 4, General(4, 2, " [bar]"), "Cisnienie_zaworu",
            General(4, 2)},
           {&CPompaObiegowa::ZakresRegulacji, 6, 6, 5, Plain(" [litr/godzina]"), "Zakres_regulacji",
            Plain()},
-          {&CPompaObiegowa::Cena, 7, 7, 6, Currency(6), "Cena_naczynia", General(8, 2)},
+          {&CPompaObiegowa::Cena, 7, 7, 6, Currency(6), "Cena_naczynia", General(8, 2),
+           values::Kind::Amount},
           {&CPompaObiegowa::StronaProducenta, 8, 8, kNo, kNone, "Strona_producenta", Plain()},
           {&CPompaObiegowa::Opis, 9, 9, kNo, kNone, "Opis", Plain()},
           {&CPompaObiegowa::Certyfikat, 10, 10, kNo, kNone, "Certyfikat", Plain()},
@@ -366,13 +402,16 @@ const Descriptor<CIzolacja>& IzolacjaFields() {
           {&CIzolacja::Model, 4, 4, 3, Plain(), "Model", Plain()},
           {&CIzolacja::DopuszczalnaTemperatura, 5, 5, 4, General(4, 2, "  [° C]"),
            "Dopuszczalna_temperatura", General(4, 2)},
-          {&CIzolacja::CenaIzolacjiZew, kNo, kNo, kNo, kNone, "Cena_izolacji_zew", General(4, 2)},
-          {&CIzolacja::CenaIzolacjiWew, kNo, kNo, kNo, kNone, "Cena_izolacji_wew", General(4, 2)},
+          {&CIzolacja::CenaIzolacjiZew, kNo, kNo, kNo, kNone, "Cena_izolacji_zew", General(4, 2),
+           values::Kind::Amount},
+          {&CIzolacja::CenaIzolacjiWew, kNo, kNo, kNo, kNone, "Cena_izolacji_wew", General(4, 2),
+           values::Kind::Amount},
           {&CIzolacja::GruboscIzolacjiZew, kNo, 9, kNo, kNone, "Grubosc_izolacji_zew",
            General(4, 2)},
           {&CIzolacja::GruboscIzolacjiWew, kNo, 10, kNo, kNone, "Grubosc_izolacji_wew",
            General(4, 2)},
-          {&CIzolacja::Cena, kNo, kNo, kNo, kNone, "Cena_izolacji", General(6, 2)},
+          {&CIzolacja::Cena, kNo, kNo, kNo, kNone, "Cena_izolacji", General(6, 2),
+           values::Kind::Amount},
           {&CIzolacja::StronaProducenta, 6, 6, kNo, kNone, "Strona_producenta", Plain()},
           {&CIzolacja::Opis, 7, 7, kNo, kNone, "Opis", Plain()},
       }};
@@ -391,7 +430,8 @@ const Descriptor<CKonstrukcjaWsporcza>& KonstrukcjaFields() {
           {&CKonstrukcjaWsporcza::Model, 2, 2, 1, Plain(), "Model", Plain()},
           {&CKonstrukcjaWsporcza::LiczbaKolektorow, 3, 3, 2, Plain(), "Liczba_kolektorow", Plain()},
           {&CKonstrukcjaWsporcza::TypKolektora, 4, 4, 3, Plain(), "Typ_kolektora", Plain()},
-          {&CKonstrukcjaWsporcza::Nachylenie, 5, 5, 4, Plain(" [°]"), "Nachylenie", Plain()},
+          {&CKonstrukcjaWsporcza::Nachylenie, 5, 5, 4, Plain(" [°]"), "Nachylenie", Plain(),
+           values::Kind::Angle},
           {&CKonstrukcjaWsporcza::Nosnosc, 6, 6, 5, General(4, 2, " [kN]"), "Nosnosc",
            General(4, 2)},
           {&CKonstrukcjaWsporcza::MontazNaScianie, 7, 7, 6, Plain(), "Montaz_na_scianie", Plain()},
@@ -400,7 +440,8 @@ const Descriptor<CKonstrukcjaWsporcza>& KonstrukcjaFields() {
           {&CKonstrukcjaWsporcza::StronaProducenta, 10, 10, kNo, kNone, "Strona_producenta",
            Plain()},
           {&CKonstrukcjaWsporcza::Opis, 11, 11, kNo, kNone, "Opis", Plain()},
-          {&CKonstrukcjaWsporcza::Cena, 9, 9, 8, Currency(6), "Cena_konstrukcji", General(8, 2)},
+          {&CKonstrukcjaWsporcza::Cena, 9, 9, 8, Currency(6), "Cena_konstrukcji", General(8, 2),
+           values::Kind::Amount},
       }};
   return descriptor;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/insulation_cost.h"
 #include "engine/numtext.h"
+#include "engine/value_rules.h"
 
 namespace project {
 
@@ -274,9 +275,21 @@ class Fields {
  public:
   explicit Fields(xml::Element element) : element_(element) {}
 
+  std::string FieldName(int position) const {
+    return element_.Name() + "/" + element_.Child(position).Attribute("name").value_or("");
+  }
+
   std::string Text(int position) const { return element_.Child(position).Text(); }
   float Float(int position) const { return ReadFloat(Text(position)); }
   int32_t Int(int position) const { return ReadInt(Text(position)); }
+  // A number that must be of its kind of value (value_rules.h): one no device or price can have
+  // is refused as a text that is no number is.
+  float Float(int position, values::Kind kind) const {
+    return values::Checked(kind, Float(position), FieldName(position));
+  }
+  int32_t Int(int position, values::Kind kind) const {
+    return values::Checked(kind, Int(position), FieldName(position));
+  }
   // Converted as a float, then cut toward zero.
   int32_t Truncated(int position) const {
     const float value = Float(position);
@@ -497,7 +510,7 @@ class Reader {
     const Fields f(node);
     d_.FittingsComputed = 1;
     a.DlugoscPrzewodow = f.Float(0);
-    a.CenaZaMetr = f.Float(1);
+    a.CenaZaMetr = f.Float(1, values::Kind::Amount);
     a.DodatkowaStrataCisnienia = f.Float(2);
     a.RodzajPolaczenia = InRange(f.Int(3), 1, 3, "connection type");
     a.Szeregowo = f.Int(4);
@@ -507,8 +520,8 @@ class Reader {
       for (const FittingKind& kind : kFittings) {
         if (children[i].Name() != kind.name) continue;
         const Fields fitting(children[i]);
-        a.*kind.count = fitting.Int(0);
-        a.*kind.price = fitting.Float(1);
+        a.*kind.count = fitting.Int(0, values::Kind::Count);
+        a.*kind.price = fitting.Float(1, values::Kind::Amount);
       }
     }
   }
@@ -517,7 +530,8 @@ class Reader {
     CKoszty& c = d_.Costs;
     const Fields f(node);
     d_.CostsLoaded = 1;
-    for (int i = 0; i < 9; ++i) d_.*kCostItems[i].item = f.Float(i);
+    // Each item is an amount the cost window adds into the installation's total.
+    for (int i = 0; i < 9; ++i) d_.*kCostItems[i].item = f.Float(i, values::Kind::Amount);
     const std::vector<xml::Element> children = node.Children();
     for (size_t i = 9; i < children.size(); ++i) {
       const std::string name = children[i].Name();

@@ -98,8 +98,9 @@ class MissingSectionError : public std::runtime_error {
 // the number of heating types the fuel catalogue offers; thicknesses, the thickness catalogue,
 // gives the insulation its prices per metre where they give the file's costs. Throws
 // WrongRootError, MissingSectionError, xml::Error (a missing section field),
-// NumberConversionError or ValueRangeError; the design and updates are then half-read, so
-// callers read into copies.
+// NumberConversionError, ValueRangeError or values::ValueError (a price, an amount, a size or a
+// count no device or cost can have); the design and updates are then half-read, so callers read
+// into copies.
 void ReadProjectDocument(const xml::Document& document, CVindargast2& design,
                          WindowUpdates& updates, int32_t fuelRows,
                          const CCatalogueTable* thicknesses = nullptr);

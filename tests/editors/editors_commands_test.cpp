@@ -24,6 +24,7 @@
 #include "editors/AddProducent.h"
 #include "editors/AddSterownik.h"
 #include "editors/AddZasobnik.h"
+#include "engine/value_rules.h"
 #include "file_size_limit.h"
 #include "main/izolacja.h"
 #include "main/lokalizacja.h"
@@ -1073,6 +1074,86 @@ TEST_F(EditorCommandsTest, ANumericColumnRefusesTextThatIsNoNumber) {
     EXPECT_TRUE(FileUnchanged(c));
     EXPECT_EQ((Form1->*c.table).RowCount, 2);
     EXPECT_TRUE(editor->RowBuffer.empty());
+  }
+}
+
+// A number that no device or price can have is refused at "Dodaj" and at "Zmień" with the warning
+// that names the value and the field, and nothing is written; the bounds themselves are stored.
+TEST_F(EditorCommandsTest, AValueNoDeviceOrPriceCanHaveIsRefused) {
+  using values::Kind;
+  struct ValueCase {
+    const char* editor;
+    const char* control;
+    const char* label;
+    const char* typed;
+    Kind kind;
+  };
+  const ValueCase cases[] = {
+      {"pompa", "Edit4", "Liczba zaworów odcinających", "-2", Kind::Count},
+      {"pompa", "Edit7", "Cena netto", "-100", Kind::Price},
+      {"naczynie", "Edit6", "Pojemność", "0", Kind::Size},
+      {"naczynie", "Edit7", "Cena netto", "99999999999", Kind::Price},
+      {"sterownik", "Edit2", "Liczba zasobników", "-1", Kind::Count},
+      {"sterownik", "Edit5", "Liczba wyjść", "-3", Kind::Count},
+      {"sterownik", "Edit8", "Cena netto", "-100", Kind::Price},
+      {"zasobnik", "Edit4", "Pojemność Zasobnika", "0", Kind::Size},
+      {"zasobnik", "Edit6", "Pojemność wymiennika solarnego", "0", Kind::Size},
+      {"zasobnik", "Edit10", "Średnica zasobnika", "-600", Kind::Size},
+      {"zasobnik", "Edit11", "Grubość izolacji zasobnika", "0", Kind::Size},
+      {"zasobnik", "Edit12", "Cena", "100000.01", Kind::Price},
+      {"kolektor", "Edit9", "Pojemność absorbera", "-1.7", Kind::Size},
+      {"kolektor", "Edit10", "Powierzchnia efektywna", "0", Kind::Size},
+      {"kolektor", "Edit11", "Cena netto", "99999999999", Kind::Price},
+      {"konstrukcja", "Edit4", "Nachylenie", "450", Kind::Angle},
+      {"konstrukcja", "Edit4", "Nachylenie", "20-600", Kind::Angle},
+      {"konstrukcja", "Edit7", "Cena netto", "-100", Kind::Price},
+  };
+  for (const ValueCase& v : cases) {
+    const EditorCase c = Case(v.editor);
+    SCOPED_TRACE(std::string(v.editor) + " " + v.label + " " + v.typed);
+    std::unique_ptr<CatalogueEditorFrame> editor = c.create();
+    c.fillRequired(*editor);
+    auto* edit = editor->findChild<QLineEdit*>(v.control);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(v.typed);
+    Snapshot(c);
+    const std::string message = v.kind == Kind::Angle
+                                    ? values::AngleTextFault(v.typed, v.label)
+                                    : values::Fault(v.kind, ReadFloat(v.typed), v.typed, v.label);
+    ASSERT_NE(message.find(std::string("„") + v.typed + "” w polu „" + v.label + "”"),
+              std::string::npos)
+        << message;
+    dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), QString::fromStdString(message),
+                      platform::Icon::Warning);
+    Button(*editor, c.add)->click();
+    Select(*editor, c, 1);
+    dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), QString::fromStdString(message),
+                      platform::Icon::Warning);
+    Button(*editor, c.change)->click();
+    EXPECT_TRUE(FileUnchanged(c));
+    EXPECT_EQ((Form1->*c.table).RowCount, 2);
+    EXPECT_TRUE(editor->RowBuffer.empty());
+  }
+
+  // The bounds are values a device can have: a free pump, a structure for any tilt.
+  const struct {
+    const char* editor;
+    const char* control;
+    const char* typed;
+  } bounds[] = {{"pompa", "Edit7", "0"},
+                {"pompa", "Edit4", "0"},
+                {"kolektor", "Edit11", "100000"},
+                {"konstrukcja", "Edit4", "0-90"},
+                {"konstrukcja", "Edit4", "dowolne"}};
+  for (const auto& b : bounds) {
+    const EditorCase c = Case(b.editor);
+    SCOPED_TRACE(std::string(b.editor) + " " + b.typed);
+    std::unique_ptr<CatalogueEditorFrame> editor = c.create();
+    c.fillRequired(*editor);
+    editor->findChild<QLineEdit*>(b.control)->setText(b.typed);
+    const int rows = (Form1->*c.table).RowCount;
+    Button(*editor, c.add)->click();
+    EXPECT_EQ((Form1->*c.table).RowCount, rows + 1);
   }
 }
 

@@ -510,7 +510,7 @@ TEST_F(InsulationEditorTest, ChangeWritesTheGridOnlyToTheKindItShows) {
   EXPECT_EQ(Records(File("Dane/grubosci.xml")), thicknesses);
 }
 
-TEST_F(InsulationEditorTest, ChangeIsRefusedForAVendorKindAMissingFieldOrACellThatIsNoNumber) {
+TEST_F(InsulationEditorTest, ChangeIsRefusedForAVendorKindAMissingFieldOrACellNoKindCanHave) {
   struct Case {
     const char* name;
     int kind;
@@ -533,6 +533,18 @@ TEST_F(InsulationEditorTest, ChangeIsRefusedForAVendorKindAMissingFieldOrACellTh
        QString::fromUtf8("Ostrzeżenie"),
        QString::fromUtf8("Wartość „1.2.3” w polu „Cena zł, średnica 10” nie jest liczbą.\nProszę "
                          "wprowadzić poprawną wartość"),
+       platform::Icon::Warning},
+      {"thickness 0", 1,
+       [](TWinAddIzolacja& e) { platform::SetCell(e.ui().GridGrubosci, 3, 3, "0"); },
+       QString::fromUtf8("Ostrzeżenie"),
+       QString::fromUtf8("Wartość „0” w polu „Grubość [mm], średnica 15” musi być większa od "
+                         "0.\nProszę wprowadzić poprawną wartość"),
+       platform::Icon::Warning},
+      {"negative price", 1,
+       [](TWinAddIzolacja& e) { platform::SetCell(e.ui().GridGrubosci, 2, 1, "-4.5"); },
+       QString::fromUtf8("Ostrzeżenie"),
+       QString::fromUtf8("Wartość „-4.5” w polu „Cena zł, średnica 10” jest ujemna: cena nie może "
+                         "być mniejsza od 0 zł.\nProszę wprowadzić poprawną wartość"),
        platform::Icon::Warning},
   };
   const std::string kinds = Bytes(File("Dane/izolacja.xml"));

@@ -159,7 +159,7 @@ TEST_F(ThicknessWindowTest, AnAddedRowCarriesTheFieldNamesAndAddingTwiceRePrices
   }
 }
 
-TEST_F(ThicknessWindowTest, AnAddIsRefusedWithoutAPriceAKindOrNumbers) {
+TEST_F(ThicknessWindowTest, AnAddIsRefusedWithoutAPriceAKindOrMeasuresAPipeCanHave) {
   const QString ostrzezenie = QString::fromUtf8("Ostrzeżenie");
   const auto notNumber = [](const char* text, const char* field, bool whole) {
     return QString::fromUtf8(
@@ -167,6 +167,12 @@ TEST_F(ThicknessWindowTest, AnAddIsRefusedWithoutAPriceAKindOrNumbers) {
                "poprawną wartość")
         .arg(QString::fromUtf8(text), QString::fromUtf8(field),
              whole ? QString::fromUtf8(" całkowitą") : QString());
+  };
+  const auto noSize = [](const char* text, const char* field) {
+    return QString::fromUtf8(
+               "Wartość „%1” w polu „%2” musi być większa od 0.\nProszę wprowadzić poprawną "
+               "wartość")
+        .arg(QString::fromUtf8(text), QString::fromUtf8(field));
   };
   struct Case {
     const char *name, *kind, *diameter, *thickness, *price;
@@ -184,6 +190,13 @@ TEST_F(ThicknessWindowTest, AnAddIsRefusedWithoutAPriceAKindOrNumbers) {
        notNumber("2O", "Grubość izolacji", true)},
       {"price", "Moja izolacja", "15", "20", "1.2.3", ostrzezenie,
        notNumber("1.2.3", "Cena za metr bieżacy", false)},
+      {"diameter -5", "Moja izolacja", "-5", "20", "5", ostrzezenie,
+       noSize("-5", "Średnica przewodu rurowego")},
+      {"thickness 0", "Moja izolacja", "15", "0", "5", ostrzezenie,
+       noSize("0", "Grubość izolacji")},
+      {"price below 0", "Moja izolacja", "15", "20", "-5", ostrzezenie,
+       QString::fromUtf8("Wartość „-5” w polu „Cena za metr bieżacy” jest ujemna: cena nie może "
+                         "być mniejsza od 0 zł.\nProszę wprowadzić poprawną wartość")},
   };
   const std::string before = Bytes(File());
   for (const Case& c : cases) {

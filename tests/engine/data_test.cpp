@@ -17,6 +17,7 @@
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/urzadzenie.h"
+#include "engine/value_rules.h"
 #include "engine/vindargast2.h"
 #include "xml/xmldoc.h"
 
@@ -267,6 +268,43 @@ TEST_F(ShippedData, DeviceValuesArePlausibleInTheProgramsUnits) {
     EXPECT_GT(ReadInt(k.LiczbaKolektorow), 0);
     EXPECT_GT(k.Nosnosc, 0) << "kN";
     EXPECT_GT(k.Cena, 0);
+  }
+}
+
+// Every shipped device, saved into a project and opened again (the same element a set holds as
+// its catalogue row), passes the rules of what a device may hold: the rules refuse no device the
+// program ships.
+template <typename Device>
+void ReadsBackWithinTheRules(const CatalogueRows& rows) {
+  for (const Device& device : TakeEveryRow<Device>(rows)) {
+    SCOPED_TRACE(device.Model);
+    xml::Document document;
+    xml::Element root = document.Create("vindargast");
+    device.WriteToXml(root);
+    Device read;
+    try {
+      read.ReadFromXml(root.Children(), 0, ProjectLayout);
+    } catch (const values::ValueError& error) {
+      ADD_FAILURE() << error.what();
+    }
+  }
+}
+
+TEST_F(ShippedData, EveryShippedRowPassesTheRulesOfWhatADeviceMayHold) {
+  ReadsBackWithinTheRules<CKolektor>(Rows(&CCatalogues::CollectorCatalogue));
+  ReadsBackWithinTheRules<CZasobnik>(Rows(&CCatalogues::TankCatalogue));
+  ReadsBackWithinTheRules<CSterownik>(Rows(&CCatalogues::ControllerCatalogue));
+  ReadsBackWithinTheRules<CNaczynie>(Rows(&CCatalogues::VesselCatalogue));
+  ReadsBackWithinTheRules<CPompaObiegowa>(Rows(&CCatalogues::PumpCatalogue));
+  ReadsBackWithinTheRules<CIzolacja>(Rows(&CCatalogues::InsulationCatalogue));
+  ReadsBackWithinTheRules<CKonstrukcjaWsporcza>(Rows(&CCatalogues::StructureCatalogue));
+  // The thickness rows, which the insulation editor and the thickness window write: a diameter
+  // and a thickness above 0, a price per metre.
+  for (const auto& row : Rows(&CCatalogues::ThicknessCatalogue)) {
+    SCOPED_TRACE("thickness record " + row[0]);
+    EXPECT_EQ(values::Fault(values::Kind::Size, ReadInt(row[2]), row[2], "srednica"), "");
+    EXPECT_EQ(values::Fault(values::Kind::Size, ReadFloat(row[3]), row[3], "zakresGrubosci"), "");
+    EXPECT_EQ(values::Fault(values::Kind::Price, ReadFloat(row[4]), row[4], "cena"), "");
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/urzadzenie.h"
+#include "engine/value_rules.h"
 #include "engine/zestaw.h"
 
 namespace {
@@ -77,7 +78,7 @@ const std::vector<DeviceCase>& Cases() {
   static const std::vector<DeviceCase> cases{
       Case<CKolektor>("Kolektor",
                       {"7", "Hewalex", "płaski", "KS2000 TLP", "3.91", "0.0123", "80.45", "120",
-                       "2.5", "1.4", "1.85", "1234567", "http://www.hewalex.pl",
+                       "2.5", "1.4", "1.85", "12345.6", "http://www.hewalex.pl",
                        "Kolektor płaski z absorberem miedzianym", "brak", "", "1"},
                       "kolektor.xml", 11),
       Case<CZasobnik>(
@@ -338,6 +339,8 @@ TEST(DeviceXml, NumberTextsAtTheirEdges) {
       {"Kolektor", 6, "123.456", 5, "123.5  [%]", 6, "123.456"},
       {"Kolektor", 5, "0.0123", 4, "0.012  [W/m2*K2]", 5, "0.0123"},
       {"Zasobnik", 12, "123456.7", 11, "1.2346E05", 12, "123456.7"},
+      // A price beyond any device's, as an older catalogue row may hold it.
+      {"Kolektor", 11, "1234567", 10, "1.23457E06", 11, "1234567"},
       {"Zasobnik", 8, "10", 7, "10  [bar]", 8, "10"},
       {"Naczynie", 6, "18", 5, "18 [l]", 6, "18"},
       {"Izolacja", 2, "0.035", 1, "0.035", 2, "0.035"},
@@ -382,10 +385,13 @@ TEST(DeviceXml, LargestFloatsAreWrittenSoThatTheyReadBack) {
   EXPECT_EQ(root.Child(1).Child(2).Text(), "3.4028235E0038");
   EXPECT_EQ(root.Child(1).Child(8).Text(), "3.4E38");
 
+  // A price no device can have is refused as the file is read; the largest volume reads back.
   CNaczynie vesselRead;
+  EXPECT_THROW(vesselRead.ReadFromXml(root.Children(), 0, ProjectLayout), values::ValueError);
+  root.Child(0).Child(7).SetText("150.5");
   vesselRead.ReadFromXml(root.Children(), 0, ProjectLayout);
   EXPECT_EQ(vesselRead.Pojemnosc, largest);
-  EXPECT_EQ(vesselRead.Cena, -largest);
+  EXPECT_EQ(vesselRead.Cena, 150.5f);
   CIzolacja insulationRead;
   insulationRead.ReadFromXml(root.Children(), 1, ProjectLayout);
   EXPECT_EQ(insulationRead.Lambda, largest);
@@ -396,6 +402,10 @@ TEST(DeviceXml, TankElementNameFollowsTankNumber) {
     CZasobnik tank;
     tank.TankNumber = number;
     tank.PojemnoscZasobnika = 300;
+    tank.PojemnoscWymiennika = 8;
+    tank.WysokoscZasobnika = 1500;
+    tank.SrednicaZasobnika = 600;
+    tank.GruboscIzolacji = 50;
     xml::Document document;
     xml::Element root = document.Create("Projekt");
     tank.WriteToXml(root);
@@ -448,7 +458,7 @@ TEST(DeviceGrid, ShowsValuesWithUnitsAndCurrency) {
       {"Kolektor", 3, "3.91  [W/m2*K1]"},
       {"Kolektor", 4, "0.012  [W/m2*K2]"},
       {"Kolektor", 5, "80.45  [%]"},
-      {"Kolektor", 10, "1.23457E06"},
+      {"Kolektor", 10, "12 345.60 zł"},
       {"Zasobnik", 3, "1.235E04  [l]"},
       {"Zasobnik", 7, "10  [bar]"},
       {"Zasobnik", 8, "1450  [mm]"},

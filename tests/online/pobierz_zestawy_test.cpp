@@ -213,6 +213,9 @@ TEST_F(SetDownloadTest, ADownloadThatIsNoSetKeepsTheLocalSet) {
        QString::fromUtf8("zestaw jest niepełny: brak urządzenia Konstrukcja")},
       {"two tanks, one sent", Without(GoodSet("two_tank_set.xml"), "Zasobnik2"),
        QString::fromUtf8("zestaw jest niepełny: brak urządzenia Zasobnik2")},
+      {"a negative price", Replaced(good, ">1234567<", ">-1234567<"),
+       QString::fromUtf8("plik jest uszkodzony: wartość „-1234567” w polu „Cena_zestawu” jest "
+                         "ujemna: kwota nie może być mniejsza od 0 zł")},
       {"a count of 0 tanks",
        Replaced(good, ">1</field>\r\n\t\t<field name=\"Opis",
                 ">0</field>\r\n\t\t<field name=\"Opis"),

@@ -379,6 +379,16 @@ TEST_F(SetOpenerTest, DamagedSetChangesNothingAndIsReported) {
     if (at != std::string::npos) bytes.replace(at, from.size(), to);
     return bytes;
   };
+  // The set with its last device, the structure, replaced by one of the given tilt and price.
+  auto structure = [&](const std::string& tilt, const std::string& price) {
+    std::string element = "<Konstrukcja>";
+    for (const std::string& text :
+         {std::string("1"), std::string("P"), std::string("KW-Dach"), std::string("2"),
+          std::string("plaski"), tilt, std::string("2.4"), std::string("Nie"), std::string("dach"),
+          price, std::string("brak"), std::string("brak"), std::string("0")})
+      element += "<field>" + text + "</field>";
+    return good.substr(0, good.find("<Konstrukcja>")) + element + "</Konstrukcja></zestaw>";
+  };
   const struct {
     const char* what;
     std::string bytes;
@@ -392,6 +402,11 @@ TEST_F(SetOpenerTest, DamagedSetChangesNothingAndIsReported) {
            "<Konstrukcja><field>1</field><field>X</field></Konstrukcja></zestaw>"},
       {"insulation thickness no number", replaced(">20<", ">dwadzieścia<")},
       {"empty root", "<?xml version=\"1.0\"?><zestaw/>"},
+      // Values no set or device can have, refused as a text that is no number is.
+      {"negative price", replaced(">12345.67<", ">-12345.67<")},
+      {"negative collector count", replaced(">3<", ">-3<")},
+      {"structure tilted 450", structure("450", "700")},
+      {"structure of a negative price", structure("30-45", "-700")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

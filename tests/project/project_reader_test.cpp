@@ -286,6 +286,49 @@ TEST_F(ProjectReaderTest, DamagedFileChangesNothing) {
   EXPECT_EQ(State(), before);
 }
 
+// A value that no device or price can have is refused as a text that is no number is: the
+// message, -1, and the design as it was. A hand-edited file with negative cost items no longer
+// opens with an installation cost below 0.
+TEST_F(ProjectReaderTest, AValueNoDeviceOrPriceCanHaveIsRefusedAsADamagedFile) {
+  const std::string good = Golden(Design::HeatingPool);
+  struct Case {
+    const char* name;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"negative collectors' cost", Field("Cena_Kolektory", "7599.9599609375"),
+       Field("Cena_Kolektory", "-1800")},
+      {"negative installation work", Field("Cena_montazu", "1500"), Field("Cena_montazu", "-7200")},
+      {"negative device price", Field("Cena_kolektora", "1899.99"),
+       Field("Cena_kolektora", "-100")},
+      {"collector area 0", Field("Powierzchnia_kolektora", "1.85"),
+       Field("Powierzchnia_kolektora", "0")},
+      {"tank capacity 0", Field("Pojemnosc_zasobnika", "300"), Field("Pojemnosc_zasobnika", "0")},
+      {"pump with -2 valves", Field("Liczba_zaworow", "2"), Field("Liczba_zaworow", "-2")},
+      {"structure tilted 450", Field("Nachylenie", "30-60"), Field("Nachylenie", "450")},
+      {"negative price per metre", Field("Cena_za_metr", "35.9"), Field("Cena_za_metr", "-35.9")},
+      {"negative fitting count", Field("Liczba", "10"), Field("Liczba", "-10")},
+      {"negative insulation cost", Field("Cena_izolacji_zew", "120"),
+       Field("Cena_izolacji_zew", "-120")},
+  };
+  Prepare(Design::TwoTanksCirculation);
+  Engine.ProjectLoaded = 0;
+  const std::string before = State();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
+    EXPECT_EQ(Read(Replace(good, c.from, c.to)), -1);
+    EXPECT_EQ(State(), before);
+  }
+  // A cost of 0 is one a design can have; a device dearer than the editors now store (a row of an
+  // older catalogue) still opens, as it was saved. No box.
+  EXPECT_EQ(Read(Replace(Replace(good, Field("Cena_montazu", "1500"), Field("Cena_montazu", "0")),
+                         Field("Cena_kolektora", "1899.99"), Field("Cena_kolektora", "150000"))),
+            1);
+  EXPECT_EQ(Engine.CenaMontazu, 0.0f);
+  EXPECT_EQ(Engine.SelectedCollector->Cena, 150000.0f);
+}
+
 // A file without a section that every project file holds (or a sub-element of the fittings or the
 // costs that every one holds) is damaged: it is refused, and the design before stays whole rather
 // than lending the file its collector, its form or its fuel.
