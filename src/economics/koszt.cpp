@@ -18,6 +18,7 @@
 #include "economics/fuel_table.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "engine/cost_limit.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "main/vindargast.h"
@@ -115,9 +116,8 @@ void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
   if (u.loan[1] || u.loan[3]) {
     const std::string vat = u.vat ? *u.vat : ShownVat();
     const std::optional<double> gross =
-        ReadsAsFloat(vat)
-            ? CKoszty::GrossTotalOf(NetTotalText(InstallationTotal(Engine)), ::ReadFloat(vat))
-            : std::nullopt;
+        ReadsAsFloat(vat) ? CKoszty::GrossTotalOf(money::Text(Engine.NetTotal()), ::ReadFloat(vat))
+                          : std::nullopt;
     const CKoszty::AmountBasis opened{gross.value_or(std::numeric_limits<double>::quiet_NaN()),
                                       true};
     if (u.loan[1]) Engine.Costs.EligibleCostBasis = opened;
@@ -303,7 +303,7 @@ void TWinKoszty::FormCreate() {
   // The collectors' item as its change handler stores it, and the total it then shows.
   const std::string collectors = ShortestText(Engine.CenaKolektory);
   Engine.CenaKolektory = ::ReadFloat(collectors);
-  const std::string total = NetTotalText(InstallationTotal(Engine));
+  const std::string total = money::Text(Engine.NetTotal());
   widgetSteps_.Add([this, row, fuels = Form1->FuelCatalogue.Rows, collectors, total] {
     economics::FillFuelCombo(ui().ComboRodzajOgrzewania, fuels);
     ui().ComboRodzajOgrzewania->setCurrentIndex(row);
@@ -343,10 +343,14 @@ void TWinKoszty::ShowCostItems() {
   }
   // One text of the net total wherever it is written: an unchanged total never rewrites the
   // gross total, nor a gross total the user typed.
-  SetText(ui().ESumaKoszt, NetTotalText(InstallationTotal(Engine)));
+  SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
   // The edits that a change handler or "OBLICZ" stores again get texts that read back as the
   // stored floats, so that showing the window never rounds an item.
-  SetText(ui().EKosztArmatury, StoredFloatText(Engine.CenaArmatury, 4));
+  // The fittings item is money: in zł and grosze (623.40, not 623.4) while it is whole grosze.
+  const money::Amount fittings = money::OfStored(Engine.CenaArmatury);
+  SetText(ui().EKosztArmatury, static_cast<float>(fittings.Zl()) == Engine.CenaArmatury
+                                   ? money::Text(fittings)
+                                   : ShortestText(Engine.CenaArmatury));
   SetText(ui().EKosztPlyn, ShortestText(Engine.CenaPlynu));
   SetText(ui().EKosztMontaz, ShortestText(Engine.CenaMontazu));
   SetText(ui().EKosztInne, ShortestText(Engine.CenaInne));
@@ -509,7 +513,7 @@ void TWinKoszty::CostItemChange(int item) {
   const CostItem cost = CostItems()[item];
   if (cost.edit->text().isEmpty()) return;
   if (!StoreCostItem(cost)) return;
-  SetText(ui().ESumaKoszt, NetTotalText(InstallationTotal(Engine)));
+  SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
 }
 
 void TWinKoszty::ShowTotalWithVat() {
@@ -533,8 +537,8 @@ void TWinKoszty::ShowTotalWithVat() {
     return;
   }
   // In whole grosze: the net total and the VAT add up to the gross total shown.
-  SetText(ui().ESumaBrutto, FixedText(*gross / 100, 10, 2));
-  SetText(ui().ESumaVat, FixedText((*gross - CKoszty::NetTotalGrosze(net)) / 100, 10, 2));
+  SetText(ui().ESumaBrutto, money::Text(money::Amount::Grosze(*gross)));
+  SetText(ui().ESumaVat, money::Text(money::Amount::Grosze(*gross - CKoszty::NetTotalGrosze(net))));
   Engine.Costs.GrossTotal = gross;
   ui().Evat->setProperty(kRateOfGross, ui().Evat->text());
   // A cost item or VAT changed in the open window: the loan's amounts follow the gross total as at
@@ -1044,7 +1048,7 @@ void TWinKoszty::BitBtn1Click() {
   ReadOptionValue(costs.DotacjaTakNie, ui().EKredyt, costs.IleDotacja,
                   "Zaznaczono dotację, lecz nie podano jej wartości ");
 
-  SetText(ui().ESumaKoszt, NetTotalText(InstallationTotal(Engine)));
+  SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
   float investment = 0;
   if (ui().RSumaNetto->isChecked()) {
     investment = ReadFloat(ui().ESumaKoszt);

@@ -1,12 +1,12 @@
 #include "engine/fittings.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/cost_limit.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
-#include "engine/payback.h"
 
 CFittings::CFittings(int32_t kolankoLiczba, float kolankoCena, int32_t tPrzeplywLiczba,
                      float tPrzeplywCena, int32_t tRozgaleznikLiczba, float tRozgaleznikCena,
@@ -28,6 +28,11 @@ CFittings::CFittings(int32_t kolankoLiczba, float kolankoCena, int32_t tPrzeplyw
       RodzajPolaczenia(rodzajPolaczenia) {}
 
 float CFittings::ComputePrice() {
+  FittingsPrice = static_cast<float>(PriceAmount().Zl());
+  return FittingsPrice;
+}
+
+money::Amount CFittings::PriceAmount() const {
   // The fitting kinds by the captions of their edits, in the order of the fields.
   const struct {
     const char* caption;
@@ -43,35 +48,39 @@ float CFittings::ComputePrice() {
       {"Zawór zwrotny", "ZaworZwrotnyCena", ZaworZwrotnyLiczba, ZaworZwrotnyCena},
   };
   // Each line, count x unit price or length x price per metre, is money to the grosz, as on an
-  // invoice; the fittings cost is the sum of the lines, so that the item, the sums, the report
-  // and a saved project read one amount (112.39, not 112.38501).
-  double grosze = 0;
+  // invoice: the quantity and the price as they read (2.5 m at 10.19 zł is 25.48 zł, where the
+  // floats' product 25.4749999 made 25.47); the fittings cost is the sum of the lines.
+  money::Amount sum;
   for (const auto& kind : kinds) {
-    const double cost = static_cast<double>(kind.count) * kind.price;
-    if (!FloatHolds(cost)) {
+    const std::optional<money::Decimal> price = money::QuantityOfStored(kind.price);
+    const money::Amount line = price ? money::Line(money::Count(kind.count), *price)
+                                     : money::OfValue(static_cast<double>(kind.count) * kind.price);
+    if (!FloatHolds(line.Zl())) {
       throw DesignInputError(
           kind.field, TooLargeProduct(kind.caption, "liczba elementów", std::to_string(kind.count),
                                       "cena za element", kind.price));
     }
-    grosze += Grosze(cost);
+    sum += line;
   }
-  const double pipes = static_cast<double>(DlugoscPrzewodow) * CenaZaMetr;
-  if (!FloatHolds(pipes)) {
+  const std::optional<money::Decimal> length = money::QuantityOfStored(DlugoscPrzewodow);
+  const std::optional<money::Decimal> perMetre = money::QuantityOfStored(CenaZaMetr);
+  const money::Amount pipes =
+      length && perMetre ? money::Line(*length, *perMetre)
+                         : money::OfValue(static_cast<double>(DlugoscPrzewodow) * CenaZaMetr);
+  if (!FloatHolds(pipes.Zl())) {
     throw DesignInputError("CenaZaMetr",
                            TooLargeProduct("Przewody rurowe", "długość przewodów rurowych",
                                            GeneralText(DlugoscPrzewodow, 6, 2) + " m",
                                            "cena netto za metr bieżący", CenaZaMetr));
   }
-  grosze += Grosze(pipes);
-  const double price = grosze / 100;
-  if (!FloatHolds(price)) {
+  sum += pipes;
+  if (!FloatHolds(sum.Zl())) {
     throw DesignInputError("FittingsPrice",
-                           "Suma kosztów armatury (" + GeneralText(price, 6, 2) +
+                           "Suma kosztów armatury (" + GeneralText(sum.Zl(), 6, 2) +
                                " zł) jest zbyt duża do obliczenia: popraw liczby elementów "
                                "lub ceny.");
   }
-  FittingsPrice = static_cast<float>(price);
-  return FittingsPrice;
+  return sum;
 }
 
 float CFittings::SumLocalLosses() const {

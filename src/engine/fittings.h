@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/money.h"
+
 class CFittings {
  public:
   // Counts and unit prices in the order of the fields (count first), then the connection type.
@@ -44,9 +46,10 @@ class CFittings {
   float FittingsPrice = 0;             // fittings and pipes together
 
   // Sum of count x unit price over the six kinds plus pipe length x price per metre, each line
-  // to the grosz; stored in FittingsPrice. A product or sum a float cannot hold: DesignInputError
-  // naming the edits by their captions, nothing stored.
+  // to the grosz (PriceAmount); stored in FittingsPrice. A product or sum a float cannot hold:
+  // DesignInputError naming the edits by their captions, nothing stored.
   float ComputePrice();
+  money::Amount PriceAmount() const;
 
   // Sum of the local-loss coefficients of the fittings plus the additional drop, used as mbar.
   float SumLocalLosses() const;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/cost_limit.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
@@ -27,15 +28,17 @@ FuelDataFault CheckFuelData(int32_t heatingType, const FuelData& data) {
 }
 
 double CKoszty::NetTotalGrosze(const std::string& netText) {
-  // Only a text that no plain decimal writes (an exponent) is read as a float.
-  double net = 0;
-  if (!ReadPlainNumber(netText, net)) net = ReadFloat(netText);
-  return Grosze(net);
+  const std::optional<money::Amount> net = money::Read(netText);
+  if (!net) ReadFloat(netText);  // the conversion error of a text that is no number
+  return net ? net->grosze() : money::OfStored(ReadFloat(netText)).grosze();
 }
 
 std::optional<double> CKoszty::GrossTotalOf(const std::string& netText, float vat) {
-  const double netGrosze = NetTotalGrosze(netText);
-  const double gross = netGrosze + std::round(netGrosze * vat / 100);
+  const money::Amount net = money::Amount::Grosze(NetTotalGrosze(netText));
+  // The VAT is the net total times the rate as it reads, to the grosz.
+  const std::optional<money::Decimal> rate = money::QuantityOfStored(vat);
+  if (!rate) return std::nullopt;
+  const double gross = (net + money::Percent(net, *rate)).grosze();
   if (!FloatHolds(gross * 0.01)) return std::nullopt;
   return gross;
 }

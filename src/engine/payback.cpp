@@ -27,16 +27,11 @@ std::string NetTotalText(float net) {
 }
 
 float SetPriceTotal(const CVindargast2& design) {
-  float total = design.CenaZestawu;
-  for (float item : {design.CenaArmatury, design.CenaPlynu, design.CenaMontazu, design.CenaInne,
-                     design.InsulationCost}) {
-    total += item;
-  }
-  return total;
+  return static_cast<float>(design.SetPriceNetTotal().Zl());
 }
 
 float InstallationTotal(const CVindargast2& design) {
-  return design.SetPriceMode == 1 ? SetPriceTotal(design) : design.ComputeTotalCost();
+  return static_cast<float>(design.NetTotal().Zl());
 }
 
 double GrowingSeries(double amount, float growth, double years, float discount) {

@@ -21,11 +21,8 @@ double Grosze(double zl);
 // The installation's net total as the cost window shows it and reads it back: in zł and grosze.
 std::string NetTotalText(float net);
 
-// The price of a loaded device set plus what a set does not cover: fittings, fluid, installation
-// work, the other item and the pipe insulation chosen after the set was loaded (loading a set
-// with insulation clears that cost). Added in single precision.
+// CVindargast2::SetPriceNetTotal and NetTotal as floats.
 float SetPriceTotal(const CVindargast2& design);
-// The installation's total: the set-price total in set-price mode, the nine items otherwise.
 float InstallationTotal(const CVindargast2& design);
 
 // The value over `years` (a real number of years) of a yearly amount that grows by `growth` % a

@@ -163,6 +163,22 @@ float CVindargast2::ComputeTotalCost() const {
   return total;
 }
 
+money::Amount CVindargast2::NetTotal() const {
+  if (SetPriceMode == 1) return SetPriceNetTotal();
+  money::Amount total;
+  for (float item : {CenaKolektory, CenaZasobnik, CenaSterownik, CenaNaczynie, CenaPompa,
+                     CenaArmatury, CenaPlynu, CenaMontazu, CenaInne})
+    total += money::OfStored(item);
+  return total;
+}
+
+money::Amount CVindargast2::SetPriceNetTotal() const {
+  money::Amount total = money::OfStored(CenaZestawu);
+  for (float item : {CenaArmatury, CenaPlynu, CenaMontazu, CenaInne, InsulationCost})
+    total += money::OfStored(item);
+  return total;
+}
+
 float CVindargast2::ComputeFieldPressureDrop() const {
   switch (Armatura.RodzajPolaczenia) {
     case 1:  // in series: the drops add up

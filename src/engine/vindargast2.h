@@ -21,6 +21,7 @@
 #include "engine/fittings.h"
 #include "engine/hydraulic_inputs.h"
 #include "engine/koszty.h"
+#include "engine/money.h"
 #include "engine/urzadzenie.h"
 
 // A device owned by the design. It is created with the design and never replaced: assigning one
@@ -269,6 +270,13 @@ class CVindargast2 {
 
   // CenaZestawu while SetPriceMode is on, else the nine cost items added in single precision.
   float ComputeTotalCost() const;
+  // The installation's net total in whole grosze, as on an invoice: the set-price total in
+  // set-price mode, else the nine cost items, each the amount it shows.
+  money::Amount NetTotal() const;
+  // The price of a loaded device set plus what a set does not cover: fittings, fluid, installation
+  // work, the other item and the pipe insulation chosen after the set was loaded (loading a set
+  // with insulation clears that cost).
+  money::Amount SetPriceNetTotal() const;
 
   // The fittings window's hydraulic figures back to 0 and HydraulicsComputed off, none kept: they
   // were worked out for another design. The fittings' counts, prices and connection stay.

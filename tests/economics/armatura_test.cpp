@@ -379,15 +379,16 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
     const char* item;  // the cost window's fittings item afterwards
     bool resultsGo;
   } cases[] = {
-      {"nothing changed", [] {}, "360", false},
+      // The item "PRZELICZ" computed is money: zł and grosze.
+      {"nothing changed", [] {}, "360.00", false},
       {"an elbow's price typed",
        [&w] {
          w.EKolankoCena->clear();
          QTest::keyClicks(w.EKolankoCena, "15");
        },
-       "380", true},
+       "380.00", true},
       // Set as a project or the main window would: the hydraulics stand, only the drop differs.
-      {"another additional drop", [&w] { w.EDodatkoweStratyCisn->setText("20"); }, "380", true},
+      {"another additional drop", [&w] { w.EDodatkoweStratyCisn->setText("20"); }, "380.00", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -621,6 +622,11 @@ TEST_F(ArmaturaTest, TheFittingsCostReadsInZlotyAndGrosze) {
       {"9.1", "12.35", "", "", "112.39", "7672.39"},  // 1.1 + 8 m: 112.38501 of floats
       {"9", "12.35", "4", "10", "151.15", "7711.15"},
       {"0", "0", "4", "308.64", "1234.56", "8794.56"},  // more than 4 digits of money
+      // Half a grosz goes up, as on an invoice: 25.475, 11.655 and 30.585 zł, whose floats'
+      // products are 25.4749999, 11.6549997 and 30.5849991.
+      {"2.5", "10.19", "", "", "25.48", "7585.48"},
+      {"1.5", "7.77", "", "", "11.66", "7571.66"},
+      {"0", "0", "3", "10.195", "30.59", "7590.59"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sum);

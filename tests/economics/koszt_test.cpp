@@ -153,6 +153,39 @@ TEST_F(KosztyTest, CostItemsKeepTheTotalAndVat) {
   EXPECT_EQ(ui().ESumaBrutto->text(), "1220.00");
 }
 
+// The net total is the sum of the items as on an invoice, in whole grosze: nine items whose floats
+// add up to 39274.65 make 39274.66; the VAT is the net total times the rate to the grosz and the
+// gross total their sum, at every rate.
+TEST_F(KosztyTest, TheNetTotalIsTheSumOfTheItemsInGrosze) {
+  TWinKoszty& window = Koszty();
+  auto& ui = window.ui;
+  const char* items[] = {"5123.52", "4868.28", "3604.56", "8095.04", "5731.29",
+                         "4987.20", "580.06",  "4625.90", "1658.81"};
+  QLineEdit* edits[] = {ui().EKosztKolektora, ui().EKosztZasobnika, ui().EKosztSterownika,
+                        ui().EKosztNaczynia,  ui().EKosztPompy,     ui().EKosztArmatury,
+                        ui().EKosztPlyn,      ui().EKosztMontaz,    ui().EKosztInne};
+  for (int i = 0; i < 9; ++i) edits[i]->setText(items[i]);
+  EXPECT_EQ(ui().ESumaKoszt->text(), "39274.66");
+  const struct {
+    const char* vat;
+    const char* amount;
+    const char* gross;
+  } rates[] = {
+      {"22", "8640.43", "47915.09"},  // 8640.4252
+      {"23", "9033.17", "48307.83"},  // 9033.1718
+      {"8", "3141.97", "42416.63"},   // 3141.9728
+  };
+  for (const auto& rate : rates) {
+    ui().Evat->setText(rate.vat);
+    EXPECT_EQ(ui().ESumaVat->text(), rate.amount) << rate.vat;
+    EXPECT_EQ(ui().ESumaBrutto->text(), rate.gross) << rate.vat;
+  }
+  window.show();
+  EXPECT_EQ(ui().ESumaKoszt->text(), "39274.66");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "42416.63");
+  window.hide();
+}
+
 // An item or a VAT rate that makes a sum too large for a float is refused by its caption: the
 // design and the sums keep what they were, and no later handler meets an infinite sum.
 TEST_F(KosztyTest, ASumTooLargeForAFloatIsRefused) {
@@ -986,8 +1019,9 @@ TEST_F(KosztyLoanDesignTest, OneDesignGivesOneGrossTotalAndOnePayback) {
   } cases[] = {
       // 20112.39 net at 22 %: 4424.73 of VAT to the grosz.
       {nullptr, {"112.39", "20112.39", "4424.73", "24537.12"}, "19462.12", 24537.12f},
-      // A net total of 20112.385 zł reads, and counts, to the grosz at every showing and "OBLICZ".
-      {"112.385", {"112.385", "20112.38", "4424.72", "24537.10"}, "19462.10", 24537.10f},
+      // An item typed with half a grosz counts as on an invoice, half a grosz up: the net total
+      // reads, and counts, 20112.39 at every showing and "OBLICZ" (a float sum made 20112.38).
+      {"112.385", {"112.385", "20112.39", "4424.73", "24537.12"}, "19462.12", 24537.12f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.totals.join(' ').toStdString());

@@ -33,6 +33,11 @@ TEST(Fittings, PriceOfFittingsAndPipes) {
       // Every line on its own: 2 x 1.0025 gives 2.01 and 3 m x 1.0025 zł 3.01 (5.0125 unrounded).
       {"lines to the grosz", CFittings(0, 0, 2, 1.0025f, 0, 0, 0, 0, 0, 0, 0, 0, 1), 3, 1.0025f,
        "5.02"},
+      // Half a grosz up, of the amounts as they read: 25.475, 11.655 and 30.585 zł, where the
+      // floats' products are 25.4749999, 11.6549997 and 30.5849991.
+      {"2.5 m at 10.19", NoFittings(), 2.5f, 10.19f, "25.48"},
+      {"1.5 m at 7.77", NoFittings(), 1.5f, 7.77f, "11.66"},
+      {"3 elbows at 10.195", CFittings(3, 10.195f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1), 0, 0, "30.59"},
   };
   for (auto c : cases) {
     c.record.DlugoscPrzewodow = c.length;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -185,6 +187,35 @@ TEST(DesignState, TotalCost) {
   for (float* item : items) *item = 1;
   d.CenaKolektory = 1e8f;
   EXPECT_EQ(d.ComputeTotalCost(), 1e8f);
+}
+
+// The net total the cost window, its gross total and "OBLICZ" read: the items as they read,
+// added in whole grosze.
+TEST(DesignState, NetTotalInGrosze) {
+  CVindargast2 d = MakeDefaultDesign();
+  float* items[] = {&d.CenaKolektory, &d.CenaZasobnik, &d.CenaSterownik,
+                    &d.CenaNaczynie,  &d.CenaPompa,    &d.CenaArmatury,
+                    &d.CenaPlynu,     &d.CenaMontazu,  &d.CenaInne};
+  const float amounts[] = {5123.52f, 4868.28f, 3604.56f, 8095.04f, 5731.29f,
+                           4987.20f, 580.06f,  4625.90f, 1658.81f};
+  for (int i = 0; i < 9; ++i) *items[i] = amounts[i];
+  d.InsulationCost = 100.01f;                        // not one of the nine items
+  EXPECT_EQ(money::Text(d.NetTotal()), "39274.66");  // 39274.65 added as floats
+  EXPECT_EQ(ShortestText(InstallationTotal(d)), "39274.66");
+  // The VAT of the net total to the grosz, and the gross total their sum.
+  EXPECT_EQ(CKoszty::GrossTotalOf("39274.66", 23), 4830783.0);  // 9033.1718 of VAT
+  EXPECT_EQ(CKoszty::GrossTotalOf("0.50", 23), 62.0);           // 0.115 of VAT: half a grosz up
+
+  // The set's price and what a set does not cover: fittings, fluid, work, other, insulation.
+  d.SetPriceMode = 1;
+  d.CenaZestawu = 10000.1f;
+  EXPECT_EQ(money::Text(d.NetTotal()), "21952.08");
+
+  // 1e8 absorbs none of the small items.
+  d.SetPriceMode = 0;
+  for (float* item : items) *item = 1.01f;
+  d.CenaKolektory = 1e8f;
+  EXPECT_EQ(money::Text(d.NetTotal()), "100000008.08");
 }
 
 TEST(DesignState, FieldPressureDropAndFlowByConnection) {
