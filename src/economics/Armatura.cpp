@@ -270,21 +270,25 @@ void TWinArmatura::ReadHydraulicInputs(CFittings& a) const {
       ui().ERazemCisnienie->text().isEmpty() ? 0.0f : ReadFloat(ui().ERazemCisnienie);
 }
 
+bool TWinArmatura::InputsOfHydraulics() const {
+  if (!Engine.Hydraulics) return false;
+  try {
+    CFittings a = Engine.Armatura;
+    ReadHydraulicInputs(a);
+    return Engine.HydraulicInputsOf(a) == Engine.Hydraulics->inputs;
+  } catch (const NumberConversionError&) {
+    return false;  // a text that is no number: "PRZELICZ" would compute nothing from it
+  }
+}
+
 void TWinArmatura::FollowHydraulicInputs() {
   if (showing_) return;
-  std::optional<HydraulicInputs> now;
-  if (ui.Built()) {
-    try {
-      CFittings a = Engine.Armatura;
-      ReadHydraulicInputs(a);
-      now = Engine.HydraulicInputsOf(a);
-    } catch (const NumberConversionError&) {
-      // A text that is no number: "PRZELICZ" would compute nothing from it.
-    }
+  // A collector's unit flow or pressure drop typed here is the design's: its figures follow.
+  if (Form1) {
+    Form1->FollowHydraulicInputs();
+  } else {
+    ShowHydraulics();
   }
-  if (!Engine.FollowHydraulicInputs(now ? &*now : nullptr)) return;
-  ShowHydraulics();
-  if (Form1) Form1->FollowHydraulics();
 }
 
 void TWinArmatura::ShowHydraulics() {
@@ -300,9 +304,10 @@ void TWinArmatura::ShowHydraulics() {
       {ui().ECalkowitaPojWodna, a.TotalWaterVolume},
       {ui().EPojemnoscWodnaRur, a.PipeWaterVolume},
   };
-  // Figures of no "PRZELICZ" for this design are not shown, as before the first one.
-  for (const auto& [edit, value] : figures)
-    SetText(edit, Engine.HydraulicsComputed == 1 ? General4(value) : std::string());
+  // The figures of the design's hydraulics, while the window's inputs are theirs: inputs typed
+  // since count from the next "PRZELICZ", and none are shown until then, as before the first.
+  const bool shown = Engine.HydraulicsHold() && InputsOfHydraulics();
+  for (const auto& [edit, value] : figures) SetText(edit, shown ? General4(value) : std::string());
 }
 
 void TWinArmatura::BitBtn1Click() {
@@ -310,67 +315,34 @@ void TWinArmatura::BitBtn1Click() {
   // (a pipe without bore, a static height of 21 m or more), a cost too large for a float or a text
   // that is no number leaves the record, the cost item and the results exactly as they were.
   CFittings a = Engine.Armatura;
-  const int32_t n = Engine.LiczbaKolektorow;
   ReadHydraulicInputs(a);
-  const HydraulicInputs inputs = Engine.HydraulicInputsOf(a);
-  const float localLosses = a.SumLocalLosses();
-
-  const float diameter = static_cast<float>(Engine.SrednicaPrzewodu);
-  const double collectors = static_cast<double>(n) * Engine.CollectorAbsorberVolume;
-  float price = 0, drop = 0, pipes = 0, vessel = 0, exchangers = 0, total = 0;
+  HydraulicResult result;
   try {
-    price = a.ComputePrice();
-    drop = a.ComputeTotalPressureDrop(diameter, Engine.LiczbaZasobnikow, localLosses,
-                                      Engine.Tank1PressureLoss, Engine.Tank2PressureLoss);
-    pipes = a.ComputePipeWaterVolume(diameter);
-    exchangers = Engine.LiczbaZasobnikow == 1
-                     ? Engine.Tank1ExchangerVolume
-                     : static_cast<float>(static_cast<double>(Engine.Tank1ExchangerVolume) +
-                                          Engine.Tank2ExchangerVolume);
-    total = static_cast<float>(collectors + pipes + exchangers);
-    vessel = a.ComputeVesselVolume(Engine.WysokoscStatyczna, total, Engine.CollectorAbsorberVolume);
+    result = Engine.ComputeHydraulics(a);
   } catch (const DesignInputError& error) {
     platform::MessageBox(QString::fromUtf8(error.what()), QStringLiteral("Uwaga"),
                          platform::Icon::Warning);
     return;
   }
 
-  // 100 mbar of pressure drop need 1 m of head; the pump moves every collector's flow, whatever
-  // the connection.
-  a.PumpHead = static_cast<float>(0.01 * drop);
-  a.PumpFlow = static_cast<float>(static_cast<double>(n) * Engine.CollectorUnitFlow);
-  // The water volumes are stored as shown; the vessel from the unrounded total.
-  const std::string exchangerText =
-      Engine.LiczbaZasobnikow == 1 ? FixedText(exchangers, 4, 2) : General4(exchangers);
-  const std::string collectorText = FixedText(collectors, 4, 2);
-  const std::string pipeText = FixedText(pipes, 4, 2);
-  const std::string totalText = FixedText(total, 4, 2);
-  a.ExchangerWaterVolume = ::ReadFloat(exchangerText);
-  a.CollectorWaterVolume = ::ReadFloat(collectorText);
-  a.PipeWaterVolume = ::ReadFloat(pipeText);
-  a.TotalWaterVolume = ::ReadFloat(totalText);
-  a.VesselVolume = vessel;
+  // The cost window's sums and the results of its last "OBLICZ" count the fittings cost item of a
+  // "PRZELICZ" before; the pressure drop counts there through the pump cost, which follows it.
+  const float drop = result.figures.installationPressureDrop;
+  const bool itemChanged = a.FittingsPrice != Engine.CenaArmatury;
+  Engine.CommitHydraulics(a, result);
 
-  // The cost window's sums and the results of its last "OBLICZ" count the fittings cost item, and
-  // the pump's electricity cost the pressure drop: those of a "PRZELICZ" before.
-  const bool costInputsChanged =
-      price != Engine.CenaArmatury || drop != Engine.InstallationPressureDrop;
-  Engine.Armatura = a;
-  Engine.CenaArmatury = price;
-  Engine.InstallationPressureDrop = drop;
-  Engine.FittingsComputed = 1;
-  Engine.KeepHydraulics(inputs);
-
-  SetText(ui().ESumaCenaArmatura, FixedText(price, 10, 2));  // in zł and grosze
+  SetText(ui().ESumaCenaArmatura, FixedText(a.FittingsPrice, 10, 2));  // in zł and grosze
   SetText(ui().ESumaStratCisnienia, General4(drop));
   SetText(ui().EWysokoscPodnoszenia, General4(a.PumpHead));
   SetText(ui().EWydajnoscPompy, General4(a.PumpFlow));
-  SetText(ui().EPojemnoscWodnaWymiennika, exchangerText);
-  SetText(ui().EPojemnoscWlasciwa, FixedText(vessel, 4, 2));
-  SetText(ui().EPojemnoscWodnaKolektora, collectorText);
-  SetText(ui().EPojemnoscWodnaRur, pipeText);
-  SetText(ui().ECalkowitaPojWodna, totalText);
-  if (costInputsChanged && WinKoszty) WinKoszty->CostItemChanged();
+  SetText(ui().EPojemnoscWodnaWymiennika, Engine.LiczbaZasobnikow == 1
+                                              ? FixedText(a.ExchangerWaterVolume, 4, 2)
+                                              : General4(a.ExchangerWaterVolume));
+  SetText(ui().EPojemnoscWlasciwa, FixedText(a.VesselVolume, 4, 2));
+  SetText(ui().EPojemnoscWodnaKolektora, FixedText(a.CollectorWaterVolume, 4, 2));
+  SetText(ui().EPojemnoscWodnaRur, FixedText(a.PipeWaterVolume, 4, 2));
+  SetText(ui().ECalkowitaPojWodna, FixedText(a.TotalWaterVolume, 4, 2));
+  if (itemChanged && WinKoszty) WinKoszty->CostItemChanged();
   if (Form1) Form1->FollowHydraulics();
 }
 

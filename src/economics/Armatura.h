@@ -38,11 +38,11 @@ class TWinArmatura : public QDialog {
   void EJednostkoweNatezenieExit();
   void EJednostkoweCisnienieChange();
   void EJednostkoweCisnienieExit();
-  // The hydraulic figures the design holds: the record's after a "PRZELICZ" for this design,
-  // else none.
+  // The hydraulic figures the design holds, while they hold and this window's inputs are those
+  // they were computed from; else none.
   void ShowHydraulics();
-  // Compares the inputs "PRZELICZ" reads, on this window and in the design, with those of the
-  // figures: they go while one differs and stand again when all are back; the pump cost follows.
+  // An input of "PRZELICZ" on this window changed: the figures show while the inputs are theirs.
+  // The design's figures and the pump cost change only at the next "PRZELICZ".
   void FollowHydraulicInputs();
   // The fittings cost item as the sum shown, while it is the sum of the counts, prices and pipes
   // on screen; else no sum.
@@ -69,6 +69,8 @@ class TWinArmatura : public QDialog {
   // ReadPricedInputs, the additional drop (0 when empty) and the field's drop shown (0 when
   // empty): every input of "PRZELICZ" the window holds.
   void ReadHydraulicInputs(CFittings& a) const;
+  // Whether the inputs on screen are those of the design's hydraulics.
+  bool InputsOfHydraulics() const;
   // The showing's step B: the connection and, after a "PRZELICZ" or an opened project, the
   // record's values.
   void FillInputs();

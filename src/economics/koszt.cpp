@@ -247,6 +247,10 @@ void TWinKoszty::ConnectHandlers() {
     platform::Connect(amount.edit, &QLineEdit::textEdited, this,
                       [basis = amount.basis] { Engine.Costs.*basis = Engine.Costs.TypedNow(); });
   }
+  // A pump cost the user types over the computed one is the design's until the next is computed:
+  // the report prints it, as this window shows it.
+  platform::Connect(ui().EEnergiaPompy, &QLineEdit::textEdited, this,
+                    [](const QString& text) { Engine.PumpCost = money::Read(text.toStdString()); });
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinKoszty::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinKoszty::BitBtn2Click);
   // The results shown were computed from the inputs as they stood: they go when the user changes
@@ -366,6 +370,11 @@ void TWinKoszty::CostItemChanged() {
   if (!ui.Built()) return;
   FollowDesignCosts();
   if (resultsShown_) ShowNoResults();
+}
+
+void TWinKoszty::ShowPumpCost() {
+  // Before the compute the design has none: the edit keeps what it shows.
+  if (Engine.PumpCost) SetText(ui().EEnergiaPompy, money::Text(*Engine.PumpCost));
 }
 
 void TWinKoszty::PumpCostChanged() {

@@ -84,6 +84,8 @@ class TWinKoszty : public QDialog {
   // follow the items, and the results of the last "OBLICZ", computed with the ones before, read
   // "b/d" until the next.
   void CostItemChanged();
+  // The design's pump electricity cost in its edit, in zł and grosze.
+  void ShowPumpCost();
   // The pump's electricity cost followed another pressure drop: results of the last "OBLICZ" that
   // counted the one before read "b/d" until the next.
   void PumpCostChanged();

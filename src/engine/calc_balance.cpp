@@ -60,6 +60,7 @@ void CVindargast2::ComputeMonthlyBalance(int32_t collectors, int32_t scheme, flo
   AnnualHeatingDemand = 0;
   AnnualInsolation = 0;
   PumpElectricityCost = 0;
+  PumpCost.reset();
 
   // What the field gives beyond the hot water and the losses, per month (kWh).
   float surplus[12];
@@ -155,5 +156,6 @@ float CVindargast2::ComputePumpElectricityCost(int32_t collectors,
       static_cast<float>(static_cast<double>(InstallationPressureDrop) * 100 * 0.001 * n *
                              CollectorUnitFlow * sunshineHours * 2.778e-07 +
                          (n * 0.05 * 0.05 + 0.05) * sunshineHours * price);
+  PumpCost = money::OfValue(PumpElectricityCost);
   return PumpElectricityCost;
 }

@@ -36,18 +36,27 @@ struct HydraulicInputs {
 
   bool operator==(const HydraulicInputs& other) const;
   bool operator!=(const HydraulicInputs& other) const { return !(*this == other); }
+  // Whether the design's inputs are the same: the window's may differ.
+  bool SameDesign(const HydraulicInputs& other) const;
 
  private:
-  auto Tie() const {
+  auto WindowTie() const {
     return std::tie(fittingCounts, additionalDrop, fieldDrop, pipeLength, connection, inSeries,
-                    inParallel, collectors, unitFlow, unitPressureDrop, absorberVolume,
-                    outdoorPipes, indoorPipes, pipeDiameter, staticHeight, tanks, tank1PressureLoss,
+                    inParallel);
+  }
+  auto DesignTie() const {
+    return std::tie(collectors, unitFlow, unitPressureDrop, absorberVolume, outdoorPipes,
+                    indoorPipes, pipeDiameter, staticHeight, tanks, tank1PressureLoss,
                     tank1ExchangerVolume, tank2PressureLoss, tank2ExchangerVolume);
   }
 };
 
+inline bool HydraulicInputs::SameDesign(const HydraulicInputs& other) const {
+  return DesignTie() == other.DesignTie();
+}
+
 inline bool HydraulicInputs::operator==(const HydraulicInputs& other) const {
-  return Tie() == other.Tie();
+  return WindowTie() == other.WindowTie() && SameDesign(other);
 }
 
 // The figures of one "PRZELICZ": the installation's pressure drop and the record's results.
@@ -61,4 +70,10 @@ struct HydraulicFigures {
   float exchangerWaterVolume = 0;
   float pipeWaterVolume = 0;
   float totalWaterVolume = 0;
+};
+
+// One "PRZELICZ": its figures with the inputs they were computed from.
+struct HydraulicResult {
+  HydraulicInputs inputs;
+  HydraulicFigures figures;
 };

@@ -1,5 +1,6 @@
 #include "engine/vindargast2.h"
 
+#include <cstring>
 #include <optional>
 
 #include "engine/climate.h"
@@ -49,7 +50,7 @@ CVindargast2::CVindargast2(const CVindargast2& other)
 
 namespace {
 
-// The design's hydraulic figures, each with its member in the kept figures.
+// The design's hydraulic figures, each with its member in a result's figures.
 struct FigureField {
   float HydraulicFigures::*kept;
   float CFittings::*record;  // nullptr: the design's InstallationPressureDrop
@@ -74,9 +75,8 @@ float& Figure(CVindargast2& d, const FigureField& field) {
 }  // namespace
 
 void CVindargast2::ClearHydraulics() {
-  for (const FigureField& field : kFigureFields) Figure(*this, field) = 0;
-  HydraulicsComputed = 0;
-  HydraulicsKept = false;
+  Hydraulics.reset();
+  FollowHydraulics();
 }
 
 std::string CVindargast2::ClimateFault() const {
@@ -125,21 +125,85 @@ HydraulicInputs CVindargast2::HydraulicInputsOf(const CFittings& read) const {
   return in;
 }
 
-void CVindargast2::KeepHydraulics(const HydraulicInputs& inputs) {
-  for (const FigureField& field : kFigureFields)
-    KeptHydraulicFigures.*field.kept = Figure(*this, field);
-  KeptHydraulicInputs = inputs;
-  HydraulicsKept = true;
-  HydraulicsComputed = 1;
+HydraulicResult CVindargast2::ComputeHydraulics(CFittings& a) const {
+  const HydraulicInputs inputs = HydraulicInputsOf(a);
+  const float localLosses = a.SumLocalLosses();
+  const float diameter = static_cast<float>(SrednicaPrzewodu);
+  const double collectors = static_cast<double>(LiczbaKolektorow) * CollectorAbsorberVolume;
+  a.ComputePrice();
+  const float drop = a.ComputeTotalPressureDrop(diameter, LiczbaZasobnikow, localLosses,
+                                                Tank1PressureLoss, Tank2PressureLoss);
+  const float pipes = a.ComputePipeWaterVolume(diameter);
+  const float exchangers =
+      LiczbaZasobnikow == 1
+          ? Tank1ExchangerVolume
+          : static_cast<float>(static_cast<double>(Tank1ExchangerVolume) + Tank2ExchangerVolume);
+  const float total = static_cast<float>(collectors + pipes + exchangers);
+  const float vessel = a.ComputeVesselVolume(WysokoscStatyczna, total, CollectorAbsorberVolume);
+
+  // 100 mbar of pressure drop need 1 m of head; the pump moves every collector's flow, whatever
+  // the connection.
+  a.PumpHead = static_cast<float>(0.01 * drop);
+  a.PumpFlow = static_cast<float>(static_cast<double>(LiczbaKolektorow) * CollectorUnitFlow);
+  // The water volumes are stored as the fittings window shows them; the vessel from the unrounded
+  // total.
+  a.ExchangerWaterVolume =
+      ReadFloat(LiczbaZasobnikow == 1 ? FixedText(exchangers, 4, 2) : General4(exchangers));
+  a.CollectorWaterVolume = ReadFloat(FixedText(collectors, 4, 2));
+  a.PipeWaterVolume = ReadFloat(FixedText(pipes, 4, 2));
+  a.TotalWaterVolume = ReadFloat(FixedText(total, 4, 2));
+  a.VesselVolume = vessel;
+
+  HydraulicResult result;
+  result.inputs = inputs;
+  result.figures.installationPressureDrop = drop;
+  for (const FigureField& field : kFigureFields) {
+    if (field.record) result.figures.*field.kept = a.*field.record;
+  }
+  return result;
 }
 
-bool CVindargast2::FollowHydraulicInputs(const HydraulicInputs* now) {
-  const bool stand = HydraulicsKept && now != nullptr && *now == KeptHydraulicInputs;
-  if (stand == (HydraulicsComputed == 1)) return false;
-  for (const FigureField& field : kFigureFields)
-    Figure(*this, field) = stand ? KeptHydraulicFigures.*field.kept : 0.0f;
-  HydraulicsComputed = stand ? 1 : 0;
-  return true;
+void CVindargast2::CommitHydraulics(const CFittings& a, const HydraulicResult& result) {
+  Armatura = a;
+  CenaArmatury = a.FittingsPrice;
+  FittingsComputed = 1;
+  Hydraulics = result;
+  FollowHydraulics();
+}
+
+void CVindargast2::ComputeRecordHydraulics() {
+  Hydraulics.reset();
+  if (FittingsComputed == 1) {
+    // As the fittings window reads them at its "PRZELICZ": the field's drop of the connection and
+    // the design's pipes. The record itself stays as the file has it.
+    CFittings a = Armatura;
+    a.FieldPressureDrop = ComputeFieldPressureDrop();
+    a.DlugoscPrzewodow =
+        static_cast<float>(double(DlugoscPrzewodowWewnatrz) + DlugoscPrzewodowNaZewnatrz);
+    try {
+      Hydraulics = ComputeHydraulics(a);
+    } catch (const DesignInputError&) {
+      // A record the formulas refuse has no figures until a "PRZELICZ" gives it some.
+    }
+  }
+  FollowHydraulics();
+}
+
+bool CVindargast2::HydraulicsHold() const {
+  return Hydraulics && Hydraulics->inputs.SameDesign(HydraulicInputsOf(Armatura));
+}
+
+bool CVindargast2::FollowHydraulics() {
+  const bool hold = HydraulicsHold();
+  bool changed = false;
+  for (const FigureField& field : kFigureFields) {
+    const float figure = hold ? Hydraulics->figures.*field.kept : 0.0f;
+    float& mirror = Figure(*this, field);
+    // Compared by their bits: a figure of NaN is no change of itself.
+    if (std::memcmp(&mirror, &figure, sizeof figure) != 0) changed = true;
+    mirror = figure;
+  }
+  return changed;
 }
 
 float CVindargast2::ComputeRequiredTankVolume() {

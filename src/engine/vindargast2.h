@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/design_error.h"
@@ -105,15 +106,13 @@ class CVindargast2 {
   uint8_t ProjectLoaded = 0;      // a project file has been read
   uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
   uint8_t FittingsComputed = 0;   // the fittings window has computed, or a project's were read
-  // The fittings window's hydraulic figures (Armatura's pressure drop to water volumes, and
-  // InstallationPressureDrop) belong to the design as it is; a project file holds none of them.
-  uint8_t HydraulicsComputed = 0;
-  // The inputs and figures of the last "PRZELICZ", kept while an input differs from the value
-  // they were computed with, so that they stand again when every input is back; none are kept
-  // after an opened project, the factory settings or a set.
-  bool HydraulicsKept = false;
-  HydraulicInputs KeptHydraulicInputs;
-  HydraulicFigures KeptHydraulicFigures;
+  // The hydraulics of the last "PRZELICZ", or of an opened project's fittings record, held with
+  // the inputs they were computed from. Their figures (Armatura's pressure drop to water volumes,
+  // and InstallationPressureDrop, which the pump cost reads) stand while the design's inputs are
+  // the values they were computed with, and stand again when those are back; what is typed in the
+  // fittings window counts only from its next "PRZELICZ". None after the factory settings or a
+  // set: a project file holds no figures of its own.
+  std::optional<HydraulicResult> Hydraulics;
   float DlugoscPrzewodowNaZewnatrz = 0;  // outdoor pipes, m
   float DlugoscPrzewodowWewnatrz = 0;    // indoor pipes, m
   float Tank1InsulationThickness = 0;
@@ -222,6 +221,10 @@ class CVindargast2 {
   float AnnualHeatingDemand = 0;
   float HeatingCoverage = 0;      // %
   float PumpElectricityCost = 0;  // pump and controller per year
+  // The pump's yearly electricity cost the design counts with, in whole grosze: computed with the
+  // balance and again whenever the hydraulic figures it reads change; the cost window shows it and
+  // the user may type over it there. None (b/d) before the compute.
+  std::optional<money::Amount> PumpCost;
 
   // LiczbaOsob x DCWU x WspolczynnikKrotnosci, halved for each of two tanks; stored in
   // RequiredTankVolume.
@@ -261,8 +264,8 @@ class CVindargast2 {
                              const std::string& electricityPrice);
 
   // The pump's and controller's yearly electricity cost for the installation's pressure drop,
-  // the collectors' flow and the sunshine hours; stored in PumpElectricityCost. A price that is
-  // not a number raises NumberConversionError and stores nothing.
+  // the collectors' flow and the sunshine hours; stored in PumpElectricityCost and, to the grosz,
+  // in PumpCost. A price that is not a number raises NumberConversionError and stores nothing.
   float ComputePumpElectricityCost(int32_t collectors, const std::string& electricityPrice);
 
   // Sum of the first count values, added in order in single precision; 0 for count <= 0.
@@ -278,19 +281,29 @@ class CVindargast2 {
   // with insulation clears that cost).
   money::Amount SetPriceNetTotal() const;
 
-  // The fittings window's hydraulic figures back to 0 and HydraulicsComputed off, none kept: they
-  // were worked out for another design. The fittings' counts, prices and connection stay.
+  // The fittings window's hydraulic figures back to 0, none held: they were worked out for another
+  // design. The fittings' counts, prices and connection stay.
   void ClearHydraulics();
   // The hydraulic inputs of this design with the fittings record as "PRZELICZ" read it from the
   // window (read: its counts, additional drop, field drop, pipe length and connection).
   HydraulicInputs HydraulicInputsOf(const CFittings& read) const;
-  // "PRZELICZ" stored its figures, computed from inputs: they stand, and are kept with them.
-  void KeepHydraulics(const HydraulicInputs& inputs);
-  // The figures stand while now (none: the window's inputs are unreadable) is the inputs they
-  // were computed with, and go (0) while it is not; kept figures come back. True when they went
-  // or came back.
-  bool FollowHydraulicInputs(const HydraulicInputs* now);
-
+  // "PRZELICZ" of the fittings record a as it reads (its counts, prices, pipe length, additional
+  // and field drop, connection) in this design: a gets the price, the pressure drop, the pump's
+  // head and flow, the water volumes as shown and the vessel, and the result holds them with their
+  // inputs. Input the hydraulics cannot use (a pipe without bore, a static height of 21 m or more,
+  // a cost too large): DesignInputError; nothing of the design changes either way.
+  HydraulicResult ComputeHydraulics(CFittings& a) const;
+  // The computed record, its cost item and its result become the design's; the figures stand.
+  void CommitHydraulics(const CFittings& a, const HydraulicResult& result);
+  // The hydraulics of the fittings record as it stands, as an opened project gives them: read as
+  // the fittings window's "PRZELICZ" reads it (the field's drop of the connection, the design's
+  // pipe length); none when no record was read or the formulas refuse it. The record stays.
+  void ComputeRecordHydraulics();
+  // Whether the held figures were computed for the design's inputs as they are now.
+  bool HydraulicsHold() const;
+  // The figures stand (the held ones) while they hold and go (0) while they do not. True when
+  // they went or came back.
+  bool FollowHydraulics();
   // The chosen location's climate (a project file's or a catalogue row's) held to what a place can
   // have, by the location editor's rule: that editor's warning for the first value no place has,
   // the months' values before the latitude; empty when every value fits. Changes nothing.

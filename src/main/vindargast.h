@@ -190,15 +190,16 @@ class TForm1 : public QMainWindow, public CCatalogues {
   // hydraulic figures go, in Engine and on that window, until its next "PRZELICZ", and none are
   // kept to stand again; the pump cost follows (FollowHydraulics).
   void ClearHydraulics();
-  // An input the hydraulics read may have changed (the collectors, their connection, the pipes,
-  // the static height, the tanks, the fittings): the figures go while one differs from the value
-  // they were computed with and stand again when all are back (TWinArmatura).
+  // An opened project's fittings record gives the hydraulics, in Engine and on the fittings window.
+  void ComputeRecordHydraulics();
+  // An input the hydraulics read may have changed (the collectors, the pipes, the static height,
+  // the tanks): the figures go while one differs from the value they were computed with and stand
+  // again when all are back; the pump cost follows.
   void FollowHydraulicInputs();
-  // The pump's yearly electricity cost as the cost window shows it.
-  static QString PumpCostText();
   // The installation's pressure drop or the collectors' flow changed: the pump's electricity cost
-  // of the results on screen becomes the one the next compute would give, in Engine and in the
-  // cost window, so that no cost calculation counts the cost of a drop before.
+  // of the results on screen becomes the one the next compute would give, in the design and so in
+  // the cost window, so that no cost calculation counts the cost of a drop before; its results go
+  // only when the cost differs in whole grosze.
   void FollowHydraulics();
 
   // The tool bar: each writes its status text, then opens its window.

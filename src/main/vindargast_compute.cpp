@@ -384,7 +384,7 @@ void TForm1::ShowResults() {
   });
 
   if (WinKoszty) {
-    WinKoszty->ui().EEnergiaPompy->setText(PumpCostText());
+    WinKoszty->ShowPumpCost();
     WinKoszty->ui().PowKolektorow->setText(Text(
         FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2)));
     WinKoszty->ui().BitBtn1->setEnabled(true);
@@ -516,15 +516,11 @@ void ClearDesignResults(CVindargast2& d) {
         &d.AnnualHeatLoss, &d.AnnualHeatingDemand, &d.AnnualHotWaterCoverage, &d.HeatingCoverage,
         &d.PoolCoverage, &d.YieldPerSquareMetre, &d.PumpElectricityCost})
     *value = 0;
+  d.PumpCost.reset();
   d.Costs.ClearResults();
 }
 
 }  // namespace
-
-QString TForm1::PumpCostText() {
-  // Money to the grosz (111.80 zł a year, not "111.8"): the cost window's "OBLICZ" reads it back.
-  return Text(FixedText(Engine.PumpElectricityCost, 10, 2));
-}
 
 void TForm1::DesignChanged() {
   if (resultsShown_) ClearComputeResults();
@@ -542,7 +538,9 @@ void TForm1::FollowInsulationCosts() {
 }
 
 void TForm1::FollowHydraulicInputs() {
-  if (WinArmatura) WinArmatura->FollowHydraulicInputs();
+  const bool changed = Engine.FollowHydraulics();
+  if (WinArmatura) WinArmatura->ShowHydraulics();
+  if (changed) FollowHydraulics();
 }
 
 void TForm1::ClearHydraulics() {
@@ -551,13 +549,20 @@ void TForm1::ClearHydraulics() {
   FollowHydraulics();
 }
 
+void TForm1::ComputeRecordHydraulics() {
+  Engine.ComputeRecordHydraulics();
+  if (WinArmatura) WinArmatura->ShowHydraulics();
+  FollowHydraulics();
+}
+
 void TForm1::FollowHydraulics() {
   if (!resultsShown_) return;
-  const float before = Engine.PumpElectricityCost;
+  // Results go only for another amount: a drop of 50.1 mbar for 50 gives the same 112.44 zł.
+  const std::optional<money::Amount> before = Engine.PumpCost;
   Engine.ComputePumpElectricityCost(Engine.LiczbaKolektorow, ElectricityPrice());
   if (!WinKoszty) return;
-  WinKoszty->ui().EEnergiaPompy->setText(PumpCostText());
-  if (Engine.PumpElectricityCost != before) WinKoszty->PumpCostChanged();
+  WinKoszty->ShowPumpCost();
+  if (Engine.PumpCost != before) WinKoszty->PumpCostChanged();
 }
 
 void TForm1::ClearResults() {

@@ -106,6 +106,9 @@ void OpenProject(TForm1& form) {
       0, "Plik " + FileNameOnly(*name) + QString::fromUtf8(" został pomyślnie wczytany"));
   RefreshInputsFromEngine(form);
   form.ClearResults();
+  // The file's fittings record gives the design's hydraulics, as its "PRZELICZ" did when it was
+  // saved: the pump cost of the next compute is the one it had. So for every project file read.
+  form.ComputeRecordHydraulics();
   const float required = Engine.ComputeRequiredTankVolume();
   if (WinZasobnik) WinZasobnik->RequiredVolume = required;
 }
@@ -150,6 +153,7 @@ void RestoreFactorySettings(TForm1& form) {
   }
   RefreshInputsFromEngine(form);
   form.ClearResults();
+  form.ComputeRecordHydraulics();
   SaveDefaultSettings();
 }
 
@@ -160,6 +164,7 @@ void ReadDefaultSettings(TForm1& form) {
   }
   if (Engine.ReadProjectFile(kDefaultFile) > 0) {
     RefreshInputsFromEngine(form);
+    form.ComputeRecordHydraulics();
   } else {
     platform::PlainBox(QString::fromUtf8("Błąd podczas wczytywania domyślnych danych "));
   }

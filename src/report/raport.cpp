@@ -6,7 +6,9 @@
 #include "app/windows.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/vindargast.h"
 #include "platform/file_dialog.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
@@ -90,6 +92,7 @@ PaybackTexts CurrentPaybackTexts() {
                                e.StaticText16, e.StaticText17, e.StaticText18, e.StaticText19};
     for (int i = 0; i < 8; ++i) t.Emissions[i] = Text(labels[i]);
   }
+  t.PumpCost = Engine.PumpCost ? MoneyText(Engine.PumpCost->Zl(), DotFormatSettings) : "b/d";
   return t;
 }
 

@@ -31,6 +31,9 @@ struct PaybackTexts {
   std::string Edit7, Edit8, Edit3, Edit4, Edit5, Edit6, Edit1, Edit11;
   std::string StaticText77, StaticText65, StaticText67;
   std::string Emissions[8];  // the calculator's CO2, SO2, CO, NOx, dust, TOC, 16 WWA and BaP
+  // The design's yearly pump electricity cost, as the cost window shows it; "b/d" before the
+  // compute.
+  std::string PumpCost;
 };
 
 // "Zwrot z inwestycji i efekt ekologiczny": one page.

@@ -86,8 +86,8 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
       {"Stopa dyskonta", flags[1].c_str(), WithUnit(t.Edyskont, "[%]")},
       {"Roczne koszty serwisowania instalacji", flags[2].c_str(),
        MoneyText(c.IleEksploatacja, DotFormatSettings)},
-      {"Roczny koszt energii elektrycznej do napędu pompy", flags[3].c_str(),
-       MoneyText(c.PumpEnergyCost, DotFormatSettings)},
+      // The design's, not the one the last "OBLICZ" read (of a drop before, or of another design).
+      {"Roczny koszt energii elektrycznej do napędu pompy", flags[3].c_str(), t.PumpCost},
       {"Zakładany czas eksploatacji [lata]", nullptr, t.ElataEksploatacji},
   };
   y = 370;

@@ -16,6 +16,7 @@
 #include "app/windows.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
@@ -47,7 +48,7 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     WinArmatura->ui().EKolankoCena->setText(QStringLiteral("10"));
     WinArmatura->ui().BitBtn1->click();
     WinArmatura->hide();
-    ASSERT_EQ(Engine.HydraulicsComputed, 1);
+    ASSERT_TRUE(Engine.HydraulicsHold());
     ASSERT_NE(Engine.InstallationPressureDrop, 0.0f);
     ASSERT_NE(WinArmatura->ui().EWysokoscPodnoszenia->text(), "");
     Form1->BitBtn2Click();
@@ -63,8 +64,13 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     platform::SetCell(WinWyniki->ui().tabZanieczyszczenia, 1, 0, "1850.4");
   }
 
-  // hydraulicsGo: the change was one of an input the hydraulics read, or the design was replaced.
+  // What becomes of the hydraulic figures: they go (an input the hydraulics read changed, or a set
+  // replaced the devices), they stay, or they are those of a project file's fittings record.
+  enum class Hydraulics { kGo, kStay, kOfTheFile };
   void ExpectNoResult(bool hydraulicsGo = true) {
+    ExpectNoResult(hydraulicsGo ? Hydraulics::kGo : Hydraulics::kStay);
+  }
+  void ExpectNoResult(Hydraulics hydraulics) {
     const Ui::TForm1& f = Form1->ui();
     EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, 0.0f);
     EXPECT_EQ(Engine.HotWaterSolarEnergy[6], 0.0f);
@@ -96,13 +102,25 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 1, 0), "b/d");
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 0, 0), "CO2");
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 2, 0), "kg/rok");
-    if (hydraulicsGo) {
+    if (hydraulics == Hydraulics::kGo) {
       // The hydraulic figures go too, and the fittings window shows none, not 0.
       ExpectNoHydraulicFigures(*WinArmatura);
+    } else if (hydraulics == Hydraulics::kOfTheFile) {
+      // Those of a "PRZELICZ" of the file's fittings in the fittings window, as it shows them.
+      ASSERT_TRUE(Engine.HydraulicsHold());
+      const float drop = Engine.InstallationPressureDrop;
+      EXPECT_NE(drop, 0.0f);
+      Form1->ToolButton4Click();
+      const QString head = WinArmatura->ui().EWysokoscPodnoszenia->text();
+      EXPECT_NE(head, "");
+      WinArmatura->ui().BitBtn1->click();
+      EXPECT_EQ(Engine.InstallationPressureDrop, drop);
+      EXPECT_EQ(WinArmatura->ui().EWysokoscPodnoszenia->text(), head);
+      WinArmatura->hide();
     } else {
       // An input the hydraulics never read leaves their figures, and the pressure drop the next
       // compute prices the pump's electricity with.
-      EXPECT_EQ(Engine.HydraulicsComputed, 1);
+      EXPECT_TRUE(Engine.HydraulicsHold());
       EXPECT_NE(Engine.InstallationPressureDrop, 0.0f);
       EXPECT_NE(WinArmatura->ui().EWysokoscPodnoszenia->text(), "");
     }
@@ -124,23 +142,26 @@ class ResultsClearTest : public StartedWithDefaultsTest {
 };
 
 TEST_F(ResultsClearTest, OpeningAProjectLeavesNoResultOfTheDesignBefore) {
-  // A project file holds the fittings and their price, not their hydraulics.
+  // A project file holds the fittings and their price; its hydraulics are those of its fittings,
+  // never the figures of the design before.
   Engine.Armatura.KolankoLiczba = 6;
   Engine.Armatura.KolankoCena = 12.5f;
   Engine.CenaArmatury = 75;
+  Engine.FittingsComputed = 1;
   ASSERT_EQ(Engine.WriteProjectFile(folder_.File("projekt.xml")), 1);
   ComputeAndShow();
+  const float dropBefore = Engine.InstallationPressureDrop;
   dialogs_.files.push_back(QString::fromStdString(folder_.File("projekt.xml")));
   project::OpenProject(*Form1);
   ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik projekt.xml został pomyślnie wczytany"));
-  ExpectNoResult();
+  EXPECT_GT(Engine.InstallationPressureDrop, dropBefore);  // 6 elbows, not 4
+  ExpectNoResult(Hydraulics::kOfTheFile);
   // What the file brings stays, and the fittings window shows it.
   EXPECT_EQ(Engine.Armatura.KolankoLiczba, 6);
   EXPECT_EQ(Engine.CenaArmatury, 75.0f);
   Form1->ToolButton4Click();
   EXPECT_EQ(WinArmatura->ui().EKolankoLiczba->text(), "6");
   EXPECT_EQ(WinArmatura->ui().EKolankoCena->text(), "12.5");
-  EXPECT_EQ(WinArmatura->ui().EWysokoscPodnoszenia->text(), "");
   WinArmatura->hide();
   // The next compute shows results again.
   Form1->BitBtn2Click();
@@ -151,7 +172,7 @@ TEST_F(ResultsClearTest, OpeningAProjectLeavesNoResultOfTheDesignBefore) {
 TEST_F(ResultsClearTest, RestoringTheFactorySettingsLeavesNoResult) {
   ComputeAndShow();
   project::RestoreFactorySettings(*Form1);
-  ExpectNoResult();
+  ExpectNoResult(Hydraulics::kOfTheFile);
 }
 
 TEST_F(ResultsClearTest, LoadingADeviceSetLeavesNoResult) {
@@ -262,7 +283,7 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     EXPECT_TRUE(f.BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
     EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), "1234");
-    EXPECT_EQ(Engine.HydraulicsComputed, 1);
+    EXPECT_TRUE(Engine.HydraulicsHold());
     // The cost results go, and the cost window shows the new item.
     EXPECT_FALSE(Engine.Costs.ResultsComputed);
     EXPECT_EQ(WinKoszty->ui().Edit11->text(), "b/d");
@@ -322,13 +343,13 @@ TEST_F(ResultsClearTest, InputsBackAtTheirValuesKeepThePressureDrop) {
       {"a digit typed into the collectors' count and taken back",
        [&f] {
          QTest::keyClicks(f.ELiczbaKolektorow, "1");
-         ASSERT_EQ(Engine.HydraulicsComputed, 0);  // 10 times as many collectors meanwhile
+         ASSERT_FALSE(Engine.HydraulicsHold());  // 10 times as many collectors meanwhile
          QTest::keyClick(f.ELiczbaKolektorow, Qt::Key_Backspace);
        }},
       {"a digit typed into an elbow count and taken back",
        [&w] {
          QTest::keyClicks(w.EKolankoLiczba, "7");
-         ASSERT_EQ(Engine.HydraulicsComputed, 0);
+         ASSERT_TRUE(Engine.HydraulicsHold());  // counts from the next "PRZELICZ"
          ASSERT_EQ(w.ESumaStratCisnienia->text(), "");
          QTest::keyClick(w.EKolankoLiczba, Qt::Key_Backspace);
        }},
@@ -342,7 +363,7 @@ TEST_F(ResultsClearTest, InputsBackAtTheirValuesKeepThePressureDrop) {
     const QString pumpCost = WinKoszty->ui().EEnergiaPompy->text();
     WinArmatura->show();
     c.change();
-    EXPECT_EQ(Engine.HydraulicsComputed, 1);
+    EXPECT_TRUE(Engine.HydraulicsHold());
     EXPECT_EQ(Engine.InstallationPressureDrop, drop);
     EXPECT_EQ(w.ESumaStratCisnienia->text(), shownDrop);
     WinArmatura->hide();
@@ -376,8 +397,9 @@ TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
 }
 
 // Typing in the fittings window changes no thermal figure: the main window keeps its results and
-// commands. A count takes the hydraulic figures and the pressure drop away (and with it the drop's
-// part of the pump cost, as the next compute would give it); a price takes only the sum shown.
+// commands. Until the next "PRZELICZ" it changes no figure of the design either: a count takes
+// only the window's hydraulic figures away, not the pressure drop nor the pump cost it gives; a
+// price takes only the sum shown.
 TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
   const Ui::TWinArmatura& w = WinArmatura->ui();
   const struct {
@@ -393,6 +415,8 @@ TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
     ComputeAndShow();
     const float solar = Engine.AnnualHotWaterSolarEnergy;
     const float item = Engine.CenaArmatury;
+    const float drop = Engine.InstallationPressureDrop;
+    const float pumpCost = ShownPumpCost();
     WinArmatura->show();
     QTest::keyClicks(c.edit, "5");
     EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, solar);
@@ -402,15 +426,82 @@ TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
     EXPECT_EQ(Engine.CenaArmatury, item);
     EXPECT_EQ(w.ESumaCenaArmatura->text(), "");
-    EXPECT_EQ(Engine.HydraulicsComputed, c.hydraulicsGo ? 0 : 1);
+    EXPECT_TRUE(Engine.HydraulicsHold());
+    EXPECT_EQ(Engine.InstallationPressureDrop, drop);
     EXPECT_EQ(w.EWysokoscPodnoszenia->text().isEmpty(), c.hydraulicsGo);
-    // The pump cost shown is the one the next compute gives.
-    const float shown = ShownPumpCost();
+    // The pump cost shown is that of the design, and the one the next compute gives.
+    EXPECT_EQ(ShownPumpCost(), pumpCost);
     Form1->BitBtn2Click();
-    EXPECT_EQ(ShownPumpCost(), shown);
+    EXPECT_EQ(ShownPumpCost(), pumpCost);
     WinArmatura->hide();
     c.edit->clear();
   }
+}
+
+// One design gives one pump cost: a project saved and opened again computes the pump cost it had,
+// for its fittings record gives the hydraulics; typing in the fittings window changes neither the
+// pump cost nor the next compute's until "PRZELICZ".
+TEST_F(ResultsClearTest, AnOpenedProjectGivesThePumpCostItWasSavedWith) {
+  ComputeAndShow();
+  const QString pumpCost = WinKoszty->ui().EEnergiaPompy->text();
+  ASSERT_TRUE(Engine.PumpCost);
+  ASSERT_EQ(pumpCost.toStdString(), money::Text(*Engine.PumpCost));
+  const QString file = QString::fromStdString(folder_.File("pompa.xml"));
+  dialogs_.files.push_back(file);
+  project::SaveProject(*Form1);
+  dialogs_.files.push_back(file);
+  project::OpenProject(*Form1);
+  ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik pompa.xml został pomyślnie wczytany"));
+  EXPECT_FALSE(Engine.PumpCost);  // no compute yet
+  Form1->BitBtn2Click();
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
+
+  Form1->ToolButton4Click();
+  Ui::TWinArmatura& w = WinArmatura->ui();
+  QTest::keyClicks(w.EDodatkoweStratyCisn, "5");
+  QTest::keyClicks(w.EKolankoLiczba, "1");
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
+  Form1->BitBtn2Click();
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
+  w.BitBtn1->click();  // "PRZELICZ" of what was typed
+  WinArmatura->hide();
+  EXPECT_GT(ShownPumpCost(), ReadFloat(pumpCost.toStdString()));
+}
+
+// The results of the cost window's "OBLICZ" that counted the pump cost go when "PRZELICZ" gives
+// another pump cost in whole grosze, not when it gives the same amount of another float.
+TEST_F(ResultsClearTest, CostResultsGoOnlyForAnotherPumpCostInGrosze) {
+  ComputeAndShow();
+  Ui::TWinKoszty& k = WinKoszty->ui();
+  k.CheckEnergiaPompy->setChecked(true);
+  k.Einflacja->setText(QStringLiteral("0"));
+  k.ElataEksploatacji->setText(QStringLiteral("10"));
+  k.EKosztZakupu->setText(QStringLiteral("1"));
+  k.ESprawnoscProcesu->setText(QStringLiteral("100"));
+  const auto przelicz = [](const char* drop) {
+    Form1->ToolButton4Click();
+    WinArmatura->ui().EDodatkoweStratyCisn->setText(QString::fromUtf8(drop));
+    WinArmatura->ui().BitBtn1->click();
+    WinArmatura->hide();
+  };
+  przelicz("50");
+  const QString pumpCost = k.EEnergiaPompy->text();
+  const float unrounded = Engine.PumpElectricityCost;
+  k.BitBtn1->click();
+  ASSERT_TRUE(Engine.Costs.ResultsComputed);
+  const QString payback = k.EOkresZwrotu->text();
+  ASSERT_NE(payback, "b/d");
+
+  przelicz("50.1");
+  ASSERT_NE(Engine.PumpElectricityCost, unrounded);  // another float of the same amount
+  ASSERT_EQ(k.EEnergiaPompy->text(), pumpCost);
+  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_EQ(k.EOkresZwrotu->text(), payback);
+
+  przelicz("80");
+  EXPECT_NE(k.EEnergiaPompy->text(), pumpCost);
+  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_EQ(k.EOkresZwrotu->text(), "b/d");
 }
 
 // A "PRZELICZ" that moves the pressure drop moves the pump cost at once, as the next compute gives
@@ -483,7 +574,7 @@ TEST_F(ResultsClearTest, WhatChangesNothingKeepsTheResults) {
   EXPECT_TRUE(f.BitBtn11->isEnabled());
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
   EXPECT_NE(platform::Cell(f.TabelaKolektorow, 2, 1), "");
-  EXPECT_EQ(Engine.HydraulicsComputed, 1);
+  EXPECT_TRUE(Engine.HydraulicsHold());
   EXPECT_NE(Engine.InstallationPressureDrop, 0.0f);
 }
 

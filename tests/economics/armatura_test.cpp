@@ -229,7 +229,9 @@ TEST_F(ArmaturaTest, ShowingAfterACalculationRefillsTheEditsFromTheRecord) {
   CFittings computedFrom = a;
   computedFrom.RodzajPolaczenia = 2;
   computedFrom.FieldPressureDrop = Engine.CollectorUnitPressureDrop;
-  Engine.KeepHydraulics(Engine.HydraulicInputsOf(computedFrom));
+  HydraulicResult held{Engine.HydraulicInputsOf(computedFrom), {}};
+  held.figures.pumpFlow = 240;
+  Engine.Hydraulics = held;
   Engine.CenaArmatury = 200;  // typed in the cost window, or brought by a project file
   window.ui().ESumaCenaArmatura->setText("999.00");  // the sum of a design before
   window.show();
@@ -281,48 +283,53 @@ TEST_F(ArmaturaTest, ShowingAgainShowsNoSumOfOtherCounts) {
 }
 
 // The hydraulic figures belong to the design "PRZELICZ" worked them out for: the user's change of
-// an input they read, in this window or in the main window, takes them away, in Engine and on the
-// window, until the next "PRZELICZ"; the fittings and their price stay. A showing then shows no
-// figure. A price feeds no hydraulic figure: it takes only the sum shown.
+// a design input they read (in the main window, or a collector's unit value here) takes them away,
+// in Engine and on the window, until the next "PRZELICZ" or until the value is back. What is typed
+// in this window's fittings counts from the next "PRZELICZ": the design's figures (and the pump
+// cost they give) stay, and the window shows none while its inputs are not theirs. A showing then
+// shows no figure. A price feeds no hydraulic figure: it takes only the sum shown.
 TEST_F(ArmaturaTest, AChangeOfAnInputTakesTheHydraulicFiguresAway) {
   TWinArmatura& window = Armatura();
   Ui::TWinArmatura& w = window.ui();
   const Ui::TForm1& f = Form1->ui();
+  enum Goes { kNothing, kFromTheWindow, kFromTheDesign };
   const struct {
     const char* name;
     std::function<void()> change;
     bool sumGoes;  // the fittings' sum shown is no longer that of the counts and prices shown
-    bool hydraulicsGo;
+    Goes figures;
   } cases[] = {
-      {"an elbow count typed", [&w] { QTest::keyClicks(w.EKolankoLiczba, "1"); }, true, true},
-      {"a price typed", [&w] { QTest::keyClicks(w.EZawZwrCena, "5"); }, true, false},
+      {"an elbow count typed", [&w] { QTest::keyClicks(w.EKolankoLiczba, "1"); }, true,
+       kFromTheWindow},
+      {"a price typed", [&w] { QTest::keyClicks(w.EZawZwrCena, "5"); }, true, kNothing},
       {"a digit of the price per metre taken away",
-       [&w] { QTest::keyClick(w.ECenaZaMetr, Qt::Key_Backspace); }, true, false},
+       [&w] { QTest::keyClick(w.ECenaZaMetr, Qt::Key_Backspace); }, true, kNothing},
       {"a digit of the additional drop taken away",
-       [&w] { QTest::keyClick(w.EDodatkoweStratyCisn, Qt::Key_Backspace); }, false, true},
-      {"the series connection chosen", [&w] { w.RSeries->click(); }, false, true},
-      {"a unit flow typed", [&w] { QTest::keyClicks(w.EJednostkoweNatezenie, "5"); }, false, true},
+       [&w] { QTest::keyClick(w.EDodatkoweStratyCisn, Qt::Key_Backspace); }, false, kFromTheWindow},
+      {"the series connection chosen", [&w] { w.RSeries->click(); }, false, kFromTheWindow},
+      {"a unit flow typed", [&w] { QTest::keyClicks(w.EJednostkoweNatezenie, "5"); }, false,
+       kFromTheDesign},
       {"the collectors' count typed in the main window",
        [&f] {
          f.ELiczbaKolektorow->clear();
          QTest::keyClicks(f.ELiczbaKolektorow, "3");
        },
-       false, true},
+       false, kFromTheDesign},
       {"the collectors' count they were computed with typed again in the main window",
        [&f] {
          const QString count = f.ELiczbaKolektorow->text();
          f.ELiczbaKolektorow->clear();
          QTest::keyClicks(f.ELiczbaKolektorow, count);
        },
-       false, false},
+       false, kNothing},
       {"the static height typed in the main window",
        [&f] {
          f.EHStatyczna->clear();
          QTest::keyClicks(f.EHStatyczna, "3");
        },
-       false, true},
+       false, kFromTheDesign},
       {"the persons' count typed in the main window",
-       [&f] { QTest::keyClicks(f.ELiczbaOsob, "3"); }, false, false},
+       [&f] { QTest::keyClicks(f.ELiczbaOsob, "3"); }, false, kNothing},
   };
   window.show();
   for (const auto& c : cases) {
@@ -330,20 +337,22 @@ TEST_F(ArmaturaTest, AChangeOfAnInputTakesTheHydraulicFiguresAway) {
     EnterFittings(window.ui);
     w.RPararell->setChecked(true);
     w.BitBtn1->click();
-    ASSERT_EQ(Engine.HydraulicsComputed, 1);
+    ASSERT_TRUE(Engine.HydraulicsHold());
     ASSERT_GT(Engine.Armatura.PumpHead, 0.0f);
     ASSERT_NE(w.ECalkowitaPojWodna->text(), "");
     const float price = Engine.CenaArmatury;
+    const float drop = Engine.InstallationPressureDrop;
 
     ASSERT_EQ(w.ESumaCenaArmatura->text(), "360.00");
 
     const QString head = w.EWysokoscPodnoszenia->text();
     c.change();
-    if (c.hydraulicsGo) {
+    if (c.figures == kFromTheDesign) {
       ExpectNoHydraulicFigures(window);
     } else {
-      EXPECT_EQ(Engine.HydraulicsComputed, 1);
-      EXPECT_EQ(w.EWysokoscPodnoszenia->text(), head);
+      EXPECT_TRUE(Engine.HydraulicsHold());
+      EXPECT_EQ(Engine.InstallationPressureDrop, drop);
+      EXPECT_EQ(w.EWysokoscPodnoszenia->text(), c.figures == kNothing ? head : "");
     }
     EXPECT_EQ(Engine.CenaArmatury, price);  // the cost item, until the next "PRZELICZ"
     EXPECT_EQ(w.ESumaCenaArmatura->text(), c.sumGoes ? "" : "360.00");
@@ -353,7 +362,7 @@ TEST_F(ArmaturaTest, AChangeOfAnInputTakesTheHydraulicFiguresAway) {
     window.hide();
     window.show();
     EXPECT_EQ(w.EKolankoCena->text(), "10");
-    EXPECT_EQ(w.EWysokoscPodnoszenia->text(), c.hydraulicsGo ? "" : head);
+    EXPECT_EQ(w.EWysokoscPodnoszenia->text(), c.figures == kNothing ? head : "");
   }
   window.hide();
 }
@@ -387,8 +396,9 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
          QTest::keyClicks(w.EKolankoCena, "15");
        },
        "380.00", true},
-      // Set as a project or the main window would: the hydraulics stand, only the drop differs.
-      {"another additional drop", [&w] { w.EDodatkoweStratyCisn->setText("20"); }, "380.00", true},
+      // The drop counts in the cost results only through the pump cost, which this calculation
+      // did not count: they stay.
+      {"another additional drop", [&w] { w.EDodatkoweStratyCisn->setText("20"); }, "380.00", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 // volume, the total cost, the collector field's drop and flow, and SumValues.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -243,53 +244,115 @@ TEST(DesignState, FieldPressureDropAndFlowByConnection) {
   }
 }
 
-// The hydraulic figures stand while the inputs they were computed from are the same values: they
-// go (0) when one differs and come back when all are back; what the hydraulics do not read (the
-// second tank of a one-tank design, the mixed connection's counts in another connection, central
-// heating) changes nothing, and figures cleared for another design never come back.
-TEST(DesignState, HydraulicFiguresFollowTheirInputs) {
+namespace {
+
+// Four collectors of 60 l/h and 10 mbar in parallel, one tank, four elbows at 10 zł and 9 m of
+// pipe at 12.35 zł.
+CVindargast2 HydraulicDesign() {
   CVindargast2 d = MakeDefaultDesign();
   d.LiczbaZasobnikow = 1;
-  d.Armatura.RodzajPolaczenia = 2;
-  d.Armatura.KolankoLiczba = 4;
-  d.InstallationPressureDrop = 99.41f;
-  d.Armatura.TotalPressureDrop = 99.41f;
-  d.Armatura.TotalWaterVolume = 15.52f;
-  const CFittings read = d.Armatura;
-  d.KeepHydraulics(d.HydraulicInputsOf(read));
-  ASSERT_EQ(d.HydraulicsComputed, 1);
+  d.CollectorUnitFlow = 60;
+  d.CollectorUnitPressureDrop = 10;
+  d.CollectorAbsorberVolume = 1.5f;
+  d.Tank1PressureLoss = 5;
+  d.Tank1ExchangerVolume = 5.5f;
+  CFittings& a = d.Armatura;
+  a.RodzajPolaczenia = 2;
+  a.KolankoLiczba = 4;
+  a.KolankoCena = 10;
+  a.DlugoscPrzewodow = 9;
+  a.CenaZaMetr = 12.35f;
+  return d;
+}
 
-  const auto follow = [&d](const CFittings& now) {
-    const HydraulicInputs inputs = d.HydraulicInputsOf(now);
-    return d.FollowHydraulicInputs(&inputs);
+}  // namespace
+
+// The hydraulic result is held with the inputs it was computed from: its figures stand while the
+// design's inputs are those values, go (0) when one differs and stand again when all are back.
+// What the hydraulics do not read changes nothing, nor what is typed in the fittings window (the
+// record's counts, its connection): that counts from the next "PRZELICZ".
+TEST(DesignState, HydraulicResultHoldsWithItsInputs) {
+  CVindargast2 d = HydraulicDesign();
+  CFittings a = d.Armatura;
+  a.FieldPressureDrop = d.ComputeFieldPressureDrop();
+  const HydraulicResult result = d.ComputeHydraulics(a);
+  const float drop = result.figures.installationPressureDrop;
+  ASSERT_GT(drop, 0.0f);
+  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);  // computing changes nothing of the design
+  EXPECT_FALSE(d.Hydraulics);
+  d.CommitHydraulics(a, result);
+  EXPECT_TRUE(d.HydraulicsHold());
+  EXPECT_EQ(d.InstallationPressureDrop, drop);
+  EXPECT_EQ(d.Armatura.TotalWaterVolume, result.figures.totalWaterVolume);
+  EXPECT_EQ(ShortestText(d.CenaArmatury), "151.15");
+
+  const struct {
+    const char* name;
+    std::function<void(CVindargast2&, int)> change;  // +1 changes, -1 takes the change back
+    bool figuresGo;
+  } cases[] = {
+      {"another collector count", [](CVindargast2& x, int s) { x.LiczbaKolektorow += s; }, true},
+      {"another static height", [](CVindargast2& x, int s) { x.WysokoscStatyczna += s; }, true},
+      {"other outdoor pipes", [](CVindargast2& x, int s) { x.DlugoscPrzewodowNaZewnatrz += s; },
+       true},
+      {"the second tank of a one-tank design",
+       [](CVindargast2& x, int s) { x.Tank2ExchangerVolume += s; }, false},
+      {"central heating", [](CVindargast2& x, int s) { x.CWUCO += s; }, false},
+      {"elbows typed in the fittings window",
+       [](CVindargast2& x, int s) { x.Armatura.KolankoLiczba += s; }, false},
+      {"a connection chosen in the fittings window",
+       [](CVindargast2& x, int s) { x.Armatura.RodzajPolaczenia -= s; }, false},
   };
-  d.Tank2ExchangerVolume = 7.25f;
-  d.CWUCO = 1 - d.CWUCO;
-  CFittings mixedCounts = read;
-  mixedCounts.Szeregowo = 3;
-  EXPECT_FALSE(follow(mixedCounts));
-  EXPECT_EQ(d.InstallationPressureDrop, 99.41f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(d, 1);
+    EXPECT_EQ(d.FollowHydraulics(), c.figuresGo);
+    EXPECT_EQ(d.HydraulicsHold(), !c.figuresGo);
+    EXPECT_EQ(d.InstallationPressureDrop, c.figuresGo ? 0.0f : drop);
+    EXPECT_EQ(d.Armatura.TotalWaterVolume, c.figuresGo ? 0.0f : result.figures.totalWaterVolume);
+    c.change(d, -1);
+    EXPECT_EQ(d.FollowHydraulics(), c.figuresGo);
+    EXPECT_EQ(d.InstallationPressureDrop, drop);
+    EXPECT_EQ(d.Armatura.PumpHead, result.figures.pumpHead);
+  }
 
-  d.LiczbaKolektorow += 1;
-  EXPECT_TRUE(follow(read));
-  EXPECT_EQ(d.HydraulicsComputed, 0);
-  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
-  EXPECT_EQ(d.Armatura.TotalWaterVolume, 0.0f);
-  d.LiczbaKolektorow -= 1;
-  EXPECT_TRUE(follow(read));
-  EXPECT_EQ(d.InstallationPressureDrop, 99.41f);
-  EXPECT_EQ(d.Armatura.TotalPressureDrop, 99.41f);
-  EXPECT_EQ(d.Armatura.TotalWaterVolume, 15.52f);
-
-  // A window whose inputs are no numbers computes nothing.
-  EXPECT_TRUE(d.FollowHydraulicInputs(nullptr));
-  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
-  EXPECT_TRUE(follow(read));
-
+  // Figures cleared for another design never come back.
   d.ClearHydraulics();
-  EXPECT_FALSE(follow(read));
+  EXPECT_FALSE(d.Hydraulics);
   EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
-  EXPECT_EQ(d.HydraulicsComputed, 0);
+  EXPECT_FALSE(d.FollowHydraulics());
+  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
+}
+
+// An opened project's fittings record gives its hydraulics, as its "PRZELICZ" in the window
+// would: the field drop that of its connection. A record no file gave, or one the formulas
+// refuse, gives none.
+TEST(DesignState, TheRecordOfAProjectGivesItsHydraulics) {
+  CVindargast2 pressed = HydraulicDesign();
+  CFittings a = pressed.Armatura;
+  a.FieldPressureDrop = pressed.ComputeFieldPressureDrop();
+  const HydraulicResult result = pressed.ComputeHydraulics(a);
+
+  CVindargast2 opened = HydraulicDesign();
+  opened.FittingsComputed = 1;
+  opened.CenaArmatury = 99.99f;  // the file's item, which the user may have typed
+  opened.ComputeRecordHydraulics();
+  ASSERT_TRUE(opened.HydraulicsHold());
+  EXPECT_EQ(opened.InstallationPressureDrop, result.figures.installationPressureDrop);
+  EXPECT_EQ(opened.Armatura.VesselVolume, result.figures.vesselVolume);
+  EXPECT_EQ(opened.CenaArmatury, 99.99f);
+
+  CVindargast2 unread = HydraulicDesign();
+  unread.ComputeRecordHydraulics();
+  EXPECT_FALSE(unread.Hydraulics);
+  EXPECT_EQ(unread.InstallationPressureDrop, 0.0f);
+
+  CVindargast2 refused = HydraulicDesign();
+  refused.FittingsComputed = 1;
+  refused.SrednicaPrzewodu = 2;  // no bore
+  refused.ComputeRecordHydraulics();
+  EXPECT_FALSE(refused.Hydraulics);
+  EXPECT_EQ(refused.InstallationPressureDrop, 0.0f);
 }
 
 TEST(DesignState, SumValues) {

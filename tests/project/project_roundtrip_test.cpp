@@ -162,6 +162,9 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       Engine.Costs.NfosigwSubsidyOn = 0;
       TakeDeviceData(Engine);
       project::RefreshInputsFromEngine(*Form1);
+      // The hydraulics of its fittings record, as every read of a project file gives them.
+      Engine.FittingsComputed = 1;
+      Form1->ComputeRecordHydraulics();
 
       Ui::TWinKoszty& k = WinKoszty->ui();
       const struct {

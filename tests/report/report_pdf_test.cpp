@@ -21,8 +21,10 @@
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
 #include "engine/catalogue.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/vindargast.h"
 #include "pdf_tools.h"
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
@@ -504,6 +506,44 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsBdForWhatWasNotComputed) {
     EXPECT_TRUE(line.endsWith(QString::fromUtf8(row.printed)))
         << row.label << ": " << line.toStdString();
   }
+}
+
+// The payback page prints the design's yearly pump electricity cost, the amount the cost window
+// shows: not the one the last "OBLICZ" read (of a drop before, or of another design), nor 0 before
+// any; an amount the user typed over it; "b/d" before the compute.
+TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsPumpCost) {
+  Engine = ComputedDesign({false, false, 1});
+  ChoosePaybackOnly();
+  ASSERT_TRUE(Engine.PumpCost);
+  ASSERT_NE(money::Text(*Engine.PumpCost), "0.00");
+  const auto printed = [this](const char* file) {
+    return LineStartingWith(PageLayoutText(Save(file), 1),
+                            QString::fromUtf8("Roczny koszt energii"))
+        .simplified()
+        .toStdString();
+  };
+  const auto line = [](const char* flag, double zl) {
+    return "Roczny koszt energii elektrycznej do napędu pompy " + std::string(flag) + " " +
+           MoneyText(zl, DotFormatSettings);
+  };
+  // No cost "OBLICZ" yet: the record's amount is 0.
+  EXPECT_EQ(printed("przed-obliczeniem.pdf"), line("Nie", Engine.PumpCost->Zl()));
+
+  // "OBLICZ" read 110.25 zł; "PRZELICZ" made it 111.80 since.
+  Engine.Costs.PumpEnergyCost = 110.25f;
+  Engine.PumpCost = money::Read("111.80");
+  EXPECT_EQ(printed("po-przeliczeniu.pdf"), line("Nie", 111.80));
+
+  Ui::TWinKoszty& k = windows->koszty->ui();
+  k.CheckEnergiaPompy->setChecked(true);
+  k.EEnergiaPompy->clear();
+  QTest::keyClicks(k.EEnergiaPompy, "125.5");
+  EXPECT_EQ(printed("wpisany.pdf"), line("Tak", 125.50));
+
+  Engine.PumpCost.reset();  // a design opened since, not computed
+  Engine.Costs.PumpEnergyCost = 999.99f;
+  EXPECT_EQ(printed("bez-obliczen.pdf"),
+            "Roczny koszt energii elektrycznej do napędu pompy Tak b/d");
 }
 
 // The cost window was last shown for another design: the report prints the sums of this one,

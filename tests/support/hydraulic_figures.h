@@ -11,7 +11,7 @@
 
 inline void ExpectNoHydraulicFigures(TWinArmatura& window) {
   const CFittings& a = Engine.Armatura;
-  EXPECT_EQ(Engine.HydraulicsComputed, 0);
+  EXPECT_FALSE(Engine.HydraulicsHold());
   for (float figure : {Engine.InstallationPressureDrop, a.TotalPressureDrop, a.PumpHead, a.PumpFlow,
                        a.VesselVolume, a.CollectorWaterVolume, a.ExchangerWaterVolume,
                        a.PipeWaterVolume, a.TotalWaterVolume})
