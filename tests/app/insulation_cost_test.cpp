@@ -9,6 +9,7 @@
 
 #include "app/windows.h"
 #include "economics/koszt.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
@@ -113,7 +114,7 @@ TEST_F(ProgramInsulationCostTest, TheSetPriceTotalAndTheReportFollowTheInsulatio
 
   TypeLength(outdoor, "6");
   EXPECT_EQ(Engine.InsulationCost, 53.4f);
-  const std::string total = NetTotalText(InstallationTotal(Engine));
+  const std::string total = money::Text(Engine.NetTotal());  // in grosze, not through a float
   EXPECT_EQ(WinKoszty->ui().ESumaKoszt->text().toStdString(), total);
   EXPECT_NE(WinKoszty->ui().ESumaKoszt->text(), withOneMetre);
   EXPECT_EQ(CurrentPaybackTexts().ESumaKoszt, total);
