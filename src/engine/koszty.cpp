@@ -28,9 +28,9 @@ FuelDataFault CheckFuelData(int32_t heatingType, const FuelData& data) {
 }
 
 double CKoszty::NetTotalGrosze(const std::string& netText) {
-  const std::optional<money::Amount> net = money::Read(netText);
-  if (!net) ReadFloat(netText);  // the conversion error of a text that is no number
-  return net ? net->grosze() : money::OfStored(ReadFloat(netText)).grosze();
+  if (const std::optional<money::Amount> net = money::Read(netText)) return net->grosze();
+  // A text that is no number raises the conversion error here.
+  return money::OfStored(ReadFloat(netText)).grosze();
 }
 
 std::optional<double> CKoszty::GrossTotalOf(const std::string& netText, float vat) {
