@@ -6,11 +6,16 @@
 
 #include "engine/catalogue.h"
 #include "engine/cost_limit.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
 
 namespace {
+
+double LineGrosze(float quantity, float price) {
+  return money::LineOfStored(quantity, price).grosze();
+}
 
 // Columns of a thickness row.
 constexpr size_t kKindColumn = 1;

@@ -133,6 +133,13 @@ Amount Line(const Decimal& quantity, const Decimal& price) {
   return GroszeOf(Wide(quantity.digits) * price.digits * 100, quantity.scale + price.scale);
 }
 
+Amount LineOfStored(float quantity, float price) {
+  const std::optional<Decimal> q = QuantityOfStored(quantity);
+  const std::optional<Decimal> p = QuantityOfStored(price);
+  if (!q || !p) return Amount::Grosze(double(quantity) * double(price) * 100);
+  return Line(*q, *p);
+}
+
 Amount Percent(Amount base, const Decimal& rate) {
   if (!(std::fabs(base.grosze()) < kExactLimit))
     return Amount::Grosze(base.grosze() * rate.digits * std::pow(10.0, -rate.scale - 2));

@@ -59,6 +59,9 @@ Decimal Count(int64_t count);
 // One line of an invoice: quantity x unit price, each as written, the product rounded half a
 // grosz away from zero once (2.5 m at 10.19 zł is 25.48 zł; 2 at 1.0025 zł is 2.01 zł).
 Amount Line(const Decimal& quantity, const Decimal& price);
+// The line of a quantity and a unit price the design stores as floats, each read as the text it
+// shows (8.95 zł/m over 0.5 m is 4.475 zł, so 4.48, where the floats make 4.4749999).
+Amount LineOfStored(float quantity, float price);
 // A percentage of an amount (the VAT of a net total), rounded to the grosz as a line is.
 Amount Percent(Amount base, const Decimal& rate);
 

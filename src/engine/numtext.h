@@ -41,11 +41,6 @@ std::string CurrencyText(double value, int precision, const CurrencyFormat& form
 // digits enough to round only to the grosz (1234.56, where five digits made 1 234.60 of it).
 std::string MoneyText(double value, const CurrencyFormat& format);
 
-// An invoice line in whole grosze: quantity x unit price as their shortest texts read (the
-// amounts shown: 8.95 zł/m over 0.5 m is 4.475 zł, so 4.48, where the floats make 4.4749999),
-// multiplied exactly and rounded half a grosz away from zero. An integer-valued double.
-double LineGrosze(float quantity, float unitPrice);
-
 // Shorthands used throughout.
 inline std::string General15(double value) {
   return GeneralText(value, 15, 0);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/catalogue.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
@@ -36,9 +37,14 @@ TEST(InsulationCost, AnInvoiceLineIsTheExactProductOfTheTextsToTheGrosz) {
       {123456.7f, 98.76f, 1219258369},  // 12192583.692 zł
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LineGrosze(c.quantity, c.price), c.grosze) << c.quantity << " x " << c.price;
+    const double grosze = money::LineOfStored(c.quantity, c.price).grosze();
+    // Past 2^53 grosze no amount is exact: the product then only stays the nearest doubles' size.
+    if (std::fabs(c.grosze) >= 9007199254740992.0)
+      EXPECT_DOUBLE_EQ(grosze, c.grosze) << c.quantity << " x " << c.price;
+    else
+      EXPECT_EQ(grosze, c.grosze) << c.quantity << " x " << c.price;
   }
-  EXPECT_FALSE(std::signbit(LineGrosze(-0.1f, 0.04f)));  // no "-0.00"
+  EXPECT_FALSE(std::signbit(money::LineOfStored(-0.1f, 0.04f).grosze()));  // no "-0.00"
 }
 
 class InsulationCostTest : public testing::Test {
