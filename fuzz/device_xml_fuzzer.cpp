@@ -17,6 +17,7 @@
 #include "engine/cellgrid.h"
 #include "engine/numtext.h"
 #include "engine/urzadzenie.h"
+#include "engine/value_rules.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -56,6 +57,10 @@ void ReadOne(const std::vector<xml::Element>& nodes, int index, int layout) {
     fuzz::Expect(Written(device) == fresh, "a failed read changed the device");
     return;
   } catch (const NumberConversionError&) {
+    fuzz::Expect(Written(device) == fresh, "a failed read changed the device");
+    return;
+  } catch (const values::ValueError&) {
+    // A size, a price or a count no device can have is refused as a non-number is.
     fuzz::Expect(Written(device) == fresh, "a failed read changed the device");
     return;
   }

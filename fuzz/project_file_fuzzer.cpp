@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/numtext.h"
+#include "engine/value_rules.h"
 #include "engine/vindargast2.h"
 #include "fuzz_support.h"
 #include "project/project_format.h"
@@ -65,6 +66,7 @@ bool Read(const xml::Document& document, CVindargast2& design, project::WindowUp
   } catch (const project::ValueRangeError&) {
   } catch (const xml::Error&) {
   } catch (const NumberConversionError&) {
+  } catch (const values::ValueError&) {
   }
   return false;
 }

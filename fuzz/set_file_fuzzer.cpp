@@ -11,6 +11,7 @@
 
 #include "engine/numtext.h"
 #include "engine/set_file.h"
+#include "engine/value_rules.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -75,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const xml::Error&) {
     return 0;
   } catch (const NumberConversionError&) {
+    return 0;
+  } catch (const values::ValueError&) {
     return 0;
   }
   CVindargast2 design = MakeDefaultDesign();
