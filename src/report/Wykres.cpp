@@ -183,8 +183,12 @@ void TWinWykres::FormCreate() {
     SetPen(canvas, 1, Qt::DashLine);
     for (int y : {70, 120, 170, 20}) canvas.drawLine(15, y, 650, y);
     SetPen(canvas, 1, Qt::SolidLine);
+    // Each percent stands just inside the axis, above its grid line: the 15 pixels left of the
+    // axis hold no "100%" in this system's fonts, and across the axis it reads as struck through.
     const char* const percents[4] = {"100%", "75%", "50%", "25%"};
-    for (int i = 0; i < 4; ++i) TextOut(canvas, 5, 15 + 50 * i, QString::fromLatin1(percents[i]));
+    const int textHeight = canvas.fontMetrics().height();
+    for (int i = 0; i < 4; ++i)
+      TextOut(canvas, 19, 20 + 50 * i - textHeight, QString::fromLatin1(percents[i]));
     DrawMonthNumbers(canvas, 222);
   }
   ui().Image2->setPixmap(efficiencyCanvas_);

@@ -322,6 +322,24 @@ TEST_F(ReportWindowsTest, ChartBarsAndLabelsStandOnTheirAxes) {
   EXPECT_EQ(ui().Shape58->geometry(), QRect(efficiency.x() + 372, efficiency.y() + 134, 10, 85));
 }
 
+// The efficiency chart's percent texts read whole: nothing is drawn left of the axis, where
+// "100%" has no room in this system's fonts, and each text stands above its grid line.
+TEST_F(ReportWindowsTest, EfficiencyPercentsStayClearOfTheAxis) {
+  const QImage chart = wykres_->ui().Image2->pixmap().toImage();
+  ASSERT_FALSE(chart.isNull());
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 0; y < chart.height(); ++y)
+    for (int x = 0; x < 14; ++x)
+      ASSERT_EQ(chart.pixel(x, y), white) << "left of the axis at " << x << "," << y;
+  // Some ink of each text just right of the axis, in the band above its line.
+  for (const int line : {20, 70, 120, 170}) {
+    bool ink = false;
+    for (int y = line - 12; y < line - 1 && !ink; ++y)
+      for (int x = 18; x < 40 && !ink; ++x) ink = qGray(chart.pixel(x, y)) < 128;
+    EXPECT_TRUE(ink) << "no percent above the line at " << line;
+  }
+}
+
 // Each series' bars and legend swatch are filled with its colour inside a black box.
 TEST_F(ReportWindowsTest, ChartBarsAndSwatchesHaveTheirSeriesColours) {
   for (int month = 0; month < 12; ++month) {
