@@ -23,32 +23,10 @@ using economics::FuelCell;
 
 namespace {
 
-constexpr int32_t kLastHeatingType = 7;
-constexpr int32_t kHeatPump = 7;
-
-// Heating types 1 to 3 give their emission factors per m3 of flue gas; 1 to 6 are fuels burnt in a
-// boiler, with a calorific value and carbon and sulphur contents.
-bool FluGasFuel(int32_t type) {
-  return type >= 1 && type <= 3;
-}
-bool BurntFuel(int32_t type) {
-  return type >= 1 && type <= 6;
-}
-
-// Built-in emission factors of boilers burning types 1 to 4, for the manual and the automatic
-// boiler: CO, NOx, dust, TOC, 16 WWA and BaP (Edit3 to Edit8), then per type the carbon and
-// sulphur contents, the efficiency and the calorific value.
-struct FactorSet {
-  const char* factors[6];
-  const char* efficiency[4];
-};
-const FactorSet kManualBoiler = {{"5000", "400", "200", "150", "15", "0.15"},
-                                 {"75", "75", "75", "75"}};
-const FactorSet kAutomaticBoiler = {{"1200", "400", "125", "75", "5", "0.075"},
-                                    {"80", "80", "80", "78"}};
-const char* const kCarbon[4] = {"70", "50", "50", "50"};
-const char* const kSulphur[4] = {"0.65", "0.1", "0.1", "0.1"};
-const char* const kCalorificValue[4] = {"7.5", "4.1", "5.1", "5"};
+using costs::kHeatPump;
+using costs::kLastHeatingType;
+using ecology::BurntFuel;
+const auto FluGasFuel = ecology::FlueGasFuel;
 
 }  // namespace
 
@@ -227,12 +205,11 @@ void TWinKalkulatorEkologiczny::CheckBox1Click() {
 void TWinKalkulatorEkologiczny::LoadFactorSet(bool automaticBoiler) {
   const int32_t type = ChosenFuel();
   if (type < 1 || type > 4) return;
-  const FactorSet& set = automaticBoiler ? kAutomaticBoiler : kManualBoiler;
-  for (int i = 0; i < 6; ++i) Inputs()[i + 2].edit->setText(QString::fromUtf8(set.factors[i]));
-  ui().Edit12->setText(QString::fromUtf8(kCarbon[type - 1]));
-  ui().Edit13->setText(QString::fromUtf8(kSulphur[type - 1]));
-  ui().Edit2->setText(QString::fromUtf8(set.efficiency[type - 1]));
-  ui().Edit1->setText(QString::fromUtf8(kCalorificValue[type - 1]));
+  // The design's built-in factors of the boiler kind, as the sheet holds them.
+  ecology::EcologySheet& sheet = Engine.EcologySheet;
+  sheet.ChooseBoiler(type, automaticBoiler);
+  for (int input : {2, 3, 4, 5, 6, 7, 11, 12, 1, 0})
+    Inputs()[input].edit->setText(QString::fromStdString(sheet.At(input).text));
 }
 
 void TWinKalkulatorEkologiczny::RadioButton1Click() {

@@ -146,6 +146,35 @@ Amount Percent(Amount base, const Decimal& rate) {
   return GroszeOf(Wide(static_cast<int64_t>(base.grosze())) * rate.digits, rate.scale + 2);
 }
 
+namespace {
+
+// A decimal with a scale from 0 to 12: "1600" may read as 16 x 10^2.
+std::optional<Decimal> Scaled(Decimal value) {
+  if (value.scale < -6 || value.scale > 12) return std::nullopt;
+  for (; value.scale < 0; ++value.scale) value.digits *= 10;
+  return value;
+}
+
+}  // namespace
+
+std::optional<Amount> WithRate(const Decimal& net, const Decimal& rate) {
+  const std::optional<Decimal> price = Scaled(net);
+  const std::optional<Decimal> r = Scaled(rate);
+  if (!price || !r) return std::nullopt;
+  const Wide hundred = 100 * Power10(r->scale);
+  return Amount::Grosze(static_cast<double>(RoundedQuotient(
+      Wide(price->digits) * 100 * (hundred + r->digits), Power10(price->scale) * hundred)));
+}
+
+std::optional<Amount> WithoutRate(const Decimal& gross, const Decimal& rate) {
+  const std::optional<Decimal> price = Scaled(gross);
+  const std::optional<Decimal> r = Scaled(rate);
+  if (!price || !r || r->digits <= -100 * Power10(r->scale)) return std::nullopt;
+  const Wide hundred = 100 * Power10(r->scale);
+  return Amount::Grosze(static_cast<double>(RoundedQuotient(
+      Wide(price->digits) * 100 * hundred, Power10(price->scale) * (hundred + r->digits))));
+}
+
 std::string Text(Amount amount) {
   const double grosze = amount.grosze();
   if (!(std::fabs(grosze) < 9e15)) return FixedText(amount.Zl(), 30, 2);

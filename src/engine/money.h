@@ -65,6 +65,13 @@ Amount LineOfStored(float quantity, float price);
 // A percentage of an amount (the VAT of a net total), rounded to the grosz as a line is.
 Amount Percent(Amount base, const Decimal& rate);
 
+// A unit price with a rate (the VAT) added, and a price the rate is taken out of: net x (100 +
+// rate) / 100 and gross x 100 / (100 + rate), each rounded half a grosz away from zero once (0.85
+// zł gross at 8 % is 0.79 zł net; 0.79 zł net at 23 % is 0.97 zł gross). None for a decimal with
+// more digits than the exact arithmetic holds.
+std::optional<Amount> WithRate(const Decimal& net, const Decimal& rate);
+std::optional<Amount> WithoutRate(const Decimal& gross, const Decimal& rate);
+
 // Two decimals, "." before the grosze, "-" before a negative amount, no grouping: "39274.66".
 std::string Text(Amount amount);
 

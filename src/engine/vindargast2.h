@@ -18,7 +18,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/cost_sheet.h"
 #include "engine/design_error.h"
+#include "engine/ecology_sheet.h"
 #include "engine/fittings.h"
 #include "engine/hydraulic_inputs.h"
 #include "engine/koszty.h"
@@ -68,6 +70,10 @@ class CVindargast2 {
 
   CFittings Armatura;  // fittings counts and prices, hydraulic results
   CKoszty Costs;       // heating type, fuel data, economic assumptions, yearly costs
+  // The cost window's and the ecological calculator's design as typed; an open reads it with the
+  // rest of the design into a copy.
+  costs::CostSheet Sheet;
+  ecology::EcologySheet EcologySheet;
 
   OwnedDevice<CKolektor> SelectedCollector;
   OwnedDevice<CSterownik> SelectedController;

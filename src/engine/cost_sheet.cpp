@@ -1,0 +1,435 @@
+#include "engine/cost_sheet.h"
+
+#include "engine/koszty.h"
+#include "engine/numtext.h"
+
+namespace costs {
+
+namespace {
+
+const char* const kNoVat = "Nie podano stawki VAT: wpisz ją w pole „VAT” (%).";
+
+// Reads a number the way the conversions of the windows do; a text that is none is the refusal
+// of the conversion error, on its field.
+bool ReadNumber(const std::string& text, Field field, float& value, Refusal& refusal) {
+  try {
+    value = ReadFloat(text);
+    return true;
+  } catch (const NumberConversionError& error) {
+    refusal = {error.what(), field};
+    return false;
+  }
+}
+
+}  // namespace
+
+std::string PriceUnit(int32_t type) {
+  switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      // The cost formula takes the price of a tonne of a solid fuel.
+      return "[zł/tona]";
+    case 5:
+      return "[zł/litr]";
+    case 6:
+      return "[zł/m3]";
+    default:
+      return "[zł/kWh]";
+  }
+}
+
+std::optional<std::string> CalorificUnit(int32_t type) {
+  switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      return "[kWh/kg]";
+    case 5:
+      return "[kWh/litr]";
+    case 6:
+      return "[kWh/m3]";
+    default:
+      return std::nullopt;  // heat and the heat pump are priced per kWh
+  }
+}
+
+std::string EfficiencyCaption(int32_t type) {
+  return type == kHeatPump ? "Współczynnik COP" : "Sprawność procesu";
+}
+
+FuelRow FuelRowOf(const std::vector<std::string>& row) {
+  const auto cell = [&row](size_t col) { return col < row.size() ? row[col] : std::string(); };
+  return {cell(1), cell(2), cell(3), cell(4)};
+}
+
+std::optional<money::Amount> NetPriceOf(const std::string& gross, const std::string& vat) {
+  const std::optional<money::Decimal> price = money::ReadDecimal(gross);
+  const std::optional<money::Decimal> rate = money::ReadDecimal(vat);
+  if (!price || !rate) return std::nullopt;
+  return money::WithoutRate(*price, *rate);
+}
+
+std::optional<money::Amount> GrossPriceOf(const std::string& net, const std::string& vat) {
+  const std::optional<money::Decimal> price = money::ReadDecimal(net);
+  const std::optional<money::Decimal> rate = money::ReadDecimal(vat);
+  if (!price || !rate) return std::nullopt;
+  return money::WithRate(*price, *rate);
+}
+
+bool ComputeInputs::operator==(const ComputeInputs& o) const {
+  return investment == o.investment && subsidy == o.subsidy && growth == o.growth &&
+         inflation == o.inflation && upkeep == o.upkeep && pumpCost == o.pumpCost &&
+         discount == o.discount && serviceLife == o.serviceLife && fuelPrice == o.fuelPrice &&
+         calorificValue == o.calorificValue && efficiency == o.efficiency &&
+         heatingType == o.heatingType && net == o.net && npv == o.npv &&
+         loanSubsidy == o.loanSubsidy;
+}
+
+bool LoanReading::operator==(const LoanReading& o) const {
+  const LoanTerms& a = terms;
+  const LoanTerms& b = o.terms;
+  return a.CollectorArea == b.CollectorArea && a.EligibleCost == b.EligibleCost &&
+         a.SubsidyPercent == b.SubsidyPercent && a.LoanAmount == b.LoanAmount &&
+         a.InterestRate == b.InterestRate && a.CommissionRate == b.CommissionRate &&
+         a.OtherCosts == b.OtherCosts && a.LoanMonths == b.LoanMonths &&
+         a.WaitingMonths == b.WaitingMonths && a.TaxScale == b.TaxScale &&
+         grossBasis == o.grossBasis;
+}
+
+CostSheet::CostSheet() {
+  // The form's own texts.
+  Slot(Field::Vat) = {"22", Origin::Defaults};
+  Slot(Field::Subsidy) = {"0", Origin::Defaults};
+  Tick(Option::Inflation, true);
+}
+
+void CostSheet::SetDesignBasis(money::Amount net, int32_t collectors, float area) {
+  netTotal_ = net;
+  collectors_ = collectors;
+  area_ = area;
+}
+
+void CostSheet::Set(Field field, const std::string& text, Origin origin) {
+  const bool typed = origin == Origin::User || origin == Origin::File;
+  switch (field) {
+    case Field::GrossTotal: {
+      // Typed against the gross total the net total and the VAT give.
+      const std::optional<money::Amount> derived = Sums().gross;
+      if (text.empty() || !typed) {
+        grossTyped_.reset();
+      } else {
+        grossTyped_ = HeldAmount{text, derived};
+      }
+      break;
+    }
+    case Field::EligibleCost:
+    case Field::LoanAmount: {
+      std::optional<HeldAmount>& held = field == Field::EligibleCost ? eligibleTyped_ : loanTyped_;
+      if (text.empty() || !typed) {
+        held.reset();
+      } else {
+        held = HeldAmount{text, GrossInForce()};
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  Slot(field) = {text, origin};
+  // A file's prices are both as saved.
+  if (origin != Origin::File &&
+      (field == Field::Vat || field == Field::FuelPriceGross || field == Field::FuelPriceNet))
+    FollowFuelPrice();
+}
+
+void CostSheet::ChooseNet(bool net) {
+  net_ = net;
+  FollowFuelPrice();
+}
+
+void CostSheet::FollowFuelPrice() {
+  const Field basis = net_ ? Field::FuelPriceNet : Field::FuelPriceGross;
+  const Field follower = net_ ? Field::FuelPriceGross : Field::FuelPriceNet;
+  const std::string& price = At(basis).text;
+  // An empty price is one the user is about to type: the other keeps its text meanwhile.
+  if (price.empty()) return;
+  const std::string& vat = At(Field::Vat).text;
+  const std::optional<money::Amount> other =
+      net_ ? GrossPriceOf(price, vat) : NetPriceOf(price, vat);
+  Slot(follower) = {other ? money::Text(*other) : std::string(), Origin::Derived};
+}
+
+void CostSheet::ChooseHeating(int32_t type, const FuelRow& row) {
+  heating_ = {type, row.name};
+  // A choice prices the fuel gross, as the catalogue does.
+  net_ = false;
+  Slot(Field::FuelPriceGross) = {row.grossPrice, Origin::Catalogue};
+  Slot(Field::CalorificValue) = {row.calorificValue, Origin::Catalogue};
+  Slot(Field::Efficiency) = {row.efficiency, Origin::Catalogue};
+  FollowFuelPrice();
+}
+
+void CostSheet::OpenHeating(int32_t type, int32_t fuelDataType, const FuelRow& row) {
+  if (type == fuelDataType) {
+    heating_ = {type, row.name};
+    return;
+  }
+  // The file's fuel data were the cost window's choice of another type: they would price this
+  // type's fuel at that one's price. The type takes its own catalogue data.
+  const bool net = net_;
+  ChooseHeating(type, row);
+  net_ = net;
+  const std::optional<money::Amount> price = NetPriceOf(row.grossPrice, At(Field::Vat).text);
+  Slot(Field::FuelPriceNet) = {price ? money::Text(*price) : std::string(), Origin::Catalogue};
+}
+
+Totals CostSheet::Sums() const {
+  Totals totals;
+  totals.net = netTotal_;
+  const std::optional<money::Decimal> rate = money::ReadDecimal(At(Field::Vat).text);
+  if (!rate) return totals;
+  totals.vat = money::Percent(netTotal_, *rate);
+  totals.gross = netTotal_ + *totals.vat;
+  totals.grossInForce = totals.gross;
+  if (grossTyped_ && grossTyped_->basis == totals.gross) {
+    const std::optional<money::Amount> typed = money::Read(grossTyped_->text);
+    totals.grossInForce = typed;
+  }
+  return totals;
+}
+
+std::string CostSheet::VatText() const {
+  const Totals totals = Sums();
+  return totals.vat ? money::Text(*totals.vat) : std::string("b/d");
+}
+
+std::string CostSheet::GrossTotalText() const {
+  const Totals totals = Sums();
+  if (grossTyped_ && grossTyped_->basis == totals.gross) return grossTyped_->text;
+  return totals.gross ? money::Text(*totals.gross) : std::string("b/d");
+}
+
+money::Amount CostSheet::EligibleOf(money::Amount gross, int32_t collectors, float area) {
+  const std::optional<money::Decimal> each = money::QuantityOfStored(area);
+  if (!each) return gross;
+  const money::Decimal all{each->digits * collectors, each->scale};
+  const money::Amount cap =
+      money::Line(all, money::Decimal{static_cast<int64_t>(kEligibleCostPerSquareMetre), 0});
+  return cap < gross ? cap : gross;
+}
+
+const std::string* CostSheet::HeldText(const std::optional<HeldAmount>& held,
+                                       std::optional<money::Amount> basis) {
+  return held && held->basis == basis ? &held->text : nullptr;
+}
+
+std::string CostSheet::LoanFigureText(Field field) const {
+  const std::optional<money::Amount> gross = GrossInForce();
+  const std::optional<HeldAmount>& held =
+      field == Field::EligibleCost ? eligibleTyped_ : loanTyped_;
+  if (const std::string* typed = HeldText(held, gross)) return *typed;
+  return gross ? money::Text(EligibleOf(*gross, collectors_, area_)) : std::string();
+}
+
+std::optional<LoanReading> CostSheet::ReadLoan(Refusal& refusal) const {
+  const std::optional<money::Amount> gross = GrossInForce();
+  if (!gross) {
+    refusal = {kNoVat, Field::Vat};
+    return std::nullopt;
+  }
+  LoanReading reading;
+  reading.grossBasis = *gross;
+  LoanTerms& terms = reading.terms;
+  // The area and the eligible cost come first, and have no message of their own.
+  if (!ReadNumber(At(Field::CollectorArea).text, Field::CollectorArea, terms.CollectorArea,
+                  refusal) ||
+      !ReadNumber(LoanFigureText(Field::EligibleCost), Field::EligibleCost, terms.EligibleCost,
+                  refusal))
+    return std::nullopt;
+  const struct {
+    Field field;
+    float LoanTerms::*term;
+    const char* emptyMessage;
+  } inputs[] = {
+      {Field::LoanPercent, &LoanTerms::SubsidyPercent, "Puste pole wysokość procentowa dotacji!"},
+      {Field::LoanAmount, &LoanTerms::LoanAmount, "Puste pole wysokość kredytu!"},
+      {Field::InterestRate, &LoanTerms::InterestRate, "Puste pole oprocentowanie kredytu!"},
+      {Field::CommissionRate, &LoanTerms::CommissionRate,
+       "Puste pole prowizja za udzielenie kredytu!"},
+      {Field::OtherLoanCosts, &LoanTerms::OtherCosts, "Puste pole inne koszty udzielenia kredytu!"},
+      {Field::LoanMonths, &LoanTerms::LoanMonths, "Puste pole okres kredytowania!"},
+      {Field::WaitingMonths, &LoanTerms::WaitingMonths, "Puste pole czas oczekiwania na dotacje!"},
+  };
+  for (const auto& input : inputs) {
+    const std::string text =
+        input.field == Field::LoanAmount ? LoanFigureText(Field::LoanAmount) : At(input.field).text;
+    if (text.empty()) {
+      refusal = {input.emptyMessage, input.field};
+      return std::nullopt;
+    }
+    if (!ReadNumber(text, input.field, terms.*input.term, refusal)) return std::nullopt;
+  }
+  if (taxScale_ < 0) {
+    refusal = {"Nie wybrano stosowanej skali podatkowej!", Field::TaxScale};
+    return std::nullopt;
+  }
+  terms.TaxScale = taxScale_;
+  return reading;
+}
+
+std::optional<Refusal> CostSheet::ComputeLoan() {
+  Refusal refusal;
+  const std::optional<LoanReading> reading = ReadLoan(refusal);
+  if (!reading) return refusal;
+  LoanOutcome outcome{*reading, ComputeSubsidisedLoan(reading->terms)};
+  // An eligible cost above the collectors' cap is cut down to it: the cut one is the user's
+  // amount from now on, held against the same gross total.
+  if (outcome.result.EligibleCost != reading->terms.EligibleCost) {
+    const std::string capped = money::Text(money::OfStored(outcome.result.EligibleCost));
+    eligibleTyped_ = HeldAmount{capped, reading->grossBasis};
+    Slot(Field::EligibleCost) = {capped, Origin::User};
+    outcome.reading.terms.EligibleCost = ReadFloat(capped);
+  }
+  loan_ = outcome;
+  return std::nullopt;
+}
+
+std::optional<LoanOutcome> CostSheet::Loan() const {
+  if (!loan_) return std::nullopt;
+  Refusal refusal;
+  const std::optional<LoanReading> reading = ReadLoan(refusal);
+  if (!reading || !(*reading == loan_->reading)) return std::nullopt;
+  return loan_;
+}
+
+ComputeReading CostSheet::ReadCompute() const {
+  ComputeReading reading;
+  Refusal refusal;
+  const auto refuse = [&reading](const Refusal& r) {
+    reading.refusal = r;
+    reading.warnings.clear();
+    return reading;
+  };
+  const Totals totals = Sums();
+  if (!totals.vat) return refuse({kNoVat, Field::Vat});
+  ComputeInputs in;
+  in.net = net_;
+  in.npv = Ticked(Option::Npv);
+  in.heatingType = heating_.type;
+
+  // The fuel data, under the chosen radio.
+  const Field priceField = net_ ? Field::FuelPriceNet : Field::FuelPriceGross;
+  FuelData fuel;
+  const auto readFuel = [&](Field field, std::optional<float>& value) {
+    if (At(field).text.empty()) return true;
+    float number = 0;
+    if (!ReadNumber(At(field).text, field, number, refusal)) return false;
+    value = number;
+    return true;
+  };
+  if (!readFuel(priceField, fuel.Price) || !readFuel(Field::Efficiency, fuel.Efficiency) ||
+      !readFuel(Field::CalorificValue, fuel.CalorificValue))
+    return refuse(refusal);
+  switch (CheckFuelData(heating_.type, fuel)) {
+    case FuelDataFault::None:
+      break;
+    case FuelDataFault::Price:
+      return refuse({"Nie podano kosztu zakupu paliwa lub energii !!!", priceField});
+    case FuelDataFault::HeatPumpCop:
+      return refuse({"Współczynnik COP musi być wiekszy od 0 !!!", Field::Efficiency});
+    case FuelDataFault::Efficiency:
+      return refuse({"Sprawność procesu musi być większa od 0 !!!", Field::Efficiency});
+    case FuelDataFault::CalorificValue:
+      return refuse({"Wartość opałowa musi być większa od 0 !!!", Field::CalorificValue});
+  }
+  in.fuelPrice = *fuel.Price;
+  in.efficiency = *fuel.Efficiency;
+  in.calorificValue = fuel.CalorificValue;
+
+  const std::string& life = At(Field::ServiceLife).text;
+  if (!life.empty() && !ReadNumber(life, Field::ServiceLife, in.serviceLife, refusal))
+    return refuse(refusal);
+  if (!(in.serviceLife > 0))
+    return refuse(
+        {"Nie można wykonać obliczeń dla okresu eksploatacji równego 0 lat !", Field::ServiceLife});
+
+  // The investment: the net total, or the gross total in force (one typed over it too).
+  if (net_) {
+    in.investment = totals.net;
+  } else if (!totals.grossInForce) {
+    float ignored = 0;
+    ReadNumber(grossTyped_ ? grossTyped_->text : std::string(), Field::GrossTotal, ignored,
+               refusal);
+    return refuse(refusal);
+  } else {
+    in.investment = *totals.grossInForce;
+  }
+
+  // An option ticked without its value counts 0, with a notice; one that is no number refuses.
+  const auto option = [&](Option box, Field field, float& value, const char* emptyMessage) {
+    if (!Ticked(box)) return true;
+    if (At(field).text.empty()) {
+      reading.warnings.push_back({emptyMessage, field});
+      return true;
+    }
+    return ReadNumber(At(field).text, field, value, refusal);
+  };
+  float subsidy = 0;
+  if (!option(Option::Subsidy, Field::Subsidy, subsidy,
+              "Zaznaczono dotację, lecz nie podano jej wartości "))
+    return refuse(refusal);
+  if (Ticked(Option::Subsidy) && !At(Field::Subsidy).text.empty())
+    in.subsidy = money::Read(At(Field::Subsidy).text).value_or(money::OfValue(subsidy));
+  if (Ticked(Option::Growth)) {
+    if (!option(Option::Growth, Field::Growth, in.growth,
+                "Zaznaczono inflację cen paliw i energii, lecz nie podano jego wartości "))
+      return refuse(refusal);
+  } else if (!ReadNumber(At(Field::Inflation).text, Field::Inflation, in.growth, refusal)) {
+    // Energy prices follow inflation: its rate is read whether or not inflation is ticked.
+    return refuse(refusal);
+  }
+  if (!option(Option::Upkeep, Field::Upkeep, in.upkeep,
+              "Zaznaczono koszt utrzymania instalacji, lecz nie podano jego wartości ") ||
+      !option(Option::PumpCost, Field::PumpCost, in.pumpCost,
+              "Zaznaczono koszt energii elektrycznej do napędu pompy, lecz nie podano jego "
+              "wartości ") ||
+      !option(Option::Discount, Field::Discount, in.discount,
+              "Zaznaczono dyskont, lecz nie podano jego wartości ") ||
+      !option(Option::Inflation, Field::Inflation, in.inflation,
+              "Zaznaczono inflację pozostałych cen, lecz nie podano jej wartości "))
+    return refuse(refusal);
+
+  if (Ticked(Option::Loan)) {
+    const std::optional<LoanOutcome> loan = Loan();
+    if (loan) in.loanSubsidy = money::OfStored(loan->result.NetSubsidy);
+  }
+  reading.inputs = in;
+  return reading;
+}
+
+void CostSheet::HoldResults(const ComputeInputs& inputs, const CostResults& results) {
+  results_ = HeldResults{inputs, results};
+}
+
+std::optional<CostResults> CostSheet::Results() const {
+  if (!results_) return std::nullopt;
+  const ComputeReading now = ReadCompute();
+  if (!now.inputs || *now.inputs != results_->inputs) return std::nullopt;
+  return results_->results;
+}
+
+bool CostSheet::operator==(const CostSheet& o) const {
+  return inputs_ == o.inputs_ && options_ == o.options_ && net_ == o.net_ &&
+         taxScale_ == o.taxScale_ && heating_ == o.heating_ && grossTyped_ == o.grossTyped_ &&
+         eligibleTyped_ == o.eligibleTyped_ && loanTyped_ == o.loanTyped_ &&
+         netTotal_ == o.netTotal_ && collectors_ == o.collectors_ && area_ == o.area_ &&
+         (loan_.has_value() == o.loan_.has_value()) &&
+         (!loan_ || loan_->reading == o.loan_->reading) &&
+         results_.has_value() == o.results_.has_value() &&
+         (!results_ || results_->inputs == o.results_->inputs);
+}
+
+}  // namespace costs

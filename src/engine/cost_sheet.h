@@ -1,0 +1,279 @@
+// The cost sheet: the economic design behind the cost window, held as the user typed it. Every
+// input keeps its text and where it came from; the totals with VAT, the net or gross fuel price
+// and the loan's eligible cost and amount are derived by one rule each, in whole grosze; an
+// operation works on a copy and commits only when it succeeds, so that a refusal (a Polish
+// message and the field to focus) leaves the sheet as it was; results are held with the inputs
+// they were computed from. The window shows the sheet and passes what is typed to it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/money.h"
+#include "engine/payback.h"
+
+namespace costs {
+
+// Where an input's text came from. A derived text follows its basis; a catalogue or defaults text
+// gives way to the next choice; a user's or a file's text is kept.
+enum class Origin { Defaults, Catalogue, File, User, Derived };
+
+struct Input {
+  std::string text;
+  Origin origin = Origin::Defaults;
+  bool operator==(const Input& other) const { return text == other.text && origin == other.origin; }
+  bool operator!=(const Input& other) const { return !(*this == other); }
+};
+
+// The inputs of the sheet, one per edit of the cost window that holds one.
+enum class Field : int {
+  Vat,
+  GrossTotal,  // "Suma brutto" typed over the derived one
+  FuelPriceGross,
+  FuelPriceNet,
+  CalorificValue,
+  Efficiency,  // the process efficiency in %, the heat pump's COP
+  ServiceLife,
+  Inflation,
+  Growth,
+  Upkeep,
+  PumpCost,
+  Discount,
+  Subsidy,         // the direct subsidy in zł
+  SubsidyPercent,  // "lub % kosztów"
+  CollectorArea,
+  EligibleCost,
+  LoanPercent,
+  LoanAmount,
+  InterestRate,
+  CommissionRate,
+  OtherLoanCosts,
+  LoanMonths,
+  WaitingMonths,
+  TaxScale,  // the combo of the tax scale; its text is unused
+  Count
+};
+constexpr int kFieldCount = static_cast<int>(Field::Count);
+
+// The option boxes of the sheet.
+enum class Option : int {
+  Inflation,
+  Growth,
+  Discount,
+  Npv,
+  Upkeep,
+  PumpCost,
+  Subsidy,
+  Loan,
+  Count
+};
+constexpr int kOptionCount = static_cast<int>(Option::Count);
+
+// An operation refused: the message the user reads and the field that takes the focus.
+struct Refusal {
+  std::string message;
+  Field field = Field::Vat;
+  bool operator==(const Refusal& other) const {
+    return message == other.message && field == other.field;
+  }
+};
+
+// The conventional heating that solar heat replaces: one choice for the cost window and the
+// ecological calculator, a row of the fuel catalogue.
+struct HeatingChoice {
+  int32_t type = 0;
+  std::string fuelName;
+  bool operator==(const HeatingChoice& other) const {
+    return type == other.type && fuelName == other.fuelName;
+  }
+};
+constexpr int32_t kLastHeatingType = 7;
+constexpr int32_t kHeatPump = 7;
+// The unit of the fuel price ("[zł/tona]"), of the calorific value (none where it is not shown:
+// heat and the heat pump), and the caption of the efficiency field, for a heating type.
+std::string PriceUnit(int32_t type);
+std::optional<std::string> CalorificUnit(int32_t type);
+std::string EfficiencyCaption(int32_t type);
+
+// A fuel row of the catalogue as the cost window takes it: name, calorific value, gross price and
+// efficiency (the heat pump's COP), as stored.
+struct FuelRow {
+  std::string name;
+  std::string calorificValue;
+  std::string grossPrice;
+  std::string efficiency;
+};
+FuelRow FuelRowOf(const std::vector<std::string>& catalogueRow);
+
+// The net price of a gross price at a VAT rate, and back, in zł and grosze; none for a text that
+// is no number.
+std::optional<money::Amount> NetPriceOf(const std::string& gross, const std::string& vat);
+std::optional<money::Amount> GrossPriceOf(const std::string& net, const std::string& vat);
+
+// An amount the user typed over one the sheet derives: it holds while the basis it was typed
+// against stays the same in grosze, and stands again when that basis is back.
+struct HeldAmount {
+  std::string text;
+  std::optional<money::Amount> basis;  // none: typed while no gross total counted
+  bool operator==(const HeldAmount& other) const {
+    return text == other.text && basis == other.basis;
+  }
+};
+
+// The totals of the installation: net, VAT and gross in grosze. VAT and gross are none while the
+// VAT rate is empty or no number.
+struct Totals {
+  money::Amount net;
+  std::optional<money::Amount> vat;
+  std::optional<money::Amount> gross;         // net plus VAT
+  std::optional<money::Amount> grossInForce;  // a typed gross total while it holds, else gross
+};
+
+// What "OBLICZ" reads, each value as it stands when the sheet is read; results are held with
+// these and hold while they are the same.
+struct ComputeInputs {
+  money::Amount investment;  // net or gross total in force
+  money::Amount subsidy;     // direct subsidy, 0 unless its option is on
+  float growth = 0;
+  float inflation = 0;
+  float upkeep = 0;
+  float pumpCost = 0;
+  float discount = 0;
+  float serviceLife = 0;
+  float fuelPrice = 0;
+  std::optional<float> calorificValue;
+  float efficiency = 0;
+  int32_t heatingType = 0;
+  bool net = false;
+  bool npv = false;
+  std::optional<money::Amount> loanSubsidy;  // the net subsidy of the loan while it counts
+  bool operator==(const ComputeInputs& other) const;
+  bool operator!=(const ComputeInputs& other) const { return !(*this == other); }
+};
+
+// What "OBLICZ" reads, or why it is refused; the warnings are the notices of an option ticked
+// without a value, which counts as 0.
+struct ComputeReading {
+  std::optional<ComputeInputs> inputs;
+  std::optional<Refusal> refusal;
+  std::vector<Refusal> warnings;
+};
+
+// The figures of a cost calculation.
+struct CostResults {
+  float annualCostWithoutSolar = 0;
+  float annualCostWithSolar = 0;
+  float hotWaterSaving = 0;
+  float heatingSaving = 0;
+  LifetimeSums sums;
+  float paybackYears = 0;
+  std::optional<double> npv;  // none unless asked for with a discount rate
+  std::optional<float> irr;
+  std::optional<double> energyCost;  // zł per kWh of solar heat
+};
+
+// The subsidised loan's terms as "Przelicz Dotację" reads them, and its result.
+struct LoanReading {
+  LoanTerms terms;
+  money::Amount grossBasis;  // the gross total in force the amounts were read against
+  bool operator==(const LoanReading& other) const;
+};
+struct LoanOutcome {
+  LoanReading reading;
+  LoanResult result;
+};
+
+class CostSheet {
+ public:
+  CostSheet();
+
+  const Input& At(Field field) const { return inputs_[static_cast<size_t>(field)]; }
+  bool Ticked(Option option) const { return options_[static_cast<size_t>(option)]; }
+  bool NetChosen() const { return net_; }
+  const HeatingChoice& Heating() const { return heating_; }
+  int32_t TaxScale() const { return taxScale_; }
+
+  // What the sheet derives from the rest of the design: the net total of the cost items, the
+  // collectors' count and area for the loan's cap. The owner sets them whenever they change.
+  void SetDesignBasis(money::Amount net, int32_t collectors, float area);
+  money::Amount NetTotal() const { return netTotal_; }
+
+  // Sets an input as it came: the derived texts that follow it follow at once. Typing the gross
+  // total, the eligible cost or the loan amount holds them against their basis.
+  void Set(Field field, const std::string& text, Origin origin);
+  void Type(Field field, const std::string& text) { Set(field, text, Origin::User); }
+  void Tick(Option option, bool ticked) { options_[static_cast<size_t>(option)] = ticked; }
+  // "Suma netto" or "Suma brutto": the fuel price of that kind is the one typed, the other follows.
+  void ChooseNet(bool net);
+  void ChooseTaxScale(int32_t scale) { taxScale_ = scale; }
+  // A heating type chosen in either window: its catalogue data replace the fuel data.
+  void ChooseHeating(int32_t type, const FuelRow& row);
+  // The heating type a project file names with its own fuel data; the catalogue's data when the
+  // fuel data it holds belong to another type (an older file's cost window choice).
+  void OpenHeating(int32_t type, int32_t fuelDataType, const FuelRow& row);
+
+  Totals Sums() const;
+  // The texts of "Suma VAT" and "Suma brutto" (the typed one while it holds); "b/d" while the
+  // VAT is empty or no number.
+  std::string VatText() const;
+  std::string GrossTotalText() const;
+  // The eligible cost of a gross total: at most 2500 zł per m2 of the collectors' area.
+  static money::Amount EligibleOf(money::Amount gross, int32_t collectors, float area);
+  // The text of the eligible cost or the loan amount: the user's while its gross total is the
+  // one it was typed against, else the eligible cost of the gross total in force; "" while no
+  // gross total counts.
+  std::string LoanFigureText(Field field) const;
+
+  // "OBLICZ" reads the sheet: a refusal for an empty VAT, a service life of 0, a number that does
+  // not read, or fuel data without a value.
+  ComputeReading ReadCompute() const;
+  // "Przelicz Dotację": computes the loan's subsidy and holds it with its terms; a refusal
+  // changes nothing.
+  std::optional<Refusal> ComputeLoan();
+  // The loan's result while the terms it was computed from stand.
+  std::optional<LoanOutcome> Loan() const;
+  // Drops the loan's result (the option unticked).
+  void DropLoan() { loan_.reset(); }
+
+  // The results of a cost calculation, held with what it read: they stand while "OBLICZ" would
+  // read the same.
+  void HoldResults(const ComputeInputs& inputs, const CostResults& results);
+  std::optional<CostResults> Results() const;
+  void DropResults() { results_.reset(); }
+
+  bool operator==(const CostSheet& other) const;
+
+ private:
+  Input& Slot(Field field) { return inputs_[static_cast<size_t>(field)]; }
+  // The fuel price that is not typed follows the one that is, at the VAT rate.
+  void FollowFuelPrice();
+  std::optional<LoanReading> ReadLoan(Refusal& refusal) const;
+  std::optional<money::Amount> GrossInForce() const { return Sums().grossInForce; }
+  // A typed amount held against a basis, or none when the basis is another.
+  static const std::string* HeldText(const std::optional<HeldAmount>& held,
+                                     std::optional<money::Amount> basis);
+
+  std::array<Input, kFieldCount> inputs_;
+  std::array<bool, kOptionCount> options_{};
+  bool net_ = false;
+  int32_t taxScale_ = -1;
+  HeatingChoice heating_;
+  // Typed amounts with the basis they were typed against.
+  std::optional<HeldAmount> grossTyped_;
+  std::optional<HeldAmount> eligibleTyped_;
+  std::optional<HeldAmount> loanTyped_;
+  std::optional<LoanOutcome> loan_;
+  struct HeldResults {
+    ComputeInputs inputs;
+    CostResults results;
+  };
+  std::optional<HeldResults> results_;
+  money::Amount netTotal_;
+  int32_t collectors_ = 0;
+  float area_ = 0;
+};
+
+}  // namespace costs
