@@ -99,6 +99,16 @@ void TWinKoszty::BuildForm() {
   replaying_ = true;
   widgetSteps_.Run();
   replaying_ = false;
+  // The sheet takes what the form holds where it holds nothing (a design replaced before the
+  // build), and the form shows what the sheet derived meanwhile.
+  for (const Bound& bound : BoundEdits()) {
+    const bool amount = bound.field == costs::Field::GrossTotal ||
+                        bound.field == costs::Field::EligibleCost ||
+                        bound.field == costs::Field::LoanAmount;
+    if (!amount && Engine.Sheet.At(bound.field).text.empty() && !bound.edit->text().isEmpty())
+      Forward(bound);
+  }
+  Refresh();
 }
 
 void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
@@ -110,20 +120,28 @@ void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
   const auto setText = [](QLineEdit* edit, const std::optional<std::string>& text) {
     if (text) edit->setText(QString::fromStdString(*text));
   };
-  // The file's eligible cost and loan amount hold against the gross total of the design as it
-  // was opened, not against the one of its first showing: the one every showing derives from the
-  // net total it writes.
-  if (u.loan[1] || u.loan[3]) {
-    const std::string vat = u.vat ? *u.vat : ShownVat();
-    const std::optional<double> gross =
-        ReadsAsFloat(vat) ? CKoszty::GrossTotalOf(money::Text(Engine.NetTotal()), ::ReadFloat(vat))
-                          : std::nullopt;
-    const CKoszty::AmountBasis opened{gross.value_or(std::numeric_limits<double>::quiet_NaN()),
-                                      true};
-    if (u.loan[1]) Engine.Costs.EligibleCostBasis = opened;
-    if (u.loan[3]) Engine.Costs.LoanAmountBasis = opened;
-  }
+  // The sheet takes the file's texts as saved (neither fuel price follows the other), its
+  // amounts held against the gross total of the design as it was opened; a gross total typed
+  // over the design before is not this one's.
+  costs::CostSheet& sheet = Engine.Sheet;
+  FollowDesignBasis();
+  sheet.Set(costs::Field::GrossTotal, "", costs::Origin::Derived);
+  const auto take = [&sheet](costs::Field field, const std::optional<std::string>& text) {
+    if (text) sheet.Set(field, *text, costs::Origin::File);
+  };
+  take(costs::Field::FuelPriceGross, u.fuelPriceGross);
+  take(costs::Field::FuelPriceNet, u.fuelPriceNet);
+  take(costs::Field::ServiceLife, u.serviceLife);
+  take(costs::Field::Vat, u.vat);
+  if (u.netSum) sheet.ChooseNet(*u.netSum);
+  constexpr costs::Field kLoanFields[9] = {
+      costs::Field::CollectorArea,  costs::Field::EligibleCost, costs::Field::LoanPercent,
+      costs::Field::LoanAmount,     costs::Field::InterestRate, costs::Field::CommissionRate,
+      costs::Field::OtherLoanCosts, costs::Field::LoanMonths,   costs::Field::WaitingMonths};
+  for (size_t i = 0; i < u.loan.size(); ++i) take(kLoanFields[i], u.loan[i]);
+  if (u.taxScale) sheet.ChooseTaxScale(*u.taxScale);
   widgetSteps_.Add([this, u, setText] {
+    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
     // As the user would set them, so that their own handlers run on a change; the fuel price
     // before the VAT rate and the sum.
     setText(ui().EKosztZakupu, u.fuelPriceGross);
@@ -147,17 +165,117 @@ std::array<QLineEdit*, 9> TWinKoszty::LoanEdits() const {
           ui().IinneKosztyKredytu, ui().OkresKredytowania,     ui().OczekiwanieDaDotacje};
 }
 
-std::array<TWinKoszty::LoanFigure, 2> TWinKoszty::LoanFigures() const {
-  return {{{ui().KosztyKwalifikowane, &CKoszty::EligibleCostBasis},
-           {ui().WysokoscKredytu, &CKoszty::LoanAmountBasis}}};
+std::vector<TWinKoszty::Bound> TWinKoszty::BoundEdits() const {
+  using costs::Field;
+  return {
+      {ui().Evat, Field::Vat},
+      {ui().ESumaBrutto, Field::GrossTotal},
+      {ui().EKosztZakupu, Field::FuelPriceGross},
+      {ui().EKosztZakupuNetto, Field::FuelPriceNet},
+      {ui().EWartoscOpalowa, Field::CalorificValue},
+      {ui().ESprawnoscProcesu, Field::Efficiency},
+      {ui().ElataEksploatacji, Field::ServiceLife},
+      {ui().Einflacja, Field::Inflation},
+      {ui().ERocznyWzrostCen, Field::Growth},
+      {ui().EKosztUtrzInstalacji, Field::Upkeep},
+      {ui().EEnergiaPompy, Field::PumpCost},
+      {ui().Edyskont, Field::Discount},
+      {ui().EKredyt, Field::Subsidy},
+      {ui().Edit2, Field::SubsidyPercent},
+      {ui().PowKolektorow, Field::CollectorArea},
+      {ui().KosztyKwalifikowane, Field::EligibleCost},
+      {ui().ProcentDotacji, Field::LoanPercent},
+      {ui().WysokoscKredytu, Field::LoanAmount},
+      {ui().OprocentowanieKredytu, Field::InterestRate},
+      {ui().ProwizjaKredytu, Field::CommissionRate},
+      {ui().IinneKosztyKredytu, Field::OtherLoanCosts},
+      {ui().OkresKredytowania, Field::LoanMonths},
+      {ui().OczekiwanieDaDotacje, Field::WaitingMonths},
+  };
 }
 
-std::string TWinKoszty::ShownVat() {
-  if (ui.Built()) return ui().Evat->text().toStdString();
-  QDialog pristine;
-  Ui::TWinKoszty form;
-  form.setupUi(&pristine);
-  return form.Evat->text().toStdString();
+std::vector<std::pair<QCheckBox*, costs::Option>> TWinKoszty::BoundOptions() const {
+  using costs::Option;
+  return {{ui().CheckInflacja, Option::Inflation},     {ui().CheckWzrostCen, Option::Growth},
+          {ui().CheckDyskont, Option::Discount},       {ui().npv, Option::Npv},
+          {ui().CheckKosztInstalacji, Option::Upkeep}, {ui().CheckEnergiaPompy, Option::PumpCost},
+          {ui().CheckKredyt, Option::Subsidy},         {ui().CheckDotacjaNFOSIGW, Option::Loan}};
+}
+
+void TWinKoszty::Forward(const Bound& bound) {
+  // The sheet took a file's texts when it was opened, its amounts against the design as opened.
+  // The waiting steps show what was written then, and store nothing.
+  if (refreshing_ || forwardFile_ || replaying_) return;
+  costs::CostSheet& sheet = Engine.Sheet;
+  const std::string text = bound.edit->text().toStdString();
+  // A text the sheet holds already (a catalogue's, written into its edit) keeps its origin; what
+  // follows from it is shown.
+  if (sheet.At(bound.field).text == text && bound.field != costs::Field::GrossTotal &&
+      bound.field != costs::Field::EligibleCost && bound.field != costs::Field::LoanAmount) {
+    Refresh();
+    return;
+  }
+  FollowDesignBasis();
+  // What the sheet derives and shows is no typing of the user's.
+  if (bound.field == costs::Field::GrossTotal && text == sheet.GrossTotalText()) return;
+  if ((bound.field == costs::Field::EligibleCost || bound.field == costs::Field::LoanAmount) &&
+      text == sheet.LoanFigureText(bound.field))
+    return;
+  const QScopedValueRollback<QLineEdit*> typing(typing_, bound.edit);
+  sheet.Type(bound.field, text);
+
+  Refresh();
+}
+
+void TWinKoszty::TakeOverWidgets() {
+  if (!ui.Built()) return;
+  for (const Bound& bound : BoundEdits()) Forward(bound);
+  costs::CostSheet& sheet = Engine.Sheet;
+  for (const auto& [box, option] : BoundOptions()) sheet.Tick(option, box->isChecked());
+  if (sheet.NetChosen() != ui().RSumaNetto->isChecked())
+    sheet.ChooseNet(ui().RSumaNetto->isChecked());
+  sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
+}
+
+void TWinKoszty::FollowDesignBasis() {
+  Engine.Sheet.SetDesignBasis(Engine.NetTotal(), Engine.LiczbaKolektorow, Engine.CollectorArea);
+}
+
+void TWinKoszty::Refresh() {
+  if (!ui.Built() || replaying_) return;
+  const costs::CostSheet& sheet = Engine.Sheet;
+  const QScopedValueRollback<bool> refreshing(refreshing_, true);
+  const auto show = [this](QLineEdit* edit, const std::string& text) {
+    if (edit != typing_) SetText(edit, text);
+  };
+  show(ui().ESumaVat, sheet.VatText());
+  show(ui().ESumaBrutto, sheet.GrossTotalText());
+  // A fuel price that follows the other (or the catalogue's gross one).
+  for (const auto& [edit, field] :
+       {std::pair{ui().EKosztZakupu, costs::Field::FuelPriceGross},
+        std::pair{ui().EKosztZakupuNetto, costs::Field::FuelPriceNet}}) {
+    if (sheet.At(field).origin == costs::Origin::Derived) show(edit, sheet.At(field).text);
+  }
+  // The loan's amounts for the gross total in force; none while no gross total counts. A window
+  // never shown keeps the amounts its file gave (a save writes them as they were read).
+  if (!isVisible() && !showing_) return;
+  for (const auto& [edit, field] : {std::pair{ui().KosztyKwalifikowane, costs::Field::EligibleCost},
+                                    std::pair{ui().WysokoscKredytu, costs::Field::LoanAmount}}) {
+    const std::string text = sheet.LoanFigureText(field);
+    if (!text.empty()) show(edit, text);
+  }
+}
+
+void TWinKoszty::ShowRefusal(const costs::Refusal& refusal, const char* title) {
+  QWidget* field = refusal.field == costs::Field::TaxScale
+                       ? static_cast<QWidget*>(ui().ComboStawkiPodatku)
+                       : nullptr;
+  for (const Bound& bound : BoundEdits()) {
+    if (bound.field == refusal.field) field = bound.edit;
+  }
+  if (field) field->setFocus();
+  if (refusal.conversion) throw NumberConversionError(refusal.message);
+  Notice(refusal.message.c_str(), title);
 }
 
 std::array<TWinKoszty::CostItem, 9> TWinKoszty::CostItems() const {
@@ -199,6 +317,22 @@ std::array<TWinKoszty::Assumption, 6> TWinKoszty::Assumptions() const {
 }
 
 void TWinKoszty::ConnectHandlers() {
+  // The sheet takes what is typed before the handlers that show what follows from it.
+  for (const Bound& bound : BoundEdits()) {
+    platform::Connect(bound.edit, &QLineEdit::textChanged, this, [this, bound] { Forward(bound); });
+  }
+  for (const auto& [box, option] : BoundOptions()) {
+    platform::Connect(box, &QCheckBox::toggled, this, [this, option = option](bool ticked) {
+      if (!replaying_) Engine.Sheet.Tick(option, ticked);
+    });
+  }
+  platform::Connect(ui().RSumaNetto, &QRadioButton::toggled, this, [this](bool net) {
+    if (!replaying_) Engine.Sheet.ChooseNet(net);
+    Refresh();
+  });
+  platform::Connect(ui().ComboStawkiPodatku, &QComboBox::currentIndexChanged, this, [this] {
+    if (!replaying_) Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
+  });
   for (int item = 0; item < 9; ++item) {
     QLineEdit* edit = CostItems()[item].edit;
     platform::Connect(edit, &QLineEdit::textChanged, this, [this, item] { CostItemChange(item); });
@@ -231,10 +365,6 @@ void TWinKoszty::ConnectHandlers() {
   }
   economics::OnExit(ui().ERocznyWzrostCen, [this] { ERocznyWzrostCenExit(); });
   platform::Connect(ui().Edit2, &QLineEdit::textChanged, this, &TWinKoszty::Edit2Change);
-  platform::Connect(ui().EKosztZakupu, &QLineEdit::textChanged, this,
-                    &TWinKoszty::EKosztZakupuChange);
-  platform::Connect(ui().EKosztZakupuNetto, &QLineEdit::textChanged, this,
-                    &TWinKoszty::EKosztZakupuNettoChange);
   // A pick from the list is a choice; typing into the combo's field only changes the captions.
   platform::Connect(ui().ComboRodzajOgrzewania, &QComboBox::activated, this,
                     &TWinKoszty::ComboRodzajOgrzewaniaSelect);
@@ -242,11 +372,6 @@ void TWinKoszty::ConnectHandlers() {
                     &TWinKoszty::ComboRodzajOgrzewaniaChange);
   platform::Connect(ui().ButtonDotacja, &QPushButton::clicked, this,
                     &TWinKoszty::ButtonDotacjaClick);
-  // An amount the user types holds against the gross total shown.
-  for (const LoanFigure& amount : LoanFigures()) {
-    platform::Connect(amount.edit, &QLineEdit::textEdited, this,
-                      [basis = amount.basis] { Engine.Costs.*basis = Engine.Costs.TypedNow(); });
-  }
   // A pump cost the user types over the computed one is the design's until the next is computed:
   // the report prints it, as this window shows it.
   platform::Connect(ui().EEnergiaPompy, &QLineEdit::textEdited, this,
@@ -308,6 +433,10 @@ void TWinKoszty::FormCreate() {
   const std::string collectors = ShortestText(Engine.CenaKolektory);
   Engine.CenaKolektory = ::ReadFloat(collectors);
   const std::string total = money::Text(Engine.NetTotal());
+  // The design's totals and fuel data are the row's at once, as its edits will show them.
+  FollowDesignBasis();
+  if (row >= 0 && static_cast<size_t>(row) < Form1->FuelCatalogue.Rows.size())
+    Engine.Sheet.ChooseHeating(row, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(row)]));
   widgetSteps_.Add([this, row, fuels = Form1->FuelCatalogue.Rows, collectors, total] {
     economics::FillFuelCombo(ui().ComboRodzajOgrzewania, fuels);
     ui().ComboRodzajOgrzewania->setCurrentIndex(row);
@@ -383,6 +512,7 @@ void TWinKoszty::PumpCostChanged() {
 
 void TWinKoszty::FormShow() {
   const QScopedValueRollback<bool> showing(showing_, true);
+  FollowDesignBasis();
   CKoszty& costs = Engine.Costs;
   ShowCostItems();
   if (Engine.SetPriceMode != 1) {
@@ -526,30 +656,27 @@ void TWinKoszty::CostItemChange(int item) {
 }
 
 void TWinKoszty::ShowTotalWithVat() {
-  const float vat = ReadFloat(ui().Evat);
-  const std::string net = ui().ESumaKoszt->text().toStdString();
-  const std::optional<double> gross = CKoszty::GrossTotalOf(net, vat);
+  costs::CostSheet& sheet = Engine.Sheet;
+  if (!replaying_) FollowDesignBasis();
+  const costs::Totals totals = sheet.Sums();
+  const bool vatReads = money::ReadDecimal(ui().Evat->text().toStdString()).has_value();
   // The gross sum is read again as a float by the loan and "OBLICZ": a VAT that makes it too
   // large for one goes back to the rate of the gross sum shown.
   const QVariant shownRate = ui().Evat->property(kRateOfGross);
-  if (!gross) {
+  if (vatReads && !totals.gross) {
     const bool revert = shownRate.isValid() && shownRate.toString() != ui().Evat->text();
     // Told once when the gross total loses its value, not again for each sum written meanwhile.
     if (revert || Engine.Costs.GrossTotal) GrossTooLargeNotice();
     if (revert) {
       ui().Evat->setText(shownRate.toString());
-    } else {
-      ui().ESumaBrutto->setText(QStringLiteral("b/d"));
-      ui().ESumaVat->setText(QStringLiteral("b/d"));
-      Engine.Costs.GrossTotal.reset();
+      return;
     }
-    return;
   }
-  // In whole grosze: the net total and the VAT add up to the gross total shown.
-  SetText(ui().ESumaBrutto, money::Text(money::Amount::Grosze(*gross)));
-  SetText(ui().ESumaVat, money::Text(money::Amount::Grosze(*gross - CKoszty::NetTotalGrosze(net))));
-  Engine.Costs.GrossTotal = gross;
-  ui().Evat->setProperty(kRateOfGross, ui().Evat->text());
+  // An empty VAT gives no gross total: "b/d", and nothing is computed from it.
+  Engine.Costs.GrossTotal =
+      totals.grossInForce ? std::optional<double>(totals.gross->grosze()) : std::nullopt;
+  if (totals.gross) ui().Evat->setProperty(kRateOfGross, ui().Evat->text());
+  Refresh();
   // A cost item or VAT changed in the open window: the loan's amounts follow the gross total as at
   // a showing, not only at the next one.
   if (isVisible() && !showing_) ShowEligibleCost();
@@ -571,7 +698,7 @@ void TWinKoszty::ESumaKosztChange() {
 }
 
 void TWinKoszty::EvatChange() {
-  if (!ui().Evat->text().isEmpty()) ShowTotalWithVat();
+  ShowTotalWithVat();
 }
 
 void TWinKoszty::SetFuelPriceEditable(QLineEdit* edit, bool editable) {
@@ -645,25 +772,6 @@ void TWinKoszty::Edit2Change() {
   SetText(ui().EKredyt, FixedText(0.01 * percent * base, 10, 2));
 }
 
-void TWinKoszty::EKosztZakupuChange() {
-  if (ui().RSumaBrutto->isChecked()) ShowNetFuelPrice();
-}
-
-void TWinKoszty::ShowNetFuelPrice() {
-  if (ui().EKosztZakupu->text().isEmpty()) return;
-  const double vat = ReadFloat(ui().Evat);
-  const double gross = ReadFloat(ui().EKosztZakupu);
-  // Money to the grosz: four significant digits made 1000 zł/tona at 22 % "819.70", not 819.67.
-  SetText(ui().EKosztZakupuNetto, FixedText(NetFromGross(gross, vat), 10, 2));
-}
-
-void TWinKoszty::EKosztZakupuNettoChange() {
-  if (!ui().RSumaNetto->isChecked() || ui().EKosztZakupuNetto->text().isEmpty()) return;
-  const double vat = ReadFloat(ui().Evat);
-  const double net = ReadFloat(ui().EKosztZakupuNetto);
-  SetText(ui().EKosztZakupu, FixedText(GrossFromNet(net, vat), 10, 2));
-}
-
 void TWinKoszty::SetUnitCaptions(int32_t type) {
   if (type < 0 || type > kLastHeatingType) return;
   const char* priceUnit = "[zł/kWh]";
@@ -709,6 +817,7 @@ void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
     Engine.Costs.TypOgrzewania = index;
   }
   if (index < 0 || index >= economics::FuelRowCount()) return;
+  Engine.Sheet.ChooseHeating(index, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(index)]));
   ShowFuelData(index);
 }
 
@@ -721,6 +830,7 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
   costs.TypOgrzewania = type;
   SelectedFuelRow = type;
   costs.FuelName = FuelCell(type, 1).toStdString();  // the window's own writes it again when built
+  Engine.Sheet.ChooseHeating(type, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(type)]));
   // The design holds the fuel's data at once, as typed ones: a save or the report of a window
   // never shown reads them.
   StoreIfNumber(FuelCell(type, 2).toStdString(), costs.WartoscOpalowa);
@@ -741,8 +851,7 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
 
 void TWinKoszty::ShowFuelData(int32_t row) {
   ui().EKosztZakupu->setText(FuelCell(row, 3));
-  // The gross price's own handler converts it only while the gross total counts.
-  if (ui().RSumaNetto->isChecked()) ShowNetFuelPrice();
+  Refresh();  // the net price of the catalogue's gross one
   ui().EWartoscOpalowa->setText(FuelCell(row, 2));
   ui().ESprawnoscProcesu->setText(FuelCell(row, 4));
   Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
@@ -753,11 +862,11 @@ void TWinKoszty::ComboRodzajOgrzewaniaChange() {
 }
 
 void TWinKoszty::ShowHeatingTypeOfCalculator() {
-  if (!WinKalkulatorEkologiczny) return;
-  const int32_t type = WinKalkulatorEkologiczny->ChosenFuel();
-  if (type < 0 || type > kLastHeatingType) return;
+  // One heating choice for this window and the calculator: the design's, which a choice in
+  // either sets; the calculator's list is not read.
   CKoszty& costs = Engine.Costs;
-  costs.TypOgrzewania = type;
+  const int32_t type = costs.TypOgrzewania;
+  if (type < 0 || type > kLastHeatingType) return;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);
   SetUnitCaptions(type);
   // The values of the last calculation belong to the type it was made for. A project file keeps
@@ -774,30 +883,13 @@ void TWinKoszty::ShowHeatingTypeOfCalculator() {
 }
 
 void TWinKoszty::ShowEligibleCost() {
-  CKoszty& costs = Engine.Costs;
-  // A gross total that reads "b/d" gives no eligible cost: the amounts stay as they are.
-  if (!costs.GrossTotal) return;
-  const double gross = *costs.GrossTotal;
-  const QString eligible =
-      economics::Q(FixedText(CappedEligibleCost(static_cast<float>(gross / 100),
-                                                Engine.LiczbaKolektorow, Engine.CollectorArea),
-                             8, 2));
-  // An amount the user typed (or the loan calculation capped, or a project file brought) stays
-  // while the gross total it belongs to does, to the grosz; one the window wrote itself follows
-  // the total and the cap.
-  bool replaced = false;
-  for (const LoanFigure& amount : LoanFigures()) {
-    QLineEdit* edit = amount.edit;
-    std::optional<CKoszty::AmountBasis>& basis = costs.*amount.basis;
-    const bool holds = basis && basis->grossTotal == gross;
-    const bool users = holds && basis->typed;
-    if (edit->text().isEmpty() || !holds || (!users && edit->text() != eligible)) {
-      replaced = replaced || edit->text() != eligible;
-      edit->setText(eligible);
-      basis = CKoszty::AmountBasis{gross, false};
-    }
-  }
-  if (replaced && subsidyComputed_) ShowNoSubsidy();
+  // The sheet's amounts: the user's while their gross total is the one they were typed against,
+  // else the eligible cost of the gross total in force; a subsidy computed from others is not
+  // this one's. An amount left empty is filled.
+  if (!replaying_) FollowDesignBasis();
+  Engine.Sheet.FillEmptyLoanFigures();
+  Refresh();
+  if (subsidyComputed_ && !Engine.Sheet.Loan()) ShowNoSubsidy();
 }
 
 void TWinKoszty::ShowNoSubsidy() {
@@ -841,16 +933,6 @@ void TWinKoszty::CheckDotacjaNFOSIGWClick() {
   }
 }
 
-bool TWinKoszty::ReadLoanTerm(QLineEdit* edit, float& value, const char* emptyMessage) {
-  if (edit->text().isEmpty()) {
-    Notice(emptyMessage, "Uwaga");
-    edit->setFocus();
-    return false;
-  }
-  value = ReadFloat(edit);
-  return true;
-}
-
 bool TWinKoszty::LoanTermsComplete() const {
   for (const QLineEdit* edit : LoanEdits()) {
     if (!ReadsAsFloat(edit->text().toStdString())) return false;
@@ -863,42 +945,26 @@ void TWinKoszty::ButtonDotacjaClick() {
 }
 
 bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
+  TakeOverWidgets();
   // Every term is read before anything is stored: a term left empty, or no tax scale, stops the
   // calculation with the subsidy of the last complete one standing.
   if (!askedByUser && !LoanTermsComplete()) {
     ShowNoSubsidy();
     return false;
   }
-  LoanTerms terms;
-  terms.CollectorArea = ReadFloat(ui().PowKolektorow);
-  terms.EligibleCost = ReadFloat(ui().KosztyKwalifikowane);
-  const struct {
-    QLineEdit* edit;
-    float LoanTerms::*term;
-    const char* emptyMessage;
-  } inputs[] = {
-      {ui().ProcentDotacji, &LoanTerms::SubsidyPercent, "Puste pole wysokość procentowa dotacji!"},
-      {ui().WysokoscKredytu, &LoanTerms::LoanAmount, "Puste pole wysokość kredytu!"},
-      {ui().OprocentowanieKredytu, &LoanTerms::InterestRate, "Puste pole oprocentowanie kredytu!"},
-      {ui().ProwizjaKredytu, &LoanTerms::CommissionRate,
-       "Puste pole prowizja za udzielenie kredytu!"},
-      {ui().IinneKosztyKredytu, &LoanTerms::OtherCosts,
-       "Puste pole inne koszty udzielenia kredytu!"},
-      {ui().OkresKredytowania, &LoanTerms::LoanMonths, "Puste pole okres kredytowania!"},
-      {ui().OczekiwanieDaDotacje, &LoanTerms::WaitingMonths,
-       "Puste pole czas oczekiwania na dotacje!"},
-  };
-  for (const auto& input : inputs) {
-    if (!ReadLoanTerm(input.edit, terms.*input.term, input.emptyMessage)) return false;
-  }
-  terms.TaxScale = economics::ChosenRow(ui().ComboStawkiPodatku);
-  if (terms.TaxScale < 0) {
-    Notice("Nie wybrano stosowanej skali podatkowej!", "Uwaga");
-    ui().ComboStawkiPodatku->setFocus();
+  costs::CostSheet& sheet = Engine.Sheet;
+  if (const std::optional<costs::Refusal> refusal = sheet.ComputeLoan()) {
+    if (!askedByUser) {
+      ShowNoSubsidy();
+      return false;
+    }
+    ShowRefusal(*refusal, "Uwaga");
     return false;
   }
-
-  const LoanResult loan = ComputeSubsidisedLoan(terms);
+  const costs::LoanOutcome outcome = *sheet.Loan();
+  const LoanTerms& terms = outcome.reading.terms;
+  const LoanResult& loan = outcome.result;
+  // What the report and the calculation read of the block, as computed.
   const float countedSubsidy = NetSubsidy;
   CollectorAreaTotal = terms.CollectorArea;
   EligibleCost = loan.EligibleCost;
@@ -917,18 +983,10 @@ bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
   SubsidyTax = loan.SubsidyTax;
   NetSubsidy = loan.NetSubsidy;
 
-  const QString uncapped = ui().KosztyKwalifikowane->text();
-  SetText(ui().KosztyKwalifikowane, FixedText(EligibleCost, 7, 2));
-  // A capped or rewritten amount is the user's (its cap's) own, and still belongs to the gross
-  // total the amount it replaced belonged to: a project's amount opened for a design changed
-  // since gives way to the new gross total whatever form its text takes.
-  std::optional<CKoszty::AmountBasis>& basis = Engine.Costs.EligibleCostBasis;
-  if (ui().KosztyKwalifikowane->text() != uncapped) {
-    if (basis) {
-      basis->typed = true;
-    } else {
-      basis = Engine.Costs.TypedNow();
-    }
+  {
+    // An eligible cost cut down to the collectors' cap, shown or not.
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
+    SetText(ui().KosztyKwalifikowane, sheet.LoanFigureText(costs::Field::EligibleCost));
   }
   SetText(ui().DotacjaBrutto, FixedText(GrossSubsidy, 8, 2));
   SetText(ui().KosztyKredytu, FixedText(loan.LoanCosts, 7, 2));
@@ -1013,6 +1071,19 @@ void TWinKoszty::ShowNoResults() {
 
 void TWinKoszty::BitBtn1Click() {
   CKoszty& costs = Engine.Costs;
+  // Everything "OBLICZ" reads is read before anything is stored: a refusal (an empty VAT, a
+  // number that does not read, fuel data or a service life without a value) leaves the design
+  // as it was, the values typed with it.
+  TakeOverWidgets();
+  FollowDesignBasis();
+  const costs::ComputeReading reading = Engine.Sheet.ReadCompute();
+  if (reading.refusal) {
+    ShowNoResults();
+    // The totals' refusals are warnings of the sums, as a gross total too large always was.
+    ShowRefusal(*reading.refusal,
+                reading.refusal->field == costs::Field::Vat ? "Uwaga" : "Komunikat");
+    return;
+  }
   // The fuel data and the service life are checked before anything is stored: without them no
   // result has a value, and what the window shows of the last run must not pass for this one's.
   const FuelData fuel = ReadFuelData();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/payback.h"
@@ -64,13 +65,9 @@ class TWinKoszty : public QDialog {
   void ERocznyWzrostCenChange();
   void ERocznyWzrostCenExit();
   void Edit2Change();
-  void EKosztZakupuChange();
-  // The net fuel price of the gross price shown, at the VAT rate shown.
-  void ShowNetFuelPrice();
   // A row of the fuel catalogue in the fuel edits (gross price, with the net one while the net
   // total counts; calorific value; efficiency) and its name in the cost record.
   void ShowFuelData(int32_t row);
-  void EKosztZakupuNettoChange();
   void ComboRodzajOgrzewaniaSelect(int index);
   void ComboRodzajOgrzewaniaChange();
   void CheckDotacjaNFOSIGWClick();
@@ -100,9 +97,9 @@ class TWinKoszty : public QDialog {
   // The stored assumptions the report reads from the window, as its showing fills them: the
   // discount rate while it counts and the service life.
   void ShowStoredAssumptions();
-  // The heating type of the calculator's fuel choice, its unit captions, calorific value and
-  // efficiency (or COP) and its name, as the showing takes them last; the report reads them so,
-  // shown or not.
+  // The design's heating type (the one choice of this window and the calculator), its unit
+  // captions, calorific value and efficiency (or COP) and its name, as the showing shows them
+  // last; the report reads them so, shown or not.
   void ShowHeatingTypeOfCalculator();
   // The user chose another heating type in the ecological calculator: the window takes the fuel's
   // own price, calorific value and efficiency (or COP), as a choice in its own list gives them, so
@@ -122,15 +119,6 @@ class TWinKoszty : public QDialog {
     float CVindargast2::*item;
   };
   std::array<CostItem, 9> CostItems() const;
-  // The loan's eligible cost and amount, with the gross total of the cost record each belongs
-  // to.
-  struct LoanFigure {
-    QLineEdit* edit;
-    std::optional<CKoszty::AmountBasis> CKoszty::*basis;
-  };
-  std::array<LoanFigure, 2> LoanFigures() const;
-  // The VAT rate shown, or the form's before the window is built.
-  std::string ShownVat();
   // The gross total is too large for a float: the net total and the VAT rate say why.
   void GrossTooLargeNotice();
   // "Suma brutto" reads "b/d": no gross total counts.
@@ -209,10 +197,29 @@ class TWinKoszty : public QDialog {
   // NPV and IRR, or "nie liczono".
   void ShowNetPresentValue(float investment, float subsidies);
   void ShowResults(float investment, float subsidies);
-  // Reads a loan term; an empty edit is reported and gives false.
-  bool ReadLoanTerm(QLineEdit* edit, float& value, const char* emptyMessage);
   void ConnectHandlers();
   void BuildForm();
+
+  // The edits that hold an input of the design's cost sheet, and the option boxes it keeps.
+  struct Bound {
+    QLineEdit* edit;
+    costs::Field field;
+  };
+  std::vector<Bound> BoundEdits() const;
+  std::vector<std::pair<QCheckBox*, costs::Option>> BoundOptions() const;
+  // Passes what an edit holds to the sheet, and shows what follows from it.
+  void Forward(const Bound& bound);
+  // What the widgets hold that the sheet does not know yet (a design replaced under a window
+  // built before): the sheet takes it before an operation reads it.
+  void TakeOverWidgets();
+  // The sheet's basis in the design: the net total of the cost items, the collectors.
+  static void FollowDesignBasis();
+  // Writes what the sheet derives (VAT, gross total, the fuel price not typed, the loan's
+  // amounts) into their edits: only texts that differ, never into the edit being typed in.
+  void Refresh();
+  // A refusal of the sheet: the focus on its field and its message, or the conversion error's
+  // box for a text that is no number.
+  void ShowRefusal(const costs::Refusal& refusal, const char* title);
 
   platform::PutOffSteps widgetSteps_;
   // While the waiting steps run, the handlers store nothing in the design.
@@ -226,6 +233,9 @@ class TWinKoszty : public QDialog {
   bool subsidyOutdated_ = false;  // they were taken away when their gross total changed
   bool showing_ = false;          // the showing sets the loan's amounts once it has the totals
   bool tickingFromCode_ = false;  // the showing ticks the loan's box as the design has it
+  bool refreshing_ = false;       // the sheet's texts are being shown: nothing to forward
+  QLineEdit* typing_ = nullptr;   // the edit whose text is being passed to the sheet
+  bool forwardFile_ = false;      // a file's texts are being shown: the sheet holds them
 
  public:
   // Back to what the window showed before a first compute, when the design is replaced.

@@ -1,5 +1,6 @@
 #include "engine/cost_sheet.h"
 
+#include "engine/cost_limit.h"
 #include "engine/koszty.h"
 #include "engine/numtext.h"
 
@@ -16,7 +17,7 @@ bool ReadNumber(const std::string& text, Field field, float& value, Refusal& ref
     value = ReadFloat(text);
     return true;
   } catch (const NumberConversionError& error) {
-    refusal = {error.what(), field};
+    refusal = {error.what(), field, true};
     return false;
   }
 }
@@ -128,7 +129,8 @@ void CostSheet::Set(Field field, const std::string& text, Origin origin) {
     case Field::EligibleCost:
     case Field::LoanAmount: {
       std::optional<HeldAmount>& held = field == Field::EligibleCost ? eligibleTyped_ : loanTyped_;
-      if (text.empty() || !typed) {
+      // An amount emptied is the user's too: the loan refuses it until one is typed.
+      if (!typed) {
         held.reset();
       } else {
         held = HeldAmount{text, GrossInForce()};
@@ -139,15 +141,16 @@ void CostSheet::Set(Field field, const std::string& text, Origin origin) {
       break;
   }
   Slot(field) = {text, origin};
-  // A file's prices are both as saved.
-  if (origin != Origin::File &&
-      (field == Field::Vat || field == Field::FuelPriceGross || field == Field::FuelPriceNet))
-    FollowFuelPrice();
+  if (field != Field::Vat && field != Field::FuelPriceGross && field != Field::FuelPriceNet) return;
+  // A file's prices are both as saved: a price follows a file's text only where the file gave
+  // none of its own.
+  const Field follower = net_ ? Field::FuelPriceGross : Field::FuelPriceNet;
+  if (origin != Origin::File || At(follower).origin == Origin::Derived) FollowFuelPrice();
 }
 
 void CostSheet::ChooseNet(bool net) {
+  // Both prices stand as they are; the one of this kind is followed from now on.
   net_ = net;
-  FollowFuelPrice();
 }
 
 void CostSheet::FollowFuelPrice() {
@@ -164,12 +167,12 @@ void CostSheet::FollowFuelPrice() {
 
 void CostSheet::ChooseHeating(int32_t type, const FuelRow& row) {
   heating_ = {type, row.name};
-  // A choice prices the fuel gross, as the catalogue does.
-  net_ = false;
   Slot(Field::FuelPriceGross) = {row.grossPrice, Origin::Catalogue};
   Slot(Field::CalorificValue) = {row.calorificValue, Origin::Catalogue};
   Slot(Field::Efficiency) = {row.efficiency, Origin::Catalogue};
-  FollowFuelPrice();
+  // The catalogue prices the fuel gross: its net price follows at the VAT, whichever counts.
+  const std::optional<money::Amount> net = NetPriceOf(row.grossPrice, At(Field::Vat).text);
+  Slot(Field::FuelPriceNet) = {net ? money::Text(*net) : std::string(), Origin::Derived};
 }
 
 void CostSheet::OpenHeating(int32_t type, int32_t fuelDataType, const FuelRow& row) {
@@ -179,11 +182,7 @@ void CostSheet::OpenHeating(int32_t type, int32_t fuelDataType, const FuelRow& r
   }
   // The file's fuel data were the cost window's choice of another type: they would price this
   // type's fuel at that one's price. The type takes its own catalogue data.
-  const bool net = net_;
   ChooseHeating(type, row);
-  net_ = net;
-  const std::optional<money::Amount> price = NetPriceOf(row.grossPrice, At(Field::Vat).text);
-  Slot(Field::FuelPriceNet) = {price ? money::Text(*price) : std::string(), Origin::Catalogue};
 }
 
 Totals CostSheet::Sums() const {
@@ -191,14 +190,26 @@ Totals CostSheet::Sums() const {
   totals.net = netTotal_;
   const std::optional<money::Decimal> rate = money::ReadDecimal(At(Field::Vat).text);
   if (!rate) return totals;
-  totals.vat = money::Percent(netTotal_, *rate);
-  totals.gross = netTotal_ + *totals.vat;
+  const money::Amount vat = money::Percent(netTotal_, *rate);
+  // The calculation reads the gross total as a float.
+  if (!FloatHolds((netTotal_ + vat).Zl())) return totals;
+  totals.vat = vat;
+  totals.gross = netTotal_ + vat;
   totals.grossInForce = totals.gross;
   if (grossTyped_ && grossTyped_->basis == totals.gross) {
     const std::optional<money::Amount> typed = money::Read(grossTyped_->text);
     totals.grossInForce = typed;
   }
   return totals;
+}
+
+std::optional<Refusal> CostSheet::TotalsRefusal() const {
+  if (!money::ReadDecimal(At(Field::Vat).text)) return Refusal{kNoVat, Field::Vat};
+  if (!Sums().gross)
+    return Refusal{"Suma brutto (suma netto " + money::Text(netTotal_) + " zł, VAT " +
+                       At(Field::Vat).text + " %) jest zbyt duża do obliczenia.",
+                   Field::Vat};
+  return std::nullopt;
 }
 
 std::string CostSheet::VatText() const {
@@ -235,9 +246,16 @@ std::string CostSheet::LoanFigureText(Field field) const {
 }
 
 std::optional<LoanReading> CostSheet::ReadLoan(Refusal& refusal) const {
+  if (const std::optional<Refusal> noTotal = TotalsRefusal()) {
+    refusal = *noTotal;
+    return std::nullopt;
+  }
   const std::optional<money::Amount> gross = GrossInForce();
   if (!gross) {
-    refusal = {kNoVat, Field::Vat};
+    // A typed gross total that is no number.
+    float ignored = 0;
+    ReadNumber(grossTyped_ ? grossTyped_->text : std::string(), Field::GrossTotal, ignored,
+               refusal);
     return std::nullopt;
   }
   LoanReading reading;
@@ -280,15 +298,21 @@ std::optional<LoanReading> CostSheet::ReadLoan(Refusal& refusal) const {
   return reading;
 }
 
+void CostSheet::FillEmptyLoanFigures() {
+  for (std::optional<HeldAmount>* held : {&eligibleTyped_, &loanTyped_}) {
+    if (*held && (*held)->text.empty()) held->reset();
+  }
+}
+
 std::optional<Refusal> CostSheet::ComputeLoan() {
   Refusal refusal;
   const std::optional<LoanReading> reading = ReadLoan(refusal);
   if (!reading) return refusal;
   LoanOutcome outcome{*reading, ComputeSubsidisedLoan(reading->terms)};
-  // An eligible cost above the collectors' cap is cut down to it: the cut one is the user's
-  // amount from now on, held against the same gross total.
-  if (outcome.result.EligibleCost != reading->terms.EligibleCost) {
-    const std::string capped = money::Text(money::OfStored(outcome.result.EligibleCost));
+  // The eligible cost computed with reads in zł and grosze, cut down to the collectors' cap when
+  // above it: the user's amount from now on, held against the same gross total.
+  const std::string capped = money::Text(money::OfStored(outcome.result.EligibleCost));
+  if (capped != LoanFigureText(Field::EligibleCost)) {
     eligibleTyped_ = HeldAmount{capped, reading->grossBasis};
     Slot(Field::EligibleCost) = {capped, Origin::User};
     outcome.reading.terms.EligibleCost = ReadFloat(capped);
@@ -314,7 +338,7 @@ ComputeReading CostSheet::ReadCompute() const {
     return reading;
   };
   const Totals totals = Sums();
-  if (!totals.vat) return refuse({kNoVat, Field::Vat});
+  if (const std::optional<Refusal> noTotal = TotalsRefusal()) return refuse(*noTotal);
   ComputeInputs in;
   in.net = net_;
   in.npv = Ticked(Option::Npv);

@@ -76,8 +76,9 @@ constexpr int kOptionCount = static_cast<int>(Option::Count);
 struct Refusal {
   std::string message;
   Field field = Field::Vat;
+  bool conversion = false;  // a text that is no number: the conversion error's box
   bool operator==(const Refusal& other) const {
-    return message == other.message && field == other.field;
+    return message == other.message && field == other.field && conversion == other.conversion;
   }
 };
 
@@ -124,7 +125,7 @@ struct HeldAmount {
 };
 
 // The totals of the installation: net, VAT and gross in grosze. VAT and gross are none while the
-// VAT rate is empty or no number.
+// VAT rate is empty or no number, or when the gross total is too large for the calculation.
 struct Totals {
   money::Amount net;
   std::optional<money::Amount> vat;
@@ -206,10 +207,12 @@ class CostSheet {
   void Set(Field field, const std::string& text, Origin origin);
   void Type(Field field, const std::string& text) { Set(field, text, Origin::User); }
   void Tick(Option option, bool ticked) { options_[static_cast<size_t>(option)] = ticked; }
-  // "Suma netto" or "Suma brutto": the fuel price of that kind is the one typed, the other follows.
+  // "Suma netto" or "Suma brutto": the fuel price of that kind is the one typed, the other follows
+  // it from the next change of the price or the VAT.
   void ChooseNet(bool net);
   void ChooseTaxScale(int32_t scale) { taxScale_ = scale; }
-  // A heating type chosen in either window: its catalogue data replace the fuel data.
+  // A heating type chosen in either window: its catalogue data replace the fuel data; the net
+  // price follows the catalogue's gross one.
   void ChooseHeating(int32_t type, const FuelRow& row);
   // The heating type a project file names with its own fuel data; the catalogue's data when the
   // fuel data it holds belong to another type (an older file's cost window choice).
@@ -230,6 +233,9 @@ class CostSheet {
   // "OBLICZ" reads the sheet: a refusal for an empty VAT, a service life of 0, a number that does
   // not read, or fuel data without a value.
   ComputeReading ReadCompute() const;
+  // The eligible cost and the loan amount left empty take the gross total's again (a showing
+  // fills them).
+  void FillEmptyLoanFigures();
   // "Przelicz Dotację": computes the loan's subsidy and holds it with its terms; a refusal
   // changes nothing.
   std::optional<Refusal> ComputeLoan();
@@ -251,6 +257,8 @@ class CostSheet {
   // The fuel price that is not typed follows the one that is, at the VAT rate.
   void FollowFuelPrice();
   std::optional<LoanReading> ReadLoan(Refusal& refusal) const;
+  // Why no gross total counts: an empty VAT, or one too large for the calculation.
+  std::optional<Refusal> TotalsRefusal() const;
   std::optional<money::Amount> GrossInForce() const { return Sums().grossInForce; }
   // A typed amount held against a basis, or none when the basis is another.
   static const std::string* HeldText(const std::optional<HeldAmount>& held,

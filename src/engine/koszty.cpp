@@ -27,26 +27,6 @@ FuelDataFault CheckFuelData(int32_t heatingType, const FuelData& data) {
   return FuelDataFault::None;
 }
 
-double CKoszty::NetTotalGrosze(const std::string& netText) {
-  if (const std::optional<money::Amount> net = money::Read(netText)) return net->grosze();
-  // A text that is no number raises the conversion error here.
-  return money::OfStored(ReadFloat(netText)).grosze();
-}
-
-std::optional<double> CKoszty::GrossTotalOf(const std::string& netText, float vat) {
-  const money::Amount net = money::Amount::Grosze(NetTotalGrosze(netText));
-  // The VAT is the net total times the rate as it reads, to the grosz.
-  const std::optional<money::Decimal> rate = money::QuantityOfStored(vat);
-  if (!rate) return std::nullopt;
-  const double gross = (net + money::Percent(net, *rate)).grosze();
-  if (!FloatHolds(gross * 0.01)) return std::nullopt;
-  return gross;
-}
-
-CKoszty::AmountBasis CKoszty::TypedNow() const {
-  return {GrossTotal.value_or(std::numeric_limits<double>::quiet_NaN()), true};
-}
-
 void CKoszty::ClearResults() {
   for (float* value :
        {&AnnualCostWithoutSolar, &AnnualCostWithSolar, &HotWaterSaving, &HeatingSaving,

@@ -73,26 +73,6 @@ class CKoszty {
   // The gross total the cost window shows for the design, in whole grosze; none while it reads
   // "b/d" (a VAT rate that makes it too large for a float), when nothing can count it.
   std::optional<double> GrossTotal;
-  // The gross total, in whole grosze, of the net total a text shows at a VAT rate in %: the net
-  // total to the grosz plus its VAT to the grosz; none when a float cannot hold it. Every showing
-  // of the cost window, a project's open and "OBLICZ" take it from here, so that one design gives
-  // one gross total. A text that is no number raises the conversion error.
-  static std::optional<double> GrossTotalOf(const std::string& netText, float vat);
-  // The net total a text shows, in whole grosze.
-  static double NetTotalGrosze(const std::string& netText);
-
-  // The gross total (whole grosze) a loan amount of the cost window belongs to, and whether it is
-  // the user's: typed, cut down to its cap, or opened from a project file. The user's amount holds
-  // while its gross total does; one the window wrote itself follows the gross total and the cap.
-  struct AmountBasis {
-    double grossTotal = 0;  // NaN, which no total equals, for an amount typed while "b/d"
-    bool typed = false;
-  };
-  std::optional<AmountBasis> EligibleCostBasis;
-  std::optional<AmountBasis> LoanAmountBasis;
-  // The basis of an amount the user types now: the gross total shown, or NaN while it reads
-  // "b/d".
-  AmountBasis TypedNow() const;
 
   // The efficiency the heating type counts with, as the cost window's efficiency edit holds it:
   // the heat pump's COP for the heat pump (type 7), else the process efficiency in %.

@@ -11,6 +11,7 @@
 #include "economics/fuel_table.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/message_box.h"
@@ -38,6 +39,30 @@ std::array<QLineEdit*, 6> ReportEdits(const Ui::TWinRaport& r) {
 
 std::array<QCheckBox*, 6> ReportChecks(const Ui::TWinRaport& r) {
   return {r.CheckBox1, r.CheckBox2, r.CheckBox3, r.CheckBox4, r.CheckBox5, r.CheckBox6};
+}
+
+// An older file holds the cost window's fuel data of the type last chosen there ("Nazwa_paliwa")
+// beside another heating type chosen in the ecological calculator since: those data would price
+// the heating type's fuel at the other's price (coal at electricity's 1.05 zł a tonne). The
+// heating type opens with its own catalogue data; a file whose choices agree opens as saved.
+void TakeHeatingTypesData(CVindargast2& design, WindowUpdates& updates,
+                          const CatalogueRows& fuels) {
+  CKoszty& costs = design.Costs;
+  const int32_t type = costs.TypOgrzewania;
+  if (type == design.NazwaPaliwa || type < 0 || type > costs::kLastHeatingType ||
+      static_cast<size_t>(type) >= fuels.size())
+    return;
+  const costs::FuelRow row = costs::FuelRowOf(fuels[static_cast<size_t>(type)]);
+  costs::CostSheet& sheet = design.Sheet;
+  sheet.Set(costs::Field::Vat, updates.vat.value_or(sheet.At(costs::Field::Vat).text),
+            costs::Origin::File);
+  sheet.OpenHeating(type, design.NazwaPaliwa, row);
+  updates.fuelPriceGross = sheet.At(costs::Field::FuelPriceGross).text;
+  updates.fuelPriceNet = sheet.At(costs::Field::FuelPriceNet).text;
+  if (ReadsAsFloat(row.calorificValue)) costs.WartoscOpalowa = ReadFloat(row.calorificValue);
+  if (ReadsAsFloat(row.efficiency)) costs.Efficiency() = ReadFloat(row.efficiency);
+  costs.FuelName = row.name;
+  design.NazwaPaliwa = type;
 }
 
 void ReadFailed(const char* text) {
@@ -129,6 +154,7 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     document.LoadFile(fileName);
     project::ReadProjectDocument(document, design, updates, project::FuelRows(),
                                  Form1 ? &Form1->ThicknessCatalogue : nullptr);
+    if (Form1) project::TakeHeatingTypesData(design, updates, Form1->FuelCatalogue.Rows);
   } catch (const project::WrongRootError&) {
     project::ReadFailed("Nie prawidłowy format danych !!!");
     return -1;

@@ -145,12 +145,16 @@ TEST_F(KosztyTest, CostItemsKeepTheTotalAndVat) {
   EXPECT_FLOAT_EQ(Engine.CenaPompa, 500);
   EXPECT_EQ(ui().ESumaKoszt->text(), "1000.00");
 
+  // An empty VAT gives no gross total, rather than the one of the rate before.
   ui().Evat->clear();
-  dialogs.ExpectError("'' is not a valid floating point value");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "b/d");
+  EXPECT_EQ(ui().ESumaVat->text(), "b/d");
   ui().EKosztPompy->setText("600");
   EXPECT_FLOAT_EQ(Engine.CenaPompa, 600);
   EXPECT_EQ(ui().ESumaKoszt->text(), "1100.00");
-  EXPECT_EQ(ui().ESumaBrutto->text(), "1220.00");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "b/d");
+  ui().Evat->setText("8");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "1188.00");
 }
 
 // The net total is the sum of the items as on an invoice, in whole grosze: nine items whose floats
@@ -658,7 +662,9 @@ TEST_F(KosztyTest, ShowingTakesTheHeatingTypeOfTheCalculator) {
   Engine.Costs.WartoscOpalowa = 7.456f;
   Engine.Costs.SprawnoscProcesu = 81.234f;
 
-  calculator.ChooseFuel(3);  // as an opened project sets it: not the type of the last calculation
+  // The design's heating type, as an opened project sets it: not the type of the last
+  // calculation. The calculator's list is its view; the cost window reads the design.
+  Engine.Costs.TypOgrzewania = 3;
   window.show();
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 3);
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 3);
@@ -1067,8 +1073,10 @@ TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) 
     const char* area;
     const char* eligible;
     const char* shownUnchanged;  // the design as opened
+    const char* shownChanged;    // the gross total's of the changed design
   } cases[] = {
-      {"40", "12000", "12000.00"}, {"4.4", "12000", "11000.00"},  // the cap of 4.4 m2
+      {"40", "12000", "12000.00", "24400.00"},
+      {"4.4", "12000", "11000.00", "11000.00"},  // the cap of 4.4 m2, of either gross total
   };
   for (const auto& c : cases) {
     for (bool changed : {false, true}) {
@@ -1087,7 +1095,8 @@ TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) 
       window.show();
       window.hide();
       EXPECT_TRUE(window.ui().CheckDotacjaNFOSIGW->isChecked());
-      EXPECT_EQ(window.ui().KosztyKwalifikowane->text(), changed ? "24400.00" : c.shownUnchanged);
+      EXPECT_EQ(window.ui().KosztyKwalifikowane->text(),
+                changed ? c.shownChanged : c.shownUnchanged);
       EXPECT_EQ(window.ui().WysokoscKredytu->text(), changed ? "24400.00" : "9000");
     }
   }

@@ -68,6 +68,7 @@ TEST(CostSheetTest, NetVatAndGrossAreAddedInGroszeAndAnEmptyVatGivesNone) {
       {"1000.00", "22", "220.00", "1220.00"},
       {"1000.01", "7.5", "75.00", "1075.01"},  // 75.00075
       {"999.99", "0", "0.00", "999.99"},
+      {"0.50", "23", "0.12", "0.62"},  // 0.115: half a grosz up
       {"39274.66", "", "b/d", "b/d"},
       {"39274.66", "2x", "b/d", "b/d"},
   };
@@ -167,8 +168,10 @@ TEST(CostSheetTest, TypedLoanAmountsHoldAgainstTheirGrossTotalToTheGrosz) {
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "27945.06");
   sheet.Type(Field::Vat, "8");
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "25000");
-  // An amount emptied follows the gross total.
+  // An amount emptied stays empty, until a showing fills it with the gross total's.
   sheet.Type(Field::LoanAmount, "");
+  EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "");
+  sheet.FillEmptyLoanFigures();
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "24537.12");
 }
 
@@ -308,7 +311,7 @@ TEST(CostSheetTest, OneHeatingChoiceWithItsCatalogueDataAndUnits) {
   CostSheet sheet = Sheet("20000", "8");
   sheet.ChooseNet(true);
   sheet.ChooseHeating(0, {"Energia elektryczna", "1", "1.05", "99"});
-  EXPECT_FALSE(sheet.NetChosen());  // a choice prices the fuel gross
+  EXPECT_TRUE(sheet.NetChosen());  // the radio stays; the net price follows the catalogue's
   EXPECT_EQ(sheet.Heating().type, 0);
   EXPECT_EQ(sheet.Heating().fuelName, "Energia elektryczna");
   EXPECT_EQ(sheet.At(Field::FuelPriceGross), (costs::Input{"1.05", Origin::Catalogue}));

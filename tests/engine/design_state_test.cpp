@@ -204,8 +204,10 @@ TEST(DesignState, NetTotalInGrosze) {
   EXPECT_EQ(money::Text(d.NetTotal()), "39274.66");  // 39274.65 added as floats
   EXPECT_EQ(ShortestText(InstallationTotal(d)), "39274.66");
   // The VAT of the net total to the grosz, and the gross total their sum.
-  EXPECT_EQ(CKoszty::GrossTotalOf("39274.66", 23), 4830783.0);  // 9033.1718 of VAT
-  EXPECT_EQ(CKoszty::GrossTotalOf("0.50", 23), 62.0);           // 0.115 of VAT: half a grosz up
+  d.Sheet.SetDesignBasis(d.NetTotal(), 0, 0);
+  d.Sheet.Type(costs::Field::Vat, "23");
+  EXPECT_EQ(d.Sheet.VatText(), "9033.17");  // 9033.1718
+  EXPECT_EQ(d.Sheet.GrossTotalText(), "48307.83");
 
   // The set's price and what a set does not cover: fittings, fluid, work, other, insulation.
   d.SetPriceMode = 1;

@@ -7,6 +7,7 @@
 
 #include "project/project_format.h"
 #include "project/project_windows.h"
+#include "report/raport_chapters.h"
 #include "project_fixture.h"
 #include "xml/xmldoc.h"
 
@@ -521,4 +522,61 @@ TEST_F(ProjectReaderTest, OlderFilesWithFourDigitsStillRead) {
   EXPECT_EQ(Engine.PowierzchniaBudynku, 12350.0f);
   EXPECT_EQ(Engine.CollectorK1, 3.457f);
   EXPECT_EQ(Engine.Uslonecznienie[11], 262.8f);
+}
+
+// An older file whose heating type (coal, chosen in the ecological calculator) differs from the
+// type the cost window's fuel data belong to (electricity, "Nazwa_paliwa") opens with the heating
+// type's own catalogue data, not coal at electricity's price per kWh; the report prints them. A
+// file whose two choices agree opens as saved.
+TEST_F(ProjectReaderTest, AFileWhoseFuelDataBelongToAnotherTypeOpensWithTheTypesOwnData) {
+  CCatalogueTable& fuels = Form1->FuelCatalogue;
+  fuels.Rows.clear();
+  for (const std::vector<std::string>& row :
+       {std::vector<std::string>{"0", "Energia elektryczna", "1", "1.05", "99"},
+        std::vector<std::string>{"1", "Węgiel kamienny", "7.5", "1600", "70"}}) {
+    std::vector<std::string> cells = row;
+    cells.resize(size_t(fuels.ColumnCount > 14 ? fuels.ColumnCount : 14), "1");
+    fuels.Rows.push_back(cells);
+  }
+  fuels.RowCount = 2;
+  // The golden design's fuel section as the cost window wrote electricity's data.
+  const auto file = [this](const char* fuelDataType) {
+    std::string text = Golden(Design::HotWater);
+    text = Replace(text, "<field name=\"Koszt_zakupu_Brutto\">1<",
+                   "<field name=\"Koszt_zakupu_Brutto\">1.05<");
+    text =
+        Replace(text, "<field name=\"Wartosc_opalowa\">7.5<", "<field name=\"Wartosc_opalowa\">1<");
+    text = Replace(text, "<field name=\"Sprawnosc_procesu\">0.850000023841858<",
+                   "<field name=\"Sprawnosc_procesu\">99<");
+    text = Replace(text, "<field name=\"Nazwa_paliwa\">1<",
+                   std::string("<field name=\"Nazwa_paliwa\">") + fuelDataType + "<");
+    return Replace(text, "<field name=\"Koszt_zakupu_Netto\">0.82<",
+                   "<field name=\"Koszt_zakupu_Netto\">0.97<");
+  };
+
+  ASSERT_EQ(Read(file("0")), 1);
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  EXPECT_EQ(Engine.Costs.TypOgrzewania, 1);
+  EXPECT_EQ(Engine.NazwaPaliwa, 1);
+  EXPECT_EQ(Engine.Costs.WartoscOpalowa, 7.5f);
+  EXPECT_EQ(Engine.Costs.SprawnoscProcesu, 70.0f);
+  EXPECT_EQ(Engine.Costs.FuelName, "Węgiel kamienny");
+  const PaybackTexts report = CurrentPaybackTexts();
+  EXPECT_EQ(report.EKosztZakupu, "1600");
+  EXPECT_EQ(report.StaticText27, "[zł/tona]");
+  WinKoszty->show();
+  EXPECT_EQ(k.EKosztZakupu->text(), "1600");
+  EXPECT_EQ(k.EKosztZakupuNetto->text(), "1311.48");  // at the file's 22 %
+  EXPECT_EQ(k.EWartoscOpalowa->text(), "7.5");
+  EXPECT_EQ(k.ESprawnoscProcesu->text(), "70");
+  WinKoszty->hide();
+
+  // The choices agree: the file's own data.
+  ASSERT_EQ(Read(file("1")), 1);
+  EXPECT_EQ(Engine.Costs.WartoscOpalowa, 1.0f);
+  EXPECT_EQ(Engine.Costs.SprawnoscProcesu, 99.0f);
+  WinKoszty->show();
+  EXPECT_EQ(k.EKosztZakupu->text(), "1.05");
+  EXPECT_EQ(k.EKosztZakupuNetto->text(), "0.97");
+  WinKoszty->hide();
 }

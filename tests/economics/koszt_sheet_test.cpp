@@ -1,0 +1,204 @@
+// The cost window as a view of the design's cost sheet: what the user types is the sheet's, the
+// window shows what the sheet derives from it, and "OBLICZ" and "Przelicz Dotację" are refused
+// before anything is stored.
+#include <QTest>
+#include <string>
+
+#include "economics_fixture.h"
+#include "engine/numtext.h"
+#include "main/vindargast.h"
+#include "project/project_windows.h"
+#include "report/raport.h"
+#include "report/raport_chapters.h"
+
+namespace {
+
+const char* const kNoVat = "Nie podano stawki VAT: wpisz ją w pole „VAT” (%).";
+
+class KosztySheetTest : public EconomicsTest {
+ protected:
+  // The design's net total in the one collectors' item, 4 collectors of 10 m2 (a cap of 100000
+  // zł), the window shown.
+  TWinKoszty& Show(float net) {
+    Wyniki();
+    ClearCostItems();
+    Engine.CenaKolektory = net;
+    Engine.LiczbaKolektorow = 4;
+    Engine.CollectorArea = 10;
+    TWinKoszty& window = Koszty();
+    window.show();
+    return window;
+  }
+
+  // As the user types it: the edit's text replaced key by key.
+  static void Type(QLineEdit* edit, const char* text) {
+    const bool enabled = edit->isEnabled();
+    edit->setEnabled(true);
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, text);
+    edit->setEnabled(enabled);
+  }
+
+  // The loan's terms but for its amounts, on the scale "18%", and its box ticked, which computes
+  // the subsidy.
+  static void EnterLoanTerms(platform::FormUi<Ui::TWinKoszty>& ui, const char* percent) {
+    ui().PowKolektorow->setText("40");
+    ui().ProcentDotacji->setText(percent);
+    ui().OprocentowanieKredytu->setText("0");
+    ui().ProwizjaKredytu->setText("0");
+    ui().IinneKosztyKredytu->setText("0");
+    ui().OkresKredytowania->setText("24");
+    ui().OczekiwanieDaDotacje->setText("3");
+    ui().ComboStawkiPodatku->setCurrentIndex(0);
+    ui().CheckDotacjaNFOSIGW->setChecked(true);
+  }
+
+  // What "OBLICZ" needs besides the items: 20 years, no inflation, heat at 1 zł net per kWh with
+  // an efficiency of 100 %, 1000 kWh of solar hot water a year.
+  static void EnterCompute(platform::FormUi<Ui::TWinKoszty>& ui) {
+    EnterComputeBasics(ui, "20");
+    Engine.HotWaterSolarEnergy[5] = 1000;
+    Engine.HotWaterEnergy = 125;
+    Engine.AnnualHotWaterSolarEnergy = 1000;
+  }
+};
+
+// A gross total typed into "Suma brutto" is the investment and the loan's base: the eligible cost
+// and the loan amount are the typed total's, and so is the subsidy.
+TEST_F(KosztySheetTest, ATypedGrossTotalIsTheLoansBase) {
+  TWinKoszty& window = Show(22719.56f);
+  auto& ui = window.ui;
+  ui().Evat->setText("8");
+  ASSERT_EQ(ui().ESumaBrutto->text(), "24537.12");
+  Type(ui().ESumaBrutto, "20000");
+  window.hide();
+  window.show();
+  EXPECT_EQ(ui().ESumaBrutto->text(), "20000");
+  EXPECT_EQ(ui().KosztyKwalifikowane->text(), "20000.00");
+  EXPECT_EQ(ui().WysokoscKredytu->text(), "20000.00");
+  EnterLoanTerms(ui, "40");
+  ui().ButtonDotacja->click();
+  EXPECT_EQ(ui().DotacjaBrutto->text(), "8000.00");
+  EXPECT_EQ(window.GrossSubsidy, 8000.0f);
+  window.hide();
+}
+
+// "OBLICZ" ended by a conversion error (inflation empty, neither growth box ticked) changes
+// nothing: the typed upkeep and discount stay, shown and saved.
+TEST_F(KosztySheetTest, ARefusedComputeLeavesTheDesignAsItWas) {
+  TWinKoszty& window = Show(10000);
+  auto& ui = window.ui;
+  EnterCompute(ui);
+  ui().CheckKosztInstalacji->setChecked(true);
+  ui().EKosztUtrzInstalacji->setText("500");
+  ui().CheckDyskont->setChecked(true);
+  ui().Edyskont->setText("5");
+  ui().CheckInflacja->setChecked(false);
+  ui().Einflacja->clear();
+  const CKoszty before = Engine.Costs;
+  dialogs.ExpectError("'' is not a valid floating point value");
+  ui().BitBtn1->click();
+  EXPECT_EQ(Engine.Costs.IleEksploatacja, 500.0f);
+  EXPECT_EQ(Engine.Costs.IleDyskont, 5.0f);
+  EXPECT_EQ(Engine.Costs.IleRocznyWzrost, before.IleRocznyWzrost);
+  EXPECT_EQ(Engine.Costs.PumpEnergyCost, before.PumpEnergyCost);
+  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(ui().Einflacja->hasFocus() || !window.isActiveWindow());
+  window.hide();
+  window.show();
+  EXPECT_EQ(ui().EKosztUtrzInstalacji->text(), "500");
+  EXPECT_EQ(ui().Edyskont->text(), "5");
+  window.hide();
+}
+
+// Typed loan amounts hold while their gross total is the same to the grosz; another total
+// replaces them, and the total taken back brings them back; a save writes the amounts in force.
+TEST_F(KosztySheetTest, TypedLoanAmountsComeBackWithTheirGrossTotal) {
+  TWinKoszty& window = Show(25000);  // 30500.00 gross at 22 %
+  auto& ui = window.ui;
+  EnterLoanTerms(ui, "40");
+  Type(ui().KosztyKwalifikowane, "30000");
+  Type(ui().WysokoscKredytu, "25000");
+  const struct {
+    const char* item;
+    const char* eligible;
+    const char* loan;
+  } steps[] = {
+      {"26000", "31720.00", "31720.00"},
+      {"25000.01", "30500.01", "30500.01"},  // a grosz of gross more
+      {"25000", "30000", "25000"},           // the change taken back
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.item);
+    Type(ui().EKosztKolektora, step.item);
+    EXPECT_EQ(ui().KosztyKwalifikowane->text(), step.eligible);
+    EXPECT_EQ(ui().WysokoscKredytu->text(), step.loan);
+    const project::WindowInputs saved = project::GatherWindowInputs();
+    EXPECT_EQ(saved.loan[1], step.eligible);
+    EXPECT_EQ(saved.loan[3], step.loan);
+  }
+  window.hide();
+  window.show();
+  EXPECT_EQ(ui().KosztyKwalifikowane->text(), "30000");
+  EXPECT_EQ(ui().WysokoscKredytu->text(), "25000");
+  window.hide();
+}
+
+// The fuel price not typed follows the typed one at every VAT rate: the net under "brutto", the
+// gross under "netto".
+TEST_F(KosztySheetTest, TheFuelPriceFollowsTheVat) {
+  TWinKoszty& window = Show(10000);
+  auto& ui = window.ui;
+  Type(ui().EKosztZakupu, "0.85");
+  Type(ui().Evat, "8");
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "0.79");
+  Type(ui().Evat, "23");
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "0.69");
+  EXPECT_EQ(ui().EKosztZakupu->text(), "0.85");
+
+  ui().RSumaNetto->click();
+  Type(ui().EKosztZakupuNetto, "0.79");
+  EXPECT_EQ(ui().EKosztZakupu->text(), "0.97");
+  Type(ui().Evat, "8");
+  EXPECT_EQ(ui().EKosztZakupu->text(), "0.85");
+  EXPECT_EQ(ui().EKosztZakupuNetto->text(), "0.79");
+  window.hide();
+}
+
+// An empty VAT is no rate: the sums read "b/d", the report prints no VAT, and "OBLICZ" and
+// "Przelicz Dotację" are refused naming the VAT field, nothing computed.
+TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
+  TWinKoszty& window = Show(10000);
+  auto& ui = window.ui;
+  EnterCompute(ui);
+  ui().RSumaBrutto->click();
+  ui().EKosztZakupu->setText("1");
+  ui().Evat->setText("8");
+  ui().Evat->clear();
+  EXPECT_EQ(ui().ESumaVat->text(), "b/d");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "b/d");
+  EXPECT_EQ(CurrentPaybackTexts().ESumaVat, "b/d");
+
+  dialogs.ExpectBox("Uwaga", QString::fromUtf8(kNoVat), platform::Icon::Warning);
+  ui().BitBtn1->click();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_EQ(ui().EOkresZwrotu->text(), "b/d");
+
+  dialogs.ExpectBox("Uwaga", QString::fromUtf8(kNoVat), platform::Icon::Warning);
+  EnterLoanTerms(ui, "40");
+  dialogs.ExpectBox("Uwaga", QString::fromUtf8(kNoVat), platform::Icon::Warning);
+  ui().ButtonDotacja->click();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(window.GrossSubsidy, 0.0f);
+
+  // A rate typed again computes.
+  ui().Evat->setText("8");
+  ui().BitBtn1->click();
+  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
+  window.hide();
+}
+
+}  // namespace
