@@ -1,5 +1,6 @@
 #include "economics/kalkulatorEkologiczny.h"
 
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
 #include "app/windows.h"
@@ -58,6 +59,14 @@ std::array<TWinKalkulatorEkologiczny::Input, 13> TWinKalkulatorEkologiczny::Inpu
 }
 
 void TWinKalkulatorEkologiczny::ConnectHandlers() {
+  // What the user types is the design's; the handlers below show what follows.
+  for (int input = 0; input < ecology::kInputCount; ++input) {
+    platform::Connect(Inputs()[size_t(input)].edit, &QLineEdit::textChanged, this,
+                      [this, input](const QString& text) {
+                        if (!showingSheet_)
+                          Engine.EcologySheet.Set(input, text.toStdString(), costs::Origin::User);
+                      });
+  }
   platform::Connect(ui().ComboBox1, &QComboBox::activated, this,
                     &TWinKalkulatorEkologiczny::ComboBox1Select);
   platform::Connect(ui().CheckBox1, &QCheckBox::toggled, this,
@@ -87,7 +96,12 @@ void TWinKalkulatorEkologiczny::FormCreate() {
 
 void TWinKalkulatorEkologiczny::ShowFileInputs(
     const std::array<std::optional<std::string>, 13>& texts, std::optional<int> fuel) {
+  // The design takes the file's inputs as saved; the window shows them.
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i]) Engine.EcologySheet.Set(int(i), *texts[i], costs::Origin::File);
+  }
   widgetSteps_.Add([this, texts, fuel] {
+    const QScopedValueRollback<bool> showing(showingSheet_, true);
     for (size_t i = 0; i < texts.size(); ++i)
       if (texts[i]) Inputs()[i].edit->setText(QString::fromStdString(*texts[i]));
     if (fuel) ui().ComboBox1->setCurrentIndex(*fuel);
@@ -168,25 +182,27 @@ void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type) {
 }
 
 void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type, const CatalogueRows& fuels) {
-  const auto cell = [&fuels](int32_t row, int32_t col) {
-    return economics::FuelCell(fuels, row, col);
-  };
   ui().ComboBox1->setCurrentIndex(type);
   if (type < 0 || type > kLastHeatingType) return;
   ApplyFuelLayout(type);
   // The catalogue's values replace whatever the boiler radio's handler loads.
-  if (FluGasFuel(type)) ui().RadioButton1->setChecked(true);
-  for (int edit = 2; edit <= 7; ++edit) Inputs()[edit].edit->setText(cell(type, edit + 3));
-  ui().Edit2->setText(cell(type, type == kHeatPump ? 2 : 4));
-  if (BurntFuel(type)) {
-    ui().Edit1->setText(cell(type, 2));
-    ui().Edit12->setText(cell(type, 11));
-    ui().Edit13->setText(cell(type, 12));
+  {
+    const QScopedValueRollback<bool> showing(showingSheet_, true);
+    if (FluGasFuel(type)) ui().RadioButton1->setChecked(true);
   }
-  if (FluGasFuel(type)) ui().Edit11->setText(cell(type, 13));
-  if (!BurntFuel(type)) {
-    ui().Edit9->setText(cell(type, 11));
-    ui().Edit10->setText(cell(type, 12));
+  if (static_cast<size_t>(type) < fuels.size())
+    Engine.EcologySheet.Choose(type, fuels[size_t(type)]);
+  ShowSheet();
+}
+
+void TWinKalkulatorEkologiczny::ShowSheet() {
+  const QScopedValueRollback<bool> showing(showingSheet_, true);
+  const ecology::EcologySheet& sheet = Engine.EcologySheet;
+  for (int input = 0; input < ecology::kInputCount; ++input) {
+    // An input the design never had keeps the form's text.
+    const costs::Input& value = sheet.At(input);
+    if (value.origin == costs::Origin::Defaults && value.text.empty()) continue;
+    economics::SetText(Inputs()[size_t(input)].edit, value.text);
   }
 }
 
@@ -205,11 +221,10 @@ void TWinKalkulatorEkologiczny::CheckBox1Click() {
 void TWinKalkulatorEkologiczny::LoadFactorSet(bool automaticBoiler) {
   const int32_t type = ChosenFuel();
   if (type < 1 || type > 4) return;
-  // The design's built-in factors of the boiler kind, as the sheet holds them.
-  ecology::EcologySheet& sheet = Engine.EcologySheet;
-  sheet.ChooseBoiler(type, automaticBoiler);
-  for (int input : {2, 3, 4, 5, 6, 7, 11, 12, 1, 0})
-    Inputs()[input].edit->setText(QString::fromStdString(sheet.At(input).text));
+  // The design's built-in factors of the boiler kind.
+  if (showingSheet_) return;
+  Engine.EcologySheet.ChooseBoiler(type, automaticBoiler);
+  ShowSheet();
 }
 
 void TWinKalkulatorEkologiczny::RadioButton1Click() {
@@ -231,36 +246,25 @@ void TWinKalkulatorEkologiczny::BitBtn1Click() {
     return;
   }
   // Every input the fuel's layout shows takes part in its formulas: an empty one has no value
-  // to count with, and every result stays as it was.
-  for (const Input& input : Inputs()) {
-    if (input.edit->isHidden() || !input.edit->text().isEmpty()) continue;
-    platform::MessageBox(QString::fromUtf8("Nie podano wartości: ") +
-                             input.caption->text().trimmed() + QStringLiteral(" !"),
-                         QStringLiteral("Uwaga"), platform::Icon::Warning);
-    input.edit->setFocus();
-    return;
-  }
-  // The inputs the layout hides play no part.
-  auto read = [](const QLineEdit* edit, float& value) {
-    if (!edit->isHidden() && !edit->text().isEmpty()) value = economics::ReadFloat(edit);
-  };
-  EmissionInputs inputs;
-  for (int i = 0; i < 6; ++i) read(Inputs()[i + 2].edit, inputs.Factors[i]);
-  read(ui().Edit2, inputs.Efficiency);
-  read(ui().Edit1, inputs.CalorificValue);
-  read(ui().Edit11, inputs.FlueGasVolume);
-  read(ui().Edit9, inputs.Co2Share);
-  read(ui().Edit10, inputs.So2Share);
-  read(ui().Edit12, inputs.Carbon);
-  read(ui().Edit13, inputs.Sulphur);
-  EmissionReduction reduction;
-  try {
-    reduction = ComputeEmissionReduction(type, energy, inputs);
-  } catch (const DesignInputError& error) {
-    platform::MessageBox(QString::fromUtf8(error.what()), QStringLiteral("Komunikat"),
+  // to count with, and every result stays as it was; so does a refused calculation.
+  ecology::EcologySheet& sheet = Engine.EcologySheet;
+  if (const std::optional<ecology::Refusal> refusal = sheet.Compute(type, energy)) {
+    QLineEdit* field = refusal->input >= 0 ? Inputs()[size_t(refusal->input)].edit : nullptr;
+    if (field && field->text().isEmpty()) {
+      platform::MessageBox(QString::fromUtf8("Nie podano wartości: ") +
+                               Inputs()[size_t(refusal->input)].caption->text().trimmed() +
+                               QStringLiteral(" !"),
+                           QStringLiteral("Uwaga"), platform::Icon::Warning);
+      field->setFocus();
+      return;
+    }
+    if (field) field->setFocus();
+    if (refusal->conversion) throw NumberConversionError(refusal->message);
+    platform::MessageBox(QString::fromUtf8(refusal->message.c_str()), QStringLiteral("Komunikat"),
                          platform::Icon::Warning);
     return;
   }
+  const EmissionReduction reduction = *sheet.Reduction(type, energy);
 
   // CO2, SO2 and the six pollutants in the order of the results window's table.
   float values[8] = {reduction.Co2, reduction.So2};

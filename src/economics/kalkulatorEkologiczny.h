@@ -66,6 +66,8 @@ class TWinKalkulatorEkologiczny : public QDialog {
   void SetInputShown(int edit, bool shown);
   void SetInputsEnabled(bool enabled);
   void LoadFactorSet(bool automaticBoiler);
+  // Writes the design's inputs into their edits: only the texts that differ.
+  void ShowSheet();
   void ShowYearlySolarEnergy();
   void ConnectHandlers();
   void BuildForm();
@@ -78,6 +80,7 @@ class TWinKalkulatorEkologiczny : public QDialog {
   platform::PutOffSteps widgetSteps_;
   bool clearQueued_ = false;
   bool resultsShown_ = false;  // a calculation's reductions are on screen
+  bool showingSheet_ = false;  // the design's inputs are being shown: nothing to pass back
 
  public:
   // Back to what the window showed before a first compute, when the design is replaced.

@@ -97,7 +97,7 @@ std::optional<Refusal> EcologySheet::Compute(int32_t type, double energy) {
     try {
       *targets[input] = ReadFloat(At(input).text);
     } catch (const NumberConversionError& error) {
-      return Refusal{error.what(), input};
+      return Refusal{error.what(), input, true};
     }
   }
   try {

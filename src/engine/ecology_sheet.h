@@ -25,7 +25,8 @@ bool InputShown(int32_t type, int input);
 
 struct Refusal {
   std::string message;
-  int input = 0;  // -1: the fuel choice
+  int input = 0;            // -1: the fuel choice
+  bool conversion = false;  // a text that is no number: the conversion error's box
 };
 
 class EcologySheet {
