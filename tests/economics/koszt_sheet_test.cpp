@@ -3,6 +3,7 @@
 // before anything is stored.
 #include <QTest>
 #include <string>
+#include <utility>
 
 #include "economics_fixture.h"
 #include "engine/numtext.h"
@@ -54,6 +55,35 @@ class KosztySheetTest : public EconomicsTest {
     ui().CheckDotacjaNFOSIGW->setChecked(true);
   }
 
+  // Every edit bound to the sheet shows the sheet's text: what was typed, or what the sheet
+  // derives from it.
+  static void ExpectEditsShowTheSheet(const TWinKoszty& window) {
+    const Ui::TWinKoszty& k = window.ui();
+    const costs::CostSheet& sheet = Engine.Sheet;
+    using costs::Field;
+    const std::pair<const QLineEdit*, Field> typed[] = {
+        {k.Evat, Field::Vat},
+        {k.EKosztZakupu, Field::FuelPriceGross},
+        {k.EKosztZakupuNetto, Field::FuelPriceNet},
+        {k.EWartoscOpalowa, Field::CalorificValue},
+        {k.ESprawnoscProcesu, Field::Efficiency},
+        {k.ElataEksploatacji, Field::ServiceLife},
+        {k.Einflacja, Field::Inflation},
+        {k.Edyskont, Field::Discount},
+        {k.EKosztUtrzInstalacji, Field::Upkeep},
+        {k.ProcentDotacji, Field::LoanPercent},
+        {k.OkresKredytowania, Field::LoanMonths},
+    };
+    for (const auto& [edit, field] : typed)
+      EXPECT_EQ(edit->text().toStdString(), sheet.At(field).text)
+          << edit->objectName().toStdString();
+    EXPECT_EQ(k.ESumaVat->text().toStdString(), sheet.VatText());
+    EXPECT_EQ(k.ESumaBrutto->text().toStdString(), sheet.GrossTotalText());
+    EXPECT_EQ(k.KosztyKwalifikowane->text().toStdString(),
+              sheet.LoanFigureText(Field::EligibleCost));
+    EXPECT_EQ(k.WysokoscKredytu->text().toStdString(), sheet.LoanFigureText(Field::LoanAmount));
+  }
+
   // What "OBLICZ" needs besides the items: 20 years, no inflation, heat at 1 zł net per kWh with
   // an efficiency of 100 %, 1000 kWh of solar hot water a year.
   static void EnterCompute(platform::FormUi<Ui::TWinKoszty>& ui) {
@@ -81,6 +111,7 @@ TEST_F(KosztySheetTest, ATypedGrossTotalIsTheLoansBase) {
   ui().ButtonDotacja->click();
   EXPECT_EQ(ui().DotacjaBrutto->text(), "8000.00");
   EXPECT_EQ(window.GrossSubsidy, 8000.0f);
+  ExpectEditsShowTheSheet(window);
   window.hide();
 }
 
@@ -109,6 +140,7 @@ TEST_F(KosztySheetTest, ARefusedComputeLeavesTheDesignAsItWas) {
   window.show();
   EXPECT_EQ(ui().EKosztUtrzInstalacji->text(), "500");
   EXPECT_EQ(ui().Edyskont->text(), "5");
+  ExpectEditsShowTheSheet(window);
   window.hide();
 }
 
@@ -137,6 +169,7 @@ TEST_F(KosztySheetTest, TypedLoanAmountsComeBackWithTheirGrossTotal) {
     const project::WindowInputs saved = project::GatherWindowInputs();
     EXPECT_EQ(saved.loan[1], step.eligible);
     EXPECT_EQ(saved.loan[3], step.loan);
+    ExpectEditsShowTheSheet(window);
   }
   window.hide();
   window.show();
@@ -163,6 +196,7 @@ TEST_F(KosztySheetTest, TheFuelPriceFollowsTheVat) {
   Type(ui().Evat, "8");
   EXPECT_EQ(ui().EKosztZakupu->text(), "0.85");
   EXPECT_EQ(ui().EKosztZakupuNetto->text(), "0.79");
+  ExpectEditsShowTheSheet(window);
   window.hide();
 }
 
@@ -198,6 +232,7 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   ui().BitBtn1->click();
   EXPECT_TRUE(Engine.Costs.ResultsComputed);
   EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
+  ExpectEditsShowTheSheet(window);
   window.hide();
 }
 
