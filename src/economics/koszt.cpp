@@ -1190,6 +1190,22 @@ void TWinKoszty::BitBtn1Click() {
   costs.ResultsComputed = true;
   resultsShown_ = true;
   computedFrom_ = ComputedFrom();
+  // The sheet holds the results with what they were computed from (the loan's subsidy as it
+  // counted), for whatever reads them.
+  const costs::ComputeReading counted = Engine.Sheet.ReadCompute();
+  if (counted.inputs) {
+    costs::CostResults results;
+    results.annualCostWithoutSolar = costs.AnnualCostWithoutSolar;
+    results.annualCostWithSolar = costs.AnnualCostWithSolar;
+    results.hotWaterSaving = costs.HotWaterSaving;
+    results.heatingSaving = costs.HeatingSaving;
+    results.sums = {costs.LifetimeRunningCosts,    costs.AverageRunningCosts,
+                    costs.LifetimeHotWaterSavings, costs.LifetimeHeatingSavings,
+                    costs.AverageHotWaterSavings,  costs.AverageHeatingSavings,
+                    costs.AverageCostWithoutSolar, costs.AverageCostWithSolar};
+    results.paybackYears = costs.PaybackYears;
+    Engine.Sheet.HoldResults(*counted.inputs, results);
+  }
 }
 
 InvestmentFlows TWinKoszty::Flows(float investment, float subsidies) const {

@@ -233,6 +233,14 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   EXPECT_TRUE(Engine.Costs.ResultsComputed);
   EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
   ExpectEditsShowTheSheet(window);
+  // The design holds the results with their inputs: another rate is another design, the rate
+  // back is this one again.
+  ASSERT_TRUE(Engine.Sheet.Results());
+  EXPECT_EQ(Engine.Sheet.Results()->paybackYears, Engine.Costs.PaybackYears);
+  ui().Evat->setText("23");
+  EXPECT_FALSE(Engine.Sheet.Results());
+  ui().Evat->setText("8");
+  EXPECT_TRUE(Engine.Sheet.Results());
   window.hide();
 }
 
