@@ -1204,6 +1204,13 @@ void TWinKoszty::BitBtn1Click() {
                     costs.AverageHotWaterSavings,  costs.AverageHeatingSavings,
                     costs.AverageCostWithoutSolar, costs.AverageCostWithSolar};
     results.paybackYears = costs.PaybackYears;
+    // The figures the window shows beside them, for the report.
+    if (ui().npv->isChecked() && costs.DyskontTakNie == 1) {
+      const InvestmentFlows flows = Flows(investment, subsidies);
+      results.npv = NetPresentValue(flows, costs.IleCzasEksploatacji, costs.IleDyskont);
+      results.irr = InternalRateOfReturn(flows, costs.IleCzasEksploatacji);
+    }
+    results.energyCost = EnergyCost(investment, subsidies);
     Engine.Sheet.HoldResults(*counted.inputs, results);
   }
 }
@@ -1322,6 +1329,13 @@ void TWinKoszty::ShowNetPresentValue(float investment, float subsidies) {
   SetText(ui().StaticText65, FixedText(value, 10, 2));
 }
 
+std::optional<double> TWinKoszty::EnergyCost(float investment, float subsidies) {
+  return SolarEnergyCost(
+      static_cast<double>(investment) - subsidies, Engine.Costs.LifetimeRunningCosts,
+      static_cast<double>(Engine.AnnualHotWaterSolarEnergy) + Engine.AnnualHeatingSolarEnergy,
+      Engine.Costs.IleCzasEksploatacji);
+}
+
 void TWinKoszty::ShowResults(float investment, float subsidies) {
   const CKoszty& costs = Engine.Costs;
   SetText(ui().Edit11, FixedText(costs.LifetimeRunningCosts, 10, 2));
@@ -1340,10 +1354,7 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   SetText(Form1->ui().Label50, MoneyText(investment, DotFormatSettings));
 
   // The cost of a kWh of solar heat over the service life; none without solar heat.
-  const std::optional<double> energyCost = SolarEnergyCost(
-      static_cast<double>(investment) - subsidies, costs.LifetimeRunningCosts,
-      static_cast<double>(Engine.AnnualHotWaterSolarEnergy) + Engine.AnnualHeatingSolarEnergy,
-      costs.IleCzasEksploatacji);
+  const std::optional<double> energyCost = EnergyCost(investment, subsidies);
   SetText(ui().StaticText77, energyCost ? General(*energyCost, 3) : std::string("b/d"));
   auto energyText = [](double value) {
     return economics::Q(FixedText(value, 10, 0)) + QStringLiteral(" [kWh/rok]");

@@ -197,6 +197,8 @@ class TWinKoszty : public QDialog {
   // NPV and IRR, or "nie liczono".
   void ShowNetPresentValue(float investment, float subsidies);
   void ShowResults(float investment, float subsidies);
+  // The cost of a kWh of solar heat over the service life; none without solar heat.
+  static std::optional<double> EnergyCost(float investment, float subsidies);
   void ConnectHandlers();
   void BuildForm();
 

@@ -49,11 +49,16 @@ void TakeHeatingTypesData(CVindargast2& design, WindowUpdates& updates,
                           const CatalogueRows& fuels) {
   CKoszty& costs = design.Costs;
   const int32_t type = costs.TypOgrzewania;
-  if (type == design.NazwaPaliwa || type < 0 || type > costs::kLastHeatingType ||
-      static_cast<size_t>(type) >= fuels.size())
+  if (type < 0 || type > costs::kLastHeatingType || static_cast<size_t>(type) >= fuels.size())
     return;
   const costs::FuelRow row = costs::FuelRowOf(fuels[static_cast<size_t>(type)]);
   costs::CostSheet& sheet = design.Sheet;
+  // The fuel is named by the heating type, whichever window shows it first, or the report.
+  costs.FuelName = row.name;
+  if (type == design.NazwaPaliwa) {
+    sheet.OpenHeating(type, type, row);
+    return;
+  }
   sheet.Set(costs::Field::Vat, updates.vat.value_or(sheet.At(costs::Field::Vat).text),
             costs::Origin::File);
   sheet.OpenHeating(type, design.NazwaPaliwa, row);
@@ -61,7 +66,6 @@ void TakeHeatingTypesData(CVindargast2& design, WindowUpdates& updates,
   updates.fuelPriceNet = sheet.At(costs::Field::FuelPriceNet).text;
   if (ReadsAsFloat(row.calorificValue)) costs.WartoscOpalowa = ReadFloat(row.calorificValue);
   if (ReadsAsFloat(row.efficiency)) costs.Efficiency() = ReadFloat(row.efficiency);
-  costs.FuelName = row.name;
   design.NazwaPaliwa = type;
 }
 

@@ -32,6 +32,5 @@ class TWinRaport : public QDialog {
   void BuildForm();
 };
 
-// The texts of the cost window and the ecological calculator as they stand now (empty for a
-// window that does not exist).
+// The payback chapter's texts of the design in Engine.
 PaybackTexts CurrentPaybackTexts();

@@ -19,8 +19,8 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& design);
 // stores their total in the design's fittings record.
 void WriteInstallationChapters(CRaport& report, CVindargast2& design);
 
-// The texts the cost window and the ecological calculator show, as the payback chapter prints
-// them (UTF-8).
+// The design's economic texts as the cost window and the ecological calculator show them, as the
+// payback chapter prints them (UTF-8); a figure of no calculation held for the design reads "b/d".
 struct PaybackTexts {
   std::string ESumaKoszt, ESumaVat, ESumaBrutto;
   std::string DotacjaBrutto, KosztyKredytu, PodatekDotacja, DotacjaNetto;
@@ -34,7 +34,13 @@ struct PaybackTexts {
   // The design's yearly pump electricity cost, as the cost window shows it; "b/d" before the
   // compute.
   std::string PumpCost;
+  std::string Payback;  // the payback period in years
+  std::string FuelName;
 };
+
+// The texts of the design: its cost sheet, the calculator's sheet and the pump cost. Reading them
+// changes nothing.
+PaybackTexts PaybackTextsOf(const CVindargast2& design);
 
 // "Zwrot z inwestycji i efekt ekologiczny": one page.
 void WritePaybackChapter(CRaport& report, const CKoszty& costs, const PaybackTexts& texts);

@@ -2,8 +2,13 @@
 // they show them, and the economic assumptions of the cost record.
 #include <string>
 
+#include "engine/cost_sheet.h"
+#include "engine/ecology.h"
+#include "engine/ecology_sheet.h"
 #include "engine/koszty.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
+#include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "report/craport.h"
 #include "report/raport_chapters.h"
@@ -23,7 +28,117 @@ std::string WithUnit(const std::string& text, const std::string& unit) {
   return ReadsAsFloat(text) ? text + unit : text;
 }
 
+// A stored value as a showing of the cost window writes it: the sheet's text where it reads as
+// that value, else one that reads back as it.
+std::string StoredText(const std::string& typed, float value, int precision) {
+  if (ReadsAsFloat(typed) && ReadFloat(typed) == value) return typed;
+  return StoredFloatText(value, precision);
+}
+
+std::string Amount(double value) {
+  return FixedText(value, 10, 2);
+}
+
 }  // namespace
+
+PaybackTexts PaybackTextsOf(const CVindargast2& design) {
+  PaybackTexts t;
+  const CKoszty& c = design.Costs;
+  // The sheet as the design stands now: its totals follow the cost items.
+  costs::CostSheet sheet = design.Sheet;
+  sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  using costs::Field;
+  const auto text = [&sheet](Field field) { return sheet.At(field).text; };
+
+  t.ESumaKoszt = money::Text(design.NetTotal());
+  t.ESumaVat = sheet.VatText();
+  t.ESumaBrutto = sheet.GrossTotalText();
+  t.Label1 =
+      sheet.NetChosen() ? "* do obliczeń wybrano sumę netto" : "* do obliczeń wybrano sumę brutto";
+
+  // The loan's figures while its box is ticked: those of its terms as they stand, else "b/d".
+  std::string* const loanTexts[4] = {&t.DotacjaBrutto, &t.KosztyKredytu, &t.PodatekDotacja,
+                                     &t.DotacjaNetto};
+  const std::optional<costs::LoanOutcome> loan = sheet.Loan();
+  if (c.NfosigwSubsidyOn != 1) {
+    for (std::string* loanText : loanTexts) *loanText = "0";
+  } else if (!loan) {
+    for (std::string* loanText : loanTexts) *loanText = "b/d";
+  } else {
+    const LoanResult& l = loan->result;
+    t.DotacjaBrutto = FixedText(l.GrossSubsidy, 8, 2);
+    t.KosztyKredytu = FixedText(l.LoanCosts, 7, 2);
+    t.PodatekDotacja = FixedText(l.SubsidyTax, 7, 2);
+    t.DotacjaNetto = FixedText(l.NetSubsidy, 7, 2);
+  }
+
+  // The stored assumptions as a showing writes them.
+  t.EKredyt = c.DotacjaTakNie == 1 ? StoredText(text(Field::Subsidy), c.IleDotacja, 4)
+                                   : text(Field::Subsidy);
+  t.Edyskont = c.DyskontTakNie == 1 ? StoredText(text(Field::Discount), c.IleDyskont, 4)
+                                    : text(Field::Discount);
+  t.ElataEksploatacji = StoredText(text(Field::ServiceLife), c.IleCzasEksploatacji, 4);
+
+  // The heating type's fuel data: the efficiency a calculation stored for it, else the sheet's
+  // (the catalogue's for a type chosen since). A project file keeps no COP.
+  const int32_t type = c.TypOgrzewania;
+  const bool noCop = type == costs::kHeatPump && !(c.HeatPumpCop > 0);
+  t.ESprawnoscProcesu = design.NazwaPaliwa == type && !noCop
+                            ? StoredText(text(Field::Efficiency), c.Efficiency(), 3)
+                            : text(Field::Efficiency);
+  t.StaticText13 = "Koszt zakupu";
+  t.EKosztZakupu = text(Field::FuelPriceGross);
+  t.StaticText27 = costs::PriceUnit(type);
+  t.FuelName = c.FuelName;
+
+  // The results of the cost calculation while the inputs it read stand.
+  const std::optional<costs::CostResults> results = sheet.Results();
+  const costs::ComputeReading reading = sheet.ReadCompute();
+  if (results && reading.inputs) {
+    const costs::ComputeInputs& in = *reading.inputs;
+    const money::Amount subsidies = in.subsidy + in.loanSubsidy.value_or(money::Amount());
+    t.Edit9 = Amount((in.investment - subsidies).Zl());
+    const LifetimeSums& sums = results->sums;
+    t.Edit11 = Amount(sums.RunningCosts);
+    t.Edit1 = Amount(sums.AverageRunningCosts);
+    t.Edit5 = Amount(sums.HotWaterSavings);
+    t.Edit6 = Amount(sums.HeatingSavings);
+    t.Edit3 = Amount(sums.AverageHotWaterSavings);
+    t.Edit4 = Amount(sums.AverageHeatingSavings);
+    t.Edit7 = Amount(sums.AverageCostWithoutSolar);
+    t.Edit8 = Amount(sums.AverageCostWithSolar);
+    t.Payback = ReportGeneral(results->paybackYears, 3);
+    t.StaticText77 = results->energyCost ? GeneralText(*results->energyCost, 3, 2) : kNotComputed;
+    if (!in.npv) {
+      t.StaticText65 = t.StaticText67 = "nie liczono";
+    } else if (!results->npv) {
+      t.StaticText65 = t.StaticText67 = kNotComputed;
+    } else {
+      t.StaticText65 = Amount(*results->npv);
+      t.StaticText67 = results->irr ? Amount(*results->irr) : "wartość ujemna";
+    }
+  } else {
+    for (std::string* figure :
+         {&t.Edit9, &t.Edit11, &t.Edit1, &t.Edit5, &t.Edit6, &t.Edit3, &t.Edit4, &t.Edit7, &t.Edit8,
+          &t.Payback, &t.StaticText77, &t.StaticText65, &t.StaticText67})
+      *figure = kNotComputed;
+  }
+
+  // The calculator's reduction while the inputs it was computed from stand.
+  const std::optional<EmissionReduction> reduction =
+      design.EcologySheet.Reduction(type, YearlySolarEnergy(design));
+  if (reduction) {
+    const float values[8] = {reduction->Co2,           reduction->So2,
+                             reduction->Pollutants[0], reduction->Pollutants[1],
+                             reduction->Pollutants[2], reduction->Pollutants[3],
+                             reduction->Pollutants[4], reduction->Pollutants[5]};
+    for (int i = 0; i < 8; ++i) t.Emissions[i] = GeneralText(values[i], 5, 2);
+  } else {
+    for (std::string& emission : t.Emissions) emission = kNotComputed;
+  }
+  t.PumpCost = design.PumpCost ? MoneyText(design.PumpCost->Zl(), DotFormatSettings) : "b/d";
+  return t;
+}
 
 void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& t) {
   OpenChapterPage(report, "Zwrot z inwestycji i efekt ekologiczny");
@@ -32,9 +147,9 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   // clear of the strip printers cut.
   const float margin = report.LeftMargin;
   const std::string zl = "[zł]";
-  // The cost calculation's figures, none when it has not run for this design.
-  const auto result = [&c](const std::string& text, const std::string& unit) {
-    return c.ResultsComputed ? WithUnit(text, unit) : kNotComputed;
+  // The cost calculation's figures, "b/d" when none is held for this design.
+  const auto result = [](const std::string& text, const std::string& unit) {
+    return WithUnit(text, unit);
   };
 
   report.DrawSectionHeading(margin, 165, "Sumaryczny koszt instalacji");
@@ -99,7 +214,7 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   }
 
   report.WriteText(460, margin, "Zastępowane paliwo konwencjonalne: ");
-  report.WriteText(460, margin + 160, c.FuelName);
+  report.WriteText(460, margin + 160, t.FuelName);
   const bool heatPump = c.TypOgrzewania == 7;
   report.WriteText(475, margin, heatPump ? "COP [%]: " : "Sprawność [%]: ");
   // The cost window's figure for the heating type it names; the stored one without a number
@@ -145,8 +260,7 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   report.WriteText(590, margin - 30, "Suma kosztów eksploatacji i serwisowania instalacji");
   report.WriteText(590, margin + 250, result(t.Edit11, "zł"));
   report.WriteText(605, margin - 30, "Okres zwrotu [lata]:");
-  report.WriteText(605, margin + 70,
-                   c.ResultsComputed ? ReportGeneral(c.PaybackYears, 3) : kNotComputed);
+  report.WriteText(605, margin + 70, t.Payback);
   report.WriteText(620, margin - 30, "Koszt energii słonecznej");
   report.WriteText(620, margin + 100,
                    "(Koszt instalacji słonecznej/uzysk słoneczny w okresie eksploatacji)");

@@ -7,10 +7,14 @@
 #include <QLineEdit>
 #include <QTest>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/windows.h"
+#include "economics/Armatura.h"
+#include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "main/izolacja.h"
 #include "main/vindargast.h"
 #include "project/project_commands.h"
 #include "recording_dialogs.h"
@@ -135,3 +139,56 @@ TEST_F(ProjectFilesTest, ARefusedSaveReportsNoSave) {
 }
 
 }  // namespace
+
+// Writing the report changes nothing: a project saved, the report written with every chapter while
+// the cost window was never shown, and saved again gives the same bytes; it builds none of the
+// cost, fittings, calculator and insulation windows. An older coal file whose efficiency was stored
+// for its own heating type keeps it (99 became the catalogue's 70 once the report was written).
+TEST_F(ProjectFilesTest, WritingTheReportChangesNothing) {
+  Form1->BitBtn2Click();  // the compute
+  const std::string start = Save("start.xml");
+  // The start's design holds no service life.
+  ASSERT_EQ(start.find("<Czas_eksploatacji>"), std::string::npos);
+  // A field's text replaced wherever the file holds it.
+  const auto replaced = [](std::string text, const std::string& name, const std::string& value) {
+    const std::string open = "<field name=\"" + name + "\">";
+    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+      const size_t end = text.find('<', at + open.size());
+      text.replace(at + open.size(), end - at - open.size(), value);
+    }
+    return text;
+  };
+  const auto write = [this](const char* name, const std::string& text) {
+    std::ofstream(folder_.File(name), std::ios::binary) << text;
+  };
+  // Coal chosen in the calculator beside the cost window's electricity data, and coal's own.
+  const std::string coal =
+      replaced(replaced(start, "Typ_ogrzewania", "1"), "Sprawnosc_procesu", "99");
+  write("coal-electricity.xml", replaced(coal, "Nazwa_paliwa", "0"));
+  write("coal.xml", replaced(coal, "Nazwa_paliwa", "1"));
+
+  for (const char* name : {"start.xml", "coal-electricity.xml", "coal.xml"}) {
+    SCOPED_TRACE(name);
+    Open(name);
+    Form1->BitBtn2Click();
+    const std::string before = Save("before.xml");
+    WinRaport->ui.Build();
+    const bool built[4] = {WinKoszty->ui.Built(), WinArmatura->ui.Built(),
+                           WinKalkulatorEkologiczny->ui.Built(), WinIzolacja->ui.Built()};
+    for (QCheckBox* chapter : {WinRaport->ui().CheckObliczenia, WinRaport->ui().CheckInformacje,
+                               WinRaport->ui().CheckZwrot, WinRaport->ui().CheckWykresy})
+      chapter->setChecked(true);
+    dialogs_.files.push_back(QString::fromStdString(folder_.File("raport.pdf")));
+    WinRaport->BitGenerujClick();
+    ASSERT_TRUE(std::filesystem::exists(folder_.File("raport.pdf")));
+    std::filesystem::remove(folder_.File("raport.pdf"));
+    EXPECT_EQ(Save("after.xml"), before);
+    // The report builds none of the windows whose figures it prints.
+    EXPECT_EQ(WinKoszty->ui.Built(), built[0]);
+    EXPECT_EQ(WinArmatura->ui.Built(), built[1]);
+    EXPECT_EQ(WinKalkulatorEkologiczny->ui.Built(), built[2]);
+    EXPECT_EQ(WinIzolacja->ui.Built(), built[3]);
+    EXPECT_FALSE(WinArmatura->ui.Built());
+    EXPECT_FALSE(WinIzolacja->ui.Built());
+  }
+}

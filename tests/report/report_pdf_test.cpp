@@ -21,6 +21,9 @@
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
 #include "engine/catalogue.h"
+#include "engine/cost_sheet.h"
+#include "engine/ecology.h"
+#include "engine/ecology_sheet.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
@@ -471,6 +474,22 @@ class ReportFromWindowsTest : public CatalogueSetTest {
     Engine.CenaZasobnik = tanks;
   }
 
+  // A cost calculation's figures held by the design's sheet with the inputs it read, as "OBLICZ"
+  // holds them.
+  static void HoldCostResults(const costs::CostResults& results) {
+    costs::CostSheet& sheet = Engine.Sheet;
+    sheet.SetDesignBasis(Engine.NetTotal(), Engine.LiczbaKolektorow, Engine.CollectorArea);
+    sheet.Type(costs::Field::ServiceLife, "20");
+    if (sheet.At(costs::Field::Inflation).text.empty()) sheet.Type(costs::Field::Inflation, "0");
+    Engine.Costs.IleCzasEksploatacji = 20;
+    const costs::ComputeReading reading = sheet.ReadCompute();
+    ASSERT_TRUE(reading.inputs) << (reading.refusal
+                                        ? reading.refusal->message + " " +
+                                              std::to_string(int(reading.refusal->field))
+                                        : "");
+    sheet.HoldResults(*reading.inputs, results);
+  }
+
   std::unique_ptr<Windows> windows;
 };
 
@@ -564,7 +583,11 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheSumsOfTheDesignAsItIsNow) {
   EXPECT_DOUBLE_EQ(sums[0], 15000);
   EXPECT_DOUBLE_EQ(sums[1], 3300);
   EXPECT_DOUBLE_EQ(sums[2], 18300);
+  // Writing the report changes no window: the next showing shows the design's sums.
+  EXPECT_EQ(windows->koszty->ui().ESumaBrutto->text(), "12200.00");
+  windows->koszty->show();
   EXPECT_EQ(windows->koszty->ui().ESumaBrutto->text(), "18300.00");
+  windows->koszty->hide();
 }
 
 // A gross total typed into "Suma brutto" is the investment: the payback page prints it beside the
@@ -642,26 +665,22 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
             QString::fromUtf8("Stopa dyskonta Nie b/d"));
 }
 
-TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
+// The payback page prints the design's figures as the cost window and the calculator show
+// them: the sums of its cost items, the results the sheet holds for its inputs, and the
+// calculator's reduction; not texts a window happens to hold.
+TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigures) {
   Engine = ComputedDesign({false, false, 1});
   UseProgramFuels();
   ChoosePaybackOnly();
 
-  // The sums of the design's cost items, and the texts as a cost calculation leaves them.
   SetCostItems(12000, 0);
   Ui::TWinKoszty& k = windows->koszty->ui();
   k.Evat->setText("8");
   windows->koszty->show();
   windows->koszty->hide();
-  k.DotacjaNetto->setText("4100.50");
-  k.Edit9->setText("8859.50");
-  k.Edit3->setText("850.25");
-  k.Edit4->setText("0.00");
-  k.StaticText77->setText("0.31");
-  k.StaticText65->setText("5230.12");
-  k.StaticText67->setText("7.25");
-  windows->kalkulator->ui().StaticText12->setText("1850.4");
-  windows->kalkulator->ui().StaticText19->setText("0.012");
+  // Texts of no calculation count for nothing.
+  k.Edit3->setText("111.11");
+  windows->kalkulator->ui().StaticText12->setText("999.9");
 
   // The heating chosen in the cost window, and the efficiencies a calculation stored for it.
   struct Heating {
@@ -675,32 +694,59 @@ TEST_F(ReportFromWindowsTest, PaybackChapterCopiesTheCostAndEcologyWindows) {
     emit k.ComboRodzajOgrzewania->activated(h.type);
     Engine.Costs.HeatPumpCop = 3.25f;
     Engine.Costs.SprawnoscProcesu = 85;
-    Engine.Costs.PaybackYears = 9.4567f;
-    Engine.Costs.ResultsComputed = true;
     Engine.Costs.IleInflacja = 2.5f;
     Engine.Costs.DyskontTakNie = 1;
+    Engine.Costs.DotacjaTakNie = 1;
+    Engine.Costs.IleDotacja = 4100.5f;
+    Engine.Costs.IleDyskont = 5;
+    costs::CostSheet& sheet = Engine.Sheet;
+    sheet.Tick(costs::Option::Subsidy, true);
+    sheet.Type(costs::Field::Subsidy, "4100.50");
+    sheet.Tick(costs::Option::Npv, true);
+    sheet.Tick(costs::Option::Discount, true);
+    sheet.Type(costs::Field::Discount, "5");
+    costs::CostResults results;
+    results.sums.AverageHotWaterSavings = 850.25f;
+    results.paybackYears = 9.4567f;
+    results.energyCost = 0.31;
+    results.npv = 5230.12;
+    results.irr = 7.25f;
+    HoldCostResults(results);
+    ecology::EcologySheet& ecology = Engine.EcologySheet;
+    ecology.Choose(h.type, Form1->FuelCatalogue.Rows[size_t(h.type)]);
+    const float energy = YearlySolarEnergy(Engine);
+    ASSERT_FALSE(ecology.Compute(h.type, energy));
+    const EmissionReduction reduction = *ecology.Reduction(h.type, energy);
+
     const std::string file = Save("zwrot-" + std::to_string(h.type) + ".pdf");
     ASSERT_EQ(ReadPdfInfo(file).pages, 1);
-    const QString page = PageLayoutText(file, 1);
-    const QString flat = page.simplified();
+    const QString flat = PageLayoutText(file, 1).simplified();
     const std::string fuel = std::string("Zastępowane paliwo konwencjonalne: ") + h.name;
-    const char* const expected[] = {
+    const std::string co2 = "CO2 " + GeneralText(reduction.Co2, 5, 2) + " kg/rok";
+    const std::string bap = "BaP " + GeneralText(reduction.Pollutants[5], 5, 2) + " g/rok";
+    const std::string expected[] = {
         "netto 12000.00 zł vat 960.00 zł brutto 12960.00 zł",
-        "Dotacja Netto 4100.50[zł]",
+        "Kwota 4100.50[zł]",
         "Koszt instalacji po odliczeniu dotacji 8859.50[zł]",
         "Inflacja 2.5[%]",
         "Stopa dyskonta Tak",
-        fuel.c_str(),
+        fuel,
         h.efficiency,
         "CWU 850.25zł CO 0.00zł",
         "Okres zwrotu [lata]: 9.46",
         "0.31zł",
         "NPV 5230.12 IRR 7.25%",
-        "CO2 1850.4 kg/rok",
-        "BaP 0.012 g/rok",
+        co2,
+        bap,
     };
-    for (const char* text : expected)
-      EXPECT_TRUE(flat.contains(QString::fromUtf8(text))) << h.type << ": " << text;
+    for (const std::string& text : expected)
+      EXPECT_TRUE(flat.contains(QString::fromStdString(text))) << h.type << ": " << text << "\n"
+                                                               << flat.toStdString();
+    // A cost item changed since: the results were computed for another design.
+    Engine.CenaInne = 100;
+    const QString changed = PageLayoutText(Save("zmiana.pdf"), 1).simplified();
+    EXPECT_TRUE(changed.contains(QString::fromUtf8("Okres zwrotu [lata]: b/d")));
+    Engine.CenaInne = 0;
   }
 }
 
@@ -734,8 +780,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterNamesTheFuelOfTheOpenedDesign) {
     ASSERT_EQ(Engine.ReadProjectFile(project), 1);
     ChoosePaybackOnly();
     const QString page = PageLayoutText(Save("paliwo.pdf"), 1);
-    EXPECT_EQ(LineStartingWith(page, QString::fromUtf8("Zastępowane")).simplified(),
-              QString::fromUtf8("Zastępowane paliwo konwencjonalne: ") + QString::fromUtf8(c.name));
+    EXPECT_EQ(LineStartingWith(page, QString::fromUtf8("Zastępowane")).simplified().toStdString(),
+              std::string("Zastępowane paliwo konwencjonalne: ") + c.name);
     const QString price = windows->koszty->ui().EKosztZakupu->text();
     ASSERT_FALSE(price.isEmpty());
     EXPECT_EQ(
@@ -750,16 +796,15 @@ TEST_F(ReportFromWindowsTest, PaybackChapterNamesTheFuelOfTheOpenedDesign) {
 // printers cut, and the long ones end before the amounts at +400.
 TEST_F(ReportFromWindowsTest, FreeTextsStandWhereTheLayoutPutsThem) {
   Engine = ComputedDesign({false, false, 1});
-  Engine.Costs.ResultsComputed = true;
+  UseProgramFuels();
   ChoosePaybackOnly();
   windows->raport->ui().CheckObliczenia->setChecked(true);
   SetCostItems(12000, 0);
-  Ui::TWinKoszty& k = windows->koszty->ui();
-  windows->koszty->show();
-  windows->koszty->hide();
-  k.Edit7->setText("1234567.89");
-  k.Edit8->setText("987654.32");
-  k.Edit1->setText("350.00");
+  costs::CostResults results;
+  results.sums.AverageCostWithoutSolar = 1234567.89f;
+  results.sums.AverageCostWithSolar = 987654.32f;
+  results.sums.AverageRunningCosts = 350;
+  HoldCostResults(results);
 
   const std::string file = Save("miejsca.pdf");
   ASSERT_EQ(ReadPdfInfo(file).pages, 2);

@@ -1,0 +1,52 @@
+// The report reads the design, never the windows that edit it: no file of it includes the form or
+// the header of the cost, fittings, insulation or ecology windows, or names their instances to
+// reach their widgets. Writing a report then cannot change what those windows hold.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// What a reader of the design must not name: the windows' forms, their headers and instances.
+const char* const kWindowNames[] = {"ui_koszt.h",        "ui_Armatura.h",
+                                    "ui_izolacja.h",     "ui_kalkulatorEkologiczny.h",
+                                    "economics/koszt.h", "economics/Armatura.h",
+                                    "main/izolacja.h",   "economics/kalkulatorEkologiczny.h",
+                                    "WinKoszty",         "WinArmatura",
+                                    "WinIzolacja",       "WinKalkulatorEkologiczny",
+                                    "TWinKoszty",        "TWinArmatura",
+                                    "TWinIzolacja",      "TWinKalkulatorEkologiczny"};
+
+TEST(ReaderLayers, TheReportNamesNoFormNorWindowOfTheEconomicDesign) {
+  const std::filesystem::path sources(VINDARGAST_SOURCE);
+  for (const char* folder : {"report"}) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sources / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      ++files;
+      const std::string text = Contents(entry.path());
+      for (const char* name : kWindowNames)
+        EXPECT_EQ(text.find(name), std::string::npos) << entry.path() << " names " << name;
+    }
+    EXPECT_GT(files, 0) << folder;
+  }
+}
+
+// The scan finds what it looks for.
+TEST(ReaderLayers, TheScanFindsAWindowNamedInASource) {
+  const std::string text = Contents(std::filesystem::path(VINDARGAST_SOURCE) / "app/windows.h");
+  EXPECT_NE(text.find("WinKoszty"), std::string::npos);
+}
+
+}  // namespace
