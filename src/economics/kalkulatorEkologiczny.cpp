@@ -87,10 +87,14 @@ void TWinKalkulatorEkologiczny::ConnectHandlers() {
 }
 
 void TWinKalkulatorEkologiczny::FormCreate() {
-  // The fuels as the catalogue holds them now.
-  widgetSteps_.Add([this, fuels = Form1->FuelCatalogue.Rows] {
+  // The design holds the first fuel's inputs at once, as its widgets will show them: a save or
+  // the report of a window never shown reads them, and a project opened before the first showing
+  // keeps its own.
+  const CatalogueRows& fuels = Form1->FuelCatalogue.Rows;
+  if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);
+  widgetSteps_.Add([this, fuels] {
     economics::FillFuelCombo(ui().ComboBox1, fuels);
-    ChooseFuel(0, fuels);
+    ShowFuel(0);
   });
 }
 
@@ -182,16 +186,21 @@ void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type) {
 }
 
 void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type, const CatalogueRows& fuels) {
+  if (type >= 0 && type <= kLastHeatingType && static_cast<size_t>(type) < fuels.size()) {
+    // The catalogue's values replace whatever the boiler radio's handler loads.
+    Engine.EcologySheet.Choose(type, fuels[size_t(type)]);
+  }
+  ShowFuel(type);
+}
+
+void TWinKalkulatorEkologiczny::ShowFuel(int32_t type) {
   ui().ComboBox1->setCurrentIndex(type);
   if (type < 0 || type > kLastHeatingType) return;
   ApplyFuelLayout(type);
-  // The catalogue's values replace whatever the boiler radio's handler loads.
   {
     const QScopedValueRollback<bool> showing(showingSheet_, true);
     if (FluGasFuel(type)) ui().RadioButton1->setChecked(true);
   }
-  if (static_cast<size_t>(type) < fuels.size())
-    Engine.EcologySheet.Choose(type, fuels[size_t(type)]);
   ShowSheet();
 }
 

@@ -72,6 +72,8 @@ class TWinKalkulatorEkologiczny : public QDialog {
   void ConnectHandlers();
   void BuildForm();
   void ChooseFuel(int32_t type, const CatalogueRows& fuels);
+  // The fuel's layout and the design's inputs for it, without choosing it.
+  void ShowFuel(int32_t type);
 
   // The reductions off this window, the results window and the main window: an input changed
   // since they were computed.

@@ -28,10 +28,11 @@ std::string Text(const QLineEdit* edit) {
   return edit->text().toStdString();
 }
 
-std::array<QLineEdit*, 13> EcologyEdits(const Ui::TWinKalkulatorEkologiczny& e) {
-  return {e.Edit1, e.Edit2, e.Edit3,  e.Edit4,  e.Edit5,  e.Edit6, e.Edit7,
-          e.Edit8, e.Edit9, e.Edit10, e.Edit11, e.Edit12, e.Edit13};
-}
+// The cost sheet's loan fields in the order of the file.
+constexpr std::array<costs::Field, 9> kLoanFields = {
+    costs::Field::CollectorArea,  costs::Field::EligibleCost, costs::Field::LoanPercent,
+    costs::Field::LoanAmount,     costs::Field::InterestRate, costs::Field::CommissionRate,
+    costs::Field::OtherLoanCosts, costs::Field::LoanMonths,   costs::Field::WaitingMonths};
 
 std::array<QLineEdit*, 6> ReportEdits(const Ui::TWinRaport& r) {
   return {r.ENazwaProjektu, r.EProjektant, r.ELokalizacja, r.EWWW, r.EMail, r.ETelefon};
@@ -75,27 +76,39 @@ void ReadFailed(const char* text) {
 
 }  // namespace
 
-WindowInputs GatherWindowInputs() {
+WindowInputs GatherWindowInputs(const CVindargast2& design) {
   WindowInputs w;
   // The location label always names the city whose climate the design holds: a choice in the
   // location window and a read project both set it, while the location window's own grid keeps
   // its earlier city until it is shown again.
   if (Form1) w.cityName = Form1->ui().Label49->text().toStdString();
+  // The cost window's inputs and the calculator's as the design's sheets hold them, whether or
+  // not their windows were ever shown.
   if (WinKoszty) {
-    const Ui::TWinKoszty& k = WinKoszty->ui();
-    w.fuelPriceGross = Text(k.EKosztZakupu);
-    w.fuelPriceNet = Text(k.EKosztZakupuNetto);
-    w.serviceLife = Text(k.ElataEksploatacji);
-    w.vat = Text(k.Evat);
-    w.netSum = k.RSumaNetto->isChecked();
-    w.grossSum = k.RSumaBrutto->isChecked();
-    const std::array<QLineEdit*, 9> loan = WinKoszty->LoanEdits();
-    for (size_t i = 0; i < loan.size(); ++i) w.loan[i] = Text(loan[i]);
-    w.taxScale = economics::ChosenRow(k.ComboStawkiPodatku);
+    const costs::CostSheet& sheet = design.Sheet;
+    using costs::Field;
+    w.fuelPriceGross = sheet.At(Field::FuelPriceGross).text;
+    w.fuelPriceNet = sheet.At(Field::FuelPriceNet).text;
+    w.serviceLife = sheet.At(Field::ServiceLife).text;
+    w.vat = sheet.At(Field::Vat).text;
+    w.netSum = sheet.NetChosen();
+    w.grossSum = !sheet.NetChosen();
+    for (size_t i = 0; i < kLoanFields.size(); ++i) w.loan[i] = sheet.At(kLoanFields[i]).text;
+    // The loan's two amounts as the window last showed them: those in force for the gross total
+    // of its last showing; the file's or the typed ones while it was never built.
+    if (WinKoszty->ui.Built()) {
+      w.loan[1] = Text(WinKoszty->ui().KosztyKwalifikowane);
+      w.loan[3] = Text(WinKoszty->ui().WysokoscKredytu);
+    }
+    w.taxScale = sheet.TaxScale();
   }
   if (WinKalkulatorEkologiczny) {
-    const std::array<QLineEdit*, 13> ecology = EcologyEdits(WinKalkulatorEkologiczny->ui());
-    for (size_t i = 0; i < ecology.size(); ++i) w.ecology[i] = Text(ecology[i]);
+    // An input the design never had reads as the calculator's form shows it: 0.
+    for (size_t i = 0; i < w.ecology.size(); ++i) {
+      const costs::Input& input = design.EcologySheet.At(static_cast<int>(i));
+      w.ecology[i] =
+          input.origin == costs::Origin::Defaults && input.text.empty() ? "0" : input.text;
+    }
   }
   if (WinRaport) {
     const std::array<QLineEdit*, 6> edits = ReportEdits(WinRaport->ui());
@@ -139,7 +152,7 @@ int32_t FuelRows() {
 int32_t CVindargast2::WriteProjectFile(const std::string& fileName, std::string* why) {
   try {
     xml::Document document;
-    project::BuildProjectDocument(*this, project::GatherWindowInputs(), document);
+    project::BuildProjectDocument(*this, project::GatherWindowInputs(*this), document);
     xml::WriteFileAtomically(fileName, project::ProjectFileText(document));
     return 1;
   } catch (const std::exception& error) {

@@ -7,9 +7,12 @@
 
 #include "project/project_format.h"
 
+class CVindargast2;
+
 namespace project {
 
-WindowInputs GatherWindowInputs();
+// The windows' inputs of the design: its sheets' texts and the report options.
+WindowInputs GatherWindowInputs(const CVindargast2& design);
 void ApplyWindowUpdates(const WindowUpdates& updates);
 // The heating types the fuel catalogue of the main window offers.
 int32_t FuelRows();

@@ -141,8 +141,8 @@ TEST_F(ProjectFilesTest, ARefusedSaveReportsNoSave) {
 }  // namespace
 
 // Writing the report changes nothing: a project saved, the report written with every chapter while
-// the cost window was never shown, and saved again gives the same bytes; it builds none of the
-// cost, fittings, calculator and insulation windows. An older coal file whose efficiency was stored
+// the cost window was never shown, and saved again gives the same bytes; neither builds the cost,
+// fittings, calculator or insulation window. An older coal file whose efficiency was stored
 // for its own heating type keeps it (99 became the catalogue's 70 once the report was written).
 TEST_F(ProjectFilesTest, WritingTheReportChangesNothing) {
   Form1->BitBtn2Click();  // the compute
@@ -171,10 +171,10 @@ TEST_F(ProjectFilesTest, WritingTheReportChangesNothing) {
     SCOPED_TRACE(name);
     Open(name);
     Form1->BitBtn2Click();
+    // (The compute still builds the cost window and the calculator to enable their buttons.)
+    const bool built[2] = {WinKoszty->ui.Built(), WinKalkulatorEkologiczny->ui.Built()};
     const std::string before = Save("before.xml");
     WinRaport->ui.Build();
-    const bool built[4] = {WinKoszty->ui.Built(), WinArmatura->ui.Built(),
-                           WinKalkulatorEkologiczny->ui.Built(), WinIzolacja->ui.Built()};
     for (QCheckBox* chapter : {WinRaport->ui().CheckObliczenia, WinRaport->ui().CheckInformacje,
                                WinRaport->ui().CheckZwrot, WinRaport->ui().CheckWykresy})
       chapter->setChecked(true);
@@ -183,11 +183,9 @@ TEST_F(ProjectFilesTest, WritingTheReportChangesNothing) {
     ASSERT_TRUE(std::filesystem::exists(folder_.File("raport.pdf")));
     std::filesystem::remove(folder_.File("raport.pdf"));
     EXPECT_EQ(Save("after.xml"), before);
-    // The report builds none of the windows whose figures it prints.
+    // Neither the save nor the report builds a window whose inputs they read.
     EXPECT_EQ(WinKoszty->ui.Built(), built[0]);
-    EXPECT_EQ(WinArmatura->ui.Built(), built[1]);
-    EXPECT_EQ(WinKalkulatorEkologiczny->ui.Built(), built[2]);
-    EXPECT_EQ(WinIzolacja->ui.Built(), built[3]);
+    EXPECT_EQ(WinKalkulatorEkologiczny->ui.Built(), built[1]);
     EXPECT_FALSE(WinArmatura->ui.Built());
     EXPECT_FALSE(WinIzolacja->ui.Built());
   }

@@ -166,7 +166,7 @@ TEST_F(KosztySheetTest, TypedLoanAmountsComeBackWithTheirGrossTotal) {
     Type(ui().EKosztKolektora, step.item);
     EXPECT_EQ(ui().KosztyKwalifikowane->text(), step.eligible);
     EXPECT_EQ(ui().WysokoscKredytu->text(), step.loan);
-    const project::WindowInputs saved = project::GatherWindowInputs();
+    const project::WindowInputs saved = project::GatherWindowInputs(Engine);
     EXPECT_EQ(saved.loan[1], step.eligible);
     EXPECT_EQ(saved.loan[3], step.loan);
     ExpectEditsShowTheSheet(window);

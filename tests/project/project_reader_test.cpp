@@ -87,7 +87,7 @@ class ProjectReaderTest : public ProjectTest {
     CVindargast2 copy(Engine);
     copy.LiczbaZasobnikow = 2;
     xml::Document document;
-    project::BuildProjectDocument(copy, project::GatherWindowInputs(), document);
+    project::BuildProjectDocument(copy, project::GatherWindowInputs(copy), document);
     std::string state = document.SaveText();
     for (uint8_t flag : {Engine.ProjectLoaded, Engine.FittingsComputed, Engine.CostsLoaded,
                          Engine.Cyrkulacja, Engine.Basen, Engine.Przeslona,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/cost_sheet.h"
+#include "engine/ecology_sheet.h"
 #include "file_size_limit.h"
 #include "project/project_format.h"
 #include "project_fixture.h"
@@ -225,4 +227,36 @@ TEST_F(ProjectTest, FailedSaveLeavesTheOldFileByteForByte) {
 
   EXPECT_EQ(Engine.WriteProjectFile(dir_.File("brak-folderu/projekt.xml")), -1);
   EXPECT_FALSE(std::filesystem::exists(dir_.File("brak-folderu")));
+}
+
+// A save writes the cost window's and the calculator's inputs as the design's sheets hold them,
+// without building either window: what was typed while the window was never shown (or a file's
+// texts) is saved as it stands, and the field whose presence follows the service life's text
+// follows the sheet's.
+TEST_F(ProjectTest, ASaveWritesTheSheetsWithoutBuildingTheirWindows) {
+  project_test::SetDesign(Engine, Design::HotWater);
+  ASSERT_FALSE(WinKoszty->ui.Built());
+  ASSERT_FALSE(WinKalkulatorEkologiczny->ui.Built());
+  costs::CostSheet& sheet = Engine.Sheet;
+  sheet.Set(costs::Field::Vat, "8", costs::Origin::File);
+  sheet.Set(costs::Field::FuelPriceGross, "1.23", costs::Origin::File);
+  sheet.Set(costs::Field::ServiceLife, "25", costs::Origin::File);
+  sheet.Set(costs::Field::LoanMonths, "48", costs::Origin::File);
+  sheet.ChooseNet(true);
+  Engine.EcologySheet.Set(0, "7.5", costs::Origin::User);
+
+  Write("projekt.xml");
+  EXPECT_FALSE(WinKoszty->ui.Built());
+  EXPECT_FALSE(WinKalkulatorEkologiczny->ui.Built());
+  xml::Document document;
+  document.LoadFile(dir_.File("projekt.xml"));
+  const xml::Element costsSection = Section(document, "Koszty");
+  EXPECT_EQ(Texts(costsSection.Child("Stawka_Vat")), std::vector<std::string>{"8"});
+  EXPECT_EQ(Texts(costsSection.Child("Paliwo"))[1], "1.23");
+  EXPECT_EQ(Texts(costsSection.Child("Suma_netto")), std::vector<std::string>{"tak"});
+  // The service life's text is written where it stands, with the design's value.
+  EXPECT_EQ(costsSection.Child("Czas_eksploatacji").ChildCount(), 1);
+  EXPECT_EQ(Texts(Section(document, "Dotacja_NFOSIGW"))[8], "48");
+  EXPECT_EQ(Texts(Section(document, "Kalkulator_Ekologiczny"))[0], "7.5");
+  EXPECT_EQ(Texts(Section(document, "Kalkulator_Ekologiczny"))[1], "0");  // never given
 }
