@@ -221,10 +221,14 @@ void TWinKoszty::Forward(const Bound& bound) {
   if ((bound.field == costs::Field::EligibleCost || bound.field == costs::Field::LoanAmount) &&
       text == sheet.LoanFigureText(bound.field))
     return;
-  const QScopedValueRollback<QLineEdit*> typing(typing_, bound.edit);
-  sheet.Type(bound.field, text);
-
-  Refresh();
+  {
+    const QScopedValueRollback<QLineEdit*> typing(typing_, bound.edit);
+    sheet.Type(bound.field, text);
+    Refresh();
+  }
+  // A user's edit tells of its change before its text reaches the sheet: the results follow the
+  // sheet once it has it.
+  FollowHeldResults();
 }
 
 void TWinKoszty::TakeOverWidgets() {
@@ -331,7 +335,9 @@ void TWinKoszty::ConnectHandlers() {
     Refresh();
   });
   platform::Connect(ui().ComboStawkiPodatku, &QComboBox::currentIndexChanged, this, [this] {
-    if (!replaying_) Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
+    if (replaying_) return;
+    Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
+    FollowHeldResults();
   });
   for (int item = 0; item < 9; ++item) {
     QLineEdit* edit = CostItems()[item].edit;
@@ -379,10 +385,8 @@ void TWinKoszty::ConnectHandlers() {
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinKoszty::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinKoszty::BitBtn2Click);
   // The results shown were computed from the inputs as they stood: they go when the user changes
-  // one of their values.
-  platform::OnUserChange(this, [this] {
-    if (resultsShown_ && ComputedFrom() != computedFrom_) ShowNoResults();
-  });
+  // one of their values, and stand again when it is back.
+  platform::OnUserChange(this, [this] { FollowHeldResults(); });
 
   // Every edit the user types into takes only a decimal number.
   for (const CostItem& item : CostItems()) {
@@ -498,7 +502,7 @@ void TWinKoszty::CostItemChanged() {
   // Unbuilt, the window shows neither sums nor results: its first showing takes the item.
   if (!ui.Built()) return;
   FollowDesignCosts();
-  if (resultsShown_) ShowNoResults();
+  FollowHeldResults();
 }
 
 void TWinKoszty::ShowPumpCost() {
@@ -507,7 +511,7 @@ void TWinKoszty::ShowPumpCost() {
 }
 
 void TWinKoszty::PumpCostChanged() {
-  if (resultsShown_ && Engine.Costs.KosztPompyTakNie == 1) ShowNoResults();
+  FollowHeldResults();
 }
 
 void TWinKoszty::FormShow() {
@@ -592,31 +596,6 @@ void TWinKoszty::StoreFuelData(QLineEdit* edit) {
                 edit == ui().EWartoscOpalowa ? costs.WartoscOpalowa : costs.Efficiency());
 }
 
-QStringList TWinKoszty::ComputedFrom() const {
-  // A number by its value: "20.0" written over "20" changes nothing.
-  const auto value = [](const QLineEdit* edit) { return platform::ValueOf(edit->text()); };
-  const auto ticked = [](const QAbstractButton* button) {
-    return button->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-  };
-  QStringList inputs;
-  for (const CostItem& item : CostItems()) inputs << value(item.edit);
-  for (const QLineEdit* edit :
-       {ui().ESumaKoszt, ui().Evat, ui().ESumaBrutto, ui().EKosztZakupu, ui().EKosztZakupuNetto,
-        ui().EWartoscOpalowa, ui().ESprawnoscProcesu, ui().ElataEksploatacji})
-    inputs << value(edit);
-  inputs << ticked(ui().RSumaNetto) << ticked(ui().RSumaBrutto) << ticked(ui().CheckDotacjaNFOSIGW);
-  inputs << economics::Q(economics::IntText(ui().ComboRodzajOgrzewania->currentIndex()));
-  // An option's value counts while its box is ticked; energy prices grow with inflation unless
-  // their own growth is ticked.
-  for (const Option& option : Options()) {
-    inputs << ticked(option.box);
-    if (!option.box->isChecked()) continue;
-    for (const QWidget* edit : option.edits) inputs << value(qobject_cast<const QLineEdit*>(edit));
-  }
-  if (!ui().CheckWzrostCen->isChecked()) inputs << value(ui().Einflacja);
-  return inputs;
-}
-
 void TWinKoszty::SetItemEditsEnabled(bool enabled) {
   for (const CostItem& item : CostItems()) item.edit->setEnabled(enabled);
 }
@@ -653,6 +632,7 @@ void TWinKoszty::CostItemChange(int item) {
   if (cost.edit->text().isEmpty()) return;
   if (!StoreCostItem(cost)) return;
   SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
+  FollowHeldResults();
 }
 
 void TWinKoszty::ShowTotalWithVat() {
@@ -846,7 +826,7 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
     return;
   }
   show();
-  if (resultsShown_ && ComputedFrom() != computedFrom_) ShowNoResults();
+  FollowHeldResults();
 }
 
 void TWinKoszty::ShowFuelData(int32_t row) {
@@ -889,7 +869,56 @@ void TWinKoszty::ShowEligibleCost() {
   if (!replaying_) FollowDesignBasis();
   Engine.Sheet.FillEmptyLoanFigures();
   Refresh();
-  if (subsidyComputed_ && !Engine.Sheet.Loan()) ShowNoSubsidy();
+  FollowHeldResults();
+}
+
+void TWinKoszty::FollowHeldResults() {
+  if (!ui.Built() || replaying_) return;
+  FollowDesignBasis();
+  const costs::CostSheet& sheet = Engine.Sheet;
+  // The loan first: the results count its subsidy.
+  if (ui().CheckDotacjaNFOSIGW->isChecked()) {
+    const std::optional<costs::LoanOutcome> loan = sheet.Loan();
+    if (subsidyComputed_ && !loan) {
+      ShowNoSubsidy();
+    } else if (!subsidyComputed_ && loan) {
+      ShowLoanOutcome(*loan);
+    }
+  }
+  const std::optional<costs::CostResults> results = sheet.Results();
+  if (resultsShown_ && !results) {
+    ShowNoResults();
+  } else if (!resultsShown_ && results) {
+    ShowHeldResults(*results);
+  }
+}
+
+void TWinKoszty::ShowHeldResults(const costs::CostResults& results) {
+  // They stand: what "OBLICZ" read now is what they were computed from.
+  const std::optional<costs::ComputeInputs> in = Engine.Sheet.ReadCompute().inputs;
+  if (!in) return;
+  CKoszty& costs = Engine.Costs;
+  costs.IleRocznyWzrost = in->growth;
+  costs.IleInflacja = in->inflation;
+  costs.IleEksploatacja = in->upkeep;
+  costs.PumpEnergyCost = in->pumpCost;
+  costs.IleDyskont = in->discount;
+  costs.IleCzasEksploatacji = in->serviceLife;
+  StoreResults(results);
+  ShowNetPresentValue(results.investment, results.subsidies, false);
+  ShowResults(results.investment, results.subsidies);
+  costs.ResultsComputed = true;
+  resultsShown_ = true;
+}
+
+void TWinKoszty::StoreResults(const costs::CostResults& results) {
+  CKoszty& costs = Engine.Costs;
+  costs.AnnualCostWithoutSolar = results.annualCostWithoutSolar;
+  costs.AnnualCostWithSolar = results.annualCostWithSolar;
+  costs.HotWaterSaving = results.hotWaterSaving;
+  costs.HeatingSaving = results.heatingSaving;
+  StoreLifetimeSums(results.sums);
+  costs.PaybackYears = results.paybackYears;
 }
 
 void TWinKoszty::ShowNoSubsidy() {
@@ -961,11 +990,17 @@ bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
     ShowRefusal(*refusal, "Uwaga");
     return false;
   }
-  const costs::LoanOutcome outcome = *sheet.Loan();
+  ShowLoanOutcome(*sheet.Loan());
+  // The net subsidy is an input of the cost calculation: its results go when it is another one.
+  FollowHeldResults();
+  return true;
+}
+
+void TWinKoszty::ShowLoanOutcome(const costs::LoanOutcome& outcome) {
+  const costs::CostSheet& sheet = Engine.Sheet;
   const LoanTerms& terms = outcome.reading.terms;
   const LoanResult& loan = outcome.result;
   // What the report and the calculation read of the block, as computed.
-  const float countedSubsidy = NetSubsidy;
   CollectorAreaTotal = terms.CollectorArea;
   EligibleCost = loan.EligibleCost;
   SubsidyPercent = terms.SubsidyPercent;
@@ -994,9 +1029,6 @@ bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
   SetText(ui().DotacjaNetto, FixedText(NetSubsidy, 7, 2));
   subsidyComputed_ = true;
   subsidyOutdated_ = false;
-  // The net subsidy is an input of the cost calculation: its results go when it is another one.
-  if (resultsShown_ && NetSubsidy != countedSubsidy) ShowNoResults();
-  return true;
 }
 
 void TWinKoszty::ReadOptionValue(uint8_t flag, QLineEdit* edit, float& value,
@@ -1181,17 +1213,13 @@ void TWinKoszty::BitBtn1Click() {
     ShowNoResults();
     return;
   }
-  ShowNetPresentValue(investment, subsidies);
+  ShowNetPresentValue(investment, subsidies, true);
   ShowResults(investment, subsidies);
   Engine.CostsLoaded = 1;
-  EffectiveCost = static_cast<float>(static_cast<double>(investment) - subsidies);
-  // Money to the grosz: five significant digits would print 19462.12 zł as "19462.00".
-  SetText(ui().Edit9, FixedText(EffectiveCost, 10, 2));
   costs.ResultsComputed = true;
   resultsShown_ = true;
-  computedFrom_ = ComputedFrom();
   // The sheet holds the results with what they were computed from (the loan's subsidy as it
-  // counted), for whatever reads them.
+  // counted): they stand while those values do, and again when they are back.
   const costs::ComputeReading counted = Engine.Sheet.ReadCompute();
   if (counted.inputs) {
     costs::CostResults results;
@@ -1211,6 +1239,8 @@ void TWinKoszty::BitBtn1Click() {
       results.irr = InternalRateOfReturn(flows, costs.IleCzasEksploatacji);
     }
     results.energyCost = EnergyCost(investment, subsidies);
+    results.investment = investment;
+    results.subsidies = subsidies;
     Engine.Sheet.HoldResults(*counted.inputs, results);
   }
 }
@@ -1229,11 +1259,8 @@ InvestmentFlows TWinKoszty::Flows(float investment, float subsidies) const {
   return flows;
 }
 
-void TWinKoszty::ComputeLifetime(float investment, float subsidies) {
+void TWinKoszty::StoreLifetimeSums(const LifetimeSums& sums) {
   CKoszty& costs = Engine.Costs;
-  const InvestmentFlows flows = Flows(investment, subsidies);
-  const LifetimeSums sums = ComputeLifetimeSums(
-      flows, costs.AnnualCostWithoutSolar, costs.AnnualCostWithSolar, costs.IleCzasEksploatacji);
   costs.LifetimeRunningCosts = sums.RunningCosts;
   costs.AverageRunningCosts = sums.AverageRunningCosts;
   costs.LifetimeHotWaterSavings = sums.HotWaterSavings;
@@ -1242,13 +1269,16 @@ void TWinKoszty::ComputeLifetime(float investment, float subsidies) {
   costs.AverageCostWithSolar = sums.AverageCostWithSolar;
   costs.AverageHotWaterSavings = sums.AverageHotWaterSavings;
   costs.AverageHeatingSavings = sums.AverageHeatingSavings;
+}
+
+void TWinKoszty::ComputeLifetime(float investment, float subsidies) {
+  CKoszty& costs = Engine.Costs;
+  const InvestmentFlows flows = Flows(investment, subsidies);
+  const LifetimeSums sums = ComputeLifetimeSums(
+      flows, costs.AnnualCostWithoutSolar, costs.AnnualCostWithSolar, costs.IleCzasEksploatacji);
+  StoreLifetimeSums(sums);
 
   costs.PaybackYears = PaybackPeriod(flows);
-  if (costs.PaybackYears == 100) {
-    ui().StaticText42->setText(
-        QString::fromUtf8("Zwrot z inwestycji nie nastąpi w okresie krótszym od 100 lat"));
-    ui().StaticText42->show();
-  }
 }
 
 bool TWinKoszty::ResultsHold(float investment, float subsidies) {
@@ -1308,7 +1338,7 @@ bool TWinKoszty::ResultsHold(float investment, float subsidies) {
   return false;
 }
 
-void TWinKoszty::ShowNetPresentValue(float investment, float subsidies) {
+void TWinKoszty::ShowNetPresentValue(float investment, float subsidies, bool tell) {
   const CKoszty& costs = Engine.Costs;
   if (!ui().npv->isChecked()) {
     ui().StaticText65->setText(QStringLiteral("nie liczono"));
@@ -1316,7 +1346,7 @@ void TWinKoszty::ShowNetPresentValue(float investment, float subsidies) {
     return;
   }
   if (costs.DyskontTakNie != 1) {
-    Notice("Nie można obliczyć NPV bez podania stopy dyskonta ", "Komunikat");
+    if (tell) Notice("Nie można obliczyć NPV bez podania stopy dyskonta ", "Komunikat");
     ui().StaticText65->setText(QStringLiteral("b/d"));
     ui().StaticText67->setText(QStringLiteral("b/d"));
     return;
@@ -1348,6 +1378,14 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   SetText(ui().Edit4, FixedText(costs.AverageHeatingSavings, 10, 2));
   SetText(ui().Edit7, FixedText(costs.AverageCostWithoutSolar, 10, 2));
   SetText(ui().Edit8, FixedText(costs.AverageCostWithSolar, 10, 2));
+  if (costs.PaybackYears == 100) {
+    ui().StaticText42->setText(
+        QString::fromUtf8("Zwrot z inwestycji nie nastąpi w okresie krótszym od 100 lat"));
+    ui().StaticText42->show();
+  }
+  EffectiveCost = static_cast<float>(static_cast<double>(investment) - subsidies);
+  // Money to the grosz: five significant digits would print 19462.12 zł as "19462.00".
+  SetText(ui().Edit9, FixedText(EffectiveCost, 10, 2));
   const std::string payback = FixedText(costs.PaybackYears, 10, 1);
   SetText(ui().EOkresZwrotu, payback);
   SetText(Form1->ui().Label52, payback);
@@ -1371,6 +1409,8 @@ void TWinKoszty::BitBtn2Click() {
 }
 
 void TWinKoszty::ClearResults() {
+  // The results were computed for the design before: they do not stand again in this one.
+  Engine.Sheet.DropResults();
   // Unbuilt, the window has no results; its button is disabled after the waiting steps, as the
   // start leaves it.
   if (!ui.Built()) {

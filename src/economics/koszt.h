@@ -153,8 +153,6 @@ class TWinKoszty : public QDialog {
   // stays as typed, and a design changed under the window (a project or the settings opened)
   // shows its own value.
   static void ShowStoredValue(QLineEdit* edit, float value, int precision);
-  // The inputs "OBLICZ" reads, numbers by their value: its results stay while these do.
-  QStringList ComputedFrom() const;
 
   // The unit captions of the fuel data for a heating type: price, calorific value, efficiency.
   void SetUnitCaptions(int32_t type);
@@ -167,6 +165,15 @@ class TWinKoszty : public QDialog {
   void ShowEligibleCost();
   // "b/d" in the loan's results, which count nowhere until they are computed again.
   void ShowNoSubsidy();
+  // The loan's result in its edits and the floats the report and "OBLICZ" read.
+  void ShowLoanOutcome(const costs::LoanOutcome& outcome);
+  // The results shown and the loan's subsidy as the sheet holds them: they go when a value they
+  // were computed from changes, and stand again when it is back.
+  void FollowHeldResults();
+  void ShowHeldResults(const costs::CostResults& results);
+  // The results' figures into the cost record, which the report and a save read.
+  static void StoreResults(const costs::CostResults& results);
+  static void StoreLifetimeSums(const LifetimeSums& sums);
   // "Przelicz Dotację": false when a term is missing, the last complete subsidy standing. Asked
   // by no user (the box ticked from code at a showing), a missing or unreadable term is no
   // message: no subsidy is computed ("b/d") until the user asks for one.
@@ -195,7 +202,8 @@ class TWinKoszty : public QDialog {
   // warning names the inputs they come from by their captions.
   bool ResultsHold(float investment, float subsidies);
   // NPV and IRR, or "nie liczono".
-  void ShowNetPresentValue(float investment, float subsidies);
+  // Without a discount rate the NPV reads "b/d", told by a message when tell is set.
+  void ShowNetPresentValue(float investment, float subsidies, bool tell);
   void ShowResults(float investment, float subsidies);
   // The cost of a kWh of solar heat over the service life; none without solar heat.
   static std::optional<double> EnergyCost(float investment, float subsidies);
@@ -230,7 +238,6 @@ class TWinKoszty : public QDialog {
   bool inflationTicked_ = false;
   bool clearQueued_ = false;
   bool resultsShown_ = false;     // a calculation's results are on screen
-  QStringList computedFrom_;      // the inputs they were computed from
   bool subsidyComputed_ = false;  // the loan's results are those of its inputs on screen
   bool subsidyOutdated_ = false;  // they were taken away when their gross total changed
   bool showing_ = false;          // the showing sets the loan's amounts once it has the totals

@@ -86,7 +86,7 @@ bool ComputeInputs::operator==(const ComputeInputs& o) const {
          discount == o.discount && serviceLife == o.serviceLife && fuelPrice == o.fuelPrice &&
          calorificValue == o.calorificValue && efficiency == o.efficiency &&
          heatingType == o.heatingType && net == o.net && npv == o.npv &&
-         loanSubsidy == o.loanSubsidy;
+         loanSubsidy == o.loanSubsidy && ticked == o.ticked;
 }
 
 bool LoanReading::operator==(const LoanReading& o) const {
@@ -342,6 +342,7 @@ ComputeReading CostSheet::ReadCompute() const {
   ComputeInputs in;
   in.net = net_;
   in.npv = Ticked(Option::Npv);
+  in.ticked = options_;
   in.heatingType = heating_.type;
 
   // The fuel data, under the chosen radio.

@@ -151,6 +151,9 @@ struct ComputeInputs {
   bool net = false;
   bool npv = false;
   std::optional<money::Amount> loanSubsidy;  // the net subsidy of the loan while it counts
+  // The option boxes as ticked: a box ticked without its value is read with a notice, and the
+  // discount's decides whether an NPV is computed.
+  std::array<bool, kOptionCount> ticked{};
   bool operator==(const ComputeInputs& other) const;
   bool operator!=(const ComputeInputs& other) const { return !(*this == other); }
 };
@@ -174,6 +177,9 @@ struct CostResults {
   std::optional<double> npv;  // none unless asked for with a discount rate
   std::optional<float> irr;
   std::optional<double> energyCost;  // zł per kWh of solar heat
+  // The investment and the subsidies the figures were computed with, as the window shows them.
+  float investment = 0;
+  float subsidies = 0;
 };
 
 // The subsidised loan's terms as "Przelicz Dotację" reads them, and its result.

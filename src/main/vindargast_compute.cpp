@@ -518,6 +518,8 @@ void ClearDesignResults(CVindargast2& d) {
     *value = 0;
   d.PumpCost.reset();
   d.Costs.ClearResults();
+  // Computed from the solar heat of before: they do not stand again.
+  d.Sheet.DropResults();
 }
 
 }  // namespace

@@ -244,4 +244,55 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   window.hide();
 }
 
+// The results shown and the loan's subsidy go when a value they were computed from changes, by
+// value, and stand again when the change is taken back; a value they were not computed from (the
+// VAT under "netto") or the same value written otherwise leaves them.
+TEST_F(KosztySheetTest, HeldResultsStandAgainWhenTheirInputsAreBack) {
+  TWinKoszty& window = Show(10000.01f);
+  auto& ui = window.ui;
+  EnterCompute(ui);
+  Type(ui().EKosztKolektora, "10000.01");
+  EnterLoanTerms(ui, "40");
+  const QString subsidy = ui().DotacjaBrutto->text();
+  ASSERT_NE(subsidy, "b/d");
+  ui().BitBtn1->click();
+  const QString payback = ui().EOkresZwrotu->text();
+  const QString effective = ui().Edit9->text();
+  ASSERT_NE(payback, "b/d");
+  const struct {
+    QLineEdit* edit;
+    const char* text;
+    bool resultsStand;
+    bool subsidyStands;
+  } steps[] = {
+      {ui().Evat, "8", false, false},                    // another gross total: the loan's base
+      {ui().Evat, "22", true, true},                     // back
+      {ui().ElataEksploatacji, "20.0", true, true},      // the same value
+      {ui().EKosztKolektora, "10000.02", false, false},  // a grosz more
+      {ui().EKosztKolektora, "10000.01", true, true},    // back
+      {ui().OkresKredytowania, "36", false, false},      // another subsidy
+      {ui().OkresKredytowania, "24", true, true},        // back
+      {ui().Einflacja, "2", false, true},
+      {ui().Einflacja, "0", true, true},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.edit->objectName().toStdString()) + " " + step.text);
+    Type(step.edit, step.text);
+    EXPECT_EQ(ui().EOkresZwrotu->text(), step.resultsStand ? payback : QString("b/d"));
+    EXPECT_EQ(ui().Edit9->text(), step.resultsStand ? effective : QString("b/d"));
+    EXPECT_EQ(Engine.Costs.ResultsComputed, step.resultsStand);
+    EXPECT_EQ(Engine.Costs.PaybackYears != 0, step.resultsStand);
+    EXPECT_EQ(ui().DotacjaBrutto->text(), step.subsidyStands ? subsidy : QString("b/d"));
+  }
+  // Without the loan the VAT is no input of a net calculation.
+  ui().CheckDotacjaNFOSIGW->click();
+  ui().BitBtn1->click();
+  const QString withoutLoan = ui().EOkresZwrotu->text();
+  ASSERT_NE(withoutLoan, "b/d");
+  Type(ui().Evat, "8");
+  EXPECT_EQ(ui().EOkresZwrotu->text(), withoutLoan);
+  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  window.hide();
+}
+
 }  // namespace

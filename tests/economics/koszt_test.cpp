@@ -506,6 +506,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     const std::vector<float> values = LoanValues(window);
     const QStringList texts = LoanTexts(ui);
 
+    const QString emptied = c.edit ? (ui().*c.edit)->text() : QString();
     Type(ui().KosztyKwalifikowane, "12000");
     ui().ProcentDotacji->setText("50");  // a change that must not count half-way
     if (c.edit) {
@@ -515,9 +516,19 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     }
     dialogs.ExpectBox("Uwaga", QString::fromUtf8(c.message), platform::Icon::Warning);
     ui().ButtonDotacja->click();
-    EXPECT_EQ(LoanValues(window), values);
-    EXPECT_EQ(LoanTexts(ui).mid(1), texts.mid(1));  // the results, as they were
+    // The design keeps the subsidy computed before; beside other terms it reads "b/d".
+    EXPECT_EQ(LoanTexts(ui).mid(1), QStringList(4, QStringLiteral("b/d")));
     EXPECT_EQ(ui().KosztyKwalifikowane->text(), "12000");
+    // The terms back, it stands again, as it was.
+    Type(ui().KosztyKwalifikowane, texts[0].toUtf8().constData());
+    ui().ProcentDotacji->setText("40");
+    if (c.edit) {
+      (ui().*c.edit)->setText(emptied);
+    } else {
+      ui().ComboStawkiPodatku->setCurrentIndex(0);
+    }
+    EXPECT_EQ(LoanValues(window), values);
+    EXPECT_EQ(LoanTexts(ui).mid(1), texts.mid(1));
   }
 }
 
