@@ -9,7 +9,6 @@
 #include "app/windows.h"
 #include "economics/koszt.h"
 #include "engine/numtext.h"
-#include "engine/payback.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
@@ -191,8 +190,8 @@ void TWinOpenZestaw::BitBtn1Click() {
   if (path.isEmpty()) return;
   // A set that was not read leaves the total and the picture as the design has them.
   if (!LoadSetIntoDesign(path)) return;
-  // The net total in zł and grosze, as the cost window itself writes it.
-  if (WinKoszty) WinKoszty->ui().ESumaKoszt->setText(Text(NetTotalText(Engine.CenaZestawu)));
+  // The set's price is the design's: the cost window shows it with the items the set keeps.
+  if (WinKoszty) WinKoszty->CostItemChanged();
 }
 
 void TWinOpenZestaw::BitBtn4Click() {

@@ -314,16 +314,33 @@ TEST_F(SetOpenerTest, AcceptShowsTheCollectorsCoefficientsAsTheCollectorWindowDo
   EXPECT_EQ(Form1->ui().Label63->text(), "0.015");
 }
 
-// The cost window's total reads as the set's author typed the price.
+// The set's price goes to the design, and the open cost window shows it: the price as the set's
+// author typed it, and the design's net total (the set with the items it keeps) with its VAT and
+// gross total, not the set's price alone beside a gross total of another net.
 TEST_F(SetOpenerTest, AcceptPutsTheSetPriceIntoTheCostWindow) {
   SaveGoldenSet();
   TWinKoszty costs;
   WinKoszty = &costs;
+  struct Unset {
+    ~Unset() { WinKoszty = nullptr; }
+  } unset;
+  Ui::TWinKoszty& k = costs.ui();
+  costs.show();
+  k.Evat->setText("8");
   TWinOpenZestaw opener;
   Select(opener, QString::fromStdString(kSetName + ".xml"));
   opener.ui().BitBtn1->click();
-  WinKoszty = nullptr;
-  EXPECT_EQ(costs.ui().ESumaKoszt->text(), "12345.67");
+  EXPECT_EQ(k.ECenaZestaw->text(), "12345.67");
+  EXPECT_TRUE(k.ECenaZestaw->isVisible());
+  // 12345.67 with the fittings' 300 the set keeps.
+  EXPECT_EQ(k.ESumaKoszt->text(), "12645.67");
+  EXPECT_EQ(money::Text(Engine.Sheet.NetTotal()), "12645.67");
+  EXPECT_EQ(k.ESumaVat->text(), "1011.65");  // 1011.6536
+  EXPECT_EQ(k.ESumaBrutto->text(), "13657.32");
+  costs.hide();
+  costs.show();
+  EXPECT_EQ(k.ESumaKoszt->text(), "12645.67");
+  costs.hide();
 }
 
 // The set's price replaces the device items: the cost window's greyed item edits read them as the
