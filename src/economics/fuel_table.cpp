@@ -3,8 +3,6 @@
 #include "app/windows.h"
 #include "main/vindargast.h"
 
-int32_t SelectedFuelRow = 0;
-
 namespace economics {
 
 int32_t FuelRowCount() {

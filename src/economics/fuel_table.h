@@ -25,7 +25,3 @@ void FillFuelCombo(QComboBox* combo, const CatalogueRows& rows);
 int32_t ChosenRow(const QComboBox* combo);
 
 }  // namespace economics
-
-// The row of the fuel catalogue last chosen as heating type or fuel, in the cost window or the
-// ecological calculator.
-extern int32_t SelectedFuelRow;

@@ -216,7 +216,6 @@ void TWinKalkulatorEkologiczny::ShowSheet() {
 }
 
 void TWinKalkulatorEkologiczny::ComboBox1Select(int index) {
-  SelectedFuelRow = index;
   if (index < 0 || index > kLastHeatingType) return;
   Engine.Costs.TypOgrzewania = index;
   ChooseFuel(index);

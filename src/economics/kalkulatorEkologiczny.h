@@ -40,7 +40,7 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // boiler radios; every input is left read-only until "Wprowadź emisję ręcznie " is ticked.
   void ApplyFuelLayout(int32_t type);
   // Selects row `type` of the fuel catalogue, applies its layout and fills the inputs from the
-  // row. Heating type and SelectedFuelRow stay as they are.
+  // row. The heating type stays as it is.
   void ChooseFuel(int32_t type);
   // The inputs a project file gives (Edit1 to Edit13) and the fuel item, set as the user would;
   // a window whose widgets wait gets them when they are built.

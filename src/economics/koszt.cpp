@@ -427,8 +427,7 @@ void TWinKoszty::ConnectHandlers() {
 }
 
 void TWinKoszty::FormCreate() {
-  SelectedFuelRow = Engine.Costs.TypOgrzewania;
-  const int32_t row = SelectedFuelRow;
+  const int32_t row = Engine.Costs.TypOgrzewania;
   Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
   // The inflation box's handler and the creation both switch inflation on.
   inflationTicked_ = true;
@@ -520,8 +519,7 @@ void TWinKoszty::FormShow() {
   CKoszty& costs = Engine.Costs;
   ShowCostItems();
   if (Engine.SetPriceMode != 1) {
-    SelectedFuelRow = costs.TypOgrzewania;
-    ui().ComboRodzajOgrzewania->setCurrentIndex(SelectedFuelRow);
+    ui().ComboRodzajOgrzewania->setCurrentIndex(costs.TypOgrzewania);
     if (Engine.CostsLoaded) {
       ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
       ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 4);
@@ -789,7 +787,6 @@ void TWinKoszty::SetUnitCaptions(int32_t type) {
 
 void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
   ui().RSumaBrutto->setChecked(true);
-  SelectedFuelRow = index;
   if (index >= 0 && index <= kLastHeatingType) {
     Engine.NazwaPaliwa = index;
     if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ChooseFuel(index);
@@ -808,7 +805,6 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
   CKoszty& costs = Engine.Costs;
   Engine.NazwaPaliwa = type;
   costs.TypOgrzewania = type;
-  SelectedFuelRow = type;
   costs.FuelName = FuelCell(type, 1).toStdString();  // the window's own writes it again when built
   Engine.Sheet.ChooseHeating(type, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(type)]));
   // The design holds the fuel's data at once, as typed ones: a save or the report of a window

@@ -64,7 +64,6 @@ class EconomicsTest : public CatalogueSetTest {
       fuels.Rows.push_back(fields);
     }
     fuels.RowCount = 8;
-    SelectedFuelRow = 0;
   }
 
   void TearDown() override {

@@ -68,7 +68,6 @@ class KalkulatorTest : public EconomicsTest {
 
 TEST_F(KalkulatorTest, CreationSetsUpTheFirstFuelWithoutChoosingIt) {
   Engine.Costs.TypOgrzewania = 5;
-  SelectedFuelRow = 3;
   TWinKalkulatorEkologiczny& window = Kalkulator();
   auto& ui = window.ui;
 
@@ -76,7 +75,6 @@ TEST_F(KalkulatorTest, CreationSetsUpTheFirstFuelWithoutChoosingIt) {
   EXPECT_EQ(ui().ComboBox1->itemText(0), "Paliwo 0");
   EXPECT_EQ(window.ChosenFuel(), 0);
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 5);
-  EXPECT_EQ(SelectedFuelRow, 3);
   for (int number = 3; number <= 8; ++number) {
     EXPECT_EQ(Edit(window, number)->text(), FuelText(0, number + 2)) << number;
   }
@@ -121,7 +119,6 @@ TEST_F(KalkulatorTest, EachHeatingTypeHasItsLayoutAndCatalogueValues) {
     ui().CheckBox1->setChecked(true);
     Pick(ui().ComboBox1, c.type);
     EXPECT_EQ(Engine.Costs.TypOgrzewania, c.type);
-    EXPECT_EQ(SelectedFuelRow, c.type);
     EXPECT_FALSE(ui().CheckBox1->isChecked());
     EXPECT_TRUE(InputsEnabled(window, false));
 

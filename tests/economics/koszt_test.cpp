@@ -74,7 +74,7 @@ TEST_F(KosztyTest, CreationTakesTheHeatingTypeFromTheFuelTable) {
   ASSERT_EQ(ui().ComboRodzajOgrzewania->count(), 8);
   EXPECT_EQ(ui().ComboRodzajOgrzewania->itemText(7), "Paliwo 7");
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 2);
-  EXPECT_EQ(SelectedFuelRow, 2);
+  EXPECT_EQ(Engine.Sheet.Heating().type, 2);
   EXPECT_EQ(ui().EKosztZakupu->text(), FuelText(2, 3));
   EXPECT_EQ(ui().EKosztZakupuNetto->text().toStdString(), FixedText(2.03 / 1.22, 10, 2));
   EXPECT_EQ(ui().EWartoscOpalowa->text(), FuelText(2, 2));
@@ -620,7 +620,7 @@ TEST_F(KosztyTest, ChoosingAHeatingTypeSetsCaptionsDataAndTheCalculatorsFuel) {
   EXPECT_TRUE(ui().RSumaBrutto->isChecked());
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 7);
   EXPECT_EQ(Engine.NazwaPaliwa, 7);
-  EXPECT_EQ(SelectedFuelRow, 7);
+  EXPECT_EQ(Engine.Sheet.Heating().type, 7);
   EXPECT_EQ(Engine.Costs.FuelName, "Paliwo 7");
   EXPECT_EQ(ui().EKosztZakupu->text(), FuelText(7, 3));
   EXPECT_EQ(ui().ESprawnoscProcesu->text(), FuelText(7, 4));

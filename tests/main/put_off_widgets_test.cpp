@@ -283,7 +283,8 @@ TEST_F(PutOffWidgetsTest, CostWindowBuildsAsTheStartLeftItAndStoresWhatItsHandle
   // The design moves on; the build shows the start's values and stores nothing.
   Engine.Costs.InflationOn = 1;
   Engine.CenaKolektory = 5;
-  for (std::string& cell : Form1->FuelCatalogue.Rows[size_t(SelectedFuelRow)]) cell = "7";
+  for (std::string& cell : Form1->FuelCatalogue.Rows[size_t(Engine.Costs.TypOgrzewania)])
+    cell = "7";
   later.ui.Build();
   EXPECT_EQ(State(later), expected);
   EXPECT_EQ(Engine.Costs.InflationOn, 1);
