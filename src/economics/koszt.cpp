@@ -125,6 +125,7 @@ void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
   // over the design before is not this one's.
   costs::CostSheet& sheet = Engine.Sheet;
   FollowDesignBasis();
+  sheet.OpenLoanFigures();
   sheet.Set(costs::Field::GrossTotal, "", costs::Origin::Derived);
   const auto take = [&sheet](costs::Field field, const std::optional<std::string>& text) {
     if (text) sheet.Set(field, *text, costs::Origin::File);
@@ -559,6 +560,7 @@ void TWinKoszty::FormShow() {
   } else {
     RSumaNettoClick();
   }
+  Engine.Sheet.ShowLoanFigures();
   ShowEligibleCost();
   ShowHeatingTypeOfCalculator();
 }

@@ -245,6 +245,10 @@ std::string CostSheet::LoanFigureText(Field field) const {
   return gross ? money::Text(EligibleOf(*gross, collectors_, area_)) : std::string();
 }
 
+std::string CostSheet::SavedLoanFigureText(Field field) const {
+  return loanFiguresShown_ ? LoanFigureText(field) : At(field).text;
+}
+
 std::optional<LoanReading> CostSheet::ReadLoan(Refusal& refusal) const {
   if (const std::optional<Refusal> noTotal = TotalsRefusal()) {
     refusal = *noTotal;
@@ -450,7 +454,8 @@ bool CostSheet::operator==(const CostSheet& o) const {
   return inputs_ == o.inputs_ && options_ == o.options_ && net_ == o.net_ &&
          taxScale_ == o.taxScale_ && heating_ == o.heating_ && grossTyped_ == o.grossTyped_ &&
          eligibleTyped_ == o.eligibleTyped_ && loanTyped_ == o.loanTyped_ &&
-         netTotal_ == o.netTotal_ && collectors_ == o.collectors_ && area_ == o.area_ &&
+         loanFiguresShown_ == o.loanFiguresShown_ && netTotal_ == o.netTotal_ &&
+         collectors_ == o.collectors_ && area_ == o.area_ &&
          (loan_.has_value() == o.loan_.has_value()) &&
          (!loan_ || loan_->reading == o.loan_->reading) &&
          results_.has_value() == o.results_.has_value() &&

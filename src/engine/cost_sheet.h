@@ -242,6 +242,12 @@ class CostSheet {
   // The eligible cost and the loan amount left empty take the gross total's again (a showing
   // fills them).
   void FillEmptyLoanFigures();
+  // A showing puts the loan's amounts in force for the gross total; until then (an open, a design
+  // never shown) they stand as the file gave them or as typed.
+  void ShowLoanFigures() { loanFiguresShown_ = true; }
+  void OpenLoanFigures() { loanFiguresShown_ = false; }
+  // The text of the eligible cost or the loan amount that a project saves.
+  std::string SavedLoanFigureText(Field field) const;
   // "Przelicz Dotację": computes the loan's subsidy and holds it with its terms; a refusal
   // changes nothing.
   std::optional<Refusal> ComputeLoan();
@@ -279,6 +285,7 @@ class CostSheet {
   std::optional<HeldAmount> grossTyped_;
   std::optional<HeldAmount> eligibleTyped_;
   std::optional<HeldAmount> loanTyped_;
+  bool loanFiguresShown_ = false;
   std::optional<LoanOutcome> loan_;
   struct HeldResults {
     ComputeInputs inputs;

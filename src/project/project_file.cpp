@@ -85,7 +85,9 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
   // The cost window's inputs and the calculator's as the design's sheets hold them, whether or
   // not their windows were ever shown.
   if (WinKoszty) {
-    const costs::CostSheet& sheet = design.Sheet;
+    // The sheet's amounts in force are those of the design's net total as it stands.
+    costs::CostSheet sheet = design.Sheet;
+    sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
     using costs::Field;
     w.fuelPriceGross = sheet.At(Field::FuelPriceGross).text;
     w.fuelPriceNet = sheet.At(Field::FuelPriceNet).text;
@@ -94,12 +96,9 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
     w.netSum = sheet.NetChosen();
     w.grossSum = !sheet.NetChosen();
     for (size_t i = 0; i < kLoanFields.size(); ++i) w.loan[i] = sheet.At(kLoanFields[i]).text;
-    // The loan's two amounts as the window last showed them: those in force for the gross total
-    // of its last showing; the file's or the typed ones while it was never built.
-    if (WinKoszty->ui.Built()) {
-      w.loan[1] = Text(WinKoszty->ui().KosztyKwalifikowane);
-      w.loan[3] = Text(WinKoszty->ui().WysokoscKredytu);
-    }
+    // The loan's two amounts in force for the gross total once the window showed them; the
+    // file's or the typed ones before.
+    for (size_t i : {1, 3}) w.loan[i] = sheet.SavedLoanFigureText(kLoanFields[i]);
     w.taxScale = sheet.TaxScale();
   }
   if (WinKalkulatorEkologiczny) {

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTest>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -137,33 +136,8 @@ TEST_F(ProjectCommandsTest, AnOpenedDesignWithTheLoanOnShowsItsCostWindowWithout
 // and the next save keeps them: 20002.80 zł net at 23 % is 24603.44 gross at the save, the open
 // and the showing alike.
 TEST_F(ProjectCommandsTest, OpenedLoanAmountsComeBackAsSaved) {
-  Prepare(Design::HotWater);
-  for (float CVindargast2::*item :
-       {&CVindargast2::CenaZasobnik, &CVindargast2::CenaSterownik, &CVindargast2::CenaNaczynie,
-        &CVindargast2::CenaPompa, &CVindargast2::CenaArmatury, &CVindargast2::CenaPlynu,
-        &CVindargast2::CenaMontazu, &CVindargast2::CenaInne})
-    Engine.*item = 0;
-  Engine.CenaKolektory = 20002.8f;
-  Engine.CollectorArea = 10;
-  Ui::TWinKoszty& k = WinKoszty->ui();
-  WinKoszty->show();
-  k.Evat->setText("23");
-  ASSERT_EQ(k.ESumaBrutto->text(), "24603.44");
-  k.PowKolektorow->setText("10");
-  k.ProcentDotacji->setText("40");
-  k.OprocentowanieKredytu->setText("6");
-  k.ProwizjaKredytu->setText("1");
-  k.IinneKosztyKredytu->setText("100");
-  k.OkresKredytowania->setText("24");
-  k.OczekiwanieDaDotacje->setText("3");
-  k.ComboStawkiPodatku->setCurrentIndex(0);
-  k.CheckDotacjaNFOSIGW->setChecked(true);
-  for (const auto& [edit, typed] :
-       {std::pair{k.KosztyKwalifikowane, "15000"}, std::pair{k.WysokoscKredytu, "14000"}}) {
-    edit->clear();
-    QTest::keyClicks(edit, typed);
-  }
-  WinKoszty->hide();
+  TypeLoanAmountsInTheShownWindow();
+  const Ui::TWinKoszty& k = WinKoszty->ui();
   const std::string saved = Write("kredyt.xml");
 
   dialogs.ExpectOpenFile(QString::fromStdString(dir_.File("kredyt.xml")));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTest>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -304,6 +305,38 @@ class ProjectTest : public CatalogueSetTest {
       k.ProcentDotacji->setText(QStringLiteral("45"));
     }
     if (design == project_test::Design::HeatingPool) k.Evat->setText(QStringLiteral("8"));
+  }
+
+  // The hot water design at 20002.80 zł net, 23 % VAT and 24603.44 zł gross, with the loan's
+  // terms and its eligible cost (15000) and amount (14000) typed in the cost window, then closed.
+  void TypeLoanAmountsInTheShownWindow() {
+    Prepare(project_test::Design::HotWater);
+    for (float CVindargast2::*item :
+         {&CVindargast2::CenaZasobnik, &CVindargast2::CenaSterownik, &CVindargast2::CenaNaczynie,
+          &CVindargast2::CenaPompa, &CVindargast2::CenaArmatury, &CVindargast2::CenaPlynu,
+          &CVindargast2::CenaMontazu, &CVindargast2::CenaInne})
+      Engine.*item = 0;
+    Engine.CenaKolektory = 20002.8f;
+    Engine.CollectorArea = 10;
+    Ui::TWinKoszty& k = WinKoszty->ui();
+    WinKoszty->show();
+    k.Evat->setText("23");
+    ASSERT_EQ(k.ESumaBrutto->text(), "24603.44");
+    k.PowKolektorow->setText("10");
+    k.ProcentDotacji->setText("40");
+    k.OprocentowanieKredytu->setText("6");
+    k.ProwizjaKredytu->setText("1");
+    k.IinneKosztyKredytu->setText("100");
+    k.OkresKredytowania->setText("24");
+    k.OczekiwanieDaDotacje->setText("3");
+    k.ComboStawkiPodatku->setCurrentIndex(0);
+    k.CheckDotacjaNFOSIGW->setChecked(true);
+    for (const auto& [edit, typed] :
+         {std::pair{k.KosztyKwalifikowane, "15000"}, std::pair{k.WysokoscKredytu, "14000"}}) {
+      edit->clear();
+      QTest::keyClicks(edit, typed);
+    }
+    WinKoszty->hide();
   }
 
   std::string Write(const std::string& name) {

@@ -260,3 +260,30 @@ TEST_F(ProjectTest, ASaveWritesTheSheetsWithoutBuildingTheirWindows) {
   EXPECT_EQ(Texts(Section(document, "Kalkulator_Ekologiczny"))[0], "7.5");
   EXPECT_EQ(Texts(Section(document, "Kalkulator_Ekologiczny"))[1], "0");  // never given
 }
+
+// Once the cost window has shown the loan's amounts, a save writes those in force for the
+// design's gross total as it stands, not the texts the window showed when it was closed: a cost
+// item changed with the window closed puts the typed amounts out of force, and set back puts
+// them in force again.
+TEST_F(ProjectTest, ASaveWritesTheLoanAmountsInForceOnceTheWindowShowedThem) {
+  TypeLoanAmountsInTheShownWindow();
+  const auto savedAmounts = [this] {
+    Write("projekt.xml");
+    xml::Document document;
+    document.LoadFile(dir_.File("projekt.xml"));
+    const std::vector<std::string> loan = Texts(Section(document, "Dotacja_NFOSIGW"));
+    return std::pair{loan.at(2), loan.at(4)};
+  };
+  struct Case {
+    float collectors;
+    std::pair<std::string, std::string> amounts;
+  };
+  // 10001.40 net and 2300.32 VAT (2300.322): 12301.72 gross.
+  for (const Case& c :
+       {Case{10001.4f, {"12301.72", "12301.72"}}, Case{20002.8f, {"15000", "14000"}}}) {
+    SCOPED_TRACE(c.collectors);
+    Engine.CenaKolektory = c.collectors;
+    WinKoszty->CostItemChanged();
+    EXPECT_EQ(savedAmounts(), c.amounts);
+  }
+}
