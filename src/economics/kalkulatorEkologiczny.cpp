@@ -98,18 +98,10 @@ void TWinKalkulatorEkologiczny::FormCreate() {
   });
 }
 
-void TWinKalkulatorEkologiczny::ShowFileInputs(
-    const std::array<std::optional<std::string>, 13>& texts, std::optional<int> fuel) {
-  // The design takes the file's inputs as saved; the window shows them.
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (texts[i]) Engine.EcologySheet.Set(int(i), *texts[i], costs::Origin::File);
-  }
-  widgetSteps_.Add([this, texts, fuel] {
-    const QScopedValueRollback<bool> showing(showingSheet_, true);
-    for (size_t i = 0; i < texts.size(); ++i)
-      if (texts[i]) Inputs()[i].edit->setText(QString::fromStdString(*texts[i]));
-    if (fuel) ui().ComboBox1->setCurrentIndex(*fuel);
-  });
+void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
+  if (!ui.Built()) return;
+  FormShow();
+  ShowSheet();
 }
 
 void TWinKalkulatorEkologiczny::showEvent(QShowEvent* event) {

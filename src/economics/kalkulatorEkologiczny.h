@@ -42,10 +42,9 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // Selects row `type` of the fuel catalogue, applies its layout and fills the inputs from the
   // row. The heating type stays as it is.
   void ChooseFuel(int32_t type);
-  // The inputs a project file gives (Edit1 to Edit13) and the fuel item, set as the user would;
-  // a window whose widgets wait gets them when they are built.
-  void ShowFileInputs(const std::array<std::optional<std::string>, 13>& texts,
-                      std::optional<int> fuel);
+  // A project opened: a window already built shows the design's inputs and heating type now; one
+  // whose widgets wait shows them at its showing.
+  void ShowOpenedDesign();
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;

@@ -70,6 +70,14 @@ void TakeHeatingTypesData(CVindargast2& design, WindowUpdates& updates,
   design.NazwaPaliwa = type;
 }
 
+// The calculator's inputs the file gives, as saved; those it lacks stay as they were.
+void TakeEcologyInputs(CVindargast2& design, const WindowUpdates& updates) {
+  for (size_t i = 0; i < updates.ecology.size(); ++i) {
+    if (updates.ecology[i])
+      design.EcologySheet.Set(static_cast<int>(i), *updates.ecology[i], costs::Origin::File);
+  }
+}
+
 void ReadFailed(const char* text) {
   platform::MessageBox(QString::fromUtf8(text), QStringLiteral("Uwaga"), platform::Icon::Warning);
 }
@@ -125,7 +133,7 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
   // the order of the file's sections, the cost window's fuel price before its VAT rate and sum.
   if (Form1 && u.cityName) Form1->ui().Label49->setText(QString::fromStdString(*u.cityName));
   if (WinKoszty) WinKoszty->ShowFileInputs(u);
-  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ShowFileInputs(u.ecology, u.ecologyFuel);
+  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ShowOpenedDesign();
   // A text the file remembers is shown with its box ticked, so that the next save remembers it
   // too; a field it does not remember ("brak") is empty and unticked, not the text of the design
   // before, which the report would print as this one's. A window still unbuilt shows empty edits
@@ -171,6 +179,7 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     project::ReadProjectDocument(document, design, updates, project::FuelRows(),
                                  Form1 ? &Form1->ThicknessCatalogue : nullptr);
     if (Form1) project::TakeHeatingTypesData(design, updates, Form1->FuelCatalogue.Rows);
+    project::TakeEcologyInputs(design, updates);
   } catch (const project::WrongRootError&) {
     project::ReadFailed("Nie prawidłowy format danych !!!");
     return -1;

@@ -240,14 +240,18 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsOfItsCreationAndWhatCameBe
   EXPECT_EQ(later.ui().ComboBox1->currentIndex(), 0);
   EXPECT_FALSE(later.ui().BitBtn1->isEnabled());
 
-  // A read project's inputs wait for the widgets too, and come after the creation's.
+  // A read project's inputs are the design's: the widgets show them when they are built, after
+  // the creation's, and the design's heating type at the showing.
   TWinKalkulatorEkologiczny read;
-  std::array<std::optional<std::string>, 13> inputs;
-  inputs[2] = "1234";
-  read.ShowFileInputs(inputs, 3);
+  Engine.EcologySheet.Set(2, "1234", costs::Origin::File);
+  Engine.Costs.TypOgrzewania = 3;
+  read.ShowOpenedDesign();
   ASSERT_TRUE(Unbuilt(read));
   EXPECT_EQ(read.ui().Edit3->text(), "1234");
+  read.show();
   EXPECT_EQ(read.ui().ComboBox1->currentIndex(), 3);
+  EXPECT_EQ(read.ui().Edit3->text(), "1234");
+  read.hide();
 }
 
 TEST_F(PutOffWidgetsTest, CostWindowBuildsAsTheStartLeftItAndStoresWhatItsHandlersStored) {

@@ -2,13 +2,15 @@
 // into the windows, and files that fail, which leave the design and every window as they were.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <string>
 #include <vector>
 
+#include "engine/ecology_sheet.h"
 #include "project/project_format.h"
 #include "project/project_windows.h"
-#include "report/raport_chapters.h"
 #include "project_fixture.h"
+#include "report/raport_chapters.h"
 #include "xml/xmldoc.h"
 
 using project_test::Design;
@@ -138,7 +140,30 @@ TEST_F(ProjectReaderTest, ReadsEachGoldenFileBackAndWritesItAgainByteForByte) {
   EXPECT_EQ(WinKoszty->ui().Evat->text(), "8");
   EXPECT_EQ(WinRaport->ui().EProjektant->text(), QString::fromUtf8("Jan Żółć"));
   EXPECT_TRUE(WinRaport->ui().ENazwaProjektu->text().isEmpty());  // "brak" leaves it
+  // The calculator shows the design's heating type at its showing.
+  WinKalkulatorEkologiczny->show();
   EXPECT_EQ(WinKalkulatorEkologiczny->ui().ComboBox1->currentIndex(), 1);
+  WinKalkulatorEkologiczny->hide();
+}
+
+// A project opened while the ecological calculator is shown: the window shows the opened design's
+// inputs and heating type, which the open wrote into the design only.
+TEST_F(ProjectReaderTest, AnOpenWhileTheCalculatorIsShownShowsTheOpenedDesign) {
+  Engine.Costs.TypOgrzewania = 3;
+  WinKalkulatorEkologiczny->show();
+  WinKalkulatorEkologiczny->ui().Edit1->setText("99");
+  ASSERT_EQ(Engine.ReadProjectFile(project_test::GoldenPath(Design::HotWater)), 1);
+  ASSERT_EQ(Engine.Costs.TypOgrzewania, 1);
+  const Ui::TWinKalkulatorEkologiczny& k = WinKalkulatorEkologiczny->ui();
+  EXPECT_EQ(k.ComboBox1->currentIndex(), Engine.Costs.TypOgrzewania);
+  for (int i = 0; i < ecology::kInputCount; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(WinKalkulatorEkologiczny->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))
+                  ->text()
+                  .toStdString(),
+              Engine.EcologySheet.At(i).text);
+  }
+  WinKalkulatorEkologiczny->hide();
 }
 
 // A report text the file remembers opens with its box ticked, also in a new run whose form leaves
