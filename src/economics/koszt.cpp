@@ -98,6 +98,9 @@ void TWinKoszty::BuildForm() {
   // design was stored then.
   replaying_ = true;
   widgetSteps_.Run();
+  // A project opened meanwhile is the design: its inputs are shown as the steps left the rest,
+  // before the form gives the sheet anything.
+  if (openedUnbuilt_) ShowSheetFileInputs(inflationTicked_);
   replaying_ = false;
   // The sheet takes what the form holds where it holds nothing (a design replaced before the
   // build), and the form shows what the sheet derived meanwhile.
@@ -111,53 +114,39 @@ void TWinKoszty::BuildForm() {
   Refresh();
 }
 
-void TWinKoszty::ShowFileInputs(const project::WindowUpdates& u) {
-  if (!ui.Built() && u.inflation && *u.inflation != inflationTicked_) {
+void TWinKoszty::ShowOpenedDesign() {
+  if (!ui.Built()) {
     // The box's handler, which the widgets will not run.
-    inflationTicked_ = *u.inflation;
-    Engine.Costs.InflationOn = inflationTicked_ ? 1 : 0;
+    inflationTicked_ = Engine.Costs.InflationOn == 1;
+    openedUnbuilt_ = true;
+    return;
   }
-  const auto setText = [](QLineEdit* edit, const std::optional<std::string>& text) {
-    if (text) edit->setText(QString::fromStdString(*text));
+  ShowSheetFileInputs(Engine.Costs.InflationOn == 1);
+}
+
+void TWinKoszty::ShowSheetFileInputs(bool inflation) {
+  const costs::CostSheet& sheet = Engine.Sheet;
+  const QScopedValueRollback<bool> fromFile(forwardFile_, true);
+  const auto show = [&sheet](QLineEdit* edit, costs::Field field) {
+    edit->setText(QString::fromStdString(sheet.At(field).text));
   };
-  // The sheet takes the file's texts as saved (neither fuel price follows the other), its
-  // amounts held against the gross total of the design as it was opened; a gross total typed
-  // over the design before is not this one's.
-  costs::CostSheet& sheet = Engine.Sheet;
-  FollowDesignBasis();
-  sheet.OpenLoanFigures();
-  sheet.Set(costs::Field::GrossTotal, "", costs::Origin::Derived);
-  const auto take = [&sheet](costs::Field field, const std::optional<std::string>& text) {
-    if (text) sheet.Set(field, *text, costs::Origin::File);
-  };
-  take(costs::Field::FuelPriceGross, u.fuelPriceGross);
-  take(costs::Field::FuelPriceNet, u.fuelPriceNet);
-  take(costs::Field::ServiceLife, u.serviceLife);
-  take(costs::Field::Vat, u.vat);
-  if (u.netSum) sheet.ChooseNet(*u.netSum);
+  // As the user would set them, so that their own handlers run on a change; the fuel price
+  // before the VAT rate and the sum.
+  show(ui().EKosztZakupu, costs::Field::FuelPriceGross);
+  show(ui().EKosztZakupuNetto, costs::Field::FuelPriceNet);
+  ui().CheckInflacja->setChecked(inflation);
+  show(ui().ElataEksploatacji, costs::Field::ServiceLife);
+  show(ui().Evat, costs::Field::Vat);
+  (sheet.NetChosen() ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
   constexpr costs::Field kLoanFields[9] = {
       costs::Field::CollectorArea,  costs::Field::EligibleCost, costs::Field::LoanPercent,
       costs::Field::LoanAmount,     costs::Field::InterestRate, costs::Field::CommissionRate,
       costs::Field::OtherLoanCosts, costs::Field::LoanMonths,   costs::Field::WaitingMonths};
-  for (size_t i = 0; i < u.loan.size(); ++i) take(kLoanFields[i], u.loan[i]);
-  if (u.taxScale) sheet.ChooseTaxScale(*u.taxScale);
-  widgetSteps_.Add([this, u, setText] {
-    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
-    // As the user would set them, so that their own handlers run on a change; the fuel price
-    // before the VAT rate and the sum.
-    setText(ui().EKosztZakupu, u.fuelPriceGross);
-    setText(ui().EKosztZakupuNetto, u.fuelPriceNet);
-    if (u.inflation) ui().CheckInflacja->setChecked(*u.inflation);
-    setText(ui().ElataEksploatacji, u.serviceLife);
-    setText(ui().Evat, u.vat);
-    if (u.netSum) (*u.netSum ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
-    const std::array<QLineEdit*, 9> loan = LoanEdits();
-    for (size_t i = 0; i < loan.size(); ++i) setText(loan[i], u.loan[i]);
-    if (u.taxScale) {
-      ui().ComboStawkiPodatku->setCurrentIndex(*u.taxScale);
-      if (*u.taxScale < 0) ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
-    }
-  });
+  const std::array<QLineEdit*, 9> loan = LoanEdits();
+  for (size_t i = 0; i < loan.size(); ++i) show(loan[i], kLoanFields[i]);
+  ui().ComboStawkiPodatku->setCurrentIndex(sheet.TaxScale());
+  if (sheet.TaxScale() < 0)
+    ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
 }
 
 std::array<QLineEdit*, 9> TWinKoszty::LoanEdits() const {

@@ -87,9 +87,9 @@ class TWinKoszty : public QDialog {
   // counted the one before read "b/d" until the next.
   void PumpCostChanged();
 
-  // The cost window's inputs a project file gives, set as the user would; a window whose widgets
-  // wait gets them when they are built (the inflation flag is stored at once).
-  void ShowFileInputs(const project::WindowUpdates& updates);
+  // A project opened into the design: a window already built shows the sheet's inputs the file
+  // gives, set as the user would; one whose widgets wait shows them when they are built.
+  void ShowOpenedDesign();
 
   // The loan block's edits as a project file lists them.
   std::array<QLineEdit*, 9> LoanEdits() const;
@@ -236,6 +236,10 @@ class TWinKoszty : public QDialog {
   bool replaying_ = false;
   // The inflation box as the waiting steps leave it.
   bool inflationTicked_ = false;
+  bool openedUnbuilt_ = false;  // a project opened before the widgets were built
+  // Shows the sheet's inputs that a project file holds in their edits and boxes, the inflation
+  // box as the open left it.
+  void ShowSheetFileInputs(bool inflation);
   bool clearQueued_ = false;
   bool resultsShown_ = false;     // a calculation's results are on screen
   bool subsidyComputed_ = false;  // the loan's results are those of its inputs on screen

@@ -84,6 +84,27 @@ void ReadFailed(const char* text) {
 
 }  // namespace
 
+// The cost window's inputs the file gives, as saved (neither fuel price follows the other), its
+// amounts held against the gross total of the design as opened; a gross total typed over the
+// design before is not this one's.
+void TakeCostInputs(CVindargast2& design, const WindowUpdates& u) {
+  costs::CostSheet& sheet = design.Sheet;
+  sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  sheet.OpenLoanFigures();
+  if (u.inflation) design.Costs.InflationOn = *u.inflation ? 1 : 0;
+  sheet.Set(costs::Field::GrossTotal, "", costs::Origin::Derived);
+  const auto take = [&sheet](costs::Field field, const std::optional<std::string>& text) {
+    if (text) sheet.Set(field, *text, costs::Origin::File);
+  };
+  take(costs::Field::FuelPriceGross, u.fuelPriceGross);
+  take(costs::Field::FuelPriceNet, u.fuelPriceNet);
+  take(costs::Field::ServiceLife, u.serviceLife);
+  take(costs::Field::Vat, u.vat);
+  if (u.netSum) sheet.ChooseNet(*u.netSum);
+  for (size_t i = 0; i < u.loan.size(); ++i) take(kLoanFields[i], u.loan[i]);
+  if (u.taxScale) sheet.ChooseTaxScale(*u.taxScale);
+}
+
 WindowInputs GatherWindowInputs(const CVindargast2& design) {
   WindowInputs w;
   // The location label always names the city whose climate the design holds: a choice in the
@@ -132,7 +153,7 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
   // Each control is set as the user would set it, so that its own handler runs on a change; in
   // the order of the file's sections, the cost window's fuel price before its VAT rate and sum.
   if (Form1 && u.cityName) Form1->ui().Label49->setText(QString::fromStdString(*u.cityName));
-  if (WinKoszty) WinKoszty->ShowFileInputs(u);
+  if (WinKoszty) WinKoszty->ShowOpenedDesign();
   if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ShowOpenedDesign();
   // A text the file remembers is shown with its box ticked, so that the next save remembers it
   // too; a field it does not remember ("brak") is empty and unticked, not the text of the design
@@ -179,6 +200,7 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     project::ReadProjectDocument(document, design, updates, project::FuelRows(),
                                  Form1 ? &Form1->ThicknessCatalogue : nullptr);
     if (Form1) project::TakeHeatingTypesData(design, updates, Form1->FuelCatalogue.Rows);
+    project::TakeCostInputs(design, updates);
     project::TakeEcologyInputs(design, updates);
   } catch (const project::WrongRootError&) {
     project::ReadFailed("Nie prawidłowy format danych !!!");

@@ -14,6 +14,8 @@ namespace project {
 // The windows' inputs of the design: its sheets' texts and the report options.
 WindowInputs GatherWindowInputs(const CVindargast2& design);
 void ApplyWindowUpdates(const WindowUpdates& updates);
+// The cost window's inputs a file gives, into the design's cost sheet.
+void TakeCostInputs(CVindargast2& design, const WindowUpdates& updates);
 // The heating types the fuel catalogue of the main window offers.
 int32_t FuelRows();
 

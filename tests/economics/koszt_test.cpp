@@ -13,6 +13,7 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "main/vindargast.h"
+#include "project/project_windows.h"
 
 namespace {
 
@@ -764,7 +765,8 @@ TEST_F(KosztyTest, ShowingKeepsTheEligibleCostAndLoanOnlyAgainstTheirGrossTotal)
   file.loan[1] = "1700";
   file.loan[3] = "1600";
   Engine.CenaZasobnik = 0;
-  window.ShowFileInputs(file);
+  project::TakeCostInputs(Engine, file);
+  window.ShowOpenedDesign();
   EXPECT_EQ(ShownAmounts(), Amounts("1700", "1600"));
   Engine.CenaZasobnik = 500;
   EXPECT_EQ(ShownAmounts(), Amounts("3050.00", "3050.00"));
@@ -773,11 +775,13 @@ TEST_F(KosztyTest, ShowingKeepsTheEligibleCostAndLoanOnlyAgainstTheirGrossTotal)
   // showing, the design's new total replaces them; back as saved, they come back as saved.
   file.loan[3] = "1500";
   Engine.CenaZasobnik = 0;
-  window.ShowFileInputs(file);
+  project::TakeCostInputs(Engine, file);
+  window.ShowOpenedDesign();
   Engine.CenaZasobnik = 500;
   EXPECT_EQ(ShownAmounts(), Amounts("3050.00", "3050.00"));
   Engine.CenaZasobnik = 0;
-  window.ShowFileInputs(file);
+  project::TakeCostInputs(Engine, file);
+  window.ShowOpenedDesign();
   EXPECT_EQ(ShownAmounts(), Amounts("1700", "1500"));
 }
 
@@ -969,7 +973,8 @@ TEST_F(KosztyTest, OpenedAmountsHoldForEveryNetTotal) {
       file.vat = vat;
       file.loan[1] = "15000";
       file.loan[3] = "14000";
-      window.ShowFileInputs(file);
+      project::TakeCostInputs(Engine, file);
+      window.ShowOpenedDesign();
       window.show();
       window.hide();
       ASSERT_EQ(window.ui().ESumaKoszt->text().toStdString(), net);
@@ -1101,7 +1106,8 @@ TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) 
       file.loan = {
           std::string(c.area), std::string(c.eligible), "40", "9000", "6", "1", "100", "24", "3"};
       file.taxScale = 0;
-      window.ShowFileInputs(file);
+      project::TakeCostInputs(Engine, file);
+      window.ShowOpenedDesign();
       if (changed) Engine.CenaKolektory = 20000;  // 24400 gross
       window.show();
       window.hide();

@@ -19,6 +19,7 @@
 #include "main/pompa.h"
 #include "main/sterownik.h"
 #include "main/zasobnik.h"
+#include "project/project_windows.h"
 #include "selection_fixture.h"
 
 namespace {
@@ -264,7 +265,8 @@ TEST_F(PutOffWidgetsTest, CostWindowBuildsAsTheStartLeftItAndStoresWhatItsHandle
   read.netSum = true;
   read.loan[2] = "40";
   const auto start = [&read](TWinKoszty& window) {
-    window.ShowFileInputs(read);
+    project::TakeCostInputs(Engine, read);
+    window.ShowOpenedDesign();
     window.ClearResults();
   };
 

@@ -146,6 +146,25 @@ TEST_F(ProjectReaderTest, ReadsEachGoldenFileBackAndWritesItAgainByteForByte) {
   WinKalkulatorEkologiczny->hide();
 }
 
+// A project opened while the cost window is shown: the window shows the opened design's inputs,
+// which the open wrote into the design's cost sheet only.
+TEST_F(ProjectReaderTest, AnOpenWhileTheCostWindowIsShownShowsTheOpenedDesign) {
+  platform::ScriptedDialogs dialogs;
+  WinKoszty->show();
+  Ui::TWinKoszty& k = WinKoszty->ui();
+  k.Evat->setText("23");
+  k.OkresKredytowania->setText("12");
+  ASSERT_EQ(Engine.ReadProjectFile(project_test::GoldenPath(Design::HeatingPool)), 1);
+  const costs::CostSheet& sheet = Engine.Sheet;
+  EXPECT_EQ(sheet.At(costs::Field::Vat).text, "8");
+  EXPECT_EQ(k.Evat->text(), "8");
+  EXPECT_EQ(k.OkresKredytowania->text(), "60");
+  EXPECT_EQ(k.WysokoscKredytu->text(), "15000");
+  EXPECT_EQ(k.EKosztZakupu->text().toStdString(), sheet.At(costs::Field::FuelPriceGross).text);
+  EXPECT_TRUE(k.RSumaBrutto->isChecked());
+  WinKoszty->hide();
+}
+
 // A project opened while the ecological calculator is shown: the window shows the opened design's
 // inputs and heating type, which the open wrote into the design only.
 TEST_F(ProjectReaderTest, AnOpenWhileTheCalculatorIsShownShowsTheOpenedDesign) {
