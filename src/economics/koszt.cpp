@@ -656,10 +656,9 @@ bool TWinKoszty::GrossReadsNoValue() const {
 }
 
 void TWinKoszty::GrossTooLargeNotice() {
-  Notice(("Suma brutto (suma netto " + ui().ESumaKoszt->text().toStdString() + " zł, VAT " +
-          ui().Evat->text().toStdString() + " %) jest zbyt duża do obliczenia.")
-             .c_str(),
-         "Uwaga");
+  // The sheet words the refusal from the net total and the rate it holds.
+  if (const std::optional<costs::Refusal> refusal = Engine.Sheet.TotalsRefusal())
+    Notice(refusal->message.c_str(), "Uwaga");
 }
 
 void TWinKoszty::ESumaKosztChange() {

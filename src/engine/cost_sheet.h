@@ -262,6 +262,9 @@ class CostSheet {
   std::optional<CostResults> Results() const;
   void DropResults() { results_.reset(); }
 
+  // Why no gross total counts: an empty VAT, or one too large for the calculation.
+  std::optional<Refusal> TotalsRefusal() const;
+
   bool operator==(const CostSheet& other) const;
 
  private:
@@ -269,8 +272,6 @@ class CostSheet {
   // The fuel price that is not typed follows the one that is, at the VAT rate.
   void FollowFuelPrice();
   std::optional<LoanReading> ReadLoan(Refusal& refusal) const;
-  // Why no gross total counts: an empty VAT, or one too large for the calculation.
-  std::optional<Refusal> TotalsRefusal() const;
   std::optional<money::Amount> GrossInForce() const { return Sums().grossInForce; }
   // A typed amount held against a basis, or none when the basis is another.
   static const std::string* HeldText(const std::optional<HeldAmount>& held,

@@ -22,10 +22,6 @@ double Grosze(double zl) {
   return std::round(zl * 100);
 }
 
-std::string NetTotalText(float net) {
-  return FixedText(net, 10, 2);
-}
-
 float SetPriceTotal(const CVindargast2& design) {
   return static_cast<float>(design.SetPriceNetTotal().Zl());
 }

@@ -18,8 +18,6 @@ double NetFromGross(double gross, double vat);
 // An amount of money in whole grosze, half a grosz rounded away from zero: an integer-valued
 // double, since the amounts a float holds outgrow every integer type.
 double Grosze(double zl);
-// The installation's net total as the cost window shows it and reads it back: in zł and grosze.
-std::string NetTotalText(float net);
 
 // CVindargast2::SetPriceNetTotal and NetTotal as floats.
 float SetPriceTotal(const CVindargast2& design);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economics_fixture.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "main/vindargast.h"
@@ -801,7 +802,7 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
 
   Engine.CenaKolektory = 100000;
   const QString message = QString::fromUtf8("Suma brutto (suma netto ") +
-                          QString::fromStdString(NetTotalText(InstallationTotal(Engine))) +
+                          QString::fromStdString(money::Text(Engine.NetTotal())) +
                           QString::fromUtf8(" zł, VAT ") + vat +
                           QString::fromUtf8(" %) jest zbyt duża do obliczenia.");
   dialogs.ExpectBox("Uwaga", message, platform::Icon::Warning);

@@ -15,6 +15,7 @@
 
 #include "catalogue_set.h"
 #include "economics/koszt.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "file_size_limit.h"
@@ -364,7 +365,7 @@ TEST_F(SetOpenerTest, AfterASetTheCostWindowShowsNoDeviceItemOfTheDesignBefore) 
   }
   // The set price with the fittings and the other cost item the set keeps.
   EXPECT_EQ(k.ECenaZestaw->text(), "12345.67");
-  EXPECT_EQ(k.ESumaKoszt->text().toStdString(), NetTotalText(SetPriceTotal(Engine)));
+  EXPECT_EQ(k.ESumaKoszt->text().toStdString(), money::Text(Engine.SetPriceNetTotal()));
   costs.hide();
   WinKoszty = nullptr;
 }
