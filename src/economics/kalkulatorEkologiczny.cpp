@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/user_change.h"
+#include "project/design_opened.h"
 #include "report/Wyniki.h"
 
 using economics::FuelCell;
@@ -35,6 +36,9 @@ TWinKalkulatorEkologiczny::TWinKalkulatorEkologiczny(QWidget* parent) : QDialog(
   // Nothing of the design is set here: the widgets wait for the window's first use.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
+  // An open shows the opened design, now or when the widgets are built.
+  platform::Connect(&project::DesignOpenedNotice::Instance(), &project::DesignOpenedNotice::Opened,
+                    this, [this] { ShowOpenedDesign(); });
 }
 
 void TWinKalkulatorEkologiczny::setVisible(bool visible) {

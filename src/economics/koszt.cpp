@@ -27,6 +27,7 @@
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/user_change.h"
+#include "project/design_opened.h"
 #include "report/Wyniki.h"
 
 using economics::FuelCell;
@@ -82,6 +83,9 @@ TWinKoszty::TWinKoszty(QWidget* parent) : QDialog(parent) {
   // The creation sets the design now; the widgets wait for the window's first use.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
+  // An open shows the opened design, now or when the widgets are built.
+  platform::Connect(&project::DesignOpenedNotice::Instance(), &project::DesignOpenedNotice::Opened,
+                    this, [this] { ShowOpenedDesign(); });
 }
 
 void TWinKoszty::setVisible(bool visible) {

@@ -1,6 +1,6 @@
 // The project writer and reader of the design: the format of project_format.h joined to the
-// windows whose inputs a project holds (the cost window, the ecological calculator, the report
-// options and the main window's location label).
+// design's cost and calculator sheets, the report options and the main window's location label.
+// The windows that show the sheets hear of an open through the design-opened notice.
 #include <QComboBox>
 #include <QString>
 #include <algorithm>
@@ -8,13 +8,11 @@
 #include <exception>
 
 #include "app/windows.h"
-#include "economics/fuel_table.h"
-#include "economics/kalkulatorEkologiczny.h"
-#include "economics/koszt.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/message_box.h"
+#include "project/design_opened.h"
 #include "project/project_format.h"
 #include "project/project_windows.h"
 #include "report/raport.h"
@@ -112,8 +110,8 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
   // its earlier city until it is shown again.
   if (Form1) w.cityName = Form1->ui().Label49->text().toStdString();
   // The cost window's inputs and the calculator's as the design's sheets hold them, whether or
-  // not their windows were ever shown.
-  if (WinKoszty) {
+  // not their windows were ever built or shown.
+  {
     // The sheet's amounts in force are those of the design's net total as it stands.
     costs::CostSheet sheet = design.Sheet;
     sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
@@ -130,7 +128,7 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
     for (size_t i : {1, 3}) w.loan[i] = sheet.SavedLoanFigureText(kLoanFields[i]);
     w.taxScale = sheet.TaxScale();
   }
-  if (WinKalkulatorEkologiczny) {
+  {
     // An input the design never had reads as the calculator's form shows it: 0.
     for (size_t i = 0; i < w.ecology.size(); ++i) {
       const costs::Input& input = design.EcologySheet.At(static_cast<int>(i));
@@ -150,11 +148,9 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
 }
 
 void ApplyWindowUpdates(const WindowUpdates& u) {
-  // Each control is set as the user would set it, so that its own handler runs on a change; in
-  // the order of the file's sections, the cost window's fuel price before its VAT rate and sum.
+  // In the order of the file's sections: the location, the sheets' windows, the report options.
   if (Form1 && u.cityName) Form1->ui().Label49->setText(QString::fromStdString(*u.cityName));
-  if (WinKoszty) WinKoszty->ShowOpenedDesign();
-  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ShowOpenedDesign();
+  emit DesignOpenedNotice::Instance().Opened();
   // A text the file remembers is shown with its box ticked, so that the next save remembers it
   // too; a field it does not remember ("brak") is empty and unticked, not the text of the design
   // before, which the report would print as this one's. A window still unbuilt shows empty edits
@@ -172,7 +168,7 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
 }
 
 int32_t FuelRows() {
-  return Form1 ? economics::FuelRowCount() : 0;
+  return Form1 ? static_cast<int32_t>(Form1->FuelCatalogue.Rows.size()) : 0;
 }
 
 }  // namespace project

@@ -1,6 +1,7 @@
-// The report reads the design, never the windows that edit it: no file of it includes the form or
-// the header of the cost, fittings, insulation or ecology windows, or names their instances to
-// reach their widgets. Writing a report then cannot change what those windows hold.
+// The report and the project file read the design, never the windows that edit it: no file of
+// theirs includes the form or the header of the cost, fittings, insulation or ecology windows, or
+// names their instances to reach their widgets. Writing a report or a project then cannot change
+// what those windows hold, and an open reaches them only through the design-opened notice.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,9 +28,9 @@ const char* const kWindowNames[] = {"ui_koszt.h",        "ui_Armatura.h",
                                     "TWinKoszty",        "TWinArmatura",
                                     "TWinIzolacja",      "TWinKalkulatorEkologiczny"};
 
-TEST(ReaderLayers, TheReportNamesNoFormNorWindowOfTheEconomicDesign) {
+TEST(ReaderLayers, TheReportAndTheProjectFileNameNoFormNorWindowOfTheEconomicDesign) {
   const std::filesystem::path sources(VINDARGAST_SOURCE);
-  for (const char* folder : {"report"}) {
+  for (const char* folder : {"report", "project"}) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(sources / folder)) {
       const std::string extension = entry.path().extension().string();
