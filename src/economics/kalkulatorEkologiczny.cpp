@@ -50,6 +50,12 @@ void TWinKalkulatorEkologiczny::BuildForm() {
   ui.form().setupUi(this);
   ConnectHandlers();
   widgetSteps_.Run();
+  FollowThermalResults();
+}
+
+void TWinKalkulatorEkologiczny::FollowThermalResults() {
+  if (!ui.Built()) return;
+  ui().BitBtn1->setEnabled(Engine.ThermalComputed);
 }
 
 std::array<TWinKalkulatorEkologiczny::Input, 13> TWinKalkulatorEkologiczny::Inputs() const {

@@ -45,6 +45,9 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // A project opened: a window already built shows the design's inputs and heating type now; one
   // whose widgets wait shows them at its showing.
   void ShowOpenedDesign();
+  // A compute gave the design its figures: "OBLICZ" as the design holds them; an unbuilt window
+  // takes them when it is built.
+  void FollowThermalResults();
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;

@@ -116,6 +116,8 @@ void TWinKoszty::BuildForm() {
       Forward(bound);
   }
   Refresh();
+  // What a compute gave the design meanwhile.
+  FollowThermalResults();
 }
 
 void TWinKoszty::ShowOpenedDesign() {
@@ -248,6 +250,8 @@ void TWinKoszty::Refresh() {
   };
   show(ui().ESumaVat, sheet.VatText());
   show(ui().ESumaBrutto, sheet.GrossTotalText());
+  // The collector area a compute gave the loan, or a file's.
+  show(ui().PowKolektorow, sheet.At(costs::Field::CollectorArea).text);
   // A fuel price that follows the other (or the catalogue's gross one).
   for (const auto& [edit, field] :
        {std::pair{ui().EKosztZakupu, costs::Field::FuelPriceGross},
@@ -501,6 +505,13 @@ void TWinKoszty::CostItemChanged() {
 void TWinKoszty::ShowPumpCost() {
   // Before the compute the design has none: the edit keeps what it shows.
   if (Engine.PumpCost) SetText(ui().EEnergiaPompy, money::Text(*Engine.PumpCost));
+}
+
+void TWinKoszty::FollowThermalResults() {
+  if (!ui.Built()) return;
+  ShowPumpCost();
+  Refresh();
+  ui().BitBtn1->setEnabled(Engine.ThermalComputed);
 }
 
 void TWinKoszty::PumpCostChanged() {

@@ -83,6 +83,9 @@ class TWinKoszty : public QDialog {
   void CostItemChanged();
   // The design's pump electricity cost in its edit, in zł and grosze.
   void ShowPumpCost();
+  // A compute gave the design its figures: the pump cost, the loan's collector area and "OBLICZ"
+  // as the design holds them; an unbuilt window shows them when it is built.
+  void FollowThermalResults();
   // The pump's electricity cost followed another pressure drop: results of the last "OBLICZ" that
   // counted the one before read "b/d" until the next.
   void PumpCostChanged();

@@ -112,6 +112,9 @@ class CVindargast2 {
   uint8_t ProjectLoaded = 0;      // a project file has been read
   uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
   uint8_t FittingsComputed = 0;   // the fittings window has computed, or a project's were read
+  // A compute's figures stand for the design: the cost window and the ecological calculator may
+  // compute from them.
+  bool ThermalComputed = false;
   // The hydraulics of the last "PRZELICZ", or of an opened project's fittings record, held with
   // the inputs they were computed from. Their figures (Armatura's pressure drop to water volumes,
   // and InstallationPressureDrop, which the pump cost reads) stand while the design's inputs are

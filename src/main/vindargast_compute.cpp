@@ -153,6 +153,13 @@ void TForm1::BitBtn2Click() {
     Refuse(QString::fromUtf8(error.what()));
     return;
   }
+  // The loan's collector area is that of the collectors the compute counted, until the user types
+  // another.
+  design.Sheet.Set(
+      costs::Field::CollectorArea,
+      FixedText(static_cast<double>(design.LiczbaKolektorow) * design.CollectorArea, 10, 2),
+      costs::Origin::Derived);
+  design.ThermalComputed = true;
   Engine = design;
   ShowResults();
   computed = true;
@@ -383,13 +390,9 @@ void TForm1::ShowResults() {
       {ui().StaticText39, Engine.PoolCoverage, 3, 3},
   });
 
-  if (WinKoszty) {
-    WinKoszty->ShowPumpCost();
-    WinKoszty->ui().PowKolektorow->setText(Text(
-        FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2)));
-    WinKoszty->ui().BitBtn1->setEnabled(true);
-  }
-  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ui().BitBtn1->setEnabled(true);
+  // The windows that compute from the results show what the design now holds for them.
+  if (WinKoszty) WinKoszty->FollowThermalResults();
+  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->FollowThermalResults();
   ui().BitBtn1->setEnabled(true);
   ui().BitBtn3->setEnabled(true);
 }
@@ -517,6 +520,7 @@ void ClearDesignResults(CVindargast2& d) {
         &d.PoolCoverage, &d.YieldPerSquareMetre, &d.PumpElectricityCost})
     *value = 0;
   d.PumpCost.reset();
+  d.ThermalComputed = false;
   d.Costs.ClearResults();
   // Computed from the solar heat of before: they do not stand again.
   d.Sheet.DropResults();

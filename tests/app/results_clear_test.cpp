@@ -169,6 +169,44 @@ TEST_F(ResultsClearTest, OpeningAProjectLeavesNoResultOfTheDesignBefore) {
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
 }
 
+// A compute gives the design what the cost window and the ecological calculator compute from (the
+// loan's collector area, their "OBLICZ"); the windows show it when they are built, and a compute
+// builds neither of them.
+TEST_F(ResultsClearTest, AComputeGivesTheEconomicWindowsTheirBasisWithoutBuildingThem) {
+  ASSERT_FALSE(WinKoszty->ui.Built());
+  ASSERT_FALSE(WinKalkulatorEkologiczny->ui.Built());
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(Form1->ui().BitBtn11->isEnabled());
+  const std::string area =
+      FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2);
+  EXPECT_TRUE(Engine.ThermalComputed);
+  EXPECT_EQ(Engine.Sheet.At(costs::Field::CollectorArea).text, area);
+  EXPECT_FALSE(WinKoszty->ui.Built());
+  EXPECT_FALSE(WinKalkulatorEkologiczny->ui.Built());
+
+  WinKoszty->show();
+  EXPECT_EQ(WinKoszty->ui().PowKolektorow->text().toStdString(), area);
+  EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
+  WinKoszty->hide();
+  WinKalkulatorEkologiczny->show();
+  EXPECT_TRUE(WinKalkulatorEkologiczny->ui().BitBtn1->isEnabled());
+  WinKalkulatorEkologiczny->hide();
+
+  // A design changed has no figures: neither window computes until the next compute, which the
+  // built windows show at once.
+  QTest::keyClicks(Form1->ui().ELiczbaKolektorow, "2");
+  EXPECT_FALSE(Engine.ThermalComputed);
+  EXPECT_FALSE(WinKoszty->ui().BitBtn1->isEnabled());
+  EXPECT_FALSE(WinKalkulatorEkologiczny->ui().BitBtn1->isEnabled());
+  Form1->BitBtn2Click();
+  ASSERT_NE(FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2),
+            area);
+  EXPECT_EQ(WinKoszty->ui().PowKolektorow->text().toStdString(),
+            FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2));
+  EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
+  EXPECT_TRUE(WinKalkulatorEkologiczny->ui().BitBtn1->isEnabled());
+}
+
 TEST_F(ResultsClearTest, RestoringTheFactorySettingsLeavesNoResult) {
   ComputeAndShow();
   project::RestoreFactorySettings(*Form1);

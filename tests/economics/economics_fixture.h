@@ -64,6 +64,9 @@ class EconomicsTest : public CatalogueSetTest {
       fuels.Rows.push_back(fields);
     }
     fuels.RowCount = 8;
+    // The tests give the design its figures by hand, as a compute would: the windows compute
+    // from them.
+    Engine.ThermalComputed = true;
   }
 
   void TearDown() override {
