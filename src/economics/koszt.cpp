@@ -95,64 +95,53 @@ void TWinKoszty::setVisible(bool visible) {
 
 void TWinKoszty::BuildForm() {
   ui.form().setupUi(this);
-  // The scale's prompt, shown while no scale is chosen (the form selects none).
-  ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
   ConnectHandlers();
-  // The handlers show what the waiting steps write, as they did then; what they stored in the
-  // design was stored then.
-  replaying_ = true;
-  widgetSteps_.Run();
-  // A project opened meanwhile is the design: its inputs are shown as the steps left the rest,
-  // before the form gives the sheet anything.
-  if (openedUnbuilt_) ShowSheetFileInputs(inflationTicked_);
-  replaying_ = false;
-  // The sheet takes what the form holds where it holds nothing (a design replaced before the
-  // build), and the form shows what the sheet derived meanwhile.
-  for (const Bound& bound : BoundEdits()) {
-    const bool amount = bound.field == costs::Field::GrossTotal ||
-                        bound.field == costs::Field::EligibleCost ||
-                        bound.field == costs::Field::LoanAmount;
-    if (!amount && Engine.Sheet.At(bound.field).text.empty() && !bound.edit->text().isEmpty())
-      Forward(bound);
+  {
+    // The widgets show the design as it stands now; the handlers their texts set store nothing.
+    const QScopedValueRollback<bool> building(building_, true);
+    economics::FillFuelCombo(ui().ComboRodzajOgrzewania, Form1->FuelCatalogue.Rows);
+    ShowCostItems();
+    ShowSheetInputs();
+    ShowHeatingTypeOfCalculator();
+    if (ui().RSumaBrutto->isChecked()) RSumaBruttoClick();  // the form's own choice, no toggle
   }
+  FollowDesignBasis();
   Refresh();
-  // What a compute gave the design meanwhile.
+  FollowHeldResults();
+  // What a compute gave the design.
   FollowThermalResults();
 }
 
 void TWinKoszty::ShowOpenedDesign() {
-  if (!ui.Built()) {
-    // The box's handler, which the widgets will not run.
-    inflationTicked_ = Engine.Costs.InflationOn == 1;
-    openedUnbuilt_ = true;
-    return;
-  }
-  ShowSheetFileInputs(Engine.Costs.InflationOn == 1);
+  // An unbuilt window shows the design when it is built.
+  if (!ui.Built()) return;
+  ShowSheetInputs();
+  ShowHeatingTypeOfCalculator();
 }
 
-void TWinKoszty::ShowSheetFileInputs(bool inflation) {
+void TWinKoszty::ShowSheetInputs() {
   const costs::CostSheet& sheet = Engine.Sheet;
-  const QScopedValueRollback<bool> fromFile(forwardFile_, true);
-  const auto show = [&sheet](QLineEdit* edit, costs::Field field) {
-    edit->setText(QString::fromStdString(sheet.At(field).text));
-  };
-  // As the user would set them, so that their own handlers run on a change; the fuel price
-  // before the VAT rate and the sum.
-  show(ui().EKosztZakupu, costs::Field::FuelPriceGross);
-  show(ui().EKosztZakupuNetto, costs::Field::FuelPriceNet);
-  ui().CheckInflacja->setChecked(inflation);
-  show(ui().ElataEksploatacji, costs::Field::ServiceLife);
-  show(ui().Evat, costs::Field::Vat);
-  (sheet.NetChosen() ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
-  constexpr costs::Field kLoanFields[9] = {
-      costs::Field::CollectorArea,  costs::Field::EligibleCost, costs::Field::LoanPercent,
-      costs::Field::LoanAmount,     costs::Field::InterestRate, costs::Field::CommissionRate,
-      costs::Field::OtherLoanCosts, costs::Field::LoanMonths,   costs::Field::WaitingMonths};
-  const std::array<QLineEdit*, 9> loan = LoanEdits();
-  for (size_t i = 0; i < loan.size(); ++i) show(loan[i], kLoanFields[i]);
-  ui().ComboStawkiPodatku->setCurrentIndex(sheet.TaxScale());
-  if (sheet.TaxScale() < 0)
-    ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
+  {
+    // The sheet holds these texts already: nothing to pass back.
+    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
+    // The gross total is the sheet's derived one, or one typed over it: the refresh shows it.
+    for (const Bound& bound : BoundEdits()) {
+      if (bound.field != costs::Field::GrossTotal) SetText(bound.edit, sheet.At(bound.field).text);
+    }
+    (sheet.NetChosen() ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
+    ui().ComboStawkiPodatku->setCurrentIndex(sheet.TaxScale());
+    // The scale's prompt, shown while no scale is chosen.
+    if (sheet.TaxScale() < 0)
+      ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
+  }
+  // Each box as the sheet has it; the loan's box computes no subsidy the user did not ask for.
+  const QScopedValueRollback<bool> ticking(tickingFromCode_, true);
+  for (const auto& [box, option] : BoundOptions()) box->setChecked(sheet.Ticked(option));
+  // A box that kept its tick ran no handler: its edits follow it all the same.
+  for (const Option& option : Options()) {
+    for (QWidget* edit : option.edits) edit->setEnabled(option.box->isChecked());
+  }
+  SetLoanEditsEnabled(ui().CheckDotacjaNFOSIGW->isChecked());
 }
 
 std::array<QLineEdit*, 9> TWinKoszty::LoanEdits() const {
@@ -201,7 +190,7 @@ std::vector<std::pair<QCheckBox*, costs::Option>> TWinKoszty::BoundOptions() con
 void TWinKoszty::Forward(const Bound& bound) {
   // The sheet took a file's texts when it was opened, its amounts against the design as opened.
   // The waiting steps show what was written then, and store nothing.
-  if (refreshing_ || forwardFile_ || replaying_) return;
+  if (refreshing_ || forwardFile_ || building_) return;
   costs::CostSheet& sheet = Engine.Sheet;
   const std::string text = bound.edit->text().toStdString();
   // A text the sheet holds already (a catalogue's, written into its edit) keeps its origin; what
@@ -242,7 +231,7 @@ void TWinKoszty::FollowDesignBasis() {
 }
 
 void TWinKoszty::Refresh() {
-  if (!ui.Built() || replaying_) return;
+  if (!ui.Built()) return;
   const costs::CostSheet& sheet = Engine.Sheet;
   const QScopedValueRollback<bool> refreshing(refreshing_, true);
   const auto show = [this](QLineEdit* edit, const std::string& text) {
@@ -295,27 +284,15 @@ std::array<TWinKoszty::CostItem, 9> TWinKoszty::CostItems() const {
 }
 
 std::vector<TWinKoszty::Option> TWinKoszty::Options() const {
-  // In the order in which showing the window restores them.
   return {
-      {ui().CheckWzrostCen, {ui().ERocznyWzrostCen}, &CKoszty::WzrostCenTakNie},
-      {ui().CheckKosztInstalacji, {ui().EKosztUtrzInstalacji}, &CKoszty::EksploatacjaTakNie},
-      {ui().CheckKredyt, {ui().EKredyt, ui().Edit2}, &CKoszty::DotacjaTakNie},
-      {ui().CheckEnergiaPompy, {ui().EEnergiaPompy}, &CKoszty::KosztPompyTakNie},
-      {ui().CheckInflacja, {ui().Einflacja}, &CKoszty::InflationOn},
-      {ui().CheckDyskont, {ui().Edyskont}, &CKoszty::DyskontTakNie},
-      {ui().npv, {}, &CKoszty::NPVTakNie},
+      {ui().CheckWzrostCen, {ui().ERocznyWzrostCen}},
+      {ui().CheckKosztInstalacji, {ui().EKosztUtrzInstalacji}},
+      {ui().CheckKredyt, {ui().EKredyt, ui().Edit2}},
+      {ui().CheckEnergiaPompy, {ui().EEnergiaPompy}},
+      {ui().CheckInflacja, {ui().Einflacja}},
+      {ui().CheckDyskont, {ui().Edyskont}},
+      {ui().npv, {}},
   };
-}
-
-std::array<TWinKoszty::Assumption, 6> TWinKoszty::Assumptions() const {
-  return {{
-      {ui().ERocznyWzrostCen, &CKoszty::IleRocznyWzrost, &CKoszty::WzrostCenTakNie, true},
-      {ui().EKosztUtrzInstalacji, &CKoszty::IleEksploatacja, &CKoszty::EksploatacjaTakNie, false},
-      {ui().EKredyt, &CKoszty::IleDotacja, &CKoszty::DotacjaTakNie, false},
-      {ui().Einflacja, &CKoszty::IleInflacja, &CKoszty::InflationOn, false},
-      {ui().Edyskont, &CKoszty::IleDyskont, &CKoszty::DyskontTakNie, false},
-      {ui().ElataEksploatacji, &CKoszty::IleCzasEksploatacji, nullptr, false},
-  }};
 }
 
 void TWinKoszty::ConnectHandlers() {
@@ -325,15 +302,15 @@ void TWinKoszty::ConnectHandlers() {
   }
   for (const auto& [box, option] : BoundOptions()) {
     platform::Connect(box, &QCheckBox::toggled, this, [this, option = option](bool ticked) {
-      if (!replaying_) Engine.Sheet.Tick(option, ticked);
+      if (!building_) Engine.Sheet.Tick(option, ticked);
     });
   }
   platform::Connect(ui().RSumaNetto, &QRadioButton::toggled, this, [this](bool net) {
-    if (!replaying_) Engine.Sheet.ChooseNet(net);
+    if (!building_) Engine.Sheet.ChooseNet(net);
     Refresh();
   });
   platform::Connect(ui().ComboStawkiPodatku, &QComboBox::currentIndexChanged, this, [this] {
-    if (replaying_) return;
+    if (building_) return;
     Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
     FollowHeldResults();
   });
@@ -358,15 +335,6 @@ void TWinKoszty::ConnectHandlers() {
                     &TWinKoszty::CheckDotacjaNFOSIGWClick);
   platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textChanged, this,
                     &TWinKoszty::ERocznyWzrostCenChange);
-  // The growth rate's own handler stores it.
-  for (const Assumption& assumption : Assumptions()) {
-    if (assumption.edit == ui().ERocznyWzrostCen) continue;
-    platform::Connect(assumption.edit, &QLineEdit::textChanged, this,
-                      [this, assumption] { StoreAssumption(assumption); });
-  }
-  for (QLineEdit* edit : {ui().EWartoscOpalowa, ui().ESprawnoscProcesu}) {
-    platform::Connect(edit, &QLineEdit::textChanged, this, [this, edit] { StoreFuelData(edit); });
-  }
   economics::OnExit(ui().ERocznyWzrostCen, [this] { ERocznyWzrostCenExit(); });
   platform::Connect(ui().Edit2, &QLineEdit::textChanged, this, &TWinKoszty::Edit2Change);
   // A pick from the list is a choice; typing into the combo's field only changes the captions.
@@ -427,29 +395,15 @@ void TWinKoszty::ConnectHandlers() {
 void TWinKoszty::FormCreate() {
   const int32_t row = Engine.Costs.TypOgrzewania;
   Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
-  // The inflation box's handler and the creation both switch inflation on.
-  inflationTicked_ = true;
+  // Inflation counts from the start, its box ticked.
   Engine.Costs.InflationOn = 1;
-  // The collectors' item as its change handler stores it, and the total it then shows.
-  const std::string collectors = ShortestText(Engine.CenaKolektory);
-  Engine.CenaKolektory = ::ReadFloat(collectors);
-  const std::string total = money::Text(Engine.NetTotal());
-  // The design's totals and fuel data are the row's at once, as its edits will show them.
+  Engine.Sheet.Tick(costs::Option::Inflation, true);
+  // The collectors' item as its edit will read it.
+  Engine.CenaKolektory = ::ReadFloat(ShortestText(Engine.CenaKolektory));
+  // The design's totals and fuel data are the row's at once.
   FollowDesignBasis();
   if (row >= 0 && static_cast<size_t>(row) < Form1->FuelCatalogue.Rows.size())
     Engine.Sheet.ChooseHeating(row, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(row)]));
-  widgetSteps_.Add([this, row, fuels = Form1->FuelCatalogue.Rows, collectors, total] {
-    economics::FillFuelCombo(ui().ComboRodzajOgrzewania, fuels);
-    ui().ComboRodzajOgrzewania->setCurrentIndex(row);
-    // The gross price fills the net price through its change handler.
-    ui().EKosztZakupu->setText(FuelCell(fuels, row, 3));
-    ui().EWartoscOpalowa->setText(FuelCell(fuels, row, 2));
-    ui().ESprawnoscProcesu->setText(FuelCell(fuels, row, 4));
-    ui().CheckInflacja->setChecked(true);
-    SetText(ui().EKosztKolektora, collectors);
-    SetText(ui().ESumaKoszt, total);
-    RSumaBruttoClick();  // the form selects the gross total: its fuel price counts
-  });
 }
 
 void TWinKoszty::showEvent(QShowEvent* event) {
@@ -521,44 +475,13 @@ void TWinKoszty::PumpCostChanged() {
 void TWinKoszty::FormShow() {
   const QScopedValueRollback<bool> showing(showing_, true);
   FollowDesignBasis();
-  CKoszty& costs = Engine.Costs;
   ShowCostItems();
-  if (Engine.SetPriceMode != 1) {
-    ui().ComboRodzajOgrzewania->setCurrentIndex(costs.TypOgrzewania);
-    if (Engine.CostsLoaded) {
-      ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
-      ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 4);
-      if (costs.TypOgrzewania != 1 && costs.TypOgrzewania != kHeatPump) {
-        ui().EWartoscOpalowa->show();
-        ui().StaticText25->show();
-      }
-    }
-  } else if (Engine.CostsLoaded) {
-    // The fuel price stays as the edits hold it: a project keeps their texts, and the record's
-    // price is only what the last "OBLICZ" read, net or gross, which a loaded set does not change.
-    ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 4);
-    ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 4);
-  }
 
-  // Options that are on get their stored value, then their box is ticked; none is unticked.
-  const std::array<Assumption, 6> assumptions = Assumptions();
-  for (const Option& option : Options()) {
-    if (costs.*option.flag != 1) continue;
-    for (const Assumption& value : assumptions) {
-      if (value.flag == option.flag) ShowStoredValue(value.edit, costs.*value.value, 4);
-    }
-    option.box->setChecked(true);
-  }
-  if (costs.NfosigwSubsidyOn == 1) {
-    tickingFromCode_ = true;
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
-    tickingFromCode_ = false;
-  }
+  // The inputs and the boxes as the design's sheet holds them, ticked or not.
+  ShowSheetInputs();
 
-  ShowStoredAssumptions();
-
-  ui().StaticText82->setText(GrowthNote(costs.WzrostCenTakNie == 1));
-  ui().StaticText80->setText(DiscountNote(costs.DyskontTakNie == 1));
+  ui().StaticText82->setText(GrowthNote(ui().CheckWzrostCen->isChecked()));
+  ui().StaticText80->setText(DiscountNote(ui().CheckDyskont->isChecked()));
   if (ui().RSumaBrutto->isChecked()) {
     RSumaBruttoClick();
   } else {
@@ -567,37 +490,6 @@ void TWinKoszty::FormShow() {
   Engine.Sheet.ShowLoanFigures();
   ShowEligibleCost();
   ShowHeatingTypeOfCalculator();
-}
-
-void TWinKoszty::ShowStoredAssumptions() {
-  const CKoszty& costs = Engine.Costs;
-  if (costs.DyskontTakNie == 1) ShowStoredValue(ui().Edyskont, costs.IleDyskont, 4);
-  ShowStoredValue(ui().ElataEksploatacji, costs.IleCzasEksploatacji, 4);
-}
-
-void TWinKoszty::ShowStoredValue(QLineEdit* edit, float value, int precision) {
-  const std::string text = edit->text().toStdString();
-  if (ReadsAsFloat(text) && ::ReadFloat(text) == value) return;
-  // "OBLICZ" stores the value again: a text that reads back as the stored float.
-  SetText(edit, StoredFloatText(value, precision));
-}
-
-void TWinKoszty::StoreAssumption(const Assumption& assumption) {
-  if (replaying_ || showing_) return;
-  if (assumption.flag && Engine.Costs.*assumption.flag != 1) return;
-  const std::string text = assumption.edit->text().toStdString();
-  if (!ReadsAsFloat(text)) return;
-  const float value = ::ReadFloat(text);
-  if (assumption.positive && !(value > 0)) return;
-  Engine.Costs.*assumption.value = value;
-}
-
-void TWinKoszty::StoreFuelData(QLineEdit* edit) {
-  if (replaying_ || showing_) return;
-  // Where "OBLICZ" stores them: the heat pump's efficiency is its COP.
-  CKoszty& costs = Engine.Costs;
-  StoreIfNumber(edit->text().toStdString(),
-                edit == ui().EWartoscOpalowa ? costs.WartoscOpalowa : costs.Efficiency());
 }
 
 void TWinKoszty::SetItemEditsEnabled(bool enabled) {
@@ -631,7 +523,7 @@ bool TWinKoszty::StoreCostItem(const CostItem& cost) {
 
 void TWinKoszty::CostItemChange(int item) {
   // A waiting step shows the item and the total as they were.
-  if (replaying_) return;
+  if (building_) return;
   const CostItem cost = CostItems()[item];
   if (cost.edit->text().isEmpty()) return;
   if (!StoreCostItem(cost)) return;
@@ -641,7 +533,7 @@ void TWinKoszty::CostItemChange(int item) {
 
 void TWinKoszty::ShowTotalWithVat() {
   costs::CostSheet& sheet = Engine.Sheet;
-  if (!replaying_) FollowDesignBasis();
+  FollowDesignBasis();
   const costs::Totals totals = sheet.Sums();
   const bool vatReads = money::ReadDecimal(ui().Evat->text().toStdString()).has_value();
   // The gross sum is read again as a float by the loan and "OBLICZ": a VAT that makes it too
@@ -712,13 +604,6 @@ void TWinKoszty::OptionClick(int option) {
   const Option box = Options()[option];
   const bool ticked = box.box->isChecked();
   for (QWidget* edit : box.edits) edit->setEnabled(ticked);
-  if (!replaying_) Engine.Costs.*box.flag = ticked ? 1 : 0;
-  // The value shown counts from now on: the design holds it, as typed while the box was ticked.
-  if (ticked) {
-    for (const Assumption& value : Assumptions()) {
-      if (value.flag == box.flag) StoreAssumption(value);
-    }
-  }
   if (box.box == ui().CheckWzrostCen) {
     ui().StaticText82->setText(GrowthNote(ticked));
   } else if (box.box == ui().CheckDyskont) {
@@ -729,12 +614,10 @@ void TWinKoszty::OptionClick(int option) {
 }
 
 void TWinKoszty::ERocznyWzrostCenChange() {
+  // Only what the user types is checked, not the design's text shown.
+  if (forwardFile_ || building_ || refreshing_) return;
   if (!ui().ERocznyWzrostCen->text().isEmpty()) {
-    const float growth = ReadFloat(ui().ERocznyWzrostCen);
-    if (growth > 0) {
-      Engine.Costs.IleRocznyWzrost = growth;
-      return;
-    }
+    if (ReadFloat(ui().ERocznyWzrostCen) > 0) return;
   }
   Notice(kGrowthRangeMessage, "Uwaga");
   ui().ERocznyWzrostCen->setFocus();
@@ -816,17 +699,11 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
   // never shown reads them.
   StoreIfNumber(FuelCell(type, 2).toStdString(), costs.WartoscOpalowa);
   StoreIfNumber(FuelCell(type, 4).toStdString(), costs.Efficiency());
-  const auto show = [this, type] {
-    ui().ComboRodzajOgrzewania->setCurrentIndex(type);
-    SetUnitCaptions(type);
-    ShowFuelData(type);
-  };
-  // Unbuilt, the window shows the fuel once its widgets stand, after the ones of its creation.
-  if (!ui.Built()) {
-    widgetSteps_.Add(show);
-    return;
-  }
-  show();
+  // Unbuilt, the window shows the fuel when its widgets are built.
+  if (!ui.Built()) return;
+  ui().ComboRodzajOgrzewania->setCurrentIndex(type);
+  SetUnitCaptions(type);
+  ShowFuelData(type);
   FollowHeldResults();
 }
 
@@ -850,15 +727,13 @@ void TWinKoszty::ShowHeatingTypeOfCalculator() {
   if (type < 0 || type > kLastHeatingType) return;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);
   SetUnitCaptions(type);
-  // The values of the last calculation belong to the type it was made for. A project file keeps
-  // no COP: a heat pump opened without one shows the catalogue's, never a COP of 0.
-  const bool noCop = type == kHeatPump && !(costs.HeatPumpCop > 0);
-  if (Engine.NazwaPaliwa == type && !noCop) {
-    if (type != kHeatPump) ShowStoredValue(ui().EWartoscOpalowa, costs.WartoscOpalowa, 3);
-    ShowStoredValue(ui().ESprawnoscProcesu, costs.Efficiency(), 3);
-  } else {
-    if (type != kHeatPump) ui().EWartoscOpalowa->setText(FuelCell(type, 2));
-    ui().ESprawnoscProcesu->setText(FuelCell(type, 4));
+  // The fuel data as the sheet holds them: typed, a file's, or the catalogue's of the type chosen.
+  {
+    const costs::CostSheet& sheet = Engine.Sheet;
+    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
+    if (type != kHeatPump)
+      SetText(ui().EWartoscOpalowa, sheet.At(costs::Field::CalorificValue).text);
+    SetText(ui().ESprawnoscProcesu, sheet.At(costs::Field::Efficiency).text);
   }
   costs.FuelName = FuelCell(type, 1).toStdString();
 }
@@ -867,14 +742,14 @@ void TWinKoszty::ShowEligibleCost() {
   // The sheet's amounts: the user's while their gross total is the one they were typed against,
   // else the eligible cost of the gross total in force; a subsidy computed from others is not
   // this one's. An amount left empty is filled.
-  if (!replaying_) FollowDesignBasis();
+  FollowDesignBasis();
   Engine.Sheet.FillEmptyLoanFigures();
   Refresh();
   FollowHeldResults();
 }
 
 void TWinKoszty::FollowHeldResults() {
-  if (!ui.Built() || replaying_) return;
+  if (!ui.Built() || building_) return;
   FollowDesignBasis();
   const costs::CostSheet& sheet = Engine.Sheet;
   // The loan first: the results count its subsidy.
@@ -947,12 +822,10 @@ void TWinKoszty::SetLoanEditsEnabled(bool enabled) {
 void TWinKoszty::CheckDotacjaNFOSIGWClick() {
   if (ui().CheckDotacjaNFOSIGW->isChecked()) {
     SetLoanEditsEnabled(true);
-    Engine.Costs.NfosigwSubsidyOn = 1;
     if (ui().CheckKredyt->isChecked()) Notice(kTwoSubsidiesMessage, "Komunikat");
     ComputeLoanSubsidy(!tickingFromCode_);
   } else {
     SetLoanEditsEnabled(false);
-    Engine.Costs.NfosigwSubsidyOn = 0;
     NetSubsidy = 0;
     GrossSubsidy = 0;
     subsidyComputed_ = false;
@@ -1138,8 +1011,10 @@ void TWinKoszty::BitBtn1Click() {
     return;
   }
 
-  // A calculation refused for results too large keeps the record as it was.
+  // A calculation refused for results too large keeps the record as it was; one that goes on
+  // counts the boxes as ticked.
   const CKoszty before = costs;
+  costs::CommitOptions(Engine.Sheet, costs);
   costs.HeatingSaving = 0;
   costs.IleDotacja = 0;
   costs.IleEksploatacja = 0;
@@ -1412,13 +1287,8 @@ void TWinKoszty::BitBtn2Click() {
 void TWinKoszty::ClearResults() {
   // The results were computed for the design before: they do not stand again in this one.
   Engine.Sheet.DropResults();
-  // Unbuilt, the window has no results; its button is disabled after the waiting steps, as the
-  // start leaves it.
-  if (!ui.Built()) {
-    if (!clearQueued_) widgetSteps_.Add([this] { ClearResults(); });
-    clearQueued_ = true;
-    return;
-  }
+  // Unbuilt, the window has no results to take away: its build shows the design's.
+  if (!ui.Built()) return;
   platform::RestoreSetUpTexts<Ui::TWinKoszty>(
       *this, {"Edit11", "Edit1", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8", "Edit9",
               "EOkresZwrotu", "StaticText65", "StaticText67", "StaticText77", "StaticText43",

@@ -16,7 +16,6 @@
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "platform/form_ui.h"
-#include "platform/put_off_steps.h"
 #include "project/project_format.h"
 #include "ui_koszt.h"
 
@@ -97,9 +96,6 @@ class TWinKoszty : public QDialog {
   // The loan block's edits as a project file lists them.
   std::array<QLineEdit*, 9> LoanEdits() const;
 
-  // The stored assumptions the report reads from the window, as its showing fills them: the
-  // discount rate while it counts and the service life.
-  void ShowStoredAssumptions();
   // The design's heating type (the one choice of this window and the calculator), its unit
   // captions, calorific value and efficiency (or COP) and its name, as the showing shows them
   // last; the report reads them so, shown or not.
@@ -130,32 +126,12 @@ class TWinKoszty : public QDialog {
   // refused by its caption and leaves the design as it was.
   bool StoreCostItem(const CostItem& cost);
 
-  // An option box: the edits it enables and the flag of the cost record it keeps.
+  // An option box and the edits it enables.
   struct Option {
     QCheckBox* box;
     std::vector<QWidget*> edits;
-    uint8_t CKoszty::*flag;
   };
   std::vector<Option> Options() const;
-
-  // An economic assumption or the direct subsidy: its edit, the value of the cost record it
-  // holds while its option counts, and that option's flag (none: the service life always counts).
-  struct Assumption {
-    QLineEdit* edit;
-    float CKoszty::*value;
-    uint8_t CKoszty::*flag;
-    bool positive;  // the growth rate takes only values above 0
-  };
-  std::array<Assumption, 6> Assumptions() const;
-  // Stores a typed value in the design, as a typed cost item is stored: a save and the report
-  // read it, and the next showing keeps it. An empty text, or one that is no number yet, changes
-  // nothing; the showing and the waiting steps store nothing.
-  void StoreAssumption(const Assumption& assumption);
-  void StoreFuelData(QLineEdit* edit);
-  // Writes a stored value into its edit unless the edit already reads as it: what the user typed
-  // stays as typed, and a design changed under the window (a project or the settings opened)
-  // shows its own value.
-  static void ShowStoredValue(QLineEdit* edit, float value, int precision);
 
   // The unit captions of the fuel data for a heating type: price, calorific value, efficiency.
   void SetUnitCaptions(int32_t type);
@@ -234,16 +210,10 @@ class TWinKoszty : public QDialog {
   // box for a text that is no number.
   void ShowRefusal(const costs::Refusal& refusal, const char* title);
 
-  platform::PutOffSteps widgetSteps_;
-  // While the waiting steps run, the handlers store nothing in the design.
-  bool replaying_ = false;
-  // The inflation box as the waiting steps leave it.
-  bool inflationTicked_ = false;
-  bool openedUnbuilt_ = false;  // a project opened before the widgets were built
-  // Shows the sheet's inputs that a project file holds in their edits and boxes, the inflation
-  // box as the open left it.
-  void ShowSheetFileInputs(bool inflation);
-  bool clearQueued_ = false;
+  // The build shows the design: the handlers of the texts it sets store nothing.
+  bool building_ = false;
+  // Shows every input the design's sheet holds in its edit, list or box.
+  void ShowSheetInputs();
   bool resultsShown_ = false;     // a calculation's results are on screen
   bool subsidyComputed_ = false;  // the loan's results are those of its inputs on screen
   bool subsidyOutdated_ = false;  // they were taken away when their gross total changed

@@ -462,4 +462,44 @@ bool CostSheet::operator==(const CostSheet& o) const {
          (!results_ || results_->inputs == o.results_->inputs);
 }
 
+const std::array<RecordAssumption, 5>& RecordAssumptions() {
+  static const std::array<RecordAssumption, 5> assumptions = {{
+      {Field::Growth, &CKoszty::IleRocznyWzrost},
+      {Field::Subsidy, &CKoszty::IleDotacja},
+      {Field::Upkeep, &CKoszty::IleEksploatacja},
+      {Field::Discount, &CKoszty::IleDyskont},
+      {Field::Inflation, &CKoszty::IleInflacja},
+  }};
+  return assumptions;
+}
+
+const std::array<RecordOption, 8>& RecordOptions() {
+  static const std::array<RecordOption, 8> options = {{
+      {Option::Growth, &CKoszty::WzrostCenTakNie},
+      {Option::Subsidy, &CKoszty::DotacjaTakNie},
+      {Option::Upkeep, &CKoszty::EksploatacjaTakNie},
+      {Option::PumpCost, &CKoszty::KosztPompyTakNie},
+      {Option::Discount, &CKoszty::DyskontTakNie},
+      {Option::Inflation, &CKoszty::InflationOn},
+      {Option::Npv, &CKoszty::NPVTakNie},
+      {Option::Loan, &CKoszty::NfosigwSubsidyOn},
+  }};
+  return options;
+}
+
+void TakeCostRecord(CostSheet& sheet, const CKoszty& record) {
+  for (const RecordAssumption& a : RecordAssumptions())
+    sheet.Set(a.field, StoredFloatText(record.*a.value, 4), Origin::File);
+  for (const RecordOption& o : RecordOptions()) sheet.Tick(o.option, record.*o.flag == 1);
+}
+
+void CommitOptions(const CostSheet& sheet, CKoszty& record) {
+  for (const RecordOption& o : RecordOptions()) record.*o.flag = sheet.Ticked(o.option) ? 1 : 0;
+}
+
+float ValueOr(const CostSheet& sheet, Field field, float recorded) {
+  const std::string& text = sheet.At(field).text;
+  return ReadsAsFloat(text) ? ReadFloat(text) : recorded;
+}
+
 }  // namespace costs

@@ -15,6 +15,8 @@
 #include "engine/money.h"
 #include "engine/payback.h"
 
+class CKoszty;
+
 namespace costs {
 
 // Where an input's text came from. A derived text follows its basis; a catalogue or defaults text
@@ -297,5 +299,28 @@ class CostSheet {
   int32_t collectors_ = 0;
   float area_ = 0;
 };
+
+// The cost record's economic assumptions and option flags: the record keeps what a file gave and
+// the last "OBLICZ" committed; the sheet keeps what is typed and ticked.
+struct RecordAssumption {
+  Field field;
+  float CKoszty::*value;
+};
+struct RecordOption {
+  Option option;
+  uint8_t CKoszty::*flag;
+};
+const std::array<RecordAssumption, 5>& RecordAssumptions();
+const std::array<RecordOption, 8>& RecordOptions();
+
+// A record read from a project file into the sheet: each assumption as a text that reads back as
+// its value (as the cost window shows it), each box ticked as its flag says.
+void TakeCostRecord(CostSheet& sheet, const CKoszty& record);
+// The option boxes as ticked, into the record's flags (an "OBLICZ" that commits).
+void CommitOptions(const CostSheet& sheet, CKoszty& record);
+// The number an input's text reads as; `recorded` (the value a file gave or the last "OBLICZ"
+// read) for a text that reads as none, such as an emptied edit, which a file still holds as a
+// number.
+float ValueOr(const CostSheet& sheet, Field field, float recorded);
 
 }  // namespace costs

@@ -56,6 +56,16 @@ void TakeHeatingTypesData(CVindargast2& design, WindowUpdates& updates,
   costs.FuelName = row.name;
   if (type == design.NazwaPaliwa) {
     sheet.OpenHeating(type, type, row);
+    // The fuel data as saved; a heat pump saved without a COP (an older file) takes the
+    // catalogue's, never a COP of 0.
+    sheet.Set(costs::Field::CalorificValue, StoredFloatText(costs.WartoscOpalowa, 4),
+              costs::Origin::File);
+    if (type == costs::kHeatPump && !(costs.HeatPumpCop > 0)) {
+      sheet.Set(costs::Field::Efficiency, row.efficiency, costs::Origin::Catalogue);
+    } else {
+      sheet.Set(costs::Field::Efficiency, StoredFloatText(costs.Efficiency(), 4),
+                costs::Origin::File);
+    }
     return;
   }
   sheet.Set(costs::Field::Vat, updates.vat.value_or(sheet.At(costs::Field::Vat).text),
@@ -101,6 +111,8 @@ void TakeCostInputs(CVindargast2& design, const WindowUpdates& u) {
   if (u.netSum) sheet.ChooseNet(*u.netSum);
   for (size_t i = 0; i < u.loan.size(); ++i) take(kLoanFields[i], u.loan[i]);
   if (u.taxScale) sheet.ChooseTaxScale(*u.taxScale);
+  // The assumptions and the option boxes as the file's cost record gives them.
+  costs::TakeCostRecord(sheet, design.Costs);
 }
 
 WindowInputs GatherWindowInputs(const CVindargast2& design) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/cost_sheet.h"
 #include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 #include "engine/value_rules.h"
@@ -182,43 +183,58 @@ void WriteFittings(xml::Element root, const CFittings& a) {
 
 void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w) {
   const CKoszty& c = d.Costs;
+  // The assumptions and the boxes as the design's cost sheet holds them; a value whose text reads
+  // as no number (an emptied edit) is the one the record holds, as a file must hold a number.
+  const costs::CostSheet& sheet = d.Sheet;
+  const auto value = [&sheet](costs::Field field, float recorded) {
+    return costs::ValueOr(sheet, field, recorded);
+  };
+  const auto ticked = [&sheet](costs::Option option) {
+    return TakNie(sheet.Ticked(option) ? 1 : 0);
+  };
+  using costs::Field;
+  using costs::Option;
   Writer s(root, "Koszty");
   for (const CostItem& item : kCostItems) s.Field(item.name, General15(d.*item.item));
 
+  // The efficiency field holds the heat pump's COP for the heat pump, else the process's.
+  const bool heatPump = c.TypOgrzewania == costs::kHeatPump;
   Writer fuel = s.Sub("Paliwo");
   fuel.Field("Typ_ogrzewania", IntText(c.TypOgrzewania));
   fuel.Field("Koszt_zakupu_Brutto", w.fuelPriceGross);
-  fuel.Field("Wartosc_opalowa", G4(c.WartoscOpalowa));
-  fuel.Field("Sprawnosc_procesu", General15(c.SprawnoscProcesu));
+  fuel.Field("Wartosc_opalowa", G4(value(Field::CalorificValue, c.WartoscOpalowa)));
+  fuel.Field(
+      "Sprawnosc_procesu",
+      General15(heatPump ? c.SprawnoscProcesu : value(Field::Efficiency, c.SprawnoscProcesu)));
   fuel.Field("Nazwa_paliwa", IntText(d.NazwaPaliwa));
   fuel.Field("Koszt_zakupu_Netto", w.fuelPriceNet);
   // The heat pump's COP, which older files lack.
-  fuel.Field("COP", General15(c.HeatPumpCop));
+  fuel.Field("COP", General15(heatPump ? value(Field::Efficiency, c.HeatPumpCop) : c.HeatPumpCop));
 
   Writer growth = s.Sub("Wzrost_cen");
-  growth.Field("Ile_roczny_wzrost", G4(c.IleRocznyWzrost));
-  growth.Field("wzrost_cen_tak_nie", TakNie(c.WzrostCenTakNie));
+  growth.Field("Ile_roczny_wzrost", G4(value(Field::Growth, c.IleRocznyWzrost)));
+  growth.Field("wzrost_cen_tak_nie", ticked(Option::Growth));
   Writer subsidy = s.Sub("Dotacja");
-  subsidy.Field("Ile_dotacja", G4(c.IleDotacja));
-  subsidy.Field("dotacja_tak_nie", TakNie(c.DotacjaTakNie));
+  subsidy.Field("Ile_dotacja", G4(value(Field::Subsidy, c.IleDotacja)));
+  subsidy.Field("dotacja_tak_nie", ticked(Option::Subsidy));
   Writer upkeep = s.Sub("Eksploatacja");
-  upkeep.Field("Ile_eksploatacja", G4(c.IleEksploatacja));
-  upkeep.Field("eksploatacja_tak_nie", TakNie(c.EksploatacjaTakNie));
-  s.Sub("Koszt_pompy").Field("koszt_pompy_tak_nie", TakNie(c.KosztPompyTakNie));
+  upkeep.Field("Ile_eksploatacja", G4(value(Field::Upkeep, c.IleEksploatacja)));
+  upkeep.Field("eksploatacja_tak_nie", ticked(Option::Upkeep));
+  s.Sub("Koszt_pompy").Field("koszt_pompy_tak_nie", ticked(Option::PumpCost));
   Writer discount = s.Sub("Dyskont");
-  discount.Field("Ile_Dyskont", G4(c.IleDyskont));
-  discount.Field("Dyskont_tak_nie", TakNie(c.DyskontTakNie));
+  discount.Field("Ile_Dyskont", G4(value(Field::Discount, c.IleDyskont)));
+  discount.Field("Dyskont_tak_nie", ticked(Option::Discount));
 
-  // The service-life edit stays empty until the cost window is first shown: a design opened and
-  // saved again in between keeps the service life it holds.
-  if (!w.serviceLife.empty() || c.IleCzasEksploatacji != 0)
-    s.Sub("Czas_eksploatacji").Field("Ile_Czas_eksploatacji", G4(c.IleCzasEksploatacji));
+  // No service life typed, none read: the element is left out, and an open reads no service life.
+  if (!w.serviceLife.empty())
+    s.Sub("Czas_eksploatacji")
+        .Field("Ile_Czas_eksploatacji", G4(value(Field::ServiceLife, c.IleCzasEksploatacji)));
   // The switch follows the rate, so that inflation switched off survives a save and an open;
   // readers that know only the rate take the element as inflation on.
   Writer inflation = s.Sub("inflacja");
-  inflation.Field("Ile_inflacja", G4(c.IleInflacja));
-  inflation.Field("inflacja_tak_nie", TakNie(c.InflationOn));
-  s.Sub("NPV").Field("NPV_tak_nie", TakNie(c.NPVTakNie));
+  inflation.Field("Ile_inflacja", G4(value(Field::Inflation, c.IleInflacja)));
+  inflation.Field("inflacja_tak_nie", ticked(Option::Inflation));
+  s.Sub("NPV").Field("NPV_tak_nie", ticked(Option::Npv));
   if (!w.vat.empty()) s.Sub("Stawka_Vat").Field("Ile_vat", w.vat);
   if (w.netSum) s.Sub("Suma_netto").Field("Suma_netto", "tak");
   if (w.grossSum) s.Sub("Suma_brutto").Field("Suma_brutto", "tak");
@@ -260,9 +276,8 @@ void WriteWindowSections(xml::Element root, const CVindargast2& d, const WindowI
   }
 
   Writer loan(root, "Dotacja_NFOSIGW");
-  // From the design: the check box keeps the flag, and the flag is what a read restores while the
-  // cost window has not been shown.
-  loan.Field("dotacja_NFOSIGW_tak_nie", d.Costs.NfosigwSubsidyOn == 1 ? "tak" : "nie");
+  // The loan's box as the design's cost sheet holds it, shown or not.
+  loan.Field("dotacja_NFOSIGW_tak_nie", d.Sheet.Ticked(costs::Option::Loan) ? "tak" : "nie");
   for (size_t i = 0; i < 9; ++i) loan.Field(kLoanFields[i], w.loan[i]);
   loan.Field("Stawka_podatku",
              w.taxScale >= 0 && w.taxScale <= 2 ? IntText(w.taxScale) : std::string());

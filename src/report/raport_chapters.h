@@ -36,6 +36,10 @@ struct PaybackTexts {
   std::string PumpCost;
   std::string Payback;  // the payback period in years
   std::string FuelName;
+  // The boxes as ticked ("Tak", "Nie") and the rates and upkeep they count with, as the sheet
+  // holds them.
+  std::string LoanOn, SubsidyOn, GrowthOn, DiscountOn, UpkeepOn, PumpCostOn;
+  float Inflation = 0, Growth = 0, Upkeep = 0;
 };
 
 // The texts of the design: its cost sheet, the calculator's sheet and the pump cost. Reading them

@@ -28,13 +28,6 @@ std::string WithUnit(const std::string& text, const std::string& unit) {
   return ReadsAsFloat(text) ? text + unit : text;
 }
 
-// A stored value as a showing of the cost window writes it: the sheet's text where it reads as
-// that value, else one that reads back as it.
-std::string StoredText(const std::string& typed, float value, int precision) {
-  if (ReadsAsFloat(typed) && ReadFloat(typed) == value) return typed;
-  return StoredFloatText(value, precision);
-}
-
 std::string Amount(double value) {
   return FixedText(value, 10, 2);
 }
@@ -60,7 +53,7 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   std::string* const loanTexts[4] = {&t.DotacjaBrutto, &t.KosztyKredytu, &t.PodatekDotacja,
                                      &t.DotacjaNetto};
   const std::optional<costs::LoanOutcome> loan = sheet.Loan();
-  if (c.NfosigwSubsidyOn != 1) {
+  if (!sheet.Ticked(costs::Option::Loan)) {
     for (std::string* loanText : loanTexts) *loanText = "0";
   } else if (!loan) {
     for (std::string* loanText : loanTexts) *loanText = "b/d";
@@ -72,20 +65,26 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
     t.DotacjaNetto = FixedText(l.NetSubsidy, 7, 2);
   }
 
-  // The stored assumptions as a showing writes them.
-  t.EKredyt = c.DotacjaTakNie == 1 ? StoredText(text(Field::Subsidy), c.IleDotacja, 4)
-                                   : text(Field::Subsidy);
-  t.Edyskont = c.DyskontTakNie == 1 ? StoredText(text(Field::Discount), c.IleDyskont, 4)
-                                    : text(Field::Discount);
-  t.ElataEksploatacji = StoredText(text(Field::ServiceLife), c.IleCzasEksploatacji, 4);
+  // The assumptions as the sheet holds them: typed, or as a file gave them.
+  using costs::Option;
+  const auto yesNo = [&sheet](Option option) { return YesNo(sheet.Ticked(option) ? 1 : 0); };
+  t.LoanOn = yesNo(Option::Loan);
+  t.SubsidyOn = yesNo(Option::Subsidy);
+  t.GrowthOn = yesNo(Option::Growth);
+  t.DiscountOn = yesNo(Option::Discount);
+  t.UpkeepOn = yesNo(Option::Upkeep);
+  t.PumpCostOn = yesNo(Option::PumpCost);
+  t.Inflation = costs::ValueOr(sheet, Field::Inflation, c.IleInflacja);
+  t.Growth = costs::ValueOr(sheet, Field::Growth, c.IleRocznyWzrost);
+  t.Upkeep = costs::ValueOr(sheet, Field::Upkeep, c.IleEksploatacja);
+  t.EKredyt = text(Field::Subsidy);
+  t.Edyskont = text(Field::Discount);
+  t.ElataEksploatacji = text(Field::ServiceLife);
 
-  // The heating type's fuel data: the efficiency a calculation stored for it, else the sheet's
-  // (the catalogue's for a type chosen since). A project file keeps no COP.
+  // The heating type's fuel data as the sheet holds them: typed, a file's, or the catalogue's
+  // for a type chosen since.
   const int32_t type = c.TypOgrzewania;
-  const bool noCop = type == costs::kHeatPump && !(c.HeatPumpCop > 0);
-  t.ESprawnoscProcesu = design.NazwaPaliwa == type && !noCop
-                            ? StoredText(text(Field::Efficiency), c.Efficiency(), 3)
-                            : text(Field::Efficiency);
+  t.ESprawnoscProcesu = text(Field::Efficiency);
   t.StaticText13 = "Koszt zakupu";
   t.EKosztZakupu = text(Field::FuelPriceGross);
   t.StaticText27 = costs::PriceUnit(type);
@@ -162,7 +161,7 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   }
 
   report.DrawSectionHeading(margin, 190, "Dotacja NFOŚiGW do instalacji");
-  report.WriteText(186, margin + 350, YesNo(c.NfosigwSubsidyOn));
+  report.WriteText(186, margin + 350, t.LoanOn);
   const std::pair<const char*, std::string> subsidy[4] = {
       {"Dotacja Brutto", t.DotacjaBrutto},
       {"Koszty kredytu", t.KosztyKredytu},
@@ -177,7 +176,7 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   }
 
   report.DrawSectionHeading(margin, 275, "Inna dotacja ");
-  report.WriteText(271, margin + 350, YesNo(c.DotacjaTakNie));
+  report.WriteText(271, margin + 350, t.SubsidyOn);
   report.WriteText(290, margin, "Kwota");
   report.WriteText(290, margin + 300, WithUnit(t.EKredyt, zl));
 
@@ -191,19 +190,18 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
     const char* flag;  // nullptr: none
     std::string value;
   };
-  const std::string flags[4] = {YesNo(c.WzrostCenTakNie), YesNo(c.DyskontTakNie),
-                                YesNo(c.EksploatacjaTakNie), YesNo(c.KosztPompyTakNie)};
+  const std::string flags[4] = {t.GrowthOn, t.DiscountOn, t.UpkeepOn, t.PumpCostOn};
   const Assumption assumptions[6] = {
-      {"Inflacja", nullptr, ReportGeneral(c.IleInflacja, 4) + "[%]"},
-      {"Wzrost cen nośników energii", flags[0].c_str(),
-       ReportGeneral(c.IleRocznyWzrost, 4) + "[%]"},
+      {"Inflacja", nullptr, ReportGeneral(t.Inflation, 4) + "[%]"},
+      {"Wzrost cen nośników energii", flags[0].c_str(), ReportGeneral(t.Growth, 4) + "[%]"},
       // An empty rate (never typed) reads "b/d", not a bare unit.
       {"Stopa dyskonta", flags[1].c_str(), WithUnit(t.Edyskont, "[%]")},
       {"Roczne koszty serwisowania instalacji", flags[2].c_str(),
-       MoneyText(c.IleEksploatacja, DotFormatSettings)},
+       MoneyText(t.Upkeep, DotFormatSettings)},
       // The design's, not the one the last "OBLICZ" read (of a drop before, or of another design).
       {"Roczny koszt energii elektrycznej do napędu pompy", flags[3].c_str(), t.PumpCost},
-      {"Zakładany czas eksploatacji [lata]", nullptr, t.ElataEksploatacji},
+      // No service life typed reads "b/d", not an empty place.
+      {"Zakładany czas eksploatacji [lata]", nullptr, WithUnit(t.ElataEksploatacji, "")},
   };
   y = 370;
   for (const Assumption& row : assumptions) {

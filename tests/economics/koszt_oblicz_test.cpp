@@ -414,9 +414,9 @@ TEST_F(KosztyObliczTest, AFuelChosenInTheCalculatorBringsItsOwnDataAndTakesTheRe
 }
 
 // What the user typed into an economic assumption, the direct subsidy or the fuel data stays as
-// typed until the user changes it: the next showings write no stored value over it, the design
-// holds it (for a save and the report), and "OBLICZ" computes with it. A design changed under the
-// window shows its own values.
+// typed until the user changes it: the next showings write no stored value over it, the design's
+// sheet holds it (for a save and the report), and "OBLICZ" computes with it and commits it to the
+// cost record. A design changed under the window shows its own values.
 TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
   TWinKoszty& window = Window();
@@ -440,16 +440,18 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
     QLineEdit* edit;
     const char* typed;
     float CKoszty::*stored;
+    costs::Field field;
   } typed[] = {
-      {ui().ElataEksploatacji, "30", &CKoszty::IleCzasEksploatacji},
-      {ui().Einflacja, "3", &CKoszty::IleInflacja},
-      {ui().ERocznyWzrostCen, "3.75", &CKoszty::IleRocznyWzrost},
-      {ui().EKosztUtrzInstalacji, "212.45", &CKoszty::IleEksploatacja},
-      {ui().Edyskont, "5.5", &CKoszty::IleDyskont},
-      {ui().EKredyt, "2345.67", &CKoszty::IleDotacja},
-      {ui().EWartoscOpalowa, "7.25", &CKoszty::WartoscOpalowa},
-      {ui().ESprawnoscProcesu, "87.5", &CKoszty::SprawnoscProcesu},
+      {ui().ElataEksploatacji, "30", &CKoszty::IleCzasEksploatacji, costs::Field::ServiceLife},
+      {ui().Einflacja, "3", &CKoszty::IleInflacja, costs::Field::Inflation},
+      {ui().ERocznyWzrostCen, "3.75", &CKoszty::IleRocznyWzrost, costs::Field::Growth},
+      {ui().EKosztUtrzInstalacji, "212.45", &CKoszty::IleEksploatacja, costs::Field::Upkeep},
+      {ui().Edyskont, "5.5", &CKoszty::IleDyskont, costs::Field::Discount},
+      {ui().EKredyt, "2345.67", &CKoszty::IleDotacja, costs::Field::Subsidy},
+      {ui().EWartoscOpalowa, "7.25", &CKoszty::WartoscOpalowa, costs::Field::CalorificValue},
+      {ui().ESprawnoscProcesu, "87.5", &CKoszty::SprawnoscProcesu, costs::Field::Efficiency},
   };
+  const CKoszty committed = Engine.Costs;
   for (const auto& t : typed) {
     t.edit->selectAll();
     QTest::keyClicks(t.edit, t.typed);
@@ -460,7 +462,9 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
     window.show();
     for (const auto& t : typed) {
       EXPECT_EQ(t.edit->text(), t.typed) << t.edit->objectName().toStdString();
-      EXPECT_EQ(Engine.Costs.*t.stored, ReadFloat(t.typed)) << t.edit->objectName().toStdString();
+      EXPECT_EQ(Engine.Sheet.At(t.field).text, t.typed) << t.edit->objectName().toStdString();
+      // The record holds what the last "OBLICZ" read until the next one.
+      EXPECT_EQ(Engine.Costs.*t.stored, committed.*t.stored) << t.edit->objectName().toStdString();
     }
     ExpectNoResults(ui());
     window.hide();
@@ -471,10 +475,10 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
     EXPECT_EQ(Engine.Costs.*t.stored, ReadFloat(t.typed)) << t.edit->objectName().toStdString();
 
   // Another design's values, as an opened project brings them.
-  Engine.Costs.IleCzasEksploatacji = 25;
-  Engine.Costs.IleInflacja = 2.5f;
-  Engine.Costs.IleDyskont = 6.25f;
-  Engine.Costs.WartoscOpalowa = 6.75f;
+  for (const auto& [field, text] :
+       {std::pair{costs::Field::ServiceLife, "25"}, std::pair{costs::Field::Inflation, "2.5"},
+        std::pair{costs::Field::Discount, "6.25"}, std::pair{costs::Field::CalorificValue, "6.75"}})
+    Engine.Sheet.Set(field, text, costs::Origin::File);
   window.show();
   EXPECT_EQ(ui().ElataEksploatacji->text(), "25");
   EXPECT_EQ(ui().Einflacja->text(), "2.5");
@@ -520,8 +524,10 @@ TEST_F(KosztyObliczTest, ShowingTenTimesBetweenComputesKeepsEveryStoredValue) {
   ui().EKosztZakupuNetto->setText("1.2345");
   ui().ESprawnoscProcesu->setText("81.234");
   ui().EWartoscOpalowa->setText("7.4567");
-  Engine.CenaArmatury = 1234.56f;  // its edit is empty: the item stands
+  // The fittings item as the fittings window's "PRZELICZ" gives it.
+  Engine.CenaArmatury = 1234.56f;
   TWinKoszty& window = Window();
+  window.CostItemChanged();
   ui().BitBtn1->click();
   const std::vector<float> computed = StoredItemsAndCosts();
   EXPECT_EQ(Engine.CenaArmatury, 1234.56f);
@@ -582,8 +588,9 @@ TEST_F(KosztyObliczTest, ResultsTooLargeToComputeAreRefusedByTheirInputs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The design keeps the options of the case before: only this case's is ticked.
-    Engine.Costs.WzrostCenTakNie = Engine.Costs.EksploatacjaTakNie = Engine.Costs.KosztPompyTakNie =
-        0;
+    for (costs::Option box :
+         {costs::Option::Growth, costs::Option::Upkeep, costs::Option::PumpCost})
+      Engine.Sheet.Tick(box, false);
     platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
     Pick(ui().ComboRodzajOgrzewania, c.type);
     EnterComputeBasics(ui, "20");

@@ -130,8 +130,12 @@ TEST_F(KosztySheetTest, ARefusedComputeLeavesTheDesignAsItWas) {
   const CKoszty before = Engine.Costs;
   dialogs.ExpectError("'' is not a valid floating point value");
   ui().BitBtn1->click();
-  EXPECT_EQ(Engine.Costs.IleEksploatacja, 500.0f);
-  EXPECT_EQ(Engine.Costs.IleDyskont, 5.0f);
+  // The sheet keeps what was typed (a save writes it); the record what it held.
+  EXPECT_EQ(Engine.Sheet.At(costs::Field::Upkeep).text, "500");
+  EXPECT_EQ(Engine.Sheet.At(costs::Field::Discount).text, "5");
+  EXPECT_EQ(Engine.Costs.IleEksploatacja, before.IleEksploatacja);
+  EXPECT_EQ(Engine.Costs.IleDyskont, before.IleDyskont);
+  EXPECT_EQ(Engine.Costs.DyskontTakNie, before.DyskontTakNie);
   EXPECT_EQ(Engine.Costs.IleRocznyWzrost, before.IleRocznyWzrost);
   EXPECT_EQ(Engine.Costs.PumpEnergyCost, before.PumpEnergyCost);
   EXPECT_FALSE(Engine.Costs.ResultsComputed);

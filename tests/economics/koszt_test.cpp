@@ -95,10 +95,10 @@ TEST_F(KosztyTest, CreationTakesTheHeatingTypeFromTheFuelTable) {
   EXPECT_TRUE(ui().RSumaBrutto->isChecked());
   EXPECT_EQ(ui().Label1->text(), QString::fromUtf8("* do obliczeń wybrano sumę brutto"));
   EXPECT_FALSE(ui().ERocznyWzrostCen->isEnabled());
-  EXPECT_TRUE(ui().Edyskont->isEnabled());
+  EXPECT_FALSE(ui().Edyskont->isEnabled());  // as its box, unticked
   EXPECT_EQ(ui().EKredyt->text(), "0");
   EXPECT_FALSE(ui().EKredyt->isEnabled());
-  EXPECT_TRUE(ui().StaticText25->isHidden());
+  EXPECT_FALSE(ui().StaticText25->isHidden());  // a fuel with a calorific value
   EXPECT_FALSE(ui().CheckDotacjaNFOSIGW->isChecked());
   EXPECT_FALSE(ui().KosztyKwalifikowane->isEnabled());
   EXPECT_EQ(ui().ComboStawkiPodatku->currentIndex(), -1);
@@ -236,12 +236,14 @@ TEST_F(KosztyTest, ShowingBringsItemsOptionsAndEligibleCostFromTheEngine) {
   Engine.CenaZasobnik = 200;
   Engine.CenaArmatury = 1234.56f;
   Engine.CenaPlynu = 50;
+  // The options and assumptions as an opened project's cost record gives them.
   Engine.Costs.WzrostCenTakNie = 1;
   Engine.Costs.IleRocznyWzrost = 3.5f;
   Engine.Costs.DyskontTakNie = 1;
   Engine.Costs.IleDyskont = 4;
   Engine.Costs.NPVTakNie = 1;
-  Engine.Costs.IleCzasEksploatacji = 20;
+  costs::TakeCostRecord(Engine.Sheet, Engine.Costs);
+  Engine.Sheet.Set(costs::Field::ServiceLife, "20", costs::Origin::File);
   window.show();
 
   EXPECT_EQ(ui().EKosztKolektora->text(), "1000");
@@ -343,31 +345,36 @@ TEST_F(KosztyTest, ShowingWritesAmountsAsTheyWereTyped) {
   window.hide();
 }
 
+// Each box enables its edits and is the design's option at once (a save and the report read
+// it); the cost record takes it with the next "OBLICZ".
 TEST_F(KosztyTest, OptionBoxesEnableTheirEditsAndKeepTheirFlags) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
   struct Case {
     QCheckBox* box;
     std::vector<QWidget*> edits;
-    uint8_t CKoszty::*flag;
+    costs::Option option;
   };
   const Case cases[] = {
-      {ui().CheckWzrostCen, {ui().ERocznyWzrostCen}, &CKoszty::WzrostCenTakNie},
-      {ui().CheckKosztInstalacji, {ui().EKosztUtrzInstalacji}, &CKoszty::EksploatacjaTakNie},
-      {ui().CheckKredyt, {ui().EKredyt, ui().Edit2}, &CKoszty::DotacjaTakNie},
-      {ui().CheckEnergiaPompy, {ui().EEnergiaPompy}, &CKoszty::KosztPompyTakNie},
-      {ui().CheckDyskont, {ui().Edyskont}, &CKoszty::DyskontTakNie},
-      {ui().npv, {}, &CKoszty::NPVTakNie},
-      {ui().CheckInflacja, {ui().Einflacja}, &CKoszty::InflationOn},
+      {ui().CheckWzrostCen, {ui().ERocznyWzrostCen}, costs::Option::Growth},
+      {ui().CheckKosztInstalacji, {ui().EKosztUtrzInstalacji}, costs::Option::Upkeep},
+      {ui().CheckKredyt, {ui().EKredyt, ui().Edit2}, costs::Option::Subsidy},
+      {ui().CheckEnergiaPompy, {ui().EEnergiaPompy}, costs::Option::PumpCost},
+      {ui().CheckDyskont, {ui().Edyskont}, costs::Option::Discount},
+      {ui().npv, {}, costs::Option::Npv},
+      {ui().CheckInflacja, {ui().Einflacja}, costs::Option::Inflation},
   };
+  const CKoszty record = Engine.Costs;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
     for (bool ticked : {true, false}) {
       c.box->setChecked(ticked);
-      EXPECT_EQ(Engine.Costs.*c.flag, ticked ? 1 : 0);
+      EXPECT_EQ(Engine.Sheet.Ticked(c.option), ticked);
       for (QWidget* edit : c.edits) EXPECT_EQ(edit->isEnabled(), ticked);
     }
   }
+  for (const costs::RecordOption& o : costs::RecordOptions())
+    EXPECT_EQ(Engine.Costs.*o.flag, record.*o.flag);
   EXPECT_EQ(ui().StaticText82->text(),
             QString::fromUtf8("* wyniki obliczeń uwzględniają wzrost cen równy inflacji"));
   EXPECT_EQ(ui().StaticText80->text(), QString::fromUtf8("* wyniki obliczeń niezdyskontowane"));
@@ -376,13 +383,14 @@ TEST_F(KosztyTest, OptionBoxesEnableTheirEditsAndKeepTheirFlags) {
 TEST_F(KosztyTest, GrowthRateMustBePositive) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
+  // Typing is no calculation: the record keeps the growth the last "OBLICZ" read.
+  const float recorded = Engine.Costs.IleRocznyWzrost;
   ui().ERocznyWzrostCen->setText("5");
-  EXPECT_FLOAT_EQ(Engine.Costs.IleRocznyWzrost, 5);
   for (const char* refused : {"", "0"}) {
     SCOPED_TRACE(refused);
     dialogs.ExpectBox("Uwaga", kGrowthRange, platform::Icon::Warning);
     ui().ERocznyWzrostCen->setText(refused);
-    EXPECT_FLOAT_EQ(Engine.Costs.IleRocznyWzrost, 5);
+    EXPECT_FLOAT_EQ(Engine.Costs.IleRocznyWzrost, recorded);
   }
 }
 
@@ -434,13 +442,14 @@ TEST_F(KosztyTest, SubsidisedLoanByTaxScale) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
+    Engine.Sheet.Tick(costs::Option::Loan, false);  // each case ticks the loan's box itself
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterLoan(ui, c.percent);
     ui().ComboStawkiPodatku->setCurrentIndex(c.scale);
     ui().CheckDotacjaNFOSIGW->setChecked(true);
 
-    EXPECT_EQ(Engine.Costs.NfosigwSubsidyOn, 1);
+    EXPECT_TRUE(Engine.Sheet.Ticked(costs::Option::Loan));
     EXPECT_TRUE(ui().ProcentDotacji->isEnabled());
     EXPECT_EQ(ui().KosztyKwalifikowane->text(), "25000.00");  // capped at 2500 zł per m2
     EXPECT_EQ(ui().DotacjaBrutto->text(), c.gross);
@@ -499,6 +508,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
+    Engine.Sheet.Tick(costs::Option::Loan, false);  // each case ticks the loan's box itself
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterLoan(ui, "40");
@@ -543,7 +553,7 @@ TEST_F(KosztyTest, UntickingTheLoanClearsItsResults) {
   EXPECT_NE(window.NetSubsidy, 0);
 
   ui().CheckDotacjaNFOSIGW->setChecked(false);
-  EXPECT_EQ(Engine.Costs.NfosigwSubsidyOn, 0);
+  EXPECT_FALSE(Engine.Sheet.Ticked(costs::Option::Loan));
   EXPECT_FALSE(ui().ProcentDotacji->isEnabled());
   EXPECT_EQ(window.NetSubsidy, 0);
   EXPECT_EQ(window.GrossSubsidy, 0);
@@ -570,7 +580,7 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.userMessage.toStdString());
-    Engine.Costs.NfosigwSubsidyOn = 1;
+    Engine.Sheet.Tick(costs::Option::Loan, true);  // as an opened design has it
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterLoan(ui, "40");
@@ -580,7 +590,7 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
     window.hide();
     EXPECT_TRUE(ui().CheckDotacjaNFOSIGW->isChecked());
     EXPECT_TRUE(ui().ButtonDotacja->isEnabled());
-    EXPECT_EQ(Engine.Costs.NfosigwSubsidyOn, 1);
+    EXPECT_TRUE(Engine.Sheet.Ticked(costs::Option::Loan));
     for (QLineEdit* edit :
          {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
       EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
@@ -602,10 +612,12 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
 
   // With every term there, the showing computes the subsidy of the terms the design restored.
   Engine.Costs.NfosigwSubsidyOn = 1;
+  project::WindowUpdates file;
+  file.loan = {"10", "30000", "40", "20000", "6", "1", "100", "24", "3"};
+  file.taxScale = 0;
+  project::TakeCostInputs(Engine, file);
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
-  EnterLoan(ui, "40");
-  ui().ComboStawkiPodatku->setCurrentIndex(0);
   window.show();
   window.hide();
   EXPECT_EQ(ui().DotacjaBrutto->text(), "10000.00");
@@ -668,16 +680,17 @@ TEST_F(KosztyTest, ChoosingAHeatingTypeSetsCaptionsDataAndTheCalculatorsFuel) {
   window.hide();
 }
 
+// The window shows the design's heating type and the fuel data its sheet holds for it: a
+// type's catalogue data, those a project file gave, or a heat pump's COP in place of the
+// efficiency; the calculator's list is a view of the same choice.
 TEST_F(KosztyTest, ShowingTakesTheHeatingTypeOfTheCalculator) {
   TWinKoszty& window = Koszty();
   TWinKalkulatorEkologiczny& calculator = Kalkulator();
   auto& ui = window.ui;
-  Engine.Costs.WartoscOpalowa = 7.456f;
-  Engine.Costs.SprawnoscProcesu = 81.234f;
 
-  // The design's heating type, as an opened project sets it: not the type of the last
-  // calculation. The calculator's list is its view; the cost window reads the design.
+  // Another heating type, as an opened project sets it with the type's own data.
   Engine.Costs.TypOgrzewania = 3;
+  Engine.Sheet.ChooseHeating(3, costs::FuelRowOf(Form1->FuelCatalogue.Rows[3]));
   window.show();
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 3);
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 3);
@@ -686,21 +699,22 @@ TEST_F(KosztyTest, ShowingTakesTheHeatingTypeOfTheCalculator) {
   EXPECT_EQ(Engine.Costs.FuelName, "Paliwo 3");
   window.hide();
 
-  Engine.NazwaPaliwa = 3;  // the stored values belong to this type
+  // The fuel data a file gave for the type.
+  Engine.Sheet.Set(costs::Field::CalorificValue, "7.456", costs::Origin::File);
+  Engine.Sheet.Set(costs::Field::Efficiency, "81.234", costs::Origin::File);
   window.show();
-  EXPECT_EQ(ui().EWartoscOpalowa->text(), "7.456");  // in full: "OBLICZ" reads them again
+  EXPECT_EQ(ui().EWartoscOpalowa->text(), "7.456");
   EXPECT_EQ(ui().ESprawnoscProcesu->text(), "81.234");
   window.hide();
 
   Pick(calculator.ui().ComboBox1, 7);
-  Engine.NazwaPaliwa = 7;
-  Engine.Costs.HeatPumpCop = 3.456f;
+  EXPECT_EQ(Engine.Costs.TypOgrzewania, 7);
   window.show();
-  EXPECT_EQ(ui().ESprawnoscProcesu->text(), "3.456");  // the heat pump shows its COP
+  EXPECT_EQ(ui().ESprawnoscProcesu->text(), FuelText(7, 4));  // the heat pump's COP
   EXPECT_TRUE(ui().EWartoscOpalowa->isHidden());
   EXPECT_EQ(ui().StaticText26->text(), QString::fromUtf8("Współczynnik COP"));
   window.hide();
-  Engine.CostsLoaded = 1;  // item mode shows the stored values first: the COP as well
+  Engine.Sheet.Set(costs::Field::Efficiency, "3.456", costs::Origin::File);
   window.show();
   EXPECT_EQ(ui().ESprawnoscProcesu->text(), "3.456");
   window.hide();

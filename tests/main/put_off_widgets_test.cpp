@@ -255,46 +255,52 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsOfItsCreationAndWhatCameBe
   read.hide();
 }
 
-TEST_F(PutOffWidgetsTest, CostWindowBuildsAsTheStartLeftItAndStoresWhatItsHandlersStored) {
+// The cost window's widgets show the design as it stands when they are built: what a project
+// gave it and what changed since, not the values of the window's creation; the build stores
+// nothing in the design.
+TEST_F(PutOffWidgetsTest, CostWindowBuildsWithTheDesignAsItStandsAndStoresNothing) {
   platform::ScriptedDialogs dialogs;
-  // What reading the default settings gives the window at the start, then the results cleared.
+  TWinKoszty window;
+  ASSERT_TRUE(Unbuilt(window));
+  // A project opened before the first showing.
   project::WindowUpdates read;
   read.fuelPriceGross = "250";
   read.inflation = false;
   read.vat = "8";
   read.netSum = true;
   read.loan[2] = "40";
-  const auto start = [&read](TWinKoszty& window) {
-    project::TakeCostInputs(Engine, read);
-    window.ShowOpenedDesign();
-    window.ClearResults();
-  };
-
-  const CVindargast2 design = Engine;
-  TWinKoszty eager;
-  eager.ui.Build();
-  start(eager);
-  const QStringList expected = State(eager);
-  const CKoszty costs = Engine.Costs;
-  const float collectors = Engine.CenaKolektory;
-  EXPECT_EQ(costs.InflationOn, 0);
-
-  Engine = design;
-  TWinKoszty later;
-  start(later);
-  ASSERT_TRUE(Unbuilt(later));
-  EXPECT_EQ(Engine.Costs.InflationOn, costs.InflationOn);
-  EXPECT_EQ(Engine.Costs.FuelName, costs.FuelName);
-  EXPECT_EQ(Engine.CenaKolektory, collectors);
-  // The design moves on; the build shows the start's values and stores nothing.
-  Engine.Costs.InflationOn = 1;
+  project::TakeCostInputs(Engine, read);
+  window.ShowOpenedDesign();
+  window.ClearResults();
+  ASSERT_TRUE(Unbuilt(window));
+  // The design moves on: a price and an assumption of its own.
   Engine.CenaKolektory = 5;
-  for (std::string& cell : Form1->FuelCatalogue.Rows[size_t(Engine.Costs.TypOgrzewania)])
-    cell = "7";
-  later.ui.Build();
-  EXPECT_EQ(State(later), expected);
-  EXPECT_EQ(Engine.Costs.InflationOn, 1);
-  EXPECT_EQ(Engine.CenaKolektory, 5);
+  Engine.Sheet.Tick(costs::Option::Growth, true);
+  Engine.Sheet.Type(costs::Field::Growth, "3.5");
+  // Its basis follows the items, as every reader of the sheet sets it.
+  Engine.Sheet.SetDesignBasis(Engine.NetTotal(), Engine.LiczbaKolektorow, Engine.CollectorArea);
+  const costs::CostSheet sheet = Engine.Sheet;
+  const CKoszty record = Engine.Costs;
+
+  Ui::TWinKoszty& k = window.ui();
+  EXPECT_EQ(k.EKosztZakupu->text(), "250");
+  EXPECT_EQ(k.Evat->text(), "8");
+  EXPECT_TRUE(k.RSumaNetto->isChecked());
+  EXPECT_FALSE(k.CheckInflacja->isChecked());
+  EXPECT_FALSE(k.Einflacja->isEnabled());
+  EXPECT_EQ(k.ProcentDotacji->text(), "40");
+  EXPECT_EQ(k.EKosztKolektora->text(), "5");
+  EXPECT_TRUE(k.CheckWzrostCen->isChecked());
+  EXPECT_EQ(k.ERocznyWzrostCen->text(), "3.5");
+  EXPECT_TRUE(k.ERocznyWzrostCen->isEnabled());
+  EXPECT_FALSE(k.BitBtn1->isEnabled());  // nothing computed to compute from
+  EXPECT_TRUE(Engine.Sheet == sheet);
+  EXPECT_EQ(Engine.CenaKolektory, 5.0f);
+  for (const costs::RecordOption& o : costs::RecordOptions())
+    EXPECT_EQ(Engine.Costs.*o.flag, record.*o.flag);
+  for (const costs::RecordAssumption& a : costs::RecordAssumptions())
+    EXPECT_EQ(Engine.Costs.*a.value, record.*a.value);
+  EXPECT_EQ(dialogs.Pending(), 0u);
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaul
   WinKoszty->show();
   WinKoszty->ui().ElataEksploatacji->setText("20");
   WinKoszty->hide();
-  ASSERT_EQ(Engine.Costs.IleCzasEksploatacji, 20.0f);
+  ASSERT_EQ(Engine.Sheet.At(costs::Field::ServiceLife).text, "20");
   dialogs.ExpectBox("Uwaga",
                     QString::fromUtf8("Czy jesteś pewien, że chcesz zmienić zapisane dane? "),
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::Yes);
@@ -277,6 +277,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaul
   EXPECT_EQ(Engine.KatGamma, -30.0f);
   EXPECT_EQ(Form1->ui().EGamma->text(), "-30");
   EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
+  EXPECT_EQ(Engine.Sheet.At(costs::Field::ServiceLife).text, "");
   EXPECT_EQ(WinKoszty->ui().ElataEksploatacji->text(), "");
   EXPECT_EQ(ReadFileBytes(dir_.File("default.xml")), Golden(Design::HotWater));
 }

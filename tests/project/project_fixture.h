@@ -16,6 +16,7 @@
 #include "catalogue_set.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/cost_sheet.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "report/raport.h"
@@ -243,6 +244,13 @@ inline void SetDesign(CVindargast2& d, Design design) {
       d.SrednicaPrzewodu = 22;
       break;
   }
+  // The cost sheet as a file with this record gives it: the heating type's catalogue prices (the
+  // small catalogue's "1" zł gross), the assumptions and boxes of the record.
+  d.Sheet.ChooseHeating(c.TypOgrzewania, costs::FuelRow{"Olej opałowy", "1", "1", "1"});
+  costs::TakeCostRecord(d.Sheet, c);
+  d.Sheet.Set(costs::Field::CalorificValue, "7.5", costs::Origin::File);
+  d.Sheet.Set(costs::Field::Efficiency, "0.85", costs::Origin::File);
+  if (c.IleCzasEksploatacji != 0) d.Sheet.Set(costs::Field::ServiceLife, "20", costs::Origin::File);
   CopyDeviceValues(d);
 }
 

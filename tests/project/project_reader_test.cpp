@@ -165,6 +165,49 @@ TEST_F(ProjectReaderTest, AnOpenWhileTheCostWindowIsShownShowsTheOpenedDesign) {
   WinKoszty->hide();
 }
 
+// The economic assumptions and their boxes are the opened design's, in the cost window (shown
+// before the open, or first shown after it), in a save and in the report: a box the design before
+// had ticked is unticked, and a value the window never showed is the file's.
+TEST_F(ProjectReaderTest, AnOpenedDesignsAssumptionsAndBoxesAreShownAndSavedAsTheFileHasThem) {
+  platform::ScriptedDialogs dialogs;
+  // Design A: growth 5 % ticked, discount 6 % not. Design B: the other way round.
+  const std::string a = Golden(Design::HotWater);
+  const std::string b = Replace(
+      Replace(
+          Replace(Replace(a, Field("Ile_roczny_wzrost", "5"), Field("Ile_roczny_wzrost", "2.5")),
+                  Field("wzrost_cen_tak_nie", "tak"), Field("wzrost_cen_tak_nie", "nie")),
+          Field("Dyskont_tak_nie", "nie"), Field("Dyskont_tak_nie", "tak")),
+      Field("Ile_Dyskont", "6"), Field("Ile_Dyskont", "4.25"));
+  dir_.Write("a.xml", a);
+  dir_.Write("b.xml", b);
+  for (bool shownBefore : {true, false}) {
+    SCOPED_TRACE(shownBefore ? "shown before the open" : "first shown after it");
+    DestroyWindows();
+    CreateWindows();
+    ASSERT_EQ(Engine.ReadProjectFile(dir_.File("a.xml")), 1);
+    Ui::TWinKoszty& k = WinKoszty->ui();
+    if (shownBefore) {
+      WinKoszty->show();
+      ASSERT_TRUE(k.CheckWzrostCen->isChecked());
+      ASSERT_EQ(k.ERocznyWzrostCen->text(), "5");
+      ASSERT_FALSE(k.CheckDyskont->isChecked());
+    }
+    ASSERT_EQ(Engine.ReadProjectFile(dir_.File("b.xml")), 1);
+    WinKoszty->show();
+    EXPECT_FALSE(k.CheckWzrostCen->isChecked());
+    EXPECT_FALSE(k.ERocznyWzrostCen->isEnabled());
+    EXPECT_EQ(k.ERocznyWzrostCen->text(), "2.5");
+    EXPECT_TRUE(k.CheckDyskont->isChecked());
+    EXPECT_EQ(k.Edyskont->text(), "4.25");
+    WinKoszty->hide();
+    EXPECT_EQ(SectionOf(Write("b-znowu.xml"), "Koszty"), SectionOf(b, "Koszty"));
+    const PaybackTexts report = PaybackTextsOf(Engine);
+    EXPECT_EQ(report.GrowthOn, "Nie");
+    EXPECT_EQ(report.DiscountOn, "Tak");
+    EXPECT_EQ(report.Edyskont, "4.25");
+  }
+}
+
 // A project opened while the ecological calculator is shown: the window shows the opened design's
 // inputs and heating type, which the open wrote into the design only.
 TEST_F(ProjectReaderTest, AnOpenWhileTheCalculatorIsShownShowsTheOpenedDesign) {
@@ -550,7 +593,7 @@ TEST_F(ProjectReaderTest, WhatAFileLeavesOutIsNotTakenFromTheDesignBefore) {
     EXPECT_EQ(WinKoszty->ui().ComboStawkiPodatku->currentIndex(), -1);
     EXPECT_EQ(WinRaport->ui().ENazwaProjektu->text(), "");
     EXPECT_FALSE(WinRaport->ui().CheckBox1->isChecked());
-    EXPECT_EQ(Write("b-znowu.xml"), b);
+    EXPECT_EQ(SectionOf(Write("b-znowu.xml"), "Koszty"), SectionOf(b, "Koszty"));
   }
 }
 

@@ -108,7 +108,10 @@ TEST_F(ProjectTest, SavedAndReopenedDesignComputesBitIdenticalFigures) {
     DestroyWindows();
     CreateWindows();
     Prepare(design);
-    // Values no four-digit text reads back as.
+    // Values no four-digit text reads back as; the assumptions as typed, and as the compute
+    // that read them committed them.
+    Engine.Sheet.Type(costs::Field::Discount, "5.3125");
+    Engine.Sheet.Type(costs::Field::Growth, "4.0625");
     Engine.Costs.IleDyskont = 5.3125f;
     Engine.Costs.IleRocznyWzrost = 4.0625f;
     Engine.Armatura.CenaZaMetr = 35.915f;
@@ -159,7 +162,7 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       CreateWindows();
       Prepare(design);
       // Off: showing the window with it on computes the subsidy, which needs loan terms.
-      Engine.Costs.NfosigwSubsidyOn = 0;
+      Engine.Sheet.Tick(costs::Option::Loan, false);
       TakeDeviceData(Engine);
       project::RefreshInputsFromEngine(*Form1);
       // The hydraulics of its fittings record, as every read of a project file gives them.

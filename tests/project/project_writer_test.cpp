@@ -124,7 +124,10 @@ TEST_F(ProjectTest, FileIsUtf8WithTwoSpaceIndentationAndCrLfInsideTheRoot) {
 
 TEST_F(ProjectTest, NumbersAreWrittenInTheirTexts) {
   Prepare(Design::HeatingPool);
-  Engine.Costs.DotacjaTakNie = 7;  // neither on nor off: no text
+  // The boxes as the cost sheet has them; an assumption's text as it reads, whatever the record
+  // held before.
+  Engine.Costs.DotacjaTakNie = 7;
+  Engine.Costs.IleDyskont = 9;
   Write("projekt.xml");
   xml::Document document;
   document.LoadFile(dir_.File("projekt.xml"));
@@ -146,7 +149,7 @@ TEST_F(ProjectTest, NumbersAreWrittenInTheirTexts) {
   EXPECT_EQ(Texts(pool), (std::vector<std::string>{"8", "4.5", "1.6", "4", "8", "\n      \n    "}));
   EXPECT_EQ(Texts(pool.Child("Przeslona")), (std::vector<std::string>{"Tak"}));
   const xml::Element costs = Section(document, "Koszty");
-  EXPECT_EQ(Texts(costs.Child("Dotacja")), (std::vector<std::string>{"2000", ""}));
+  EXPECT_EQ(Texts(costs.Child("Dotacja")), (std::vector<std::string>{"2000", "nie"}));
   EXPECT_EQ(Texts(costs.Child("Wzrost_cen")), (std::vector<std::string>{"5", "tak"}));
   EXPECT_EQ(Texts(costs.Child("Dyskont")), (std::vector<std::string>{"6", "nie"}));
 }
@@ -167,12 +170,15 @@ TEST_F(ProjectTest, CostWindowInputsDecideTheOptionalCostElements) {
   k.Evat->setText("");
   k.RSumaNetto->setChecked(true);
   EXPECT_EQ(costNames(), (std::vector<std::string>{"inflacja", "NPV", "Suma_netto"}));
-  // A service life the design holds is written although the cost window has not shown it yet;
-  // a shown window writes its edit's value.
-  Engine.Costs.IleCzasEksploatacji = 25;
+  // A service life the design's sheet holds is written, whether or not the cost window shows it;
+  // one emptied is none, whatever the last "OBLICZ" read.
+  Engine.Sheet.Set(costs::Field::ServiceLife, "25", costs::Origin::File);
   EXPECT_EQ(costNames(),
             (std::vector<std::string>{"Czas_eksploatacji", "inflacja", "NPV", "Suma_netto"}));
-  Engine.Costs.IleCzasEksploatacji = 0;
+  Engine.Costs.IleCzasEksploatacji = 25;
+  k.ElataEksploatacji->setText("25");
+  k.ElataEksploatacji->setText("");
+  EXPECT_EQ(costNames(), (std::vector<std::string>{"inflacja", "NPV", "Suma_netto"}));
   k.ElataEksploatacji->setText("0");
   EXPECT_EQ(costNames(),
             (std::vector<std::string>{"Czas_eksploatacji", "inflacja", "NPV", "Suma_netto"}));

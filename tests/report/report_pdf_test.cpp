@@ -651,6 +651,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
   Engine.Costs.IleCzasEksploatacji = 20;
   Engine.Costs.DyskontTakNie = 1;
   Engine.Costs.IleDyskont = 4.5f;
+  costs::TakeCostRecord(Engine.Sheet, Engine.Costs);
+  Engine.Sheet.Set(costs::Field::ServiceLife, "20", costs::Origin::File);
   const QString page = PageLayoutText(Save("zalozenia.pdf"), 1);
   EXPECT_EQ(LineStartingWith(page, QString::fromUtf8("Zakładany czas")).simplified(),
             QString::fromUtf8("Zakładany czas eksploatacji [lata] 20"));
@@ -658,7 +660,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
             QString::fromUtf8("Stopa dyskonta Tak 4.5[%]"));
 
   // No rate ever typed: "b/d", not a bare unit.
-  Engine.Costs.DyskontTakNie = 0;
+  Engine.Sheet.Tick(costs::Option::Discount, false);
+  k.Edyskont->setText("3");
   k.Edyskont->clear();
   const QString none = PageLayoutText(Save("bez-dyskonta.pdf"), 1);
   EXPECT_EQ(LineStartingWith(none, "Stopa dyskonta").simplified(),
@@ -682,7 +685,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigure
   k.Edit3->setText("111.11");
   windows->kalkulator->ui().StaticText12->setText("999.9");
 
-  // The heating chosen in the cost window, and the efficiencies a calculation stored for it.
+  // The heating chosen in the cost window, and the efficiencies typed for it.
   struct Heating {
     int type;
     const char* name;
@@ -700,6 +703,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigure
     Engine.Costs.IleDotacja = 4100.5f;
     Engine.Costs.IleDyskont = 5;
     costs::CostSheet& sheet = Engine.Sheet;
+    sheet.Type(costs::Field::Efficiency, h.type == 7 ? "3.25" : "85");
+    sheet.Type(costs::Field::Inflation, "2.5");
     sheet.Tick(costs::Option::Subsidy, true);
     sheet.Type(costs::Field::Subsidy, "4100.50");
     sheet.Tick(costs::Option::Npv, true);
