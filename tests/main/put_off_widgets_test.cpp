@@ -1,7 +1,9 @@
 // Windows whose widgets wait for their first use: the creation takes its device, city or values
 // into the design at once, and the later build shows exactly what an eager creation showed, even
 // when the design and the catalogues have changed in between; the build writes nothing of the
-// design. Each case builds one window at once (as an eager creation would) and one later.
+// design. Each case builds one window at once (as an eager creation would) and one later. The
+// ecological calculator shows the design itself, which holds all its creation set: its build
+// shows it as it stands then.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -219,40 +221,49 @@ TEST_F(PutOffWidgetsTest, FittingsCreationWarnsOfMoreCollectorsThanTheDesignHas)
   EXPECT_TRUE(Unbuilt(window));
 }
 
-TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsOfItsCreationAndWhatCameBeforeItsBuild) {
+// The fuel catalogue updated and a project opened between the creation and the first use: the
+// build lists the fuels and shows the design as they stand then, and writes nothing of the design.
+TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtTheBuild) {
   platform::ScriptedDialogs dialogs;
-  TWinKalkulatorEkologiczny eager;
-  eager.ui.Build();
-  eager.ClearResults();
-  std::vector<QString> expected;
-  for (const QLineEdit* edit : eager.findChildren<QLineEdit*>()) expected.push_back(edit->text());
+  // A project heated by the third fuel, with a factor of its own.
+  Engine.Costs.TypOgrzewania = 2;
+  Engine.EcologySheet.Choose(2, Form1->FuelCatalogue.Rows[2]);
+  Engine.EcologySheet.Set(2, "1234", costs::Origin::User);
+  ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
+  Engine = MakeDefaultDesign();
 
   TWinKalkulatorEkologiczny later;
   later.ClearResults();
   later.ClearResults();
   ASSERT_TRUE(Unbuilt(later));
-  for (std::string& cell : Form1->FuelCatalogue.Rows[0]) cell = "9";
-  std::vector<QString> shown;
-  for (const QLineEdit* edit : later.findChildren<QLineEdit*>()) shown.push_back(edit->text());
-  EXPECT_TRUE(shown.empty());
-  later.ui.Build();
-  for (const QLineEdit* edit : later.findChildren<QLineEdit*>()) shown.push_back(edit->text());
-  EXPECT_EQ(shown, expected);
-  EXPECT_EQ(later.ui().ComboBox1->currentIndex(), 0);
-  EXPECT_FALSE(later.ui().BitBtn1->isEnabled());
+  // The creation gave the design the first fuel's inputs.
+  EXPECT_EQ(Engine.EcologySheet.At(2).text, Form1->FuelCatalogue.Rows[0][5]);
 
-  // A read project's inputs are the design's: the widgets show them when they are built, after
-  // the creation's, and the design's heating type at the showing.
-  TWinKalkulatorEkologiczny read;
-  Engine.EcologySheet.Set(2, "1234", costs::Origin::File);
-  Engine.Costs.TypOgrzewania = 3;
-  read.ShowOpenedDesign();
-  ASSERT_TRUE(Unbuilt(read));
-  EXPECT_EQ(read.ui().Edit3->text(), "1234");
-  read.show();
-  EXPECT_EQ(read.ui().ComboBox1->currentIndex(), 3);
-  EXPECT_EQ(read.ui().Edit3->text(), "1234");
-  read.hide();
+  for (std::vector<std::string>& row : Form1->FuelCatalogue.Rows) row[1] = "Nowe " + row[1];
+  ASSERT_EQ(Engine.ReadProjectFile("projekt.xml"), 1);
+  ASSERT_TRUE(Unbuilt(later));
+  const CVindargast2 opened = Engine;
+  later.ui.Build();
+
+  ASSERT_EQ(later.ui().ComboBox1->count(), int(Form1->FuelCatalogue.Rows.size()));
+  for (int row = 0; row < later.ui().ComboBox1->count(); ++row)
+    EXPECT_EQ(later.ui().ComboBox1->itemText(row).toStdString(), Form1->FuelCatalogue.Rows[row][1]);
+  EXPECT_EQ(later.ChosenFuel(), 2);
+  EXPECT_EQ(later.ui().Edit3->text(), "1234");
+  EXPECT_FALSE(later.ui().Edit11->isHidden());  // the flue-gas volume of the third fuel
+  EXPECT_TRUE(later.ui().Edit9->isHidden());
+  EXPECT_EQ(later.ui().StaticText12->text(), "b/d");
+  EXPECT_FALSE(later.ui().BitBtn1->isEnabled());
+  for (int input = 0; input < ecology::kInputCount; ++input) {
+    EXPECT_EQ(Engine.EcologySheet.At(input).text, opened.EcologySheet.At(input).text) << input;
+    EXPECT_EQ(Engine.EcologySheet.At(input).origin, opened.EcologySheet.At(input).origin) << input;
+  }
+  EXPECT_EQ(Engine.Costs.TypOgrzewania, 2);
+
+  later.show();
+  EXPECT_EQ(later.ChosenFuel(), 2);
+  EXPECT_EQ(later.ui().Edit3->text(), "1234");
+  later.hide();
 }
 
 TEST_F(PutOffWidgetsTest, CostWindowBuildsAsTheStartLeftItAndStoresWhatItsHandlersStored) {
