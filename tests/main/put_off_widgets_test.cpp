@@ -2,8 +2,8 @@
 // into the design at once, and the later build shows exactly what an eager creation showed, even
 // when the design and the catalogues have changed in between; the build writes nothing of the
 // design. Each case builds one window at once (as an eager creation would) and one later. The
-// ecological calculator shows the design itself, which holds all its creation set: its build
-// shows it as it stands then.
+// fittings window and the ecological calculator show the design itself, which holds all their
+// creation set: their build shows it as it stands then.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -181,29 +181,40 @@ TEST_F(PutOffWidgetsTest, InsulationWindowListsTheThicknessesOfItsCreationAndLat
   EXPECT_EQ(platform::Cell(later.ui().TabelaIzolacja, 1, 5), diameter->itemText(other));
 }
 
-TEST_F(PutOffWidgetsTest, FittingsWindowShowsTheFieldOfItsCreationAndWritesNothingAtTheBuild) {
+// A project opened between the creation and the first use: the build shows its field, not the
+// creation's, and writes nothing of it.
+TEST_F(PutOffWidgetsTest, FittingsWindowBuildsWithTheDesignAsItStandsAndWritesNothing) {
   platform::ScriptedDialogs dialogs;
-  Engine.LiczbaKolektorow = 4;
-  TWinArmatura eager;
-  const QString flow = eager.ui().ERazemNatezenie->text();
-  const QString drop = eager.ui().ERazemCisnienie->text();
+  // Two rows of three collectors in series, each of 70 l/h and 12 mbar.
+  Engine.SelectedCollector->JednostkoweNatezenie = 70;
+  Engine.SelectedCollector->JednostkoweCisnienie = 12;
+  Engine.LiczbaKolektorow = 6;
+  Engine.Armatura.RodzajPolaczenia = 3;
+  Engine.Armatura.Szeregowo = 3;
+  Engine.Armatura.Rownolegle = 2;
+  ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
+  Engine = MakeDefaultDesign();
 
   TWinArmatura later;
   ASSERT_TRUE(Unbuilt(later));
   EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, 2);
   EXPECT_EQ(Engine.Armatura.Rownolegle, 1);
   EXPECT_EQ(Engine.Armatura.Szeregowo, 1);
-  Engine.CollectorUnitFlow *= 3;
-  Engine.Armatura.RodzajPolaczenia = 1;
-  Engine.Armatura.Rownolegle = 2;
+  ASSERT_EQ(Engine.ReadProjectFile("projekt.xml"), 1);
+  ASSERT_TRUE(Unbuilt(later));
+  const CFittings opened = Engine.Armatura;
+  ASSERT_EQ(opened.RodzajPolaczenia, 3);
 
-  EXPECT_EQ(later.ui().ERazemNatezenie->text(), flow);
-  EXPECT_EQ(later.ui().ERazemCisnienie->text(), drop);
-  EXPECT_TRUE(later.ui().RPararell->isChecked());
-  EXPECT_EQ(later.ui().EKolRown->text(), "1");
-  EXPECT_EQ(later.ui().EKolSzereg->text(), "1");
-  EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, 1);
-  EXPECT_EQ(Engine.Armatura.Rownolegle, 2);
+  EXPECT_TRUE(later.ui().RadioMixed->isChecked());
+  EXPECT_FALSE(later.ui().RPararell->isChecked());
+  EXPECT_EQ(later.ui().EKolRown->text(), "2");
+  EXPECT_EQ(later.ui().EKolSzereg->text(), "3");
+  // Mixed: the rows' flows add up, the drops of a row's collectors too.
+  EXPECT_EQ(later.ui().ERazemNatezenie->text(), "140");
+  EXPECT_EQ(later.ui().ERazemCisnienie->text(), "36");
+  EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, opened.RodzajPolaczenia);
+  EXPECT_EQ(Engine.Armatura.Rownolegle, opened.Rownolegle);
+  EXPECT_EQ(Engine.Armatura.Szeregowo, opened.Szeregowo);
 }
 
 TEST_F(PutOffWidgetsTest, FittingsCreationWarnsOfMoreCollectorsThanTheDesignHas) {
