@@ -50,7 +50,8 @@ bool MixedCountsExceedCollectors() {
 }  // namespace
 
 TWinArmatura::TWinArmatura(QWidget* parent) : QDialog(parent) {
-  // The creation sets the fittings record now; the widgets wait for the window's first use.
+  // The creation sets the fittings record now; the widgets wait for the window's first use, and
+  // show the record as it stands then.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
 }
@@ -64,9 +65,8 @@ void TWinArmatura::BuildForm() {
   static const bool registered = (RegisterFittingsResource(), true);
   (void)registered;
   ui.form().setupUi(this);
-  // The creation's texts are in place before the handlers listen: what their handlers did, the
-  // creation did itself.
-  widgetSteps_.Run();
+  // Shown before the handlers listen: the build writes nothing of the design.
+  ShowField();
   ConnectHandlers();
 }
 
@@ -164,15 +164,6 @@ void TWinArmatura::ConnectHandlers() {
 
 void TWinArmatura::FormCreate() {
   Engine.Armatura.RodzajPolaczenia = 2;
-  // The field's flow and pressure drop as the parallel connection gives them now.
-  widgetSteps_.Add([this, flow = General15(Engine.ComputeFieldFlow()),
-                    drop = General15(Engine.ComputeFieldPressureDrop())] {
-    ui().RPararell->setChecked(true);
-    SetText(ui().ERazemNatezenie, flow);
-    SetText(ui().ERazemCisnienie, drop);
-    ui().EKolRown->setText(QStringLiteral("1"));
-    ui().EKolSzereg->setText(QStringLiteral("1"));
-  });
   Engine.Armatura.Rownolegle = 1;
   Engine.Armatura.Szeregowo = 1;
   // What the two counts' change handlers do with the ones typed in.
@@ -202,18 +193,19 @@ void TWinArmatura::FillInputs() {
     case 1:
       SelectConnection(1);
       break;
-    case 2:
-      SelectConnection(2);
-      ShowFieldValues();
-      break;
     case 3:
       SelectConnection(3);
       SetText(ui().EKolRown, IntText(a.Rownolegle));
       SetText(ui().EKolSzereg, IntText(a.Szeregowo));
       break;
     default:
+      // No connection type: back to parallel, whose field the radio, already selected, may not
+      // show.
       a.RodzajPolaczenia = 2;
+      [[fallthrough]];
+    case 2:
       SelectConnection(2);
+      ShowFieldValues();
       break;
   }
   if (Engine.FittingsComputed != 1 && Engine.ProjectLoaded != 1) return;
@@ -349,6 +341,14 @@ void TWinArmatura::BitBtn1Click() {
 void TWinArmatura::ShowFieldValues() {
   SetText(ui().ERazemNatezenie, General15(Engine.ComputeFieldFlow()));
   SetText(ui().ERazemCisnienie, General15(Engine.ComputeFieldPressureDrop()));
+}
+
+void TWinArmatura::ShowField() {
+  const CFittings& a = Engine.Armatura;
+  SelectConnection(a.RodzajPolaczenia);
+  SetText(ui().EKolRown, IntText(a.Rownolegle));
+  SetText(ui().EKolSzereg, IntText(a.Szeregowo));
+  ShowFieldValues();
 }
 
 void TWinArmatura::SelectConnection(int32_t type) {

@@ -10,7 +10,6 @@
 
 #include "engine/vindargast2.h"
 #include "platform/form_ui.h"
-#include "platform/put_off_steps.h"
 #include "ui_Armatura.h"
 
 class QLineEdit;
@@ -76,6 +75,8 @@ class TWinArmatura : public QDialog {
   void FillInputs();
 
   void ShowFieldValues();
+  // The connection, the collector counts and the field's flow and pressure drop the design gives.
+  void ShowField();
   // The check of a unit value typed or left: stores and shows it, or warns and takes the focus.
   void CheckUnitValue(QLineEdit* edit, float CVindargast2::*field, QLineEdit* result,
                       float (CVindargast2::*fieldValue)() const);
@@ -84,6 +85,5 @@ class TWinArmatura : public QDialog {
   void ConnectHandlers();
   void BuildForm();
 
-  platform::PutOffSteps widgetSteps_;
   bool showing_ = false;  // the showing fills the inputs
 };

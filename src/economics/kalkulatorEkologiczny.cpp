@@ -33,7 +33,7 @@ const auto FluGasFuel = ecology::FlueGasFuel;
 }  // namespace
 
 TWinKalkulatorEkologiczny::TWinKalkulatorEkologiczny(QWidget* parent) : QDialog(parent) {
-  // Nothing of the design is set here: the widgets wait for the window's first use.
+  // The widgets wait for the window's first use, and show the design as it stands then.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
   // An open shows the opened design, now or when the widgets are built.
@@ -48,9 +48,21 @@ void TWinKalkulatorEkologiczny::setVisible(bool visible) {
 
 void TWinKalkulatorEkologiczny::BuildForm() {
   ui.form().setupUi(this);
-  ConnectHandlers();
-  widgetSteps_.Run();
+  // Shown before the handlers listen: the build writes nothing of the design.
+  economics::FillFuelCombo(ui().ComboBox1);
+  ui().ComboBox1->setCurrentIndex(-1);
+  FormShow();
+  const int32_t type = ChosenFuel();
+  if (FluGasFuel(type)) {
+    (Engine.EcologySheet.AutomaticBoiler() ? ui().RadioButton2 : ui().RadioButton1)
+        ->setChecked(true);
+  }
+  ShowSheet();
+  if (const std::optional<EmissionReduction> reduction =
+          Engine.EcologySheet.Reduction(type, YearlySolarEnergy(Engine)))
+    ShowReduction(*reduction);
   FollowThermalResults();
+  ConnectHandlers();
 }
 
 void TWinKalkulatorEkologiczny::FollowThermalResults() {
@@ -97,15 +109,10 @@ void TWinKalkulatorEkologiczny::ConnectHandlers() {
 }
 
 void TWinKalkulatorEkologiczny::FormCreate() {
-  // The design holds the first fuel's inputs at once, as its widgets will show them: a save or
-  // the report of a window never shown reads them, and a project opened before the first showing
-  // keeps its own.
+  // The design holds the first fuel's inputs at once: a save or the report of a window never
+  // shown reads them, and a project opened before the first showing keeps its own.
   const CatalogueRows& fuels = Form1->FuelCatalogue.Rows;
   if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);
-  widgetSteps_.Add([this, fuels] {
-    economics::FillFuelCombo(ui().ComboBox1, fuels);
-    ShowFuel(0);
-  });
 }
 
 void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
@@ -184,15 +191,12 @@ void TWinKalkulatorEkologiczny::ApplyFuelLayout(int32_t type) {
 }
 
 void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type) {
-  ChooseFuel(type, Form1->FuelCatalogue.Rows);
-}
-
-void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type, const CatalogueRows& fuels) {
+  const CatalogueRows& fuels = Form1->FuelCatalogue.Rows;
   if (type >= 0 && type <= kLastHeatingType && static_cast<size_t>(type) < fuels.size()) {
     // The catalogue's values replace whatever the boiler radio's handler loads.
     Engine.EcologySheet.Choose(type, fuels[size_t(type)]);
   }
-  ShowFuel(type);
+  if (ui.Built()) ShowFuel(type);
 }
 
 void TWinKalkulatorEkologiczny::ShowFuel(int32_t type) {
@@ -274,21 +278,27 @@ void TWinKalkulatorEkologiczny::BitBtn1Click() {
                          platform::Icon::Warning);
     return;
   }
-  const EmissionReduction reduction = *sheet.Reduction(type, energy);
+  const std::array<std::string, 8> texts = ShowReduction(*sheet.Reduction(type, energy));
+  for (int row = 0; row < 8; ++row)
+    platform::SetCell(WinWyniki->ui().tabZanieczyszczenia, 1, row, texts[size_t(row)]);
+  Form1->ui().Label91->setText(economics::Q(texts[0]));
+}
 
+std::array<std::string, 8> TWinKalkulatorEkologiczny::ShowReduction(
+    const EmissionReduction& reduction) {
   // CO2, SO2 and the six pollutants in the order of the results window's table.
   float values[8] = {reduction.Co2, reduction.So2};
   for (int i = 0; i < 6; ++i) values[i + 2] = reduction.Pollutants[i];
   QLabel* const labels[8] = {ui().StaticText12, ui().StaticText13, ui().StaticText14,
                              ui().StaticText15, ui().StaticText16, ui().StaticText17,
                              ui().StaticText18, ui().StaticText19};
-  for (int row = 0; row < 8; ++row) {
-    const std::string text = GeneralText(values[row], 5, 2);
-    economics::SetText(labels[row], text);
-    platform::SetCell(WinWyniki->ui().tabZanieczyszczenia, 1, row, text);
+  std::array<std::string, 8> texts;
+  for (size_t row = 0; row < 8; ++row) {
+    texts[row] = GeneralText(values[row], 5, 2);
+    economics::SetText(labels[row], texts[row]);
   }
-  Form1->ui().Label91->setText(economics::Q(GeneralText(reduction.Co2, 5, 2)));
   resultsShown_ = true;
+  return texts;
 }
 
 void TWinKalkulatorEkologiczny::ClearReductions() {
@@ -305,13 +315,9 @@ void TWinKalkulatorEkologiczny::BitBtn2Click() {
 }
 
 void TWinKalkulatorEkologiczny::ClearResults() {
-  // Unbuilt, the window has no results; its button is disabled after the creation's steps, as
-  // the start leaves it.
-  if (!ui.Built()) {
-    if (!clearQueued_) widgetSteps_.Add([this] { ClearResults(); });
-    clearQueued_ = true;
-    return;
-  }
+  // Unbuilt, the window shows nothing yet: its build shows the results and the "OBLICZ" the
+  // design holds then.
+  if (!ui.Built()) return;
   platform::RestoreSetUpTexts<Ui::TWinKalkulatorEkologiczny>(
       *this, {"StaticText12", "StaticText13", "StaticText14", "StaticText15", "StaticText16",
               "StaticText17", "StaticText18", "StaticText19", "StaticText56", "StaticText57"});

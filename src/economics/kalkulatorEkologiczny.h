@@ -9,9 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/catalogue.h"
+#include "engine/ecology.h"
 #include "platform/form_ui.h"
-#include "platform/put_off_steps.h"
 #include "ui_kalkulatorEkologiczny.h"
 
 class QLabel;
@@ -40,10 +39,11 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // boiler radios; every input is left read-only until "Wprowadź emisję ręcznie " is ticked.
   void ApplyFuelLayout(int32_t type);
   // Selects row `type` of the fuel catalogue, applies its layout and fills the inputs from the
-  // row. The heating type stays as it is.
+  // row; a window whose widgets wait shows the design's choice when they are built. The heating
+  // type stays as it is.
   void ChooseFuel(int32_t type);
   // A project opened: a window already built shows the design's inputs and heating type now; one
-  // whose widgets wait shows them at its showing.
+  // whose widgets wait shows them when they are built.
   void ShowOpenedDesign();
   // A compute gave the design its figures: "OBLICZ" as the design holds them; an unbuilt window
   // takes them when it is built.
@@ -72,17 +72,18 @@ class TWinKalkulatorEkologiczny : public QDialog {
   void ShowSheet();
   void ShowYearlySolarEnergy();
   void ConnectHandlers();
+  // The widgets show the design as it stands: the fuels of the catalogue, the heating type's
+  // layout, the boiler kind, the inputs and the reduction the design holds for them.
   void BuildForm();
-  void ChooseFuel(int32_t type, const CatalogueRows& fuels);
   // The fuel's layout and the design's inputs for it, without choosing it.
   void ShowFuel(int32_t type);
+  // The reduction in this window's labels; their texts, for the other windows.
+  std::array<std::string, 8> ShowReduction(const EmissionReduction& reduction);
 
   // The reductions off this window, the results window and the main window: an input changed
   // since they were computed.
   void ClearReductions();
 
-  platform::PutOffSteps widgetSteps_;
-  bool clearQueued_ = false;
   bool resultsShown_ = false;  // a calculation's reductions are on screen
   bool showingSheet_ = false;  // the design's inputs are being shown: nothing to pass back
 

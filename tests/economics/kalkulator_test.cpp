@@ -74,7 +74,8 @@ TEST_F(KalkulatorTest, CreationSetsUpTheFirstFuelWithoutChoosingIt) {
 
   ASSERT_EQ(ui().ComboBox1->count(), 8);
   EXPECT_EQ(ui().ComboBox1->itemText(0), "Paliwo 0");
-  EXPECT_EQ(window.ChosenFuel(), 0);
+  // The build shows the design's heating type, with the first fuel's inputs the creation gave it.
+  EXPECT_EQ(window.ChosenFuel(), 5);
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 5);
   for (int number = 3; number <= 8; ++number) {
     EXPECT_EQ(Edit(window, number)->text(), FuelText(0, number + 2)) << number;
@@ -287,6 +288,38 @@ TEST_F(KalkulatorTest, ChangingAnInputTakesTheReductionsAway) {
     EXPECT_EQ(Form1->ui().Label91->text(), "b/d");
     EXPECT_TRUE(ui().BitBtn1->isEnabled());
   }
+}
+
+// The reduction is the design's, held with the inputs it was computed from: a window built later
+// shows it while they stand, and "b/d" once one of them changed.
+TEST_F(KalkulatorTest, ABuildShowsTheReductionTheDesignHolds) {
+  ResultsWindow results;
+  Engine.HotWaterSolarEnergy[6] = 600;
+  TWinKalkulatorEkologiczny held;
+  TWinKalkulatorEkologiczny changed;
+  TWinKalkulatorEkologiczny& window = Kalkulator();
+  ComputeByHand(window);
+  ASSERT_EQ(window.ui().StaticText12->text(), "600");
+  const auto reductions = [](TWinKalkulatorEkologiczny& w) {
+    auto& ui = w.ui;
+    return QStringList{ui().StaticText12->text(), ui().StaticText13->text(),
+                       ui().StaticText14->text(), ui().StaticText15->text(),
+                       ui().StaticText16->text(), ui().StaticText17->text(),
+                       ui().StaticText18->text(), ui().StaticText19->text()};
+  };
+
+  held.ui.Build();
+  EXPECT_EQ(reductions(held), reductions(window));
+  EXPECT_EQ(held.ChosenFuel(), 0);
+  EXPECT_TRUE(held.ui().BitBtn1->isEnabled());
+  // A change the user makes takes them off, as in the window that computed them.
+  held.ui().CheckBox1->click();
+  EXPECT_EQ(held.ui().StaticText12->text(), "b/d");
+  EXPECT_EQ(Form1->ui().Label91->text(), "b/d");
+
+  Engine.EcologySheet.Set(2, "11", costs::Origin::User);
+  changed.ui.Build();
+  EXPECT_EQ(reductions(changed), QStringList(8, QStringLiteral("b/d")));
 }
 
 TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {

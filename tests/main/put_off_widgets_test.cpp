@@ -1,7 +1,9 @@
 // Windows whose widgets wait for their first use: the creation takes its device, city or values
 // into the design at once, and the later build shows exactly what an eager creation showed, even
 // when the design and the catalogues have changed in between; the build writes nothing of the
-// design. Each case builds one window at once (as an eager creation would) and one later.
+// design. Each case builds one window at once (as an eager creation would) and one later. The
+// fittings window and the ecological calculator show the design itself, which holds all their
+// creation set: their build shows it as it stands then.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -179,29 +181,40 @@ TEST_F(PutOffWidgetsTest, InsulationWindowListsTheThicknessesOfItsCreationAndLat
   EXPECT_EQ(platform::Cell(later.ui().TabelaIzolacja, 1, 5), diameter->itemText(other));
 }
 
-TEST_F(PutOffWidgetsTest, FittingsWindowShowsTheFieldOfItsCreationAndWritesNothingAtTheBuild) {
+// A project opened between the creation and the first use: the build shows its field, not the
+// creation's, and writes nothing of it.
+TEST_F(PutOffWidgetsTest, FittingsWindowBuildsWithTheDesignAsItStandsAndWritesNothing) {
   platform::ScriptedDialogs dialogs;
-  Engine.LiczbaKolektorow = 4;
-  TWinArmatura eager;
-  const QString flow = eager.ui().ERazemNatezenie->text();
-  const QString drop = eager.ui().ERazemCisnienie->text();
+  // Two rows of three collectors in series, each of 70 l/h and 12 mbar.
+  Engine.SelectedCollector->JednostkoweNatezenie = 70;
+  Engine.SelectedCollector->JednostkoweCisnienie = 12;
+  Engine.LiczbaKolektorow = 6;
+  Engine.Armatura.RodzajPolaczenia = 3;
+  Engine.Armatura.Szeregowo = 3;
+  Engine.Armatura.Rownolegle = 2;
+  ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
+  Engine = MakeDefaultDesign();
 
   TWinArmatura later;
   ASSERT_TRUE(Unbuilt(later));
   EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, 2);
   EXPECT_EQ(Engine.Armatura.Rownolegle, 1);
   EXPECT_EQ(Engine.Armatura.Szeregowo, 1);
-  Engine.CollectorUnitFlow *= 3;
-  Engine.Armatura.RodzajPolaczenia = 1;
-  Engine.Armatura.Rownolegle = 2;
+  ASSERT_EQ(Engine.ReadProjectFile("projekt.xml"), 1);
+  ASSERT_TRUE(Unbuilt(later));
+  const CFittings opened = Engine.Armatura;
+  ASSERT_EQ(opened.RodzajPolaczenia, 3);
 
-  EXPECT_EQ(later.ui().ERazemNatezenie->text(), flow);
-  EXPECT_EQ(later.ui().ERazemCisnienie->text(), drop);
-  EXPECT_TRUE(later.ui().RPararell->isChecked());
-  EXPECT_EQ(later.ui().EKolRown->text(), "1");
-  EXPECT_EQ(later.ui().EKolSzereg->text(), "1");
-  EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, 1);
-  EXPECT_EQ(Engine.Armatura.Rownolegle, 2);
+  EXPECT_TRUE(later.ui().RadioMixed->isChecked());
+  EXPECT_FALSE(later.ui().RPararell->isChecked());
+  EXPECT_EQ(later.ui().EKolRown->text(), "2");
+  EXPECT_EQ(later.ui().EKolSzereg->text(), "3");
+  // Mixed: the rows' flows add up, the drops of a row's collectors too.
+  EXPECT_EQ(later.ui().ERazemNatezenie->text(), "140");
+  EXPECT_EQ(later.ui().ERazemCisnienie->text(), "36");
+  EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, opened.RodzajPolaczenia);
+  EXPECT_EQ(Engine.Armatura.Rownolegle, opened.Rownolegle);
+  EXPECT_EQ(Engine.Armatura.Szeregowo, opened.Szeregowo);
 }
 
 TEST_F(PutOffWidgetsTest, FittingsCreationWarnsOfMoreCollectorsThanTheDesignHas) {
@@ -219,40 +232,49 @@ TEST_F(PutOffWidgetsTest, FittingsCreationWarnsOfMoreCollectorsThanTheDesignHas)
   EXPECT_TRUE(Unbuilt(window));
 }
 
-TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsOfItsCreationAndWhatCameBeforeItsBuild) {
+// The fuel catalogue updated and a project opened between the creation and the first use: the
+// build lists the fuels and shows the design as they stand then, and writes nothing of the design.
+TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtTheBuild) {
   platform::ScriptedDialogs dialogs;
-  TWinKalkulatorEkologiczny eager;
-  eager.ui.Build();
-  eager.ClearResults();
-  std::vector<QString> expected;
-  for (const QLineEdit* edit : eager.findChildren<QLineEdit*>()) expected.push_back(edit->text());
+  // A project heated by the third fuel, with a factor of its own.
+  Engine.Costs.TypOgrzewania = 2;
+  Engine.EcologySheet.Choose(2, Form1->FuelCatalogue.Rows[2]);
+  Engine.EcologySheet.Set(2, "1234", costs::Origin::User);
+  ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
+  Engine = MakeDefaultDesign();
 
   TWinKalkulatorEkologiczny later;
   later.ClearResults();
   later.ClearResults();
   ASSERT_TRUE(Unbuilt(later));
-  for (std::string& cell : Form1->FuelCatalogue.Rows[0]) cell = "9";
-  std::vector<QString> shown;
-  for (const QLineEdit* edit : later.findChildren<QLineEdit*>()) shown.push_back(edit->text());
-  EXPECT_TRUE(shown.empty());
-  later.ui.Build();
-  for (const QLineEdit* edit : later.findChildren<QLineEdit*>()) shown.push_back(edit->text());
-  EXPECT_EQ(shown, expected);
-  EXPECT_EQ(later.ui().ComboBox1->currentIndex(), 0);
-  EXPECT_FALSE(later.ui().BitBtn1->isEnabled());
+  // The creation gave the design the first fuel's inputs.
+  EXPECT_EQ(Engine.EcologySheet.At(2).text, Form1->FuelCatalogue.Rows[0][5]);
 
-  // A read project's inputs are the design's: the widgets show them when they are built, after
-  // the creation's, and the design's heating type at the showing.
-  TWinKalkulatorEkologiczny read;
-  Engine.EcologySheet.Set(2, "1234", costs::Origin::File);
-  Engine.Costs.TypOgrzewania = 3;
-  read.ShowOpenedDesign();
-  ASSERT_TRUE(Unbuilt(read));
-  EXPECT_EQ(read.ui().Edit3->text(), "1234");
-  read.show();
-  EXPECT_EQ(read.ui().ComboBox1->currentIndex(), 3);
-  EXPECT_EQ(read.ui().Edit3->text(), "1234");
-  read.hide();
+  for (std::vector<std::string>& row : Form1->FuelCatalogue.Rows) row[1] = "Nowe " + row[1];
+  ASSERT_EQ(Engine.ReadProjectFile("projekt.xml"), 1);
+  ASSERT_TRUE(Unbuilt(later));
+  const CVindargast2 opened = Engine;
+  later.ui.Build();
+
+  ASSERT_EQ(later.ui().ComboBox1->count(), int(Form1->FuelCatalogue.Rows.size()));
+  for (int row = 0; row < later.ui().ComboBox1->count(); ++row)
+    EXPECT_EQ(later.ui().ComboBox1->itemText(row).toStdString(), Form1->FuelCatalogue.Rows[row][1]);
+  EXPECT_EQ(later.ChosenFuel(), 2);
+  EXPECT_EQ(later.ui().Edit3->text(), "1234");
+  EXPECT_FALSE(later.ui().Edit11->isHidden());  // the flue-gas volume of the third fuel
+  EXPECT_TRUE(later.ui().Edit9->isHidden());
+  EXPECT_EQ(later.ui().StaticText12->text(), "b/d");
+  EXPECT_FALSE(later.ui().BitBtn1->isEnabled());
+  for (int input = 0; input < ecology::kInputCount; ++input) {
+    EXPECT_EQ(Engine.EcologySheet.At(input).text, opened.EcologySheet.At(input).text) << input;
+    EXPECT_EQ(Engine.EcologySheet.At(input).origin, opened.EcologySheet.At(input).origin) << input;
+  }
+  EXPECT_EQ(Engine.Costs.TypOgrzewania, 2);
+
+  later.show();
+  EXPECT_EQ(later.ChosenFuel(), 2);
+  EXPECT_EQ(later.ui().Edit3->text(), "1234");
+  later.hide();
 }
 
 // The cost window's widgets show the design as it stands when they are built: what a project
