@@ -278,35 +278,30 @@ void TWinKalkulatorEkologiczny::BitBtn1Click() {
                          platform::Icon::Warning);
     return;
   }
-  const std::array<std::string, 8> texts = ShowReduction(*sheet.Reduction(type, energy));
-  for (int row = 0; row < 8; ++row)
-    platform::SetCell(WinWyniki->ui().tabZanieczyszczenia, 1, row, texts[size_t(row)]);
-  Form1->ui().Label91->setText(economics::Q(texts[0]));
+  ShowReduction(*sheet.Reduction(type, energy));
+  // The main window and the results window show it from the design.
+  Form1->ShowReduction();
+  if (WinWyniki) WinWyniki->ShowReductions();
 }
 
-std::array<std::string, 8> TWinKalkulatorEkologiczny::ShowReduction(
-    const EmissionReduction& reduction) {
+void TWinKalkulatorEkologiczny::ShowReduction(const EmissionReduction& reduction) {
   // CO2, SO2 and the six pollutants in the order of the results window's table.
-  float values[8] = {reduction.Co2, reduction.So2};
-  for (int i = 0; i < 6; ++i) values[i + 2] = reduction.Pollutants[i];
+  const std::array<std::string, 8> texts = ReductionTexts(reduction);
   QLabel* const labels[8] = {ui().StaticText12, ui().StaticText13, ui().StaticText14,
                              ui().StaticText15, ui().StaticText16, ui().StaticText17,
                              ui().StaticText18, ui().StaticText19};
-  std::array<std::string, 8> texts;
-  for (size_t row = 0; row < 8; ++row) {
-    texts[row] = GeneralText(values[row], 5, 2);
-    economics::SetText(labels[row], texts[row]);
-  }
+  for (size_t row = 0; row < 8; ++row) economics::SetText(labels[row], texts[row]);
   resultsShown_ = true;
-  return texts;
 }
 
 void TWinKalkulatorEkologiczny::ClearReductions() {
   platform::RestoreSetUpTexts<Ui::TWinKalkulatorEkologiczny>(
       *this, {"StaticText12", "StaticText13", "StaticText14", "StaticText15", "StaticText16",
               "StaticText17", "StaticText18", "StaticText19"});
-  WinWyniki->ClearReductions();
-  Form1->ui().Label91->setText(QStringLiteral("b/d"));
+  // Gone from the design, so that no window and no report shows it.
+  Engine.EcologySheet.DropReduction();
+  if (WinWyniki) WinWyniki->ShowReductions();
+  Form1->ShowReduction();
   resultsShown_ = false;
 }
 

@@ -77,8 +77,8 @@ class TWinKalkulatorEkologiczny : public QDialog {
   void BuildForm();
   // The fuel's layout and the design's inputs for it, without choosing it.
   void ShowFuel(int32_t type);
-  // The reduction in this window's labels; their texts, for the other windows.
-  std::array<std::string, 8> ShowReduction(const EmissionReduction& reduction);
+  // The reduction in this window's labels.
+  void ShowReduction(const EmissionReduction& reduction);
 
   // The reductions off this window, the results window and the main window: an input changed
   // since they were computed.

@@ -785,6 +785,7 @@ void TWinKoszty::ShowHeldResults(const costs::CostResults& results) {
   ShowResults(results.investment, results.subsidies);
   costs.ResultsComputed = true;
   resultsShown_ = true;
+  ShowCostResultsElsewhere();
 }
 
 void TWinKoszty::StoreResults(const costs::CostResults& results) {
@@ -801,8 +802,6 @@ void TWinKoszty::ShowNoSubsidy() {
   for (QLineEdit* edit :
        {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
     edit->setText(QStringLiteral("b/d"));
-  NetSubsidy = 0;
-  GrossSubsidy = 0;
   subsidyComputed_ = false;
   subsidyOutdated_ = true;
   if (resultsShown_) ShowNoResults();  // they counted the subsidy
@@ -826,8 +825,8 @@ void TWinKoszty::CheckDotacjaNFOSIGWClick() {
     ComputeLoanSubsidy(!tickingFromCode_);
   } else {
     SetLoanEditsEnabled(false);
-    NetSubsidy = 0;
-    GrossSubsidy = 0;
+    // The subsidy counts nowhere now, and comes back only from a new calculation.
+    Engine.Sheet.DropLoan();
     subsidyComputed_ = false;
     subsidyOutdated_ = false;
     for (QLineEdit* edit :
@@ -872,35 +871,16 @@ bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
 
 void TWinKoszty::ShowLoanOutcome(const costs::LoanOutcome& outcome) {
   const costs::CostSheet& sheet = Engine.Sheet;
-  const LoanTerms& terms = outcome.reading.terms;
   const LoanResult& loan = outcome.result;
-  // What the report and the calculation read of the block, as computed.
-  CollectorAreaTotal = terms.CollectorArea;
-  EligibleCost = loan.EligibleCost;
-  SubsidyPercent = terms.SubsidyPercent;
-  LoanAmount = terms.LoanAmount;
-  LoanInterestRate = terms.InterestRate;
-  LoanCommissionRate = terms.CommissionRate;
-  OtherLoanCosts = terms.OtherCosts;
-  LoanMonths = terms.LoanMonths;
-  WaitingMonths = terms.WaitingMonths;
-  GrossSubsidy = loan.GrossSubsidy;
-  TaxRate = loan.TaxRate;
-  LoanCommission = loan.Commission;
-  InterestBeforeSubsidy = loan.InterestBeforeSubsidy;
-  InterestAfterSubsidy = loan.InterestAfterSubsidy;
-  SubsidyTax = loan.SubsidyTax;
-  NetSubsidy = loan.NetSubsidy;
-
   {
     // An eligible cost cut down to the collectors' cap, shown or not.
     const QScopedValueRollback<bool> refreshing(refreshing_, true);
     SetText(ui().KosztyKwalifikowane, sheet.LoanFigureText(costs::Field::EligibleCost));
   }
-  SetText(ui().DotacjaBrutto, FixedText(GrossSubsidy, 8, 2));
+  SetText(ui().DotacjaBrutto, FixedText(loan.GrossSubsidy, 8, 2));
   SetText(ui().KosztyKredytu, FixedText(loan.LoanCosts, 7, 2));
-  SetText(ui().PodatekDotacja, FixedText(SubsidyTax, 7, 2));
-  SetText(ui().DotacjaNetto, FixedText(NetSubsidy, 7, 2));
+  SetText(ui().PodatekDotacja, FixedText(loan.SubsidyTax, 7, 2));
+  SetText(ui().DotacjaNetto, FixedText(loan.NetSubsidy, 7, 2));
   subsidyComputed_ = true;
   subsidyOutdated_ = false;
 }
@@ -965,14 +945,13 @@ void TWinKoszty::ShowNoResults() {
                           ui().Edit7, ui().Edit8, ui().EOkresZwrotu, ui().Edit9}) {
     edit->setText(QStringLiteral("b/d"));
   }
-  for (QLabel* label :
-       {ui().StaticText65, ui().StaticText67, ui().StaticText77, Form1->ui().Label50,
-        Form1->ui().Label52, WinWyniki->ui().StaticText71, WinWyniki->ui().StaticText73}) {
+  for (QLabel* label : {ui().StaticText65, ui().StaticText67, ui().StaticText77}) {
     label->setText(QStringLiteral("b/d"));
   }
   ui().StaticText42->hide();
   Engine.Costs.ClearResults();
   resultsShown_ = false;
+  ShowCostResultsElsewhere();
 }
 
 void TWinKoszty::BitBtn1Click() {
@@ -1080,7 +1059,9 @@ void TWinKoszty::BitBtn1Click() {
   ComputeYearlyFuelCosts(fuel, hotWater);
 
   // The loan's net subsidy counts only while its block is on.
-  const float loanSubsidy = ui().CheckDotacjaNFOSIGW->isChecked() ? NetSubsidy : 0.0f;
+  const std::optional<costs::LoanOutcome> loan = Engine.Sheet.Loan();
+  const float loanSubsidy =
+      ui().CheckDotacjaNFOSIGW->isChecked() && loan ? loan->result.NetSubsidy : 0.0f;
   const float subsidies = static_cast<float>(static_cast<double>(costs.IleDotacja) + loanSubsidy);
   costs.IleCzasEksploatacji = years;
   ComputeLifetime(investment, subsidies);
@@ -1119,6 +1100,13 @@ void TWinKoszty::BitBtn1Click() {
     results.subsidies = subsidies;
     Engine.Sheet.HoldResults(*counted.inputs, results);
   }
+  ShowCostResultsElsewhere();
+}
+
+void TWinKoszty::ShowCostResultsElsewhere() {
+  // The main window and the results window show them from the design.
+  Form1->ShowCostResults();
+  if (WinWyniki) WinWyniki->ShowCostResults();
 }
 
 InvestmentFlows TWinKoszty::Flows(float investment, float subsidies) const {
@@ -1249,8 +1237,6 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   SetText(ui().Edit5, FixedText(costs.LifetimeHotWaterSavings, 10, 2));
   SetText(ui().Edit6, FixedText(costs.LifetimeHeatingSavings, 10, 2));
   SetText(ui().Edit3, FixedText(costs.AverageHotWaterSavings, 10, 2));
-  // The results window's savings in zł and grosze, as the cost window's own (3356.73, not 3356.7).
-  SetText(WinWyniki->ui().StaticText71, FixedText(costs.AverageHotWaterSavings, 10, 2));
   SetText(ui().Edit4, FixedText(costs.AverageHeatingSavings, 10, 2));
   SetText(ui().Edit7, FixedText(costs.AverageCostWithoutSolar, 10, 2));
   SetText(ui().Edit8, FixedText(costs.AverageCostWithSolar, 10, 2));
@@ -1259,13 +1245,12 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
         QString::fromUtf8("Zwrot z inwestycji nie nastąpi w okresie krótszym od 100 lat"));
     ui().StaticText42->show();
   }
-  EffectiveCost = static_cast<float>(static_cast<double>(investment) - subsidies);
-  // Money to the grosz: five significant digits would print 19462.12 zł as "19462.00".
-  SetText(ui().Edit9, FixedText(EffectiveCost, 10, 2));
+  // The installation's cost after both subsidies, to the grosz: five significant digits would
+  // print 19462.12 zł as "19462.00".
+  const float effectiveCost = static_cast<float>(static_cast<double>(investment) - subsidies);
+  SetText(ui().Edit9, FixedText(effectiveCost, 10, 2));
   const std::string payback = FixedText(costs.PaybackYears, 10, 1);
   SetText(ui().EOkresZwrotu, payback);
-  SetText(Form1->ui().Label52, payback);
-  SetText(Form1->ui().Label50, MoneyText(investment, DotFormatSettings));
 
   // The cost of a kWh of solar heat over the service life; none without solar heat.
   const std::optional<double> energyCost = EnergyCost(investment, subsidies);
@@ -1285,8 +1270,10 @@ void TWinKoszty::BitBtn2Click() {
 }
 
 void TWinKoszty::ClearResults() {
-  // The results were computed for the design before: they do not stand again in this one.
+  // The results and the loan's subsidy were computed for the design before: they do not stand
+  // again in this one.
   Engine.Sheet.DropResults();
+  Engine.Sheet.DropLoan();
   // Unbuilt, the window has no results to take away: its build shows the design's.
   if (!ui.Built()) return;
   platform::RestoreSetUpTexts<Ui::TWinKoszty>(

@@ -30,25 +30,6 @@ class TWinKoszty : public QDialog {
 
   platform::FormUi<Ui::TWinKoszty> ui;
 
-  // The subsidised loan, kept between clicks of "Przelicz Dotację".
-  float EligibleCost = 0;
-  float CollectorAreaTotal = 0;
-  float GrossSubsidy = 0;
-  float SubsidyPercent = 0;
-  float LoanAmount = 0;
-  float LoanInterestRate = 0;    // % a year
-  float LoanCommissionRate = 0;  // %
-  float OtherLoanCosts = 0;
-  float LoanMonths = 0;
-  float WaitingMonths = 0;  // until the subsidy is paid
-  float TaxRate = 0;
-  float LoanCommission = 0;
-  float InterestBeforeSubsidy = 0;
-  float InterestAfterSubsidy = 0;
-  float SubsidyTax = 0;
-  float NetSubsidy = 0;
-  float EffectiveCost = 0;  // installation cost after both subsidies
-
   void FormCreate();
   void FormShow();
   void BitBtn1Click();  // "OBLICZ"
@@ -144,7 +125,7 @@ class TWinKoszty : public QDialog {
   void ShowEligibleCost();
   // "b/d" in the loan's results, which count nowhere until they are computed again.
   void ShowNoSubsidy();
-  // The loan's result in its edits and the floats the report and "OBLICZ" read.
+  // The loan's result, as the design's sheet holds it, in its edits.
   void ShowLoanOutcome(const costs::LoanOutcome& outcome);
   // The results shown and the loan's subsidy as the sheet holds them: they go when a value they
   // were computed from changes, and stand again when it is back.
@@ -184,6 +165,8 @@ class TWinKoszty : public QDialog {
   // Without a discount rate the NPV reads "b/d", told by a message when tell is set.
   void ShowNetPresentValue(float investment, float subsidies, bool tell);
   void ShowResults(float investment, float subsidies);
+  // The payback and savings the main window and the results window show of the design.
+  static void ShowCostResultsElsewhere();
   // The cost of a kWh of solar heat over the service life; none without solar heat.
   static std::optional<double> EnergyCost(float investment, float subsidies);
   void ConnectHandlers();

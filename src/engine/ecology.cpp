@@ -4,6 +4,7 @@
 
 #include "engine/cost_limit.h"
 #include "engine/design_error.h"
+#include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -70,4 +71,18 @@ EmissionReduction ComputeEmissionReduction(int32_t heatingType, double energy,
     }
   }
   return out;
+}
+
+std::optional<EmissionReduction> DesignReduction(const CVindargast2& design) {
+  return design.EcologySheet.Reduction(design.Costs.TypOgrzewania, YearlySolarEnergy(design));
+}
+
+std::array<std::string, 8> ReductionTexts(const EmissionReduction& reduction) {
+  const float values[8] = {reduction.Co2,           reduction.So2,
+                           reduction.Pollutants[0], reduction.Pollutants[1],
+                           reduction.Pollutants[2], reduction.Pollutants[3],
+                           reduction.Pollutants[4], reduction.Pollutants[5]};
+  std::array<std::string, 8> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = GeneralText(values[i], 5, 2);
+  return texts;
 }

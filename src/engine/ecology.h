@@ -2,7 +2,10 @@
 // conventional heating it replaces (heating types 0 to 7 of the fuel catalogue).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class CVindargast2;
 
@@ -27,6 +30,12 @@ struct EmissionReduction {
 // The solar energy of the year that replaces conventional heat: hot water, central heating and
 // pool, month by month, kWh.
 float YearlySolarEnergy(const CVindargast2& design);
+
+// The reduction the design's calculator holds for its heating type and solar energy while the
+// inputs it was computed from stand; none otherwise. Its texts in the order of the results
+// window's table (CO2, SO2, then the six pollutants), as every window and the report print them.
+std::optional<EmissionReduction> DesignReduction(const CVindargast2& design);
+std::array<std::string, 8> ReductionTexts(const EmissionReduction& reduction);
 
 // The reductions for `energy` kWh of solar heat a year. Heat (type 0) and the heat pump (type 7)
 // are rated per kWh of heat; the fuels (types 1 to 6) by the fuel they would burn, E / Hu at the

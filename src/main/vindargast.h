@@ -177,6 +177,11 @@ class TForm1 : public QMainWindow, public CCatalogues {
   // clears the other windows that show results (installed at start-up, as they sit above this one).
   // The fittings window's hydraulic figures go as well (ClearHydraulics).
   void ClearResults();
+  // The payback and the investment of the design's cost calculation while it holds; "b/d"
+  // without one.
+  void ShowCostResults();
+  // The CO2 reduction the design's ecological calculator holds; "b/d" without one.
+  void ShowReduction();
   static std::function<void()> ResultsClearedHook;
   // The user changed the design (an input of this window, a device, the city): the results on
   // screen were worked out for the design before, so they are cleared until the next compute.

@@ -18,6 +18,7 @@
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
 #include "engine/design_error.h"
+#include "engine/ecology.h"
 #include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
@@ -569,6 +570,20 @@ void TForm1::FollowHydraulics() {
   if (!WinKoszty) return;
   WinKoszty->ShowPumpCost();
   if (Engine.PumpCost != before) WinKoszty->PumpCostChanged();
+}
+
+void TForm1::ShowCostResults() {
+  const std::optional<costs::CostResults> results =
+      Engine.Costs.ResultsComputed ? Engine.Sheet.Results() : std::nullopt;
+  ui().Label52->setText(results ? Text(FixedText(results->paybackYears, 10, 1))
+                                : QStringLiteral("b/d"));
+  ui().Label50->setText(results ? Text(MoneyText(results->investment, DotFormatSettings))
+                                : QStringLiteral("b/d"));
+}
+
+void TForm1::ShowReduction() {
+  const std::optional<EmissionReduction> reduction = DesignReduction(Engine);
+  ui().Label91->setText(reduction ? Text(ReductionTexts(*reduction)[0]) : QStringLiteral("b/d"));
 }
 
 void TForm1::ClearResults() {

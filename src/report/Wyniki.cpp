@@ -5,6 +5,9 @@
 #include <QPainter>
 
 #include "app/windows.h"
+#include "engine/ecology.h"
+#include "engine/numtext.h"
+#include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
@@ -84,6 +87,9 @@ void TWinWyniki::BuildForm() {
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinWyniki::BitBtn2Click);
   platform::Connect(ui().BitBtn3, &QPushButton::clicked, this, &TWinWyniki::BitBtn3Click);
   platform::RunGuarded([this] { FormCreate(); });
+  // What the design holds of the calculators' results.
+  ShowCostResults();
+  ShowReductions();
 }
 
 void TWinWyniki::FormCreate() {
@@ -134,6 +140,32 @@ void TWinWyniki::ClearResults() {
   platform::RestoreSetUpTexts<Ui::TWinWyniki>(*this, labels);
   platform::ClearCells(*ui().TabZyskEnergetyczny, 1, 1);
   ClearReductions();
+}
+
+void TWinWyniki::ShowCostResults() {
+  if (!ui.Built()) return;
+  const CKoszty& costs = Engine.Costs;
+  const bool computed = costs.ResultsComputed;
+  // The saving in zł and grosze, as the cost window's own (3356.73, not 3356.7); a payback of 0
+  // would read as paid back within the first year.
+  ui().StaticText71->setText(
+      computed ? QString::fromStdString(FixedText(costs.AverageHotWaterSavings, 10, 2))
+               : QStringLiteral("b/d"));
+  ui().StaticText73->setText(computed
+                                 ? QString::fromStdString(GeneralText(costs.PaybackYears, 3, 1))
+                                 : QStringLiteral("b/d"));
+}
+
+void TWinWyniki::ShowReductions() {
+  if (!ui.Built()) return;
+  const std::optional<EmissionReduction> reduction = DesignReduction(Engine);
+  if (!reduction) {
+    ClearReductions();
+    return;
+  }
+  const std::array<std::string, 8> texts = ReductionTexts(*reduction);
+  for (int row = 0; row < 8; ++row)
+    platform::SetCell(ui().tabZanieczyszczenia, 1, row, texts[size_t(row)]);
 }
 
 void TWinWyniki::ClearReductions() {

@@ -31,6 +31,11 @@ class TWinWyniki : public QDialog {
  public:
   // Back to what the window showed before a first compute, when the design is replaced.
   void ClearResults();
+  // The yearly hot-water saving and the payback of the design's cost calculation; "b/d" without
+  // one. An unbuilt window shows them when it is next opened.
+  void ShowCostResults();
+  // The pollutants' reduction the design's calculator holds; "b/d" without one.
+  void ShowReductions();
   // "b/d" for every yearly reduction of a pollutant: none is computed for the design.
   void ClearReductions();
 

@@ -1,5 +1,8 @@
 // The report's payback chapter: the cost window's and the ecological calculator's results as
 // they show them, and the economic assumptions of the cost record.
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "engine/cost_sheet.h"
@@ -124,14 +127,9 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   }
 
   // The calculator's reduction while the inputs it was computed from stand.
-  const std::optional<EmissionReduction> reduction =
-      design.EcologySheet.Reduction(type, YearlySolarEnergy(design));
-  if (reduction) {
-    const float values[8] = {reduction->Co2,           reduction->So2,
-                             reduction->Pollutants[0], reduction->Pollutants[1],
-                             reduction->Pollutants[2], reduction->Pollutants[3],
-                             reduction->Pollutants[4], reduction->Pollutants[5]};
-    for (int i = 0; i < 8; ++i) t.Emissions[i] = GeneralText(values[i], 5, 2);
+  if (const std::optional<EmissionReduction> reduction = DesignReduction(design)) {
+    const std::array<std::string, 8> texts = ReductionTexts(*reduction);
+    std::copy(texts.begin(), texts.end(), std::begin(t.Emissions));
   } else {
     for (std::string& emission : t.Emissions) emission = kNotComputed;
   }

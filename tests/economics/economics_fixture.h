@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "economics/fuel_table.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/cost_sheet.h"
 #include "engine/vindargast2.h"
 #include "report/Wyniki.h"
 
@@ -38,6 +40,16 @@ inline void EnterComputeBasics(platform::FormUi<Ui::TWinKoszty>& ui, const char*
   ui().ElataEksploatacji->setText(years);
   ui().EKosztZakupuNetto->setText("1");
   ui().ESprawnoscProcesu->setText("100");
+}
+
+// The loan's subsidy the design's sheet holds for its terms as they stand; 0 without one.
+inline float HeldNetSubsidy() {
+  const std::optional<costs::LoanOutcome> loan = Engine.Sheet.Loan();
+  return loan ? loan->result.NetSubsidy : 0.0f;
+}
+inline float HeldGrossSubsidy() {
+  const std::optional<costs::LoanOutcome> loan = Engine.Sheet.Loan();
+  return loan ? loan->result.GrossSubsidy : 0.0f;
 }
 
 // No cost item in the design, so that a test's items make its totals.

@@ -110,7 +110,7 @@ TEST_F(KosztySheetTest, ATypedGrossTotalIsTheLoansBase) {
   EnterLoanTerms(ui, "40");
   ui().ButtonDotacja->click();
   EXPECT_EQ(ui().DotacjaBrutto->text(), "8000.00");
-  EXPECT_EQ(window.GrossSubsidy, 8000.0f);
+  EXPECT_EQ(HeldGrossSubsidy(), 8000.0f);
   ExpectEditsShowTheSheet(window);
   window.hide();
 }
@@ -229,7 +229,7 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   dialogs.ExpectBox("Uwaga", QString::fromUtf8(kNoVat), platform::Icon::Warning);
   ui().ButtonDotacja->click();
   EXPECT_EQ(dialogs.Pending(), 0u);
-  EXPECT_EQ(window.GrossSubsidy, 0.0f);
+  EXPECT_EQ(HeldGrossSubsidy(), 0.0f);
 
   // A rate typed again computes.
   ui().Evat->setText("8");

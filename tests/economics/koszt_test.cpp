@@ -462,29 +462,22 @@ TEST_F(KosztyTest, SubsidisedLoanByTaxScale) {
     EXPECT_EQ(ui().KosztyKredytu->text().toStdString(),
               FixedText(200 + before + after + 100, 7, 2));
     const double net = gross - ReadFloat(c.tax) - 200 - before - after - 100;
-    EXPECT_NEAR(window.NetSubsidy, net, 0.01);
+    EXPECT_NEAR(HeldNetSubsidy(), net, 0.01);
     EXPECT_EQ(ui().DotacjaNetto->text().toStdString(), FixedText(net, 7, 2));
   }
 }
 
 // What the loan block keeps and shows.
-std::vector<float> LoanValues(const TWinKoszty& w) {
-  return {w.EligibleCost,
-          w.CollectorAreaTotal,
-          w.GrossSubsidy,
-          w.SubsidyPercent,
-          w.LoanAmount,
-          w.LoanInterestRate,
-          w.LoanCommissionRate,
-          w.OtherLoanCosts,
-          w.LoanMonths,
-          w.WaitingMonths,
-          w.TaxRate,
-          w.LoanCommission,
-          w.InterestBeforeSubsidy,
-          w.InterestAfterSubsidy,
-          w.SubsidyTax,
-          w.NetSubsidy};
+std::vector<float> LoanValues() {
+  const std::optional<costs::LoanOutcome> loan = Engine.Sheet.Loan();
+  if (!loan) return {};
+  const LoanTerms& t = loan->reading.terms;
+  const LoanResult& r = loan->result;
+  return {t.CollectorArea, t.EligibleCost,          t.SubsidyPercent,       t.LoanAmount,
+          t.InterestRate,  t.CommissionRate,        t.OtherCosts,           t.LoanMonths,
+          t.WaitingMonths, r.EligibleCost,          r.GrossSubsidy,         r.TaxRate,
+          r.Commission,    r.InterestBeforeSubsidy, r.InterestAfterSubsidy, r.SubsidyTax,
+          r.NetSubsidy};
 }
 QStringList LoanTexts(const platform::FormUi<Ui::TWinKoszty>& ui) {
   return {ui().KosztyKwalifikowane->text(), ui().DotacjaBrutto->text(), ui().KosztyKredytu->text(),
@@ -514,8 +507,8 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     EnterLoan(ui, "40");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
     ui().CheckDotacjaNFOSIGW->setChecked(true);
-    ASSERT_EQ(ui().DotacjaNetto->text().toStdString(), FixedText(window.NetSubsidy, 7, 2));
-    const std::vector<float> values = LoanValues(window);
+    ASSERT_EQ(ui().DotacjaNetto->text().toStdString(), FixedText(HeldNetSubsidy(), 7, 2));
+    const std::vector<float> values = LoanValues();
     const QStringList texts = LoanTexts(ui);
 
     const QString emptied = c.edit ? (ui().*c.edit)->text() : QString();
@@ -539,7 +532,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     } else {
       ui().ComboStawkiPodatku->setCurrentIndex(0);
     }
-    EXPECT_EQ(LoanValues(window), values);
+    EXPECT_EQ(LoanValues(), values);
     EXPECT_EQ(LoanTexts(ui).mid(1), texts.mid(1));
   }
 }
@@ -550,13 +543,13 @@ TEST_F(KosztyTest, UntickingTheLoanClearsItsResults) {
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
   ui().CheckDotacjaNFOSIGW->setChecked(true);
-  EXPECT_NE(window.NetSubsidy, 0);
+  EXPECT_NE(HeldNetSubsidy(), 0);
 
   ui().CheckDotacjaNFOSIGW->setChecked(false);
   EXPECT_FALSE(Engine.Sheet.Ticked(costs::Option::Loan));
   EXPECT_FALSE(ui().ProcentDotacji->isEnabled());
-  EXPECT_EQ(window.NetSubsidy, 0);
-  EXPECT_EQ(window.GrossSubsidy, 0);
+  EXPECT_EQ(HeldNetSubsidy(), 0);
+  EXPECT_EQ(HeldGrossSubsidy(), 0);
   for (QLineEdit* edit :
        {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
     EXPECT_EQ(edit->text(), "0");
@@ -594,7 +587,7 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
     for (QLineEdit* edit :
          {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
       EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
-    EXPECT_EQ(window.NetSubsidy, 0);
+    EXPECT_EQ(HeldNetSubsidy(), 0);
 
     if (c.edit == &Ui::TWinKoszty::KosztyKwalifikowane) {
       // The showing gave the eligible cost of the gross total: the next term missing is named.
@@ -621,7 +614,7 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
   window.show();
   window.hide();
   EXPECT_EQ(ui().DotacjaBrutto->text(), "10000.00");
-  EXPECT_GT(window.NetSubsidy, 0);
+  EXPECT_GT(HeldNetSubsidy(), 0);
 }
 
 TEST_F(KosztyTest, ChoosingAHeatingTypeSetsCaptionsDataAndTheCalculatorsFuel) {
@@ -731,7 +724,7 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
   ui().CheckDotacjaNFOSIGW->setChecked(true);
   EXPECT_TRUE(ui().ButtonDotacja->isEnabled());
   EXPECT_TRUE(ui().PowKolektorow->isEnabled());
-  const float net = window.NetSubsidy;
+  const float net = HeldNetSubsidy();
   ASSERT_GT(net, 0);
 
   EnterComputeBasics(ui, "10");
@@ -741,7 +734,6 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
 
   ui().CheckDotacjaNFOSIGW->setChecked(false);
   EXPECT_FALSE(ui().ButtonDotacja->isEnabled());
-  window.NetSubsidy = net;  // whatever the block still holds, it counts no more
   ui().BitBtn1->click();
   EXPECT_EQ(ui().Edit9->text(), "20000.00");
 }
@@ -859,7 +851,7 @@ TEST_F(KosztyTest, TheLoanFollowsAGrossTotalChangedInTheOpenWindow) {
   EXPECT_EQ(ui().KosztyKwalifikowane->text(), "24400.00");
   EXPECT_EQ(ui().WysokoscKredytu->text(), "24400.00");
   EXPECT_EQ(ui().DotacjaBrutto->text(), "b/d");  // computed for the gross total before
-  EXPECT_EQ(window.NetSubsidy, 0);
+  EXPECT_EQ(HeldNetSubsidy(), 0);
 
   // Amounts the user typed stay while the gross total stays, and go with it.
   Type(ui().KosztyKwalifikowane, "15000.00");
@@ -916,25 +908,25 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   for (QLineEdit* edit :
        {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
     EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
-  EXPECT_EQ(window.NetSubsidy, 0);
+  EXPECT_EQ(HeldNetSubsidy(), 0);
   EXPECT_EQ(ui().EOkresZwrotu->text(), "b/d");  // computed with the subsidy taken away
 
   // "OBLICZ" counts the subsidy of this gross total.
   ui().BitBtn1->click();
   EXPECT_EQ(ui().DotacjaBrutto->text(), "9760.00");  // 40 % of 24400
-  ASSERT_GT(window.NetSubsidy, 0);
+  ASSERT_GT(HeldNetSubsidy(), 0);
   // The net total counts (EnterComputeBasics).
-  EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - window.NetSubsidy, 10, 2));
+  EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - HeldNetSubsidy(), 10, 2));
   EXPECT_TRUE(Engine.Costs.ResultsComputed);
   window.hide();
 
   // A design replaced (a project opened, a set accepted) takes the subsidy of the one before.
-  const float net = window.NetSubsidy;
+  const float net = HeldNetSubsidy();
   window.ClearResults();
   EXPECT_EQ(ui().DotacjaNetto->text(), "b/d");
-  EXPECT_EQ(window.NetSubsidy, 0);
+  EXPECT_EQ(HeldNetSubsidy(), 0);
   window.BitBtn1Click();
-  EXPECT_EQ(window.NetSubsidy, net);
+  EXPECT_EQ(HeldNetSubsidy(), net);
 }
 
 TEST_F(KosztyTest, PumpElectricityIsTypedWhileItsBoxIsTicked) {

@@ -121,7 +121,7 @@ TEST_F(ProjectCommandsTest, AnOpenedDesignWithTheLoanOnShowsItsCostWindowWithout
   EXPECT_EQ(Engine.Costs.NfosigwSubsidyOn, 1);
   for (const QLineEdit* edit : {k.DotacjaBrutto, k.KosztyKredytu, k.PodatekDotacja, k.DotacjaNetto})
     EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
-  EXPECT_EQ(WinKoszty->NetSubsidy, 0);
+  EXPECT_FALSE(Engine.Sheet.Loan());
   EXPECT_EQ(k.ProcentDotacji->text(), "45");
   // The design as it was; the eligible cost the file left empty is the gross total's now.
   std::string after = Write("po.xml");

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -44,10 +45,31 @@ TEST(ReaderLayers, TheReportAndTheProjectFileNameNoFormNorWindowOfTheEconomicDes
   }
 }
 
-// The scan finds what it looks for.
+// The cost window, the fittings window and the ecological calculator show the design and write
+// nothing into another window: the main window and the results window show the economic results
+// from the design themselves.
+TEST(ReaderLayers, TheEconomicWindowsReachNoOtherWindowsWidgets) {
+  const std::regex otherWindowsWidgets(R"(\b(Form[0-9]|Win[A-Za-z]+)->ui\(\))");
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(VINDARGAST_SOURCE) / "economics")) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    ++files;
+    const std::string text = Contents(entry.path());
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(text, found, otherWindowsWidgets))
+        << entry.path() << " reaches " << found.str();
+  }
+  EXPECT_GT(files, 0);
+}
+
+// The scans find what they look for.
 TEST(ReaderLayers, TheScanFindsAWindowNamedInASource) {
   const std::string text = Contents(std::filesystem::path(VINDARGAST_SOURCE) / "app/windows.h");
   EXPECT_NE(text.find("WinKoszty"), std::string::npos);
+  const std::string menu =
+      Contents(std::filesystem::path(VINDARGAST_SOURCE) / "main/vindargast_menu.cpp");
+  EXPECT_TRUE(std::regex_search(menu, std::regex(R"(\b(Form[0-9]|Win[A-Za-z]+)->ui\(\))")));
 }
 
 }  // namespace
