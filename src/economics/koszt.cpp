@@ -72,11 +72,6 @@ std::string General(double value, int digits) {
   return GeneralText(value, digits, 2);
 }
 
-// Stores the number a text holds; a text that is no number (yet) changes nothing.
-void StoreIfNumber(const std::string& text, float& value) {
-  if (ReadsAsFloat(text)) value = ::ReadFloat(text);
-}
-
 }  // namespace
 
 TWinKoszty::TWinKoszty(QWidget* parent) : QDialog(parent) {
@@ -188,8 +183,7 @@ std::vector<std::pair<QCheckBox*, costs::Option>> TWinKoszty::BoundOptions() con
 }
 
 void TWinKoszty::Forward(const Bound& bound) {
-  // The sheet took a file's texts when it was opened, its amounts against the design as opened.
-  // The waiting steps show what was written then, and store nothing.
+  // The sheet's own texts being shown (a refresh, an open, the build) are no typing.
   if (refreshing_ || forwardFile_ || building_) return;
   costs::CostSheet& sheet = Engine.Sheet;
   const std::string text = bound.edit->text().toStdString();
@@ -522,7 +516,7 @@ bool TWinKoszty::StoreCostItem(const CostItem& cost) {
 }
 
 void TWinKoszty::CostItemChange(int item) {
-  // A waiting step shows the item and the total as they were.
+  // The build shows the item the design holds.
   if (building_) return;
   const CostItem cost = CostItems()[item];
   if (cost.edit->text().isEmpty()) return;
@@ -695,10 +689,6 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
   costs.TypOgrzewania = type;
   costs.FuelName = FuelCell(type, 1).toStdString();  // the window's own writes it again when built
   Engine.Sheet.ChooseHeating(type, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(type)]));
-  // The design holds the fuel's data at once, as typed ones: a save or the report of a window
-  // never shown reads them.
-  StoreIfNumber(FuelCell(type, 2).toStdString(), costs.WartoscOpalowa);
-  StoreIfNumber(FuelCell(type, 4).toStdString(), costs.Efficiency());
   // Unbuilt, the window shows the fuel when its widgets are built.
   if (!ui.Built()) return;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);
@@ -708,10 +698,16 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
 }
 
 void TWinKoszty::ShowFuelData(int32_t row) {
-  ui().EKosztZakupu->setText(FuelCell(row, 3));
-  Refresh();  // the net price of the catalogue's gross one
-  ui().EWartoscOpalowa->setText(FuelCell(row, 2));
-  ui().ESprawnoscProcesu->setText(FuelCell(row, 4));
+  {
+    // The sheet took the row's data: they are shown, not typed.
+    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
+    for (const Bound& bound : BoundEdits()) {
+      if (bound.field == costs::Field::FuelPriceGross ||
+          bound.field == costs::Field::FuelPriceNet ||
+          bound.field == costs::Field::CalorificValue || bound.field == costs::Field::Efficiency)
+        SetText(bound.edit, Engine.Sheet.At(bound.field).text);
+    }
+  }
   Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
 }
 

@@ -1,7 +1,8 @@
 // The cost window: the installation's cost items and VAT, the conventional heating that solar
 // heat replaces with its fuel data, the economic assumptions, the direct subsidy and the subsidised
-// loan of the environmental fund. The items, options and fuel data live in Engine and its cost
-// record Engine.Costs; the window shows them again each time it is shown.
+// loan of the environmental fund. The items live in Engine, the inputs and boxes in its cost sheet
+// Engine.Sheet; the window shows them, and its "OBLICZ" commits what it read to the cost record
+// Engine.Costs.
 #pragma once
 
 #include <QDialog>
@@ -45,8 +46,8 @@ class TWinKoszty : public QDialog {
   void ERocznyWzrostCenChange();
   void ERocznyWzrostCenExit();
   void Edit2Change();
-  // A row of the fuel catalogue in the fuel edits (gross price, with the net one while the net
-  // total counts; calorific value; efficiency) and its name in the cost record.
+  // The fuel data the sheet took from a row of the fuel catalogue (gross and net price, calorific
+  // value, efficiency) in their edits, and the row's name in the cost record.
   void ShowFuelData(int32_t row);
   void ComboRodzajOgrzewaniaSelect(int index);
   void ComboRodzajOgrzewaniaChange();
@@ -70,16 +71,15 @@ class TWinKoszty : public QDialog {
   // counted the one before read "b/d" until the next.
   void PumpCostChanged();
 
-  // A project opened into the design: a window already built shows the sheet's inputs the file
-  // gives, set as the user would; one whose widgets wait shows them when they are built.
+  // A project opened into the design: a window already built shows the sheet's inputs; one whose
+  // widgets wait shows them when they are built.
   void ShowOpenedDesign();
 
   // The loan block's edits as a project file lists them.
   std::array<QLineEdit*, 9> LoanEdits() const;
 
   // The design's heating type (the one choice of this window and the calculator), its unit
-  // captions, calorific value and efficiency (or COP) and its name, as the showing shows them
-  // last; the report reads them so, shown or not.
+  // captions, and the calorific value and efficiency (or COP) the sheet holds for it.
   void ShowHeatingTypeOfCalculator();
   // The user chose another heating type in the ecological calculator: the window takes the fuel's
   // own price, calorific value and efficiency (or COP), as a choice in its own list gives them, so
@@ -131,7 +131,7 @@ class TWinKoszty : public QDialog {
   // were computed from changes, and stand again when it is back.
   void FollowHeldResults();
   void ShowHeldResults(const costs::CostResults& results);
-  // The results' figures into the cost record, which the report and a save read.
+  // The results' figures into the cost record.
   static void StoreResults(const costs::CostResults& results);
   static void StoreLifetimeSums(const LifetimeSums& sums);
   // "Przelicz Dotację": false when a term is missing, the last complete subsidy standing. Asked

@@ -489,9 +489,8 @@ void TForm1::BitBtn11Click() {
       {w.StaticText69, Engine.PoolCoverage, 3, 3},
       {w.StaticText70, Engine.YieldPerSquareMetre, 4, 10},
   });
-  // A payback of 0 would read as paid back within the first year.
-  w.StaticText73->setText(Engine.Costs.ResultsComputed ? General(Engine.Costs.PaybackYears, 3, 1)
-                                                       : QStringLiteral("b/d"));
+  // The cost calculation's saving and payback, as the results window shows them of the design.
+  WinWyniki->ShowCostResults();
 
   WinWyniki->exec();
 }

@@ -91,8 +91,9 @@ TEST(WindowSize, EveryWindowIsUsableOnA1366x768Screen) {
       EXPECT_GE(contents->height(), contents->sizeHint().height());
       // A scroll bar's breadth is added across rather than taken from the contents.
       const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-      if (contents->width() + bar <= free.width())
+      if (contents->width() + bar <= free.width()) {
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+      }
     }
     if (!shown) window->hide();
   }

@@ -377,7 +377,9 @@ TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {
     EXPECT_EQ(ui().StaticText12->text(), expected);
     EXPECT_EQ(Form1->ui().Label91->text(), expected);
     EXPECT_EQ(platform::Cell(results.ui().tabZanieczyszczenia, 1, 0), expected);
-    if (!c.caption) EXPECT_NE(expected, "earlier");
+    if (!c.caption) {
+      EXPECT_NE(expected, "earlier");
+    }
   }
 
   // Zero where the formulas divide: the engine's message, and again no result.

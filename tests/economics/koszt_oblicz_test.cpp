@@ -398,7 +398,9 @@ TEST_F(KosztyObliczTest, AFuelChosenInTheCalculatorBringsItsOwnDataAndTakesTheRe
   EXPECT_EQ(ui().ESprawnoscProcesu->text(), FuelText(2, 4));
   EXPECT_EQ(Engine.Costs.FuelName, "Paliwo 2");
   EXPECT_EQ(Engine.NazwaPaliwa, 2);
-  EXPECT_FLOAT_EQ(Engine.Costs.SprawnoscProcesu, 2.04f);
+  // The design's sheet holds the fuel's data; the record what the last "OBLICZ" read.
+  EXPECT_EQ(Engine.Sheet.At(costs::Field::Efficiency).text, FuelText(2, 4).toStdString());
+  EXPECT_EQ(Engine.Sheet.At(costs::Field::CalorificValue).text, FuelText(2, 2).toStdString());
   ExpectNoResults(ui());
 
   ui().EKosztZakupuNetto->setText("812.37");

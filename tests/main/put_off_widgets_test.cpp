@@ -37,19 +37,6 @@ bool Unbuilt(const QWidget& window) {
   return window.findChildren<QWidget*>().isEmpty();
 }
 
-// Every text, tick and enabled state of a window's widgets.
-QStringList State(const QWidget& window) {
-  QStringList state;
-  for (const QLineEdit* edit : window.findChildren<QLineEdit*>())
-    state << edit->objectName() + "=" + edit->text() + (edit->isEnabled() ? "" : " (off)");
-  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
-    state << button->objectName() + (button->isChecked() ? " ticked" : "") +
-                 (button->isEnabled() ? "" : " (off)");
-  for (const QLabel* label : window.findChildren<QLabel*>())
-    state << label->objectName() + "=" + label->text() + (label->isHidden() ? " (hidden)" : "");
-  return state;
-}
-
 class PutOffWidgetsTest : public SelectionTest {};
 
 // What a device window shows of its first panel.

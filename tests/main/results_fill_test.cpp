@@ -193,13 +193,19 @@ TEST_F(ResultsFillTest, LocationIsTheDesignsNotTheLocationGrids) {
   EXPECT_EQ(Results().StaticText26->text(), "49.3");
 }
 
-// The pollutant grid and the savings belong to the calculators: the command leaves them.
+// The pollutant grid belongs to the ecological calculator: the command leaves it. The saving is
+// the design's cost calculation's, whatever text the window held: "b/d" without one.
 TEST_F(ResultsFillTest, CalculatorsResultsStayAsTheyWere) {
   Results().StaticText71->setText("777");
   platform::SetCell(Results().tabZanieczyszczenia, 1, 0, "1234");
+  Engine.Costs.ClearResults();
   ShowResults();
-  EXPECT_EQ(Results().StaticText71->text(), "777");
+  EXPECT_EQ(Results().StaticText71->text(), "b/d");
   EXPECT_EQ(Text(Results().tabZanieczyszczenia, 1, 0), "1234");
+  Engine.Costs.ResultsComputed = true;
+  Engine.Costs.AverageHotWaterSavings = 3356.725f;
+  ShowResults();
+  EXPECT_EQ(Results().StaticText71->text(), "3356.73");
 }
 
 }  // namespace
