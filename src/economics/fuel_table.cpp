@@ -6,11 +6,11 @@
 namespace economics {
 
 int32_t FuelRowCount() {
-  return static_cast<int32_t>(Form1->FuelCatalogue.Rows.size());
+  return static_cast<int32_t>(Catalogues.FuelCatalogue.Rows.size());
 }
 
 QString FuelCell(int32_t row, int32_t col) {
-  return FuelCell(Form1->FuelCatalogue.Rows, row, col);
+  return FuelCell(Catalogues.FuelCatalogue.Rows, row, col);
 }
 
 QString FuelCell(const CatalogueRows& rows, int32_t row, int32_t col) {
@@ -20,7 +20,7 @@ QString FuelCell(const CatalogueRows& rows, int32_t row, int32_t col) {
 }
 
 void FillFuelCombo(QComboBox* combo) {
-  FillFuelCombo(combo, Form1->FuelCatalogue.Rows);
+  FillFuelCombo(combo, Catalogues.FuelCatalogue.Rows);
 }
 
 void FillFuelCombo(QComboBox* combo, const CatalogueRows& rows) {

@@ -1,5 +1,5 @@
-// The fuel catalogue (Form1->FuelCatalogue) as the cost window and the ecological calculator read
-// it: row k is heating type k, its texts are copied into the windows as stored.
+// The fuel catalogue (Catalogues.FuelCatalogue) as the cost window and the ecological calculator
+// read it: row k is heating type k, its texts are copied into the windows as stored.
 #pragma once
 
 #include <QComboBox>

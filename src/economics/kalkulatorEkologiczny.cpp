@@ -111,7 +111,7 @@ void TWinKalkulatorEkologiczny::ConnectHandlers() {
 void TWinKalkulatorEkologiczny::FormCreate() {
   // The design holds the first fuel's inputs at once: a save or the report of a window never
   // shown reads them, and a project opened before the first showing keeps its own.
-  const CatalogueRows& fuels = Form1->FuelCatalogue.Rows;
+  const CatalogueRows& fuels = Catalogues.FuelCatalogue.Rows;
   if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);
 }
 
@@ -191,7 +191,7 @@ void TWinKalkulatorEkologiczny::ApplyFuelLayout(int32_t type) {
 }
 
 void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type) {
-  const CatalogueRows& fuels = Form1->FuelCatalogue.Rows;
+  const CatalogueRows& fuels = Catalogues.FuelCatalogue.Rows;
   if (type >= 0 && type <= kLastHeatingType && static_cast<size_t>(type) < fuels.size()) {
     // The catalogue's values replace whatever the boiler radio's handler loads.
     Engine.EcologySheet.Choose(type, fuels[size_t(type)]);

@@ -94,7 +94,7 @@ void TWinKoszty::BuildForm() {
   {
     // The widgets show the design as it stands now; the handlers their texts set store nothing.
     const QScopedValueRollback<bool> building(building_, true);
-    economics::FillFuelCombo(ui().ComboRodzajOgrzewania, Form1->FuelCatalogue.Rows);
+    economics::FillFuelCombo(ui().ComboRodzajOgrzewania, Catalogues.FuelCatalogue.Rows);
     ShowCostItems();
     ShowSheetInputs();
     ShowHeatingTypeOfCalculator();
@@ -396,8 +396,8 @@ void TWinKoszty::FormCreate() {
   Engine.CenaKolektory = ::ReadFloat(ShortestText(Engine.CenaKolektory));
   // The design's totals and fuel data are the row's at once.
   FollowDesignBasis();
-  if (row >= 0 && static_cast<size_t>(row) < Form1->FuelCatalogue.Rows.size())
-    Engine.Sheet.ChooseHeating(row, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(row)]));
+  if (row >= 0 && static_cast<size_t>(row) < Catalogues.FuelCatalogue.Rows.size())
+    Engine.Sheet.ChooseHeating(row, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[size_t(row)]));
 }
 
 void TWinKoszty::showEvent(QShowEvent* event) {
@@ -676,7 +676,7 @@ void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
     Engine.Costs.TypOgrzewania = index;
   }
   if (index < 0 || index >= economics::FuelRowCount()) return;
-  Engine.Sheet.ChooseHeating(index, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(index)]));
+  Engine.Sheet.ChooseHeating(index, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[size_t(index)]));
   ShowFuelData(index);
 }
 
@@ -688,7 +688,7 @@ void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
   Engine.NazwaPaliwa = type;
   costs.TypOgrzewania = type;
   costs.FuelName = FuelCell(type, 1).toStdString();  // the window's own writes it again when built
-  Engine.Sheet.ChooseHeating(type, costs::FuelRowOf(Form1->FuelCatalogue.Rows[size_t(type)]));
+  Engine.Sheet.ChooseHeating(type, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[size_t(type)]));
   // Unbuilt, the window shows the fuel when its widgets are built.
   if (!ui.Built()) return;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);

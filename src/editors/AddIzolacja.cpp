@@ -213,7 +213,7 @@ void TWinAddIzolacja::BitBtn1Click() {
   ReloadTable();
   LoadDocument();
   if (tableLoaded) {
-    ++MainCatalogues().DeviceCount;
+    ++Catalogues.DeviceCount;
     Engine.CataloguesChanged = 1;
     FillList();
   }
@@ -365,7 +365,7 @@ void TWinAddIzolacja::ChangeRow(int index) {
   LoadDocument();
   ReloadTable();
   xml::Document scratch;
-  LoadCatalogueTable(scratch, MainCatalogues().ThicknessCatalogue, kThicknessFile);
+  LoadCatalogueTable(scratch, Catalogues.ThicknessCatalogue, kThicknessFile);
   // The list shows the changed symbol at once, the changed kind still selected.
   FillList();
   SelectListedId(id);
@@ -413,7 +413,7 @@ bool TWinAddIzolacja::DeleteRow(int index) {
     return failed("Wystapił błąd podczas usuwania danych");
   }
   xml::Document scratch;
-  LoadCatalogueTable(scratch, MainCatalogues().ThicknessCatalogue, kThicknessFile);
+  LoadCatalogueTable(scratch, Catalogues.ThicknessCatalogue, kThicknessFile);
   ReloadTable();
   LoadDocument();
   FillList();

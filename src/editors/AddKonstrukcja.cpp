@@ -51,7 +51,7 @@ void TWinAddKonstrukcja::TableChanged(bool rowAdded) {
   if (!rowAdded || !WinIzolacja) return;
   QComboBox* combo = WinIzolacja->ui().ComboWyborKonstrukcji;
   combo->clear();
-  for (const std::vector<std::string>& row : MainCatalogues().StructureCatalogue.Rows)
+  for (const std::vector<std::string>& row : Catalogues.StructureCatalogue.Rows)
     combo->addItem(QString::fromStdString(row.size() > 2 ? row[2] : std::string()));
   combo->setCurrentIndex(-1);
 }

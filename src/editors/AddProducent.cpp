@@ -46,7 +46,7 @@ QString TWinAddProducent::DeleteQuestion() const {
 // The producer lists, from which the device editors fill their producer combos, follow the table,
 // and so do the combos of the editors, of which the modeless ones may be open meanwhile.
 void TWinAddProducent::TableChanged(bool /*rowAdded*/) {
-  MainCatalogues().BuildProducerLists();
+  Catalogues.BuildProducerLists();
   CatalogueEditorFrame* const editors[] = {WinAddZasobnik,   WinAddKolektor, WinAddSterownik,
                                            WinAddNaczynie,   WinAddPompa,    WinAddIzolacja,
                                            WinAddKonstrukcja};

@@ -30,10 +30,6 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 }  // namespace
 
-CCatalogues& MainCatalogues() {
-  return *Form1;
-}
-
 void PrepareTitledGrid(QTableWidget* grid, int defaultColumnWidth, int defaultRowHeight,
                        int headingRows) {
   grid->horizontalHeader()->hide();
@@ -125,7 +121,7 @@ void CatalogueEditorFrame::FileReplaced() {
 }
 
 bool CatalogueEditorFrame::TableLoaded() const {
-  return !(MainCatalogues().*parameters_.table).Rows.empty();
+  return !(Catalogues.*parameters_.table).Rows.empty();
 }
 
 bool CatalogueEditorFrame::IsVendorRow(int row) const {
@@ -174,7 +170,7 @@ void CatalogueEditorFrame::FillList(const CatalogueListing& listing) {
 
 void CatalogueEditorFrame::FillProducerCombo() {
   if (!producers_) return;
-  const CCatalogues& catalogues = MainCatalogues();
+  const CCatalogues& catalogues = Catalogues;
   const QString text = producers_->currentText();
   producers_->clear();
   const int count = std::min<int>(catalogues.ProducerCatalogue.RowCount,
@@ -348,7 +344,7 @@ bool CatalogueEditorFrame::NumbersValid() {
 
 void CatalogueEditorFrame::ReloadTable() {
   xml::Document scratch;
-  LoadCatalogueTable(scratch, MainCatalogues().*parameters_.table, parameters_.fileName);
+  LoadCatalogueTable(scratch, Catalogues.*parameters_.table, parameters_.fileName);
 }
 
 // Saves the editor's document whole or not at all; after a failed save the document is read
@@ -374,7 +370,7 @@ void CatalogueEditorFrame::AddRow() {
   const int32_t largest = LargestCatalogueId(Document);
   if (!editors::IdLeftAfter(largest, FileBaseName())) return;
   RowBuffer[0] = General15(static_cast<double>(largest) + 1);
-  CCatalogueTable& table = MainCatalogues().*parameters_.table;
+  CCatalogueTable& table = Catalogues.*parameters_.table;
   try {
     AppendCatalogueRow(Document, parameters_.fileName, RowBuffer, table.ColumnCount);
   } catch (...) {
@@ -384,7 +380,7 @@ void CatalogueEditorFrame::AddRow() {
   ReloadTable();
   LoadDocument();
   if (CountsAsDevice()) {
-    ++MainCatalogues().DeviceCount;
+    ++Catalogues.DeviceCount;
     Engine.CataloguesChanged = 1;
   }
   shownId_ = RowBuffer[0];  // the fields keep their texts, the new record's
@@ -499,7 +495,7 @@ void CatalogueEditorFrame::DeleteSelected() {
   const bool removed = DeleteRow(index);
   if (!CountsAsDevice()) return;
   Engine.CataloguesChanged = 1;
-  if (removed) --MainCatalogues().DeviceCount;
+  if (removed) --Catalogues.DeviceCount;
 }
 
 bool CatalogueEditorFrame::DeleteRow(int index) {
@@ -579,7 +575,7 @@ void CatalogueEditorFrame::ProducerSelected(int index) {
   BuildWidgets();
   if (!producers_ || index < 0 || index >= producers_->count()) return;
   const std::vector<std::string>* producer =
-      FindProducer(MainCatalogues(), producers_->itemText(index).toStdString());
+      FindProducer(Catalogues, producers_->itemText(index).toStdString());
   if (!producer) return;  // deleted since the combo was filled
   if (producerWebPage_ && producer->size() > 2)
     producerWebPage_->setText(QString::fromStdString((*producer)[2]));

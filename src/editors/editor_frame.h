@@ -25,9 +25,6 @@ class QPushButton;
 class QTableWidget;
 class QWidget;
 
-// The main window's catalogue tables, which every editor keeps equal to its file.
-CCatalogues& MainCatalogues();
-
 // Prepares a string grid whose row 0 and column 0 hold titles: no headers and no scroll bars, an
 // item in every cell so that the (column, row) helpers reach each one, the title cells read-only,
 // and the cells painted as the editors' grids are drawn (odd rows light blue, the texts centred;
@@ -45,7 +42,7 @@ class CatalogueEditorFrame : public QDialog {
  public:
   struct Parameters {
     const char* fileName;                 // relative to the working folder
-    CCatalogueTable CCatalogues::*table;  // the main window's table of the same file
+    CCatalogueTable CCatalogues::*table;  // the run's catalogue table of the same file
     int listColumn;                       // the column the list shows
     int flagColumn;                       // origin flag: "1" vendor record, "0" the user's
   };
@@ -113,7 +110,7 @@ class CatalogueEditorFrame : public QDialog {
 
   // The editor's own copy of the catalogue file, held only while a command runs: between
   // commands the editor keeps only its list. Record element i, list entry i and row i of the
-  // main window's table are the same record, since all three follow the file order.
+  // run's catalogue table are the same record, since all three follow the file order.
   xml::Document Document;
   xml::Element Root;
   std::vector<xml::Element> RowNodes;
@@ -143,7 +140,7 @@ class CatalogueEditorFrame : public QDialog {
   void BindFrame(QListWidget* list, QComboBox* producers, QPlainTextEdit* description,
                  QLabel* counter);
 
-  // The frame's part of building the widgets: reads the file and, when the main window's table
+  // The frame's part of building the widgets: reads the file and, when the run's catalogue table
   // was loaded, lists the records and fills the producer combo; the description starts empty.
   void CreateFrame();
 
@@ -170,7 +167,7 @@ class CatalogueEditorFrame : public QDialog {
   virtual QString VendorChangeText() const;
   virtual QString InUseText() const;
   virtual QString DeleteQuestion() const;
-  // Runs once the main window's table follows a changed file (an added row, or a deleted or
+  // Runs once the run's catalogue table follows a changed file (an added row, or a deleted or
   // changed one), for what is derived from the table.
   virtual void TableChanged(bool /*rowAdded*/) {}
   // Checks of the fields' values before writing; false stops the add or change after the check's
@@ -224,7 +221,7 @@ class CatalogueEditorFrame : public QDialog {
   // The warning that the catalogue file could not be read into the window ("UWAGA").
   void ReportUnreadable() const;
   void SelectListedId(const std::string& id);
-  // The main window's table read again from the file.
+  // The run's catalogue table read again from the file.
   void ReloadTable();
   QString FileBaseName() const;
   // The fields no longer hold a record's texts (an opening emptied them).

@@ -78,7 +78,7 @@ void TWinGrubosci::FormShow() {
 
 void TWinGrubosci::FillKinds() {
   ui().ComboBox1->clear();
-  const CCatalogueTable& insulation = MainCatalogues().InsulationCatalogue;
+  const CCatalogueTable& insulation = Catalogues.InsulationCatalogue;
   const int rows = std::min(insulation.RowCount, static_cast<int>(insulation.Rows.size()));
   for (int row = 0; row < rows; ++row) {
     const std::vector<std::string>& kind = insulation.Rows[size_t(row)];
@@ -158,7 +158,7 @@ void TWinGrubosci::btbDodajClick() {
     AppendRow(XMLGrubosc);
   }
   xml::Document scratch;
-  LoadCatalogueTable(scratch, MainCatalogues().ThicknessCatalogue, kThicknessFile);
+  LoadCatalogueTable(scratch, Catalogues.ThicknessCatalogue, kThicknessFile);
 }
 
 void TWinGrubosci::AppendRow(xml::Document& document) {

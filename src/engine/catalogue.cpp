@@ -421,6 +421,8 @@ const std::array<CCatalogues::Entry, 11> CCatalogues::Files = {{
 
 CCatalogues::CCatalogues() = default;
 
+CCatalogues Catalogues;
+
 void CCatalogues::ComputeDeviceCount() {
   DeviceCount = TankCatalogue.RowCount + CollectorCatalogue.RowCount +
                 ControllerCatalogue.RowCount + VesselCatalogue.RowCount + PumpCatalogue.RowCount +

@@ -83,8 +83,9 @@ CatalogueListing ReadCatalogueListing(const std::string& fileName, int32_t listC
 std::optional<std::vector<std::string>> ReadCatalogueRecord(const std::string& fileName,
                                                             int32_t index);
 
-// The eleven catalogues the main window holds for the whole run, with the column-name lists of
-// the seven device catalogues and the two derived structures.
+// The eleven catalogues of the run, with the column-name lists of the seven device catalogues and
+// the two derived structures. One instance, `Catalogues`, is held beside `Engine`: the windows,
+// the editors, the set builder and the project file read it there, never through a window.
 struct CCatalogues {
   CCatalogues();
 
@@ -123,3 +124,7 @@ struct CCatalogues {
   void ComputeDeviceCount();
   void BuildProducerLists();
 };
+
+// The catalogues of the run: the main window's creation loads them from "Dane", the editors and
+// the catalogue update bring a table up to date after changing its file.
+extern CCatalogues Catalogues;

@@ -57,9 +57,9 @@ QString Millimetres(float thickness) {
 }  // namespace
 
 TWinIzolacja::TWinIzolacja(QWidget* parent) : TSelectionWindow(parent) {
-  insulation_ = MakePanel(Engine.SelectedInsulation.get(), Form1->InsulationCatalogue, 4,
+  insulation_ = MakePanel(Engine.SelectedInsulation.get(), Catalogues.InsulationCatalogue, 4,
                           {&CIzolacja::StronaProducenta});
-  structure_ = MakePanel(Engine.SelectedStructure.get(), Form1->StructureCatalogue, 2,
+  structure_ = MakePanel(Engine.SelectedStructure.get(), Catalogues.StructureCatalogue, 2,
                          {&CKonstrukcjaWsporcza::StronaProducenta});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
@@ -280,7 +280,7 @@ int TWinIzolacja::ListThicknesses(int32_t kind, bool fitHeight) {
 }
 
 TWinIzolacja::Thicknesses TWinIzolacja::ListedThicknesses(int32_t kind) {
-  return ThicknessesOf(Form1->ThicknessCatalogue, kind, Diameter().toStdString());
+  return ThicknessesOf(Catalogues.ThicknessCatalogue, kind, Diameter().toStdString());
 }
 
 void TWinIzolacja::ShowThicknesses(const Thicknesses& listed, bool fitHeight) {

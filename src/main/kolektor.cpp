@@ -12,7 +12,7 @@
 
 TWinKolektor::TWinKolektor(QWidget* parent) : TSelectionWindow(parent) {
   panel_ =
-      MakePanel(Engine.SelectedCollector.get(), Form1->CollectorCatalogue, 3,
+      MakePanel(Engine.SelectedCollector.get(), Catalogues.CollectorCatalogue, 3,
                 {&CKolektor::StronaProducenta, &CKolektor::Certyfikat, &CKolektor::WynikiBadan});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
@@ -51,7 +51,7 @@ void TWinKolektor::ComboWyborKolektoraSelect() {
   Form1->DesignChanged();          // the results on screen were computed with the collector before
   Form1->FollowHydraulicInputs();  // the collector's flow, pressure drop and water volume
   const std::vector<std::string>& row =
-      Form1->CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
+      Catalogues.CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
   SetStatusText(QString::fromStdString("Wybrano Kolektor: " + row[2] + ", " + row[3]));
   // Read after the choice is complete: an irradiance that is no number leaves the old chart.
   irradiance_ = ReadFloat(ui().Edit2->text().toStdString());

@@ -30,7 +30,7 @@ constexpr int kLatitudeColumn = 38;
 constexpr int kCityColumns = 39;  // the columns read; the origin flag is not used
 
 const std::vector<std::string>& CityRow(int row) {
-  return Form1->CityCatalogue.Rows[size_t(row)];
+  return Catalogues.CityCatalogue.Rows[size_t(row)];
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void TWinLokalizacja::BitBtn2Click() {
 }
 
 int TWinLokalizacja::CityRows() {
-  const CCatalogueTable& table = Form1->CityCatalogue;
+  const CCatalogueTable& table = Catalogues.CityCatalogue;
   return std::max(0, std::min(table.RowCount, int(table.Rows.size())));
 }
 

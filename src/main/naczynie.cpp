@@ -8,7 +8,7 @@
 #include "platform/guard.h"
 
 TWinNaczynie::TWinNaczynie(QWidget* parent) : TSelectionWindow(parent) {
-  panel_ = MakePanel(Engine.SelectedVessel.get(), Form1->VesselCatalogue, 2,
+  panel_ = MakePanel(Engine.SelectedVessel.get(), Catalogues.VesselCatalogue, 2,
                      {&CNaczynie::StronaProducenta});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });

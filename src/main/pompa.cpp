@@ -7,7 +7,7 @@
 #include "platform/guard.h"
 
 TWinPompa::TWinPompa(QWidget* parent) : TSelectionWindow(parent) {
-  panel_ = MakePanel(Engine.SelectedPump.get(), Form1->PumpCatalogue, 2,
+  panel_ = MakePanel(Engine.SelectedPump.get(), Catalogues.PumpCatalogue, 2,
                      {&CPompaObiegowa::StronaProducenta, &CPompaObiegowa::Certyfikat});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });

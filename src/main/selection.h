@@ -35,7 +35,7 @@ struct DevicePanel {
   QComboBox* combo = nullptr;
   QTableWidget* grid = nullptr;
   QPlainTextEdit* memo = nullptr;
-  const CCatalogueTable* table = nullptr;  // one of the main window's tables
+  const CCatalogueTable* table = nullptr;  // one of the run's catalogue tables
   int comboColumn = 0;                     // the catalogue column the combo lists
   CUrzadzenie* device = nullptr;
   std::function<int32_t&()> id;  // the device's catalogue id

@@ -13,7 +13,7 @@ constexpr int kModelRow = 9;
 }  // namespace
 
 TWinSterownik::TWinSterownik(QWidget* parent) : TSelectionWindow(parent) {
-  panel_ = MakePanel(Engine.SelectedController.get(), Form1->ControllerCatalogue, kModelColumn,
+  panel_ = MakePanel(Engine.SelectedController.get(), Catalogues.ControllerCatalogue, kModelColumn,
                      {&CSterownik::StronaProducenta});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
@@ -46,7 +46,7 @@ void TWinSterownik::ComboWyborSterownikaSelect() {
   if (!ChooseCostDevice(panel_, Engine.ControllerIndex, [this] { CopyIntoEngine(); })) return;
   SetStatusText(QString::fromStdString(
       "Wybrano Sterownik solarny: " +
-      Form1->ControllerCatalogue.Rows[size_t(Engine.ControllerIndex)][kModelColumn]));
+      Catalogues.ControllerCatalogue.Rows[size_t(Engine.ControllerIndex)][kModelColumn]));
 }
 
 void TWinSterownik::FormShow() {

@@ -67,7 +67,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                     &TForm1::Przywrustawianiadomylne1Click);
   ConnectCommands();
   // The column counts of the eleven tables are fixed by CCatalogues; the column-name lists start
-  // empty. An error that ends the creation early ends the start as a missing catalogue does.
+  // empty at each loading. An error that ends the creation early ends the start as a missing
+  // catalogue does.
   if (!platform::RunGuarded([this] { FormCreate(); })) startFailed_ = true;
 }
 
@@ -144,7 +145,7 @@ void TForm1::FormCreate() {
 
   ShowDesignDefaults();
   LoadCatalogues();
-  ComputeDeviceCount();
+  Catalogues.ComputeDeviceCount();
 }
 
 void TForm1::SetUpMonthlyTable() {
@@ -193,6 +194,9 @@ void TForm1::ShowDesignDefaults() {
 }
 
 void TForm1::LoadCatalogues() {
+  // The run's tables start empty, so that nothing of an earlier loading stands beside a file
+  // that could not be read.
+  Catalogues = CCatalogues();
   for (const CCatalogues::Entry& entry : CCatalogues::Files) {
     const QString name = FileNameOnly(entry.fileName);
     if (!QFileInfo::exists(QString::fromUtf8(entry.fileName))) {
@@ -205,16 +209,16 @@ void TForm1::LoadCatalogues() {
     // A file that exists but cannot be used ends the start as a missing one does: no window may
     // take rows from a table that was never loaded.
     try {
-      CCatalogueTable& table = this->*entry.table;
+      CCatalogueTable& table = Catalogues.*entry.table;
       // One reading of the file gives the table and the column names.
       LoadCatalogueTable(XMLDocument1, table, entry.fileName,
-                         entry.columnNames ? &(this->*entry.columnNames) : nullptr);
+                         entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
       if (entry.table == &CCatalogues::CollectorCatalogue) {
         Engine.CollectorUnitFlow = ReadFloat(table.Rows[0][7]);
         Engine.CollectorUnitPressureDrop = ReadFloat(table.Rows[0][8]);
       }
-      if (entry.table == &CCatalogues::ProducerCatalogue) BuildProducerLists();
+      if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {
       platform::MessageBox(QStringLiteral("Z powodu błędu w pliku ") + name +
                                QStringLiteral(" aplikacja nie może zostać uruchomiona:\n") +

@@ -1,6 +1,6 @@
 // The main window: the design's inputs, the compute command, the monthly table and the device
-// summary. It owns the eleven catalogue tables for the whole run (its CCatalogues base), which
-// every later window reads through Form1. Other windows write its controls through `ui`.
+// summary. Its creation loads the eleven catalogue tables into `Catalogues` (engine/catalogue.h),
+// where every later window reads them. Other windows write its controls through `ui`.
 #pragma once
 
 #include <QMainWindow>
@@ -27,7 +27,7 @@ extern const QStringList MonthNames;
 // The main window's creation fills it.
 extern CurrencyFormat DotFormatSettings;
 
-class TForm1 : public QMainWindow, public CCatalogues {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:

@@ -169,8 +169,9 @@ void TForm1::BitBtn2Click() {
 }
 
 std::string TForm1::ElectricityPrice() const {
-  return FuelCatalogue.Rows.empty() || FuelCatalogue.Rows[0].size() < 4 ? std::string()
-                                                                        : FuelCatalogue.Rows[0][3];
+  return Catalogues.FuelCatalogue.Rows.empty() || Catalogues.FuelCatalogue.Rows[0].size() < 4
+             ? std::string()
+             : Catalogues.FuelCatalogue.Rows[0][3];
 }
 
 void TForm1::ResetResults() {

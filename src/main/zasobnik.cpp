@@ -31,9 +31,9 @@ void TooSmallWarning() {
 }  // namespace
 
 TWinZasobnik::TWinZasobnik(QWidget* parent) : TSelectionWindow(parent) {
-  first_ =
-      MakePanel(Engine.SelectedTank.get(), Form1->TankCatalogue, 2, {&CZasobnik::StronaProducenta});
-  second_ = MakePanel(Engine.SelectedTank2.get(), Form1->TankCatalogue, 2,
+  first_ = MakePanel(Engine.SelectedTank.get(), Catalogues.TankCatalogue, 2,
+                     {&CZasobnik::StronaProducenta});
+  second_ = MakePanel(Engine.SelectedTank2.get(), Catalogues.TankCatalogue, 2,
                       {&CZasobnik::StronaProducenta});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
@@ -79,7 +79,7 @@ void TWinZasobnik::FormCreate() {
   // With one tank the first tank larger than the required volume; else the row kept.
   int row = Engine.Tank1Index;
   if (Engine.LiczbaZasobnikow == 1) {
-    const CatalogueRows& rows = Form1->TankCatalogue.Rows;
+    const CatalogueRows& rows = Catalogues.TankCatalogue.Rows;
     for (int i = 0; i < Rows(first_); ++i) {
       if (size_t(kCapacityColumn) < rows[size_t(i)].size() &&
           ReadFloat(rows[size_t(i)][kCapacityColumn]) > RequiredVolume) {

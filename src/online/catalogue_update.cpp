@@ -218,9 +218,9 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
 
 // What was derived from the tables, and every window that shows a table or holds a copy of a
 // file, follows the new files.
-void RefreshAfterUpdate(TForm1& form) {
-  form.ComputeDeviceCount();
-  form.BuildProducerLists();
+void RefreshAfterUpdate() {
+  Catalogues.ComputeDeviceCount();
+  Catalogues.BuildProducerLists();
   Engine.CataloguesChanged = 1;
   const std::initializer_list<TSelectionWindow*> selections = {
       WinKolektor, WinZasobnik, WinSterownik, WinIzolacja, WinNaczynie, WinPompa};
@@ -287,7 +287,7 @@ void TForm1::Dane1Click() {
   for (int i : order) {
     if (!staged[i].Usable()) continue;
     try {
-      StageCatalogue(kCatalogues[i], this->*kCatalogues[i].table, kindIds, staged[i]);
+      StageCatalogue(kCatalogues[i], Catalogues.*kCatalogues[i].table, kindIds, staged[i]);
     } catch (const std::exception& error) {
       staged[i].failure = QString::fromUtf8(error.what());
     }
@@ -318,13 +318,13 @@ void TForm1::Dane1Click() {
       continue;
     }
     for (int j : together) {
-      this->*kCatalogues[j].table = std::move(staged[j].table);
+      Catalogues.*kCatalogues[j].table = std::move(staged[j].table);
       if (std::vector<std::string> CCatalogues::*names = ColumnNamesOf(kCatalogues[j]))
-        this->*names = staged[j].columnNames;
+        Catalogues.*names = staged[j].columnNames;
     }
     replaced = true;
   }
-  if (replaced) RefreshAfterUpdate(*this);
+  if (replaced) RefreshAfterUpdate();
 
   Form2->ui().BitBtn1->setEnabled(true);
   QString failures;

@@ -21,10 +21,6 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-const CCatalogues& Catalogues() {
-  return *Form1;
-}
-
 std::string Std(const QString& text) {
   return text.toStdString();
 }
@@ -120,7 +116,7 @@ void TWinZestawy::FormCreate() {
 // The producer filter and the producer choice list the producers as the producer catalogue holds
 // them now; each keeps the text it showed, the choice only while that producer is still there.
 void TWinZestawy::FillProducers() {
-  const CCatalogues& catalogues = Catalogues();
+  const CCatalogues& catalogues = Catalogues;
   const QString filter = ui().ComboBox2->currentText();
   ui().ComboBox2->clear();
   const CCatalogueTable& producers = catalogues.ProducerCatalogue;
@@ -155,7 +151,7 @@ void TWinZestawy::AppendCatalogueEntries(const std::string& kind, const Catalogu
 
 void TWinZestawy::BuildDeviceEntries() {
   DeviceEntries.clear();
-  const CCatalogues& catalogues = Catalogues();
+  const CCatalogues& catalogues = Catalogues;
   for (const DeviceKind& kind : DeviceKinds) {
     const CCatalogueTable& table = catalogues.*kind.table;
     AppendCatalogueEntries(kind.kind, table.Rows, kind.displayColumn, table.ColumnCount,
@@ -284,7 +280,7 @@ bool TWinZestawy::WriteSetFile(const std::string& name, int lines) {
       const DeviceEntry& slot = SetSlots.at(i);
       const DeviceKind* kind = slot.size() < 3 ? nullptr : FindKind(slot[0]);
       if (!kind) throw xml::Error("Brak urządzenia w zestawie");
-      devices.push_back({kind->element, &(Catalogues().*kind->columnNames),
+      devices.push_back({kind->element, &(Catalogues.*kind->columnNames),
                          std::vector<std::string>(slot.begin() + 3, slot.end())});
     }
     setfile::BuildSetDocument(XMLZestaw, CurrentSet, devices, Std(ui().Edit1->text()),
@@ -361,7 +357,7 @@ void TWinZestawy::ComboBox2Select() {
 
 void TWinZestawy::EProducentSelect() {
   const std::vector<std::string>* producer =
-      FindProducer(Catalogues(), Std(ui().EProducent->currentText()));
+      FindProducer(Catalogues, Std(ui().EProducent->currentText()));
   if (!producer) return;
   ui().EWww->setText(Text(producer->size() > 2 ? (*producer)[2] : std::string()));
 }

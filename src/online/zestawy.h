@@ -1,6 +1,6 @@
 // The set builder: lists every device of the seven device catalogues, lets the user put one of
 // each kind (two tanks in a two-tank set) into a set with its own numbers and texts, and saves it
-// as a set file in "Zestawy". It reads the main window's tables and never changes the design.
+// as a set file in "Zestawy". It reads the run's catalogue tables and never changes the design.
 #pragma once
 
 #include <QDialog>
@@ -20,7 +20,7 @@ class TWinZestawy : public QDialog {
  public:
   explicit TWinZestawy(QWidget* parent = nullptr);
 
-  // One device kind: its text in the lists, the main window's table, the column the lists show,
+  // One device kind: its text in the lists, the run's catalogue table, the column the lists show,
   // the table's column names and the element that holds the device in a set file (the tanks
   // are numbered: "Zasobnik1", "Zasobnik2").
   struct DeviceKind {

@@ -180,7 +180,7 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
 }
 
 int32_t FuelRows() {
-  return Form1 ? static_cast<int32_t>(Form1->FuelCatalogue.Rows.size()) : 0;
+  return Form1 ? static_cast<int32_t>(Catalogues.FuelCatalogue.Rows.size()) : 0;
 }
 
 }  // namespace project
@@ -206,8 +206,8 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     xml::Document document;
     document.LoadFile(fileName);
     project::ReadProjectDocument(document, design, updates, project::FuelRows(),
-                                 Form1 ? &Form1->ThicknessCatalogue : nullptr);
-    if (Form1) project::TakeHeatingTypesData(design, updates, Form1->FuelCatalogue.Rows);
+                                 Form1 ? &Catalogues.ThicknessCatalogue : nullptr);
+    if (Form1) project::TakeHeatingTypesData(design, updates, Catalogues.FuelCatalogue.Rows);
     project::TakeCostInputs(design, updates);
     project::TakeEcologyInputs(design, updates);
   } catch (const project::WrongRootError&) {

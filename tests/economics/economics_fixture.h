@@ -65,7 +65,7 @@ class EconomicsTest : public CatalogueSetTest {
  protected:
   void SetUp() override {
     CatalogueSetTest::SetUp();
-    CCatalogueTable& fuels = Form1->FuelCatalogue;
+    CCatalogueTable& fuels = Catalogues.FuelCatalogue;
     fuels.Rows.clear();
     for (int row = 0; row < 8; ++row) {
       std::vector<std::string> fields;

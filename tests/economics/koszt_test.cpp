@@ -683,7 +683,7 @@ TEST_F(KosztyTest, ShowingTakesTheHeatingTypeOfTheCalculator) {
 
   // Another heating type, as an opened project sets it with the type's own data.
   Engine.Costs.TypOgrzewania = 3;
-  Engine.Sheet.ChooseHeating(3, costs::FuelRowOf(Form1->FuelCatalogue.Rows[3]));
+  Engine.Sheet.ChooseHeating(3, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[3]));
   window.show();
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 3);
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 3);

@@ -1,5 +1,5 @@
 // The editors' commands: add, change, delete, show and clear, as the shared frame carries them out
-// for each finished editor, with the file, the main window's table and the list kept equal.
+// for each finished editor, with the file, the run's catalogue table and the list kept equal.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -356,7 +356,7 @@ const QString kMissing =
 TEST_F(EditorCommandsTest, AddWritesTheNextIdAndEveryColumnAndReloadsTheTable) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
-    CCatalogueTable& table = Form1->*c.table;
+    CCatalogueTable& table = Catalogues.*c.table;
     const int columns = table.ColumnCount;
     // Ids are not filled into gaps: the new row gets the largest + 1.
     dir_.Write(c.file, catalogue_set::CatalogueXml(
@@ -364,7 +364,7 @@ TEST_F(EditorCommandsTest, AddWritesTheNextIdAndEveryColumnAndReloadsTheTable) {
                                        catalogue_set::Record(columns, 7, "0", {{2, "B"}}),
                                        catalogue_set::Record(columns, 5, "0", {{2, "C"}})}));
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
-    const int devices = Form1->DeviceCount;
+    const int devices = Catalogues.DeviceCount;
     Engine.CataloguesChanged = 0;
     c.fillRequired(*editor);
 
@@ -375,7 +375,7 @@ TEST_F(EditorCommandsTest, AddWritesTheNextIdAndEveryColumnAndReloadsTheTable) {
     EXPECT_EQ(records.back(), Expected(c, "8"));
     ASSERT_EQ(table.RowCount, 4);
     EXPECT_EQ(table.Rows.back(), Expected(c, "8"));
-    EXPECT_EQ(Form1->DeviceCount, devices + (c.device ? 1 : 0));
+    EXPECT_EQ(Catalogues.DeviceCount, devices + (c.device ? 1 : 0));
     EXPECT_EQ(Engine.CataloguesChanged, c.device ? 1 : 0);
     EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
     EXPECT_EQ(List(*editor, c)->count(), 4);
@@ -405,7 +405,7 @@ TEST_F(EditorCommandsTest, AddWithAnEmptyRequiredFieldIsRefusedAndWritesNothing)
 TEST_F(EditorCommandsTest, AddIsRefusedWhenNoIdIsLeft) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
-    const int columns = (Form1->*c.table).ColumnCount;
+    const int columns = (Catalogues.*c.table).ColumnCount;
     dir_.Write(c.file, catalogue_set::CatalogueXml(
                            "katalog", {catalogue_set::Record(columns, INT32_MAX, "0", {})}));
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
@@ -425,8 +425,8 @@ TEST_F(EditorCommandsTest, AddIsRefusedWhenNoIdIsLeft) {
 
 TEST_F(EditorCommandsTest, VendorRowsCanBeNeitherChangedNorDeleted) {
   ForEachEditor([&](const EditorCase& c, CatalogueEditorFrame* editor) {
-    const CatalogueRows rows = (Form1->*c.table).Rows;
-    const int devices = Form1->DeviceCount;
+    const CatalogueRows rows = (Catalogues.*c.table).Rows;
+    const int devices = Catalogues.DeviceCount;
     c.fillRequired(*editor);
     Select(*editor, c, 0);
 
@@ -438,8 +438,8 @@ TEST_F(EditorCommandsTest, VendorRowsCanBeNeitherChangedNorDeleted) {
     Button(*editor, c.remove)->click();
 
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ((Form1->*c.table).Rows, rows);
-    EXPECT_EQ(Form1->DeviceCount, devices);
+    EXPECT_EQ((Catalogues.*c.table).Rows, rows);
+    EXPECT_EQ(Catalogues.DeviceCount, devices);
     EXPECT_EQ(List(*editor, c)->count(), 2);
   });
 }
@@ -461,7 +461,7 @@ TEST_F(EditorCommandsTest, TheDeviceInUseIsNotDeletedAndNoQuestionIsAsked) {
 
 TEST_F(EditorCommandsTest, DeleteOfAUserRowAsksAndRemovesItEverywhereOnlyOnYes) {
   ForEachEditor([&](const EditorCase& c, CatalogueEditorFrame* editor) {
-    const int devices = Form1->DeviceCount;
+    const int devices = Catalogues.DeviceCount;
     Select(*editor, c, 1);
     const QString question = QString::fromUtf8(c.question);
 
@@ -469,7 +469,7 @@ TEST_F(EditorCommandsTest, DeleteOfAUserRowAsksAndRemovesItEverywhereOnlyOnYes) 
                       platform::Answer::No);
     Button(*editor, c.remove)->click();
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ(Form1->DeviceCount, devices);
+    EXPECT_EQ(Catalogues.DeviceCount, devices);
 
     Engine.CataloguesChanged = 0;
     dialogs.ExpectBox("Pytanie", question, platform::Icon::Question, platform::Buttons::YesNo,
@@ -478,11 +478,11 @@ TEST_F(EditorCommandsTest, DeleteOfAUserRowAsksAndRemovesItEverywhereOnlyOnYes) 
     const std::vector<Row> records = Records(dir_.File(c.file));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0][0], "1");
-    EXPECT_EQ((Form1->*c.table).RowCount, 1);
-    EXPECT_EQ((Form1->*c.table).Rows.size(), 1u);
+    EXPECT_EQ((Catalogues.*c.table).RowCount, 1);
+    EXPECT_EQ((Catalogues.*c.table).Rows.size(), 1u);
     EXPECT_EQ(List(*editor, c)->count(), 1);
     EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
-    EXPECT_EQ(Form1->DeviceCount, devices - (c.device ? 1 : 0));
+    EXPECT_EQ(Catalogues.DeviceCount, devices - (c.device ? 1 : 0));
     EXPECT_EQ(Engine.CataloguesChanged, c.device ? 1 : 0);
   });
 }
@@ -555,7 +555,7 @@ TEST_F(EditorCommandsTest, ChangeWritesTheFieldsIntoTheFileTheTableAndTheList) {
 
     const Row expected = Expected(c, "2");
     EXPECT_EQ(Records(dir_.File(c.file))[1], expected);
-    EXPECT_EQ((Form1->*c.table).Rows[1], expected);
+    EXPECT_EQ((Catalogues.*c.table).Rows[1], expected);
     const int listColumn = editor->Frame().listColumn;
     EXPECT_EQ(List(*editor, c)->item(1)->text().toStdString(), expected[size_t(listColumn)]);
     EXPECT_EQ(List(*editor, c)->currentRow(), 1);
@@ -574,8 +574,8 @@ TEST_F(EditorCommandsTest, ChangeWritesTheFieldsIntoTheFileTheTableAndTheList) {
 // list as they were, and is reported in the error box.
 TEST_F(EditorCommandsTest, AFailedSaveLeavesTheFileAndIsReported) {
   ForEachEditor([&](const EditorCase& c, CatalogueEditorFrame* editor) {
-    const CatalogueRows rows = (Form1->*c.table).Rows;
-    const int devices = Form1->DeviceCount;
+    const CatalogueRows rows = (Catalogues.*c.table).Rows;
+    const int devices = Catalogues.DeviceCount;
     c.fillRequired(*editor);
     RecordingDialogs recorded;  // the error's text is the writer's own
     {
@@ -590,8 +590,8 @@ TEST_F(EditorCommandsTest, AFailedSaveLeavesTheFileAndIsReported) {
       EXPECT_EQ(box.icon, platform::Icon::Stop);
     }
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ((Form1->*c.table).Rows, rows);
-    EXPECT_EQ(Form1->DeviceCount, devices);
+    EXPECT_EQ((Catalogues.*c.table).Rows, rows);
+    EXPECT_EQ(Catalogues.DeviceCount, devices);
     EXPECT_EQ(List(*editor, c)->count(), 2);
     EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
     EXPECT_TRUE(editor->RowBuffer.empty());
@@ -839,7 +839,7 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
     location.ui().BitBtn3->click();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ(Form1->CityCatalogue.RowCount, 2);
+    EXPECT_EQ(Catalogues.CityCatalogue.RowCount, 2);
     EXPECT_TRUE(editor->RowBuffer.empty());
     // The refused value is the one the user is taken to.
     if (r.quantity != 0) {
@@ -888,13 +888,13 @@ TEST_F(EditorCommandsTest, ProducerListsFollowTheProducerCatalogue) {
   editor.ui().Edit1->setText("Nowy");
   editor.ui().Edit2->setText("https://nowy.example");
   editor.ui().BitBtn1->click();
-  ASSERT_EQ(Form1->ProducerLists.size(), 3u);
-  EXPECT_EQ(Form1->ProducerLists[2], (Row{"3", "Nowy", "https://nowy.example", "brak", "0"}));
+  ASSERT_EQ(Catalogues.ProducerLists.size(), 3u);
+  EXPECT_EQ(Catalogues.ProducerLists[2], (Row{"3", "Nowy", "https://nowy.example", "brak", "0"}));
 
   editor.ui().LstProducent->setCurrentRow(1);
   editor.ui().Edit2->setText("https://kalorynka.example/nowa");
   editor.ui().BitBtn2->click();
-  EXPECT_EQ(Form1->ProducerLists[1][2], "https://kalorynka.example/nowa");
+  EXPECT_EQ(Catalogues.ProducerLists[1][2], "https://kalorynka.example/nowa");
   TWinAddNaczynie vessel;
   vessel.ProducerSelected(1);
   EXPECT_EQ(vessel.ui().Edit8->text(), "https://kalorynka.example/nowa");
@@ -903,8 +903,8 @@ TEST_F(EditorCommandsTest, ProducerListsFollowTheProducerCatalogue) {
                     QString::fromUtf8("Czy na pewno chcesz usunąć\ndane producenta z programu ?"),
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::Yes);
   editor.ui().BitBtn4->click();
-  ASSERT_EQ(Form1->ProducerLists.size(), 2u);
-  EXPECT_EQ(Form1->ProducerLists[1][1], "Nowy");
+  ASSERT_EQ(Catalogues.ProducerLists.size(), 2u);
+  EXPECT_EQ(Catalogues.ProducerLists[1][1], "Nowy");
 }
 
 // An added structure is offered at once by the insulation selection window.
@@ -1072,7 +1072,7 @@ TEST_F(EditorCommandsTest, ANumericColumnRefusesTextThatIsNoNumber) {
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), message, platform::Icon::Warning);
     Button(*editor, c.change)->click();
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ((Form1->*c.table).RowCount, 2);
+    EXPECT_EQ((Catalogues.*c.table).RowCount, 2);
     EXPECT_TRUE(editor->RowBuffer.empty());
   }
 }
@@ -1131,7 +1131,7 @@ TEST_F(EditorCommandsTest, AValueNoDeviceOrPriceCanHaveIsRefused) {
                       platform::Icon::Warning);
     Button(*editor, c.change)->click();
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ((Form1->*c.table).RowCount, 2);
+    EXPECT_EQ((Catalogues.*c.table).RowCount, 2);
     EXPECT_TRUE(editor->RowBuffer.empty());
   }
 
@@ -1151,9 +1151,9 @@ TEST_F(EditorCommandsTest, AValueNoDeviceOrPriceCanHaveIsRefused) {
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
     c.fillRequired(*editor);
     editor->findChild<QLineEdit*>(b.control)->setText(b.typed);
-    const int rows = (Form1->*c.table).RowCount;
+    const int rows = (Catalogues.*c.table).RowCount;
     Button(*editor, c.add)->click();
-    EXPECT_EQ((Form1->*c.table).RowCount, rows + 1);
+    EXPECT_EQ((Catalogues.*c.table).RowCount, rows + 1);
   }
 }
 
@@ -1162,7 +1162,7 @@ TEST_F(EditorCommandsTest, AValueNoDeviceOrPriceCanHaveIsRefused) {
 // written, and the list shows the file as it is.
 TEST_F(EditorCommandsTest, ChangeAndDeleteFindTheSelectedRecordByItsId) {
   ForEachEditor([&](const EditorCase& c, CatalogueEditorFrame* editor) {
-    CCatalogueTable& table = Form1->*c.table;
+    CCatalogueTable& table = Catalogues.*c.table;
     const int columns = table.ColumnCount;
     const int shown = editor->Frame().listColumn;
     auto write = [&](const std::vector<std::pair<int, std::string>>& records) {
@@ -1228,13 +1228,13 @@ TEST_F(EditorCommandsTest, ChangeAndDeleteFindTheSelectedRecordByItsId) {
     Select(*editor, c, 0);
     write({{4, "Cztery"}});
     Snapshot(c);
-    const int devices = Form1->DeviceCount;
+    const int devices = Catalogues.DeviceCount;
     dialogs.ExpectBox("Pytanie", QString::fromUtf8(c.question), platform::Icon::Question,
                       platform::Buttons::YesNo, platform::Answer::Yes);
     dialogs.ExpectBox("Uwaga", gone, platform::Icon::Warning);
     Button(*editor, c.remove)->click();
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_EQ(Form1->DeviceCount, devices);
+    EXPECT_EQ(Catalogues.DeviceCount, devices);
     EXPECT_EQ(List(*editor, c)->item(0)->text(), "Cztery");
     EXPECT_TRUE(editor->RowBuffer.empty());
   });

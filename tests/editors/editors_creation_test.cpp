@@ -131,13 +131,13 @@ TEST_F(EditorCreationTest, EachEditorListsItsOwnFileAndOffersTheProducers) {
   }
 }
 
-// The editors list the file they hold, not the main window's table, so a table that was not
+// The editors list the file they hold, not the run's catalogue table, so a table that was not
 // loaded when the widgets are built leaves the list and the producers empty while the document is
 // still read.
 TEST_F(EditorCreationTest, WithoutTheMainWindowsTableNothingIsListed) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
-    CCatalogueTable& table = Form1->*c.table;
+    CCatalogueTable& table = Catalogues.*c.table;
     const CatalogueRows rows = table.Rows;
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
     table.Rows.clear();
@@ -181,10 +181,10 @@ TEST_F(EditorCreationTest, AnEditorOpenedAfterChangesShowsTheFileAndProducersAsT
   TWinGrubosci thicknesses;
 
   // Each file gains a record of the user's, the producer file a producer, as an update would
-  // write them; the main window's tables follow.
+  // write them; the run's catalogue tables follow.
   for (const std::unique_ptr<CatalogueEditorFrame>& editor : editors) {
     const CatalogueEditorFrame::Parameters& frame = editor->Frame();
-    CCatalogueTable& table = Form1->*frame.table;
+    CCatalogueTable& table = Catalogues.*frame.table;
     CatalogueRows rows = table.Rows;
     rows.push_back(
         catalogue_set::Record(table.ColumnCount, 3, "0", {{frame.listColumn, "Trzeci"}}));
@@ -192,7 +192,7 @@ TEST_F(EditorCreationTest, AnEditorOpenedAfterChangesShowsTheFileAndProducersAsT
     xml::Document scratch;
     LoadCatalogueTable(scratch, table, frame.fileName);
   }
-  Form1->BuildProducerLists();
+  Catalogues.BuildProducerLists();
   for (const std::unique_ptr<CatalogueEditorFrame>& editor : editors) {
     editor->FileReplaced();
     editor->ProducersChanged();

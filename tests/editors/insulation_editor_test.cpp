@@ -58,16 +58,16 @@ class InsulationEditorTest : public CatalogueSetTest {
     WriteCatalogues(kKinds, kThicknesses);
   }
 
-  // Replaces both files and brings the main window's tables up to date with them.
+  // Replaces both files and brings the run's catalogue tables up to date with them.
   void WriteCatalogues(const std::vector<Row>& kinds, const std::vector<Row>& thicknesses) {
     dir_.Write("Dane/izolacja.xml",
                catalogue_set::CatalogueXml("izolacja", kinds, kInsulationNames));
     dir_.Write("Dane/grubosci.xml",
                catalogue_set::CatalogueXml("grubosci", thicknesses, kThicknessNames));
     xml::Document scratch;
-    LoadCatalogueTable(scratch, Form1->InsulationCatalogue, "Dane/izolacja.xml");
-    LoadCatalogueTable(scratch, Form1->ThicknessCatalogue, "Dane/grubosci.xml");
-    Form1->ComputeDeviceCount();
+    LoadCatalogueTable(scratch, Catalogues.InsulationCatalogue, "Dane/izolacja.xml");
+    LoadCatalogueTable(scratch, Catalogues.ThicknessCatalogue, "Dane/grubosci.xml");
+    Catalogues.ComputeDeviceCount();
   }
 
   static void FillKind(TWinAddIzolacja& editor) {
@@ -107,7 +107,7 @@ const QString kMissing =
 TEST_F(InsulationEditorTest, AddWritesTheKindWithItsOwnFieldNamesAndIgnoresTheGrid) {
   TWinAddIzolacja editor;
   const std::string thicknessBefore = Bytes(File("Dane/grubosci.xml"));
-  const int devices = Form1->DeviceCount;
+  const int devices = Catalogues.DeviceCount;
   Engine.CataloguesChanged = 0;
   FillKind(editor);
   platform::SetCell(editor.ui().GridGrubosci, 1, 1, "13");  // typed in, but not the add's business
@@ -131,10 +131,10 @@ TEST_F(InsulationEditorTest, AddWritesTheKindWithItsOwnFieldNamesAndIgnoresTheGr
             std::string::npos);
   EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), thicknessBefore);
 
-  const CCatalogueTable& table = Form1->InsulationCatalogue;
+  const CCatalogueTable& table = Catalogues.InsulationCatalogue;
   ASSERT_EQ(table.RowCount, 4);
   EXPECT_EQ(table.Rows[3], expected);
-  EXPECT_EQ(Form1->DeviceCount, devices + 1);
+  EXPECT_EQ(Catalogues.DeviceCount, devices + 1);
   EXPECT_EQ(Engine.CataloguesChanged, 1);
   ASSERT_EQ(editor.ui().LstIzolacja->count(), 4);
   EXPECT_EQ(editor.ui().LstIzolacja->item(3)->text(), QString::fromUtf8("Otulina Ż"));
@@ -204,7 +204,7 @@ TEST_F(InsulationEditorTest, AddIsRefusedForAMissingFieldOrAValueThatIsNoNumber)
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), c.message, platform::Icon::Warning);
     editor.ui().BitBtn1->click();
     EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), before);
-    EXPECT_EQ(Form1->InsulationCatalogue.RowCount, 3);
+    EXPECT_EQ(Catalogues.InsulationCatalogue.RowCount, 3);
     EXPECT_TRUE(editor.RowBuffer.empty());
   }
 }
@@ -417,12 +417,12 @@ TEST_F(InsulationEditorTest, ChangeWritesTheFieldsAndEachGridCellBackToItsOwnRow
   const Row kind = {"4",  "Kalorynka",         "0.04", "pianka PE", "Otulina K2",
                     "95", "https://k.example", "brak", "0"};
   EXPECT_EQ(Records(File("Dane/izolacja.xml"))[1], kind);
-  EXPECT_EQ(Form1->InsulationCatalogue.Rows[1], kind);
+  EXPECT_EQ(Catalogues.InsulationCatalogue.Rows[1], kind);
   std::vector<Row> thicknesses = kThicknesses;
   thicknesses[2] = {"3", "4", "10", "15", "3.2", "0"};
   thicknesses[4] = {"5", "4", "15", "25", "8", "0"};
   EXPECT_EQ(Records(File("Dane/grubosci.xml")), thicknesses);
-  EXPECT_EQ(Form1->ThicknessCatalogue.Rows, thicknesses);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknesses);
   // The list follows the change at once, the kind still selected.
   EXPECT_EQ(editor.ui().LstIzolacja->item(1)->text(), "Otulina K2");
   EXPECT_EQ(editor.ui().LstIzolacja->currentRow(), 1);
@@ -494,7 +494,7 @@ TEST_F(InsulationEditorTest, ChangeWritesTheGridOnlyToTheKindItShows) {
     const std::vector<Row> kinds = Records(File("Dane/izolacja.xml"));
     EXPECT_EQ(kinds[size_t(c.changed)][5], "100");  // the fields are written as before
     EXPECT_EQ(kinds[size_t(3 - c.changed)], kKinds[size_t(3 - c.changed)]);
-    EXPECT_EQ(Form1->ThicknessCatalogue.Rows, kThicknesses);
+    EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, kThicknesses);
     EXPECT_TRUE(editor.RowBuffer.empty());
   }
 
@@ -573,8 +573,8 @@ TEST_F(InsulationEditorTest, AChangeThatCannotWriteBothFilesLeavesBothAsTheyWere
   WriteCatalogues(kKinds, thicknesses);
   const std::string kinds = Bytes(File("Dane/izolacja.xml"));
   const std::string before = Bytes(File("Dane/grubosci.xml"));
-  const CatalogueRows kindRows = Form1->InsulationCatalogue.Rows;
-  const CatalogueRows thicknessRows = Form1->ThicknessCatalogue.Rows;
+  const CatalogueRows kindRows = Catalogues.InsulationCatalogue.Rows;
+  const CatalogueRows thicknessRows = Catalogues.ThicknessCatalogue.Rows;
   ASSERT_LT(kinds.size() + 200, before.size());
 
   TWinAddIzolacja editor;
@@ -590,8 +590,8 @@ TEST_F(InsulationEditorTest, AChangeThatCannotWriteBothFilesLeavesBothAsTheyWere
   EXPECT_EQ(recorded.boxes[0].icon, platform::Icon::Stop);
   EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), kinds);
   EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), before);
-  EXPECT_EQ(Form1->InsulationCatalogue.Rows, kindRows);
-  EXPECT_EQ(Form1->ThicknessCatalogue.Rows, thicknessRows);
+  EXPECT_EQ(Catalogues.InsulationCatalogue.Rows, kindRows);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknessRows);
   EXPECT_EQ(editor.ui().LstIzolacja->item(1)->text(), "Otulina K");
   EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
   EXPECT_TRUE(editor.RowBuffer.empty());
@@ -618,7 +618,7 @@ TEST_F(InsulationEditorTest, ChangeAndDeleteFindTheListedKindByItsId) {
   WriteCatalogues({kKinds[0], newcomer, kKinds[1]}, kThicknesses);
   const std::string kinds = Bytes(File("Dane/izolacja.xml"));
   const std::string thicknesses = Bytes(File("Dane/grubosci.xml"));
-  const int devices = Form1->DeviceCount;
+  const int devices = Catalogues.DeviceCount;
   dialogs.ExpectBox("Pytanie", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
                     platform::Answer::Yes);
   dialogs.ExpectBox("Uwaga",
@@ -628,7 +628,7 @@ TEST_F(InsulationEditorTest, ChangeAndDeleteFindTheListedKindByItsId) {
   editor.ui().BitBtn4->click();
   EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), kinds);
   EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), thicknesses);
-  EXPECT_EQ(Form1->DeviceCount, devices);
+  EXPECT_EQ(Catalogues.DeviceCount, devices);
   EXPECT_EQ(editor.ui().LstIzolacja->count(), 3);
 }
 
@@ -657,7 +657,7 @@ TEST_F(InsulationEditorTest, ARefusedChangeListsTheRewrittenFileAndTheDeleteTake
 
 TEST_F(InsulationEditorTest, DeleteRemovesTheKindWithOnlyItsOwnThicknessRows) {
   TWinAddIzolacja editor;
-  const int devices = Form1->DeviceCount;
+  const int devices = Catalogues.DeviceCount;
   Engine.CataloguesChanged = 0;
   editor.ui().LstIzolacja->setCurrentRow(1);
   dialogs.ExpectBox("Pytanie", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
@@ -669,11 +669,11 @@ TEST_F(InsulationEditorTest, DeleteRemovesTheKindWithOnlyItsOwnThicknessRows) {
   std::vector<Row> thicknesses = {kThicknesses[0], kThicknesses[3], kThicknesses[6]};
   EXPECT_EQ(Records(File("Dane/izolacja.xml")), kinds);
   EXPECT_EQ(Records(File("Dane/grubosci.xml")), thicknesses);
-  EXPECT_EQ(Form1->InsulationCatalogue.Rows, kinds);
-  EXPECT_EQ(Form1->InsulationCatalogue.RowCount, 2);
-  EXPECT_EQ(Form1->ThicknessCatalogue.Rows, thicknesses);
-  EXPECT_EQ(Form1->ThicknessCatalogue.RowCount, 3);
-  EXPECT_EQ(Form1->DeviceCount, devices - 1);
+  EXPECT_EQ(Catalogues.InsulationCatalogue.Rows, kinds);
+  EXPECT_EQ(Catalogues.InsulationCatalogue.RowCount, 2);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknesses);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.RowCount, 3);
+  EXPECT_EQ(Catalogues.DeviceCount, devices - 1);
   EXPECT_EQ(Engine.CataloguesChanged, 1);
   ASSERT_EQ(editor.ui().LstIzolacja->count(), 2);
   EXPECT_EQ(editor.ui().LstIzolacja->item(1)->text(), "Otulina W");
@@ -685,7 +685,7 @@ TEST_F(InsulationEditorTest, DeleteRemovesTheKindWithOnlyItsOwnThicknessRows) {
   editor.ui().BitBtn4->click();
   EXPECT_EQ(Records(File("Dane/izolacja.xml")), std::vector<Row>{kKinds[0]});
   EXPECT_EQ(Records(File("Dane/grubosci.xml")), std::vector<Row>{kThicknesses[0]});
-  EXPECT_EQ(Form1->DeviceCount, devices - 2);
+  EXPECT_EQ(Catalogues.DeviceCount, devices - 2);
 }
 
 // After a delete the window shows no kind that is gone: the deleted kind's fields and grid are
@@ -735,7 +735,7 @@ TEST_F(InsulationEditorTest, DeleteIsRefusedOnNoForAVendorKindTheKindInUseAndIdZ
   WriteCatalogues(kinds, thicknesses);
   const std::string kindBytes = Bytes(File("Dane/izolacja.xml"));
   const std::string thicknessBytes = Bytes(File("Dane/grubosci.xml"));
-  const int devices = Form1->DeviceCount;
+  const int devices = Catalogues.DeviceCount;
   TWinAddIzolacja editor;
   QListWidget* list = editor.ui().LstIzolacja;
 
@@ -768,7 +768,7 @@ TEST_F(InsulationEditorTest, DeleteIsRefusedOnNoForAVendorKindTheKindInUseAndIdZ
 
   EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), kindBytes);
   EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), thicknessBytes);
-  EXPECT_EQ(Form1->DeviceCount, devices);
+  EXPECT_EQ(Catalogues.DeviceCount, devices);
   EXPECT_EQ(list->count(), 4);
 }
 
@@ -779,7 +779,7 @@ TEST_F(InsulationEditorTest, DeleteThatCannotHandleTheThicknessRowsChangesNeithe
   WriteCatalogues(kKinds, thicknesses);
   const std::string kinds = Bytes(File("Dane/izolacja.xml"));
   const std::string before = Bytes(File("Dane/grubosci.xml"));
-  const int devices = Form1->DeviceCount;
+  const int devices = Catalogues.DeviceCount;
   TWinAddIzolacja editor;
   editor.ui().LstIzolacja->setCurrentRow(1);
   dialogs.ExpectBox("Pytanie", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
@@ -789,7 +789,7 @@ TEST_F(InsulationEditorTest, DeleteThatCannotHandleTheThicknessRowsChangesNeithe
   editor.ui().BitBtn4->click();
   EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), kinds);
   EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), before);
-  EXPECT_EQ(Form1->DeviceCount, devices);
+  EXPECT_EQ(Catalogues.DeviceCount, devices);
   EXPECT_EQ(editor.ui().LstIzolacja->count(), 3);
 }
 
@@ -801,9 +801,9 @@ TEST_F(InsulationEditorTest, DeleteThatCannotWriteTheKindLeavesBothFilesByteForB
   WriteCatalogues(kinds, kThicknesses);
   const std::string kindBytes = Bytes(File("Dane/izolacja.xml"));
   const std::string thicknessBytes = Bytes(File("Dane/grubosci.xml"));
-  const CatalogueRows kindRows = Form1->InsulationCatalogue.Rows;
-  const CatalogueRows thicknessRows = Form1->ThicknessCatalogue.Rows;
-  const int devices = Form1->DeviceCount;
+  const CatalogueRows kindRows = Catalogues.InsulationCatalogue.Rows;
+  const CatalogueRows thicknessRows = Catalogues.ThicknessCatalogue.Rows;
+  const int devices = Catalogues.DeviceCount;
   ASSERT_LT(thicknessBytes.size() + 200, kindBytes.size() - 1000);
 
   TWinAddIzolacja editor;
@@ -818,9 +818,9 @@ TEST_F(InsulationEditorTest, DeleteThatCannotWriteTheKindLeavesBothFilesByteForB
   }
   EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), kindBytes);
   EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), thicknessBytes);
-  EXPECT_EQ(Form1->InsulationCatalogue.Rows, kindRows);
-  EXPECT_EQ(Form1->ThicknessCatalogue.Rows, thicknessRows);
-  EXPECT_EQ(Form1->DeviceCount, devices);
+  EXPECT_EQ(Catalogues.InsulationCatalogue.Rows, kindRows);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknessRows);
+  EXPECT_EQ(Catalogues.DeviceCount, devices);
   EXPECT_EQ(editor.ui().LstIzolacja->count(), 3);
   EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
 }

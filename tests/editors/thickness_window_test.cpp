@@ -104,8 +104,8 @@ TEST_F(ThicknessWindowTest, AThicknessNewForTheKindIsAddedAndAKnownOneRePriced) 
     window.ui().btbDodaj->click();
 
     EXPECT_EQ(Records(File()), c.expected);
-    EXPECT_EQ(Form1->ThicknessCatalogue.Rows, c.expected);  // the table shows it at once
-    EXPECT_EQ(Form1->ThicknessCatalogue.RowCount, int(c.expected.size()));
+    EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, c.expected);  // the table shows it at once
+    EXPECT_EQ(Catalogues.ThicknessCatalogue.RowCount, int(c.expected.size()));
     EXPECT_TRUE(window.RowBuffer.empty());
     EXPECT_TRUE(window.isVisible());  // open for the next thickness
   }
@@ -135,7 +135,7 @@ TEST_F(ThicknessWindowTest, ARowThatIsNoWholeNumberIsPassedOver) {
     const std::vector<Row> expected = {
         kThicknesses[0], bad, {"2", "2", "15", "20", "6.5", "0"}, {"4", "2", "28", "20", "7", "0"}};
     EXPECT_EQ(Records(File()), expected);
-    EXPECT_EQ(Form1->ThicknessCatalogue.Rows, expected);
+    EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, expected);
   }
 }
 
@@ -206,7 +206,7 @@ TEST_F(ThicknessWindowTest, AnAddIsRefusedWithoutAPriceAKindOrMeasuresAPipeCanHa
     dialogs.ExpectBox(c.title, c.message, platform::Icon::Warning);
     window.ui().btbDodaj->click();
     EXPECT_EQ(Bytes(File()), before);
-    EXPECT_EQ(Form1->ThicknessCatalogue.RowCount, 2);
+    EXPECT_EQ(Catalogues.ThicknessCatalogue.RowCount, 2);
   }
 }
 
@@ -252,7 +252,7 @@ TEST_F(ThicknessWindowTest, ThePriceTakesOnlyDecimalKeys) {
 TEST_F(ThicknessWindowTest, AFailedWriteLeavesTheFileAndTheTable) {
   TWinGrubosci window;
   const std::string before = Bytes(File());
-  const CatalogueRows rows = Form1->ThicknessCatalogue.Rows;
+  const CatalogueRows rows = Catalogues.ThicknessCatalogue.Rows;
   RecordingDialogs recorded;  // the error's text is the writer's own
   {
     FileSizeLimit limit(64);
@@ -264,7 +264,7 @@ TEST_F(ThicknessWindowTest, AFailedWriteLeavesTheFileAndTheTable) {
   ASSERT_EQ(recorded.boxes.size(), 2u);
   for (const platform::BoxRequest& box : recorded.boxes) EXPECT_EQ(box.icon, platform::Icon::Stop);
   EXPECT_EQ(Bytes(File()), before);
-  EXPECT_EQ(Form1->ThicknessCatalogue.Rows, rows);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, rows);
   EXPECT_TRUE(window.RowBuffer.empty());
 }
 

@@ -118,7 +118,7 @@ class CommandTest : public testing::Test {
   }
 
   // The electricity price the compute command hands to the balance.
-  static std::string ElectricityPrice() { return Form1->FuelCatalogue.Rows.at(0).at(3); }
+  static std::string ElectricityPrice() { return Catalogues.FuelCatalogue.Rows.at(0).at(3); }
 
   ProgramFolder folder_;
 

@@ -383,7 +383,7 @@ TEST_F(ComputeTest, TwoTanksComputeWhateverGaveTheSecondTank) {
          WinZasobnik->ui().ComboWyborZasobnika2->setCurrentIndex(0);
          emit WinZasobnik->ui().ComboWyborZasobnika2->activated(0);
          ASSERT_EQ(Engine.Tank2Index, 0);
-         ASSERT_EQ(Engine.SelectedTank2->Model, Form1->TankCatalogue.Rows.at(0).at(2));
+         ASSERT_EQ(Engine.SelectedTank2->Model, Catalogues.TankCatalogue.Rows.at(0).at(2));
        }},
       {"a set of two tanks",
        [] {

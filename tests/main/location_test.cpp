@@ -12,7 +12,7 @@ const QString kNoCity = "Nie wybrałeś żadnej miejscowosci !!!";
 class LocationWindowTest : public SelectionTest {
  protected:
   static const std::vector<std::string>& City(int row) {
-    return Form1->CityCatalogue.Rows[size_t(row)];
+    return Catalogues.CityCatalogue.Rows[size_t(row)];
   }
 
   // The grids and Engine hold city row `row` (Engine: when `inEngine`).
@@ -55,7 +55,7 @@ TEST_F(LocationWindowTest, CreationTakesTheFirstCity) {
   TWinLokalizacja window;
   EXPECT_EQ(SelectedCityRow, 0);
   EXPECT_EQ(window.ui().ComboWyborLokalizacji->currentIndex(), 0);
-  EXPECT_EQ(window.ui().ComboWyborLokalizacji->count(), Form1->CityCatalogue.RowCount);
+  EXPECT_EQ(window.ui().ComboWyborLokalizacji->count(), Catalogues.CityCatalogue.RowCount);
   ExpectCity(window, 0, true);
   EXPECT_EQ(Text(window.ui().TblLokalizacja, 0, 1), "Styczeń");
   EXPECT_EQ(Text(window.ui().TblLokalizacja, 0, 12), "Grudzień");
@@ -67,7 +67,7 @@ TEST_F(LocationWindowTest, CreationTakesTheFirstCity) {
 
 TEST_F(LocationWindowTest, PickTakesTheCityAndEndsTheProjectsCity) {
   platform::ScriptedDialogs dialogs;
-  Form1->CityCatalogue.Rows[3][38] = "52.250";  // shown as stored, read as its value
+  Catalogues.CityCatalogue.Rows[3][38] = "52.250";  // shown as stored, read as its value
   TWinLokalizacja window;
   Engine.ProjectLoaded = 1;
   Pick(window.ui().ComboWyborLokalizacji, 3);
@@ -102,7 +102,7 @@ TEST_F(LocationWindowTest, ShowingFindsTheProjectsCityByIdAndKeepsItsClimate) {
 
 TEST_F(LocationWindowTest, TwoRowsWithTheProjectsIdShowTheLaterOne) {
   platform::ScriptedDialogs dialogs;
-  Form1->CityCatalogue.Rows[6][0] = Form1->CityCatalogue.Rows[2][0];
+  Catalogues.CityCatalogue.Rows[6][0] = Catalogues.CityCatalogue.Rows[2][0];
   TWinLokalizacja window;
   LoadProjectClimate(ReadInt(City(2)[0]));
   window.show();
@@ -134,7 +134,7 @@ TEST_F(LocationWindowTest, CatalogueChangesNeverLeadBeyondTheTable) {
   Pick(window.ui().ComboWyborLokalizacji, 5);
   const std::vector<std::string> picked = City(5);
   // The city editor deleted rows: the picked city is gone and its number names no row.
-  KeepRows(Form1->CityCatalogue, 3);
+  KeepRows(Catalogues.CityCatalogue, 3);
   window.show();
   EXPECT_EQ(window.ui().ComboWyborLokalizacji->count(), 3);
   EXPECT_EQ(window.ui().ComboWyborLokalizacji->currentIndex(), -1);
@@ -144,7 +144,7 @@ TEST_F(LocationWindowTest, CatalogueChangesNeverLeadBeyondTheTable) {
   window.hide();
 
   // An empty catalogue: nothing to show and nothing taken.
-  KeepRows(Form1->CityCatalogue, 0);
+  KeepRows(Catalogues.CityCatalogue, 0);
   TWinLokalizacja empty;
   EXPECT_EQ(empty.ui().ComboWyborLokalizacji->count(), 0);
   EXPECT_EQ(Engine.IDMiasta, ReadInt(picked[0]));
@@ -154,7 +154,7 @@ TEST_F(LocationWindowTest, CatalogueChangesNeverLeadBeyondTheTable) {
 
 TEST_F(LocationWindowTest, AMonthlyValueThatIsNoNumberStopsThePickWhereItIs) {
   platform::ScriptedDialogs dialogs;
-  Form1->CityCatalogue.Rows[4][14 + 3] = "7,5";  // April's temperature
+  Catalogues.CityCatalogue.Rows[4][14 + 3] = "7,5";  // April's temperature
   TWinLokalizacja window;
   const float latitude = Engine.SzerokoscGeograficzna;
   dialogs.ExpectError("'7,5' is not a valid floating point value");

@@ -107,7 +107,7 @@ TEST_F(PutOffWidgetsTest, DeviceWindowsShowTheDeviceTheirCreationTook) {
     // The design and the catalogue move on before the window is first used.
     c.device().Model = "inny model";
     c.device().Opis = "inny opis";
-    CCatalogueTable& table = Form1->*c.table;
+    CCatalogueTable& table = Catalogues.*c.table;
     for (std::string& cell : table.Rows[0]) cell = "zmienione";
 
     const Shown shown = c.shown(later.get());
@@ -130,10 +130,10 @@ TEST_F(PutOffWidgetsTest, LocationWindowShowsTheCityItsCreationTook) {
 
   TWinLokalizacja later;
   ASSERT_TRUE(Unbuilt(later));
-  EXPECT_EQ(Engine.IDMiasta, ReadInt(Form1->CityCatalogue.Rows[0][0]));
+  EXPECT_EQ(Engine.IDMiasta, ReadInt(Catalogues.CityCatalogue.Rows[0][0]));
   EXPECT_EQ(Text(Form1->ui().Label49), name.toStdString());
   Engine.Temperatura[0] = -40;
-  Form1->CityCatalogue.Rows[0][1] = "Nowa nazwa";
+  Catalogues.CityCatalogue.Rows[0][1] = "Nowa nazwa";
 
   EXPECT_EQ(Cells(later.ui().TblMiasto), city);
   EXPECT_EQ(Cells(later.ui().TblLokalizacja), months);
@@ -225,7 +225,7 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtT
   platform::ScriptedDialogs dialogs;
   // A project heated by the third fuel, with a factor of its own.
   Engine.Costs.TypOgrzewania = 2;
-  Engine.EcologySheet.Choose(2, Form1->FuelCatalogue.Rows[2]);
+  Engine.EcologySheet.Choose(2, Catalogues.FuelCatalogue.Rows[2]);
   Engine.EcologySheet.Set(2, "1234", costs::Origin::User);
   ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
   Engine = MakeDefaultDesign();
@@ -235,17 +235,18 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtT
   later.ClearResults();
   ASSERT_TRUE(Unbuilt(later));
   // The creation gave the design the first fuel's inputs.
-  EXPECT_EQ(Engine.EcologySheet.At(2).text, Form1->FuelCatalogue.Rows[0][5]);
+  EXPECT_EQ(Engine.EcologySheet.At(2).text, Catalogues.FuelCatalogue.Rows[0][5]);
 
-  for (std::vector<std::string>& row : Form1->FuelCatalogue.Rows) row[1] = "Nowe " + row[1];
+  for (std::vector<std::string>& row : Catalogues.FuelCatalogue.Rows) row[1] = "Nowe " + row[1];
   ASSERT_EQ(Engine.ReadProjectFile("projekt.xml"), 1);
   ASSERT_TRUE(Unbuilt(later));
   const CVindargast2 opened = Engine;
   later.ui.Build();
 
-  ASSERT_EQ(later.ui().ComboBox1->count(), int(Form1->FuelCatalogue.Rows.size()));
+  ASSERT_EQ(later.ui().ComboBox1->count(), int(Catalogues.FuelCatalogue.Rows.size()));
   for (int row = 0; row < later.ui().ComboBox1->count(); ++row)
-    EXPECT_EQ(later.ui().ComboBox1->itemText(row).toStdString(), Form1->FuelCatalogue.Rows[row][1]);
+    EXPECT_EQ(later.ui().ComboBox1->itemText(row).toStdString(),
+              Catalogues.FuelCatalogue.Rows[row][1]);
   EXPECT_EQ(later.ChosenFuel(), 2);
   EXPECT_EQ(later.ui().Edit3->text(), "1234");
   EXPECT_FALSE(later.ui().Edit11->isHidden());  // the flue-gas volume of the third fuel

@@ -14,7 +14,7 @@ class CollectorWindowTest : public SelectionTest {
   // Collector row 1 with eta0 80 %, k1 4, k2 0.0147 and a price of 1000.
   void SetUp() override {
     SelectionTest::SetUp();
-    std::vector<std::string>& row = Form1->CollectorCatalogue.Rows[1];
+    std::vector<std::string>& row = Catalogues.CollectorCatalogue.Rows[1];
     row[4] = "4";
     row[5] = "0.0147";
     row[6] = "80";
@@ -106,8 +106,8 @@ TEST_F(CollectorWindowTest, AnIrradianceThatIsNoNumberKeepsTheChartAndTheChoice)
   EXPECT_EQ(Engine.CollectorIndex, 1);
   EXPECT_FLOAT_EQ(Engine.CollectorK1, 4);
   EXPECT_EQ(Form1->StatusText(0).toStdString(),
-            "Wybrano Kolektor: " + Form1->CollectorCatalogue.Rows[1][2] + ", " +
-                Form1->CollectorCatalogue.Rows[1][3]);
+            "Wybrano Kolektor: " + Catalogues.CollectorCatalogue.Rows[1][2] + ", " +
+                Catalogues.CollectorCatalogue.Rows[1][3]);
 }
 
 TEST_F(CollectorWindowTest, ZeroIrradianceDrawsNoCurve) {

@@ -1,6 +1,6 @@
 // The location and selection windows' tests: a copy of the program's data as the working folder,
 // a fresh Engine and the main window created over it, as start-up creates them; the windows under
-// test are created by each test (after it has shaped the main window's tables when it needs to).
+// test are created by each test (after it has shaped the run's catalogue tables when it needs to).
 #pragma once
 
 #include <gtest/gtest.h>

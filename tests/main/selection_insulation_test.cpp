@@ -18,9 +18,9 @@ class InsulationWindowTest : public SelectionTest {
   void SetUp() override {
     SelectionTest::SetUp();
     // Kinds 1, 2 and 3 (the first three insulation rows); thickness rows by diameter text.
-    CCatalogueTable& kinds = Form1->InsulationCatalogue;
+    CCatalogueTable& kinds = Catalogues.InsulationCatalogue;
     for (int row = 0; row < 3; ++row) kinds.Rows[size_t(row)][0] = std::to_string(row + 1);
-    CCatalogueTable& thicknesses = Form1->ThicknessCatalogue;
+    CCatalogueTable& thicknesses = Catalogues.ThicknessCatalogue;
     thicknesses.Rows = {
         {"1", "1", "18", "13", "4.5", "1"}, {"2", "1", "18", "19", "6", "1"},
         {"3", "2", "22", "19", "7", "1"},   {"4", "1", "18", "25", "8", "1"},
@@ -74,8 +74,8 @@ TEST_F(InsulationWindowTest, CreationTakesTheFirstKindWithTheFourthThicknessPric
   EXPECT_EQ(Text(Form1->ui().Label72), GeneralText(insulation.Lambda, 2, 4));
   // The first structure is taken, but its price counts only once the user picks one.
   EXPECT_EQ(Engine.StructureIndex, 0);
-  EXPECT_EQ(Engine.SelectedStructure->Model, Form1->StructureCatalogue.Rows[0][2]);
-  EXPECT_EQ(Text(window.ui().TabelaKonstrukcji, 1, 1), Form1->StructureCatalogue.Rows[0][2]);
+  EXPECT_EQ(Engine.SelectedStructure->Model, Catalogues.StructureCatalogue.Rows[0][2]);
+  EXPECT_EQ(Text(window.ui().TabelaKonstrukcji, 1, 1), Catalogues.StructureCatalogue.Rows[0][2]);
   EXPECT_FLOAT_EQ(Engine.CenaInne, 123);
 }
 
@@ -89,7 +89,7 @@ TEST_F(InsulationWindowTest, CreationWithFewerThanFourThicknessesReadsNoRowBeyon
     EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiZew, 0);
     EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiWew, 0);
     EXPECT_FLOAT_EQ(Engine.InsulationCost, 0);
-    EXPECT_EQ(Engine.SelectedStructure->Model, Form1->StructureCatalogue.Rows[0][2]);
+    EXPECT_EQ(Engine.SelectedStructure->Model, Catalogues.StructureCatalogue.Rows[0][2]);
     Engine = MakeDefaultDesign();
   }
 }
@@ -169,7 +169,7 @@ TEST_F(InsulationWindowTest, ThicknessCostIsPriceTimesPipeLengthPerGrid) {
 // thicknesses' prices per metre and to the grosz as on an invoice (8.95 x 0.5 m is 4.475 zł).
 TEST_F(InsulationWindowTest, TheCostsFollowThePipeLengthsOfTheMainWindow) {
   platform::ScriptedDialogs dialogs;
-  CCatalogueTable& thicknesses = Form1->ThicknessCatalogue;
+  CCatalogueTable& thicknesses = Catalogues.ThicknessCatalogue;
   thicknesses.Rows[0][4] = "8.90";
   thicknesses.Rows[1][4] = "8.95";
   Engine.DlugoscPrzewodowNaZewnatrz = 1;
@@ -219,7 +219,7 @@ TEST_F(InsulationWindowTest, AnotherKindNamesNoThicknessBesideItsCosts) {
 // the captions of its group: nothing of that side changes.
 TEST_F(InsulationWindowTest, ACostTooLargeForAFloatIsRefused) {
   platform::ScriptedDialogs dialogs;
-  CCatalogueTable& thicknesses = Form1->ThicknessCatalogue;
+  CCatalogueTable& thicknesses = Catalogues.ThicknessCatalogue;
   thicknesses.Rows.push_back({"10", "3", "18", "13", "3E+37", "1"});
   thicknesses.Rows.push_back({"11", "3", "18", "19", "1E+37", "1"});
   thicknesses.RowCount = int(thicknesses.Rows.size());
@@ -307,7 +307,7 @@ TEST_F(InsulationWindowTest, TitleBarCloseLeavesTheSummaryNamingTheDesignsInsula
   window.close();
   EXPECT_FALSE(window.isVisible());
   const CIzolacja& insulation = *Engine.SelectedInsulation;
-  EXPECT_EQ(insulation.Model, Form1->InsulationCatalogue.Rows[1][4]);
+  EXPECT_EQ(insulation.Model, Catalogues.InsulationCatalogue.Rows[1][4]);
   EXPECT_EQ(Text(Form1->ui().Label71), insulation.Model);
   EXPECT_EQ(Text(Form1->ui().Label72), GeneralText(Engine.InsulationLambda, 2, 4));
   EXPECT_FLOAT_EQ(Engine.InsulationLambda, insulation.Lambda);
@@ -315,7 +315,7 @@ TEST_F(InsulationWindowTest, TitleBarCloseLeavesTheSummaryNamingTheDesignsInsula
 
 TEST_F(InsulationWindowTest, StructureChoiceSetsTheOtherCostItem) {
   platform::ScriptedDialogs dialogs;
-  Form1->StructureCatalogue.Rows[3][9] = "800";
+  Catalogues.StructureCatalogue.Rows[3][9] = "800";
   TWinIzolacja window;
   Engine.SetPriceMode = 1;
   Pick(window.ui().ComboWyborKonstrukcji, 3);
@@ -323,7 +323,7 @@ TEST_F(InsulationWindowTest, StructureChoiceSetsTheOtherCostItem) {
   EXPECT_EQ(Engine.StructureIndex, 3);
   EXPECT_EQ(Engine.SetPriceMode, 0);
   EXPECT_EQ(Form1->StatusText(0).toStdString(),
-            "Wybrano konstrukcję wsporczą: " + Form1->StructureCatalogue.Rows[3][2]);
+            "Wybrano konstrukcję wsporczą: " + Catalogues.StructureCatalogue.Rows[3][2]);
   window.show();
   window.hide();
   EXPECT_FLOAT_EQ(Engine.CenaInne, 800);

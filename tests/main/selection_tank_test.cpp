@@ -14,9 +14,9 @@ class TankWindowTest : public SelectionTest {
   void SetUp() override {
     SelectionTest::SetUp();
     // Capacities 200, 300 and 400 l at prices 1000, 2000 and 3000.
-    KeepRows(Form1->TankCatalogue, 3);
+    KeepRows(Catalogues.TankCatalogue, 3);
     for (int row = 0; row < 3; ++row) {
-      std::vector<std::string>& cells = Form1->TankCatalogue.Rows[size_t(row)];
+      std::vector<std::string>& cells = Catalogues.TankCatalogue.Rows[size_t(row)];
       cells[2] = "Zasobnik " + std::to_string(200 + 100 * row);
       cells[4] = std::to_string(200 + 100 * row);
       cells[12] = std::to_string(1000 * (row + 1));

@@ -152,7 +152,7 @@ const PlainWindow kWindows[] = {
 
 class SelectionWindowsTest : public SelectionTest {
  protected:
-  const CCatalogueTable& Table(const PlainWindow& w) const { return Form1->*w.table; }
+  const CCatalogueTable& Table(const PlainWindow& w) const { return Catalogues.*w.table; }
 
   // The row the window takes at creation: the first, but for the tank window the first tank
   // larger than the required volume.
@@ -326,14 +326,14 @@ TEST_F(SelectionWindowsTest, AnEmptyCatalogueIsNeverReadBeyond) {
     SCOPED_TRACE(w.name);
     platform::ScriptedDialogs dialogs;  // no box: nothing is taken, nothing is reported
     CCatalogueTable saved = Table(w);
-    KeepRows(Form1->*w.table, 0);
+    KeepRows(Catalogues.*w.table, 0);
     std::unique_ptr<QDialog> window = w.make();
     EXPECT_EQ(w.id(), 0);
     EXPECT_EQ(w.device().Model, "");
     EXPECT_EQ(w.combo(window.get())->count(), 0);
     window->show();
     window->hide();
-    Form1->*w.table = saved;
+    Catalogues.*w.table = saved;
     Engine = MakeDefaultDesign();
   }
 }

@@ -129,10 +129,12 @@ TEST_F(MainWindowTest, CreationShowsVersionStartValuesAndLoadsEveryCatalogue) {
 
   // Every table as its file holds it, with its fixed column count.
   const CCatalogueTable* tables[11] = {
-      &form.CityCatalogue,       &form.TankCatalogue,      &form.CollectorCatalogue,
-      &form.ControllerCatalogue, &form.VesselCatalogue,    &form.PumpCatalogue,
-      &form.InsulationCatalogue, &form.ThicknessCatalogue, &form.FuelCatalogue,
-      &form.StructureCatalogue,  &form.ProducerCatalogue};
+      &Catalogues.CityCatalogue,       &Catalogues.TankCatalogue,
+      &Catalogues.CollectorCatalogue,  &Catalogues.ControllerCatalogue,
+      &Catalogues.VesselCatalogue,     &Catalogues.PumpCatalogue,
+      &Catalogues.InsulationCatalogue, &Catalogues.ThicknessCatalogue,
+      &Catalogues.FuelCatalogue,       &Catalogues.StructureCatalogue,
+      &Catalogues.ProducerCatalogue};
   const int columns[11] = {40, 16, 17, 15, 11, 12, 9, 6, 14, 13, 5};
   int devices = 0;
   for (int i = 0; i < 11; ++i) {
@@ -145,14 +147,16 @@ TEST_F(MainWindowTest, CreationShowsVersionStartValuesAndLoadsEveryCatalogue) {
     if (i >= 1 && i <= 6) devices += records;
     if (i == 9) devices += records;
   }
-  EXPECT_EQ(form.DeviceCount, devices);
-  EXPECT_EQ(form.ProducerLists.size(), static_cast<size_t>(form.ProducerCatalogue.RowCount));
-  EXPECT_EQ(form.ProducerLists[0], form.ProducerCatalogue.Rows[0]);
-  EXPECT_EQ(form.CollectorColumnNames.size(), 17u);
-  EXPECT_EQ(form.CollectorColumnNames[7], "Jednostkowe_natezenie");
-  EXPECT_FALSE(form.StructureColumnNames.empty());
-  EXPECT_FLOAT_EQ(Engine.CollectorUnitFlow, ReadFloat(form.CollectorCatalogue.Rows[0][7]));
-  EXPECT_FLOAT_EQ(Engine.CollectorUnitPressureDrop, ReadFloat(form.CollectorCatalogue.Rows[0][8]));
+  EXPECT_EQ(Catalogues.DeviceCount, devices);
+  EXPECT_EQ(Catalogues.ProducerLists.size(),
+            static_cast<size_t>(Catalogues.ProducerCatalogue.RowCount));
+  EXPECT_EQ(Catalogues.ProducerLists[0], Catalogues.ProducerCatalogue.Rows[0]);
+  EXPECT_EQ(Catalogues.CollectorColumnNames.size(), 17u);
+  EXPECT_EQ(Catalogues.CollectorColumnNames[7], "Jednostkowe_natezenie");
+  EXPECT_FALSE(Catalogues.StructureColumnNames.empty());
+  EXPECT_FLOAT_EQ(Engine.CollectorUnitFlow, ReadFloat(Catalogues.CollectorCatalogue.Rows[0][7]));
+  EXPECT_FLOAT_EQ(Engine.CollectorUnitPressureDrop,
+                  ReadFloat(Catalogues.CollectorCatalogue.Rows[0][8]));
 }
 
 // Prices are złoty on any system: this program runs once in the C locale and once in Polish, and
@@ -252,8 +256,8 @@ TEST_F(MainWindowTest, UnusableCatalogueEndsTheStartNamingTheFile) {
     EXPECT_EQ(dialogs.boxes[0].icon, platform::Icon::Stop);
     EXPECT_TRUE(dialogs.boxes[0].text.contains(c.file)) << dialogs.boxes[0].text.toStdString();
     // The other catalogues are loaded all the same: only the broken one is reported.
-    EXPECT_GT(form.CityCatalogue.RowCount, 0);
-    EXPECT_GT(form.ProducerCatalogue.RowCount, 0);
+    EXPECT_GT(Catalogues.CityCatalogue.RowCount, 0);
+    EXPECT_GT(Catalogues.ProducerCatalogue.RowCount, 0);
   }
 }
 
@@ -287,7 +291,7 @@ TEST_F(MainWindowTest, FirstShowingWithoutDefaultsReportsItAndKeepsTheDefaults) 
 TEST_F(MainWindowTest, FirstShowingTakesTheDefaultSettingsIntoTheInputs) {
   platform::ScriptedDialogs dialogs;  // no box: the file is read
   TForm1 form;
-  // The project file's fuel section is checked against the main window's catalogue.
+  // The project file's fuel section is checked against the run's catalogue.
   struct Instance {
     explicit Instance(TForm1* form) { Form1 = form; }
     ~Instance() { Form1 = nullptr; }

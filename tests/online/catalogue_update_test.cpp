@@ -100,7 +100,7 @@ TEST_F(CatalogueUpdateTest, NothingHappensWithoutYes) {
 TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFreshIds) {
   dialogs.ExpectBox("UWAGA !!!", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
                     platform::Answer::Yes);
-  const Row userThickness = Form1->ThicknessCatalogue.Rows[1];
+  const Row userThickness = Catalogues.ThicknessCatalogue.Rows[1];
   ASSERT_EQ(userThickness[1], "2");  // the user's own insulation kind, id 2
   Engine.CataloguesChanged = 0;
 
@@ -118,7 +118,7 @@ TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFresh
     ASSERT_EQ(records.size(), fuel ? 3u : 4u);
     EXPECT_EQ(records[2][0], "5");
     EXPECT_EQ(records[0][1], "serwer 1.1");
-    const CCatalogueTable& table = Form1->*served.table;
+    const CCatalogueTable& table = Catalogues.*served.table;
     EXPECT_EQ(table.RowCount, int(records.size()));
     EXPECT_EQ(table.Rows, records);
     if (fuel) continue;
@@ -131,9 +131,9 @@ TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFresh
   EXPECT_EQ(Records(dir_.File("Dane/izolacja.xml"))[3][4], "Moja izolacja");
 
   // What is derived from the tables follows them.
-  EXPECT_EQ(Form1->DeviceCount, 7 * 4);
-  ASSERT_EQ(Form1->ProducerLists.size(), 4u);
-  EXPECT_EQ(Form1->ProducerLists[3][1], "Kalorynka");
+  EXPECT_EQ(Catalogues.DeviceCount, 7 * 4);
+  ASSERT_EQ(Catalogues.ProducerLists.size(), 4u);
+  EXPECT_EQ(Catalogues.ProducerLists[3][1], "Kalorynka");
   EXPECT_EQ(Engine.CataloguesChanged, 1);
   // The progress window: 120 pauses of 100 ms, the bar at 108 of 110, the button enabled.
   EXPECT_EQ(dialogs.Sleeps(), std::vector<int>(120, 100));
@@ -158,8 +158,8 @@ TEST_F(CatalogueUpdateTest, ACatalogueThatCannotServeKeepsItsOldFileAndIsNamed) 
   server_.Route("/Dane/naczynie.xml", cut);
   server_.Route("/Dane/izolacja.xml", ServerCatalogue(kServed[7], 10));
   // A flag of the user's that is no number: the rows to keep cannot be told.
-  Form1->StructureCatalogue.Rows[1][12] = "x";
-  const CatalogueRows oldTank = Form1->TankCatalogue.Rows;
+  Catalogues.StructureCatalogue.Rows[1][12] = "x";
+  const CatalogueRows oldTank = Catalogues.TankCatalogue.Rows;
 
   dialogs.ExpectBox("UWAGA !!!", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
                     platform::Answer::Yes);
@@ -191,8 +191,8 @@ TEST_F(CatalogueUpdateTest, ACatalogueThatCannotServeKeepsItsOldFileAndIsNamed) 
       EXPECT_EQ(ReadFileBytes(Local(served)), before[file]);
     }
   }
-  EXPECT_EQ(Form1->TankCatalogue.Rows, oldTank);
-  EXPECT_EQ(Form1->CityCatalogue.RowCount, 4);
+  EXPECT_EQ(Catalogues.TankCatalogue.Rows, oldTank);
+  EXPECT_EQ(Catalogues.CityCatalogue.RowCount, 4);
   // No temporary file is left in "Dane".
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "Dane"),
                           std::filesystem::directory_iterator()),
@@ -220,8 +220,8 @@ TEST_F(CatalogueUpdateTest, TheInsulationKindsAndTheirThicknessesAreReplacedToge
     SCOPED_TRACE(c.readOnly);
     const std::string kinds = ReadFileBytes(dir_.File("Dane/izolacja.xml"));
     const std::string thicknesses = ReadFileBytes(dir_.File("Dane/grubosci.xml"));
-    const CatalogueRows kindRows = Form1->InsulationCatalogue.Rows;
-    const CatalogueRows thicknessRows = Form1->ThicknessCatalogue.Rows;
+    const CatalogueRows kindRows = Catalogues.InsulationCatalogue.Rows;
+    const CatalogueRows thicknessRows = Catalogues.ThicknessCatalogue.Rows;
     const fs::path readOnly = dir_.path() / "Dane" / c.readOnly;
     fs::permissions(readOnly,
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -240,8 +240,8 @@ TEST_F(CatalogueUpdateTest, TheInsulationKindsAndTheirThicknessesAreReplacedToge
 
     EXPECT_EQ(ReadFileBytes(dir_.File("Dane/izolacja.xml")), kinds);
     EXPECT_EQ(ReadFileBytes(dir_.File("Dane/grubosci.xml")), thicknesses);
-    EXPECT_EQ(Form1->InsulationCatalogue.Rows, kindRows);
-    EXPECT_EQ(Form1->ThicknessCatalogue.Rows, thicknessRows);
+    EXPECT_EQ(Catalogues.InsulationCatalogue.Rows, kindRows);
+    EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknessRows);
     // The others are replaced.
     EXPECT_EQ(Records(dir_.File("Dane/pompy.xml"))[0][1], "serwer 1.1");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path() / "Dane"), fs::directory_iterator()),
@@ -348,7 +348,7 @@ TEST_F(CatalogueUpdateTest, TheInsulationEditorAndTheThicknessWindowFollowTheNew
   ASSERT_EQ(kinds.size(), 3u);
   EXPECT_EQ(kinds[1][0], "2");
   EXPECT_EQ(Records(dir_.File("Dane/grubosci.xml")), served);
-  EXPECT_EQ(Form1->ThicknessCatalogue.Rows, served);
+  EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, served);
 }
 
 }  // namespace

@@ -89,9 +89,9 @@ TEST_F(SetBuilderListTest, ShowingRebuildsTheListOnlyAfterACatalogueChange) {
   TWinZestawy window;
   Drop(window, {2});
   window.ui().Opis->setPlainText("opis");
-  Form1->PumpCatalogue.Rows.push_back(Form1->PumpCatalogue.Rows[1]);
-  Form1->PumpCatalogue.Rows.back()[2] = "Nowa pompa";
-  ++Form1->PumpCatalogue.RowCount;
+  Catalogues.PumpCatalogue.Rows.push_back(Catalogues.PumpCatalogue.Rows[1]);
+  Catalogues.PumpCatalogue.Rows.back()[2] = "Nowa pompa";
+  ++Catalogues.PumpCatalogue.RowCount;
 
   window.FormShow();
   EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);  // no change announced
@@ -129,13 +129,13 @@ TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCount
   TWinZestawy window;
   ASSERT_FALSE(window.ui.Built());
   Engine.LiczbaKolektorow = 7;
-  Form1->PumpCatalogue.Rows.push_back(Form1->PumpCatalogue.Rows[1]);
-  Form1->PumpCatalogue.Rows.back()[2] = "Nowa pompa";
-  ++Form1->PumpCatalogue.RowCount;
-  Form1->ProducerCatalogue.Rows.push_back(Form1->ProducerCatalogue.Rows[1]);
-  Form1->ProducerCatalogue.Rows.back()[1] = "Nowy producent";
-  ++Form1->ProducerCatalogue.RowCount;
-  Form1->BuildProducerLists();
+  Catalogues.PumpCatalogue.Rows.push_back(Catalogues.PumpCatalogue.Rows[1]);
+  Catalogues.PumpCatalogue.Rows.back()[2] = "Nowa pompa";
+  ++Catalogues.PumpCatalogue.RowCount;
+  Catalogues.ProducerCatalogue.Rows.push_back(Catalogues.ProducerCatalogue.Rows[1]);
+  Catalogues.ProducerCatalogue.Rows.back()[1] = "Nowy producent";
+  ++Catalogues.ProducerCatalogue.RowCount;
+  Catalogues.BuildProducerLists();
   Engine.CataloguesChanged = 1;
 
   window.show();
@@ -153,11 +153,11 @@ TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCount
   window.hide();
 
   // Once built, a later change reaches the lists at the next showing, as it always did.
-  Form1->ProducerCatalogue.Rows.pop_back();
-  --Form1->ProducerCatalogue.RowCount;
-  Form1->BuildProducerLists();
-  Form1->PumpCatalogue.Rows.pop_back();
-  --Form1->PumpCatalogue.RowCount;
+  Catalogues.ProducerCatalogue.Rows.pop_back();
+  --Catalogues.ProducerCatalogue.RowCount;
+  Catalogues.BuildProducerLists();
+  Catalogues.PumpCatalogue.Rows.pop_back();
+  --Catalogues.PumpCatalogue.RowCount;
   Engine.CataloguesChanged = 1;
   window.show();
   EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);
@@ -168,8 +168,8 @@ TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCount
   // Built before its first showing (through its widgets), it still takes a change made between.
   TWinZestawy early;
   early.ui.Build();
-  Form1->PumpCatalogue.Rows.push_back(Form1->PumpCatalogue.Rows[1]);
-  ++Form1->PumpCatalogue.RowCount;
+  Catalogues.PumpCatalogue.Rows.push_back(Catalogues.PumpCatalogue.Rows[1]);
+  ++Catalogues.PumpCatalogue.RowCount;
   Engine.CataloguesChanged = 1;
   early.show();
   EXPECT_EQ(early.ui().ListaUrzadzen->count(), 15);

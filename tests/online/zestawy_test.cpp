@@ -43,13 +43,13 @@ TEST_F(SetBuilderTest, CreationListsEveryDeviceByKindThenRow) {
       "Konstrukcja=Moja konstrukcja",
   };
   EXPECT_EQ(Lines(window.ui().ListaUrzadzen), expected);
-  ASSERT_EQ(static_cast<int>(window.DeviceEntries.size()), Form1->DeviceCount);
+  ASSERT_EQ(static_cast<int>(window.DeviceEntries.size()), Catalogues.DeviceCount);
   EXPECT_EQ(window.ui().StaticText15->text(), "14");
   for (int k = 0; k < 14; ++k) EXPECT_EQ(window.DeviceListIndex[k], k);
 
   // An entry is the kind, the display value, the producer and then the whole catalogue row.
   const TWinZestawy::DeviceEntry& controller = window.DeviceEntries[5];
-  const std::vector<std::string>& row = Form1->ControllerCatalogue.Rows[1];
+  const std::vector<std::string>& row = Catalogues.ControllerCatalogue.Rows[1];
   ASSERT_EQ(controller.size(), 3 + row.size());
   EXPECT_EQ(controller[0], "Sterownik");
   EXPECT_EQ(controller[1], "Mój sterownik");
@@ -149,13 +149,13 @@ TEST_F(SetBuilderTest, CompletenessNeedsEachKindOnceAndTheSetsTanks) {
 
 // In a two-tank set a third tank is refused at the drop, without a message.
 TEST_F(SetBuilderTest, AThirdTankIsRefusedAtTheDrop) {
-  CCatalogueTable& tanks = Form1->TankCatalogue;
+  CCatalogueTable& tanks = Catalogues.TankCatalogue;
   std::vector<std::string> third = tanks.Rows[1];
   third[0] = "3";
   third[2] = "Trzeci zasobnik";
   tanks.Rows.push_back(third);
   ++tanks.RowCount;
-  ++Form1->DeviceCount;
+  ++Catalogues.DeviceCount;
   TWinZestawy window;
   window.ui().RadioButton2->click();
   for (int line : {0, 1, 2, 3}) {

@@ -122,9 +122,9 @@ TEST_F(DefaultSettingsTest, ShippedFilesAreTheStartDesignAsTheProgramWritesIt) {
   xml::Document document;
   document.LoadText(Shipped("default.xml"));
   const xml::Element root = document.DocumentElement();
-  EXPECT_EQ(root.Child("nazwa_miasta").Child(0).Text(), Form1->CityCatalogue.Rows.at(0).at(1));
-  EXPECT_EQ(root.Child("Kolektor").Child(0).Text(), Form1->CollectorCatalogue.Rows.at(0).at(0));
-  EXPECT_EQ(root.Child("lokalizacja").Child(0).Text(), Form1->CityCatalogue.Rows.at(0).at(0));
+  EXPECT_EQ(root.Child("nazwa_miasta").Child(0).Text(), Catalogues.CityCatalogue.Rows.at(0).at(1));
+  EXPECT_EQ(root.Child("Kolektor").Child(0).Text(), Catalogues.CollectorCatalogue.Rows.at(0).at(0));
+  EXPECT_EQ(root.Child("lokalizacja").Child(0).Text(), Catalogues.CityCatalogue.Rows.at(0).at(0));
 }
 
 // The first showing reads the shipped defaults without a message, and saving them again gives

@@ -296,8 +296,8 @@ class ProjectTest : public CatalogueSetTest {
   void Prepare(project_test::Design design) {
     project_test::SetDesign(Engine, design);
     // The ecological calculator's inputs of the first fuel, as its creation gives the design.
-    if (!Form1->FuelCatalogue.Rows.empty())
-      Engine.EcologySheet.Choose(0, Form1->FuelCatalogue.Rows[0]);
+    if (!Catalogues.FuelCatalogue.Rows.empty())
+      Engine.EcologySheet.Choose(0, Catalogues.FuelCatalogue.Rows[0]);
     Form1->ui().Label49->setText(QString::fromUtf8("Kraków"));
     Ui::TWinRaport& r = WinRaport->ui();
     r.ENazwaProjektu->setText(QString::fromUtf8("Dom Kowalskich"));  // box 1 unticked

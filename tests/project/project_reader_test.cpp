@@ -616,7 +616,7 @@ TEST_F(ProjectReaderTest, OlderFilesWithFourDigitsStillRead) {
 // type's own catalogue data, not coal at electricity's price per kWh; the report prints them. A
 // file whose two choices agree opens as saved.
 TEST_F(ProjectReaderTest, AFileWhoseFuelDataBelongToAnotherTypeOpensWithTheTypesOwnData) {
-  CCatalogueTable& fuels = Form1->FuelCatalogue;
+  CCatalogueTable& fuels = Catalogues.FuelCatalogue;
   fuels.Rows.clear();
   for (const std::vector<std::string>& row :
        {std::vector<std::string>{"0", "Energia elektryczna", "1", "1.05", "99"},

@@ -440,9 +440,9 @@ class ReportFromWindowsTest : public CatalogueSetTest {
   // windows created anew over it, as a start reads it before creating them.
   void UseProgramFuels() {
     xml::Document document;
-    LoadCatalogueTable(document, Form1->FuelCatalogue,
+    LoadCatalogueTable(document, Catalogues.FuelCatalogue,
                        std::string(VINDARGAST_DATA) + "/Dane/paliwa1.xml");
-    ASSERT_EQ(Form1->FuelCatalogue.Rows.size(), 8u);
+    ASSERT_EQ(Catalogues.FuelCatalogue.Rows.size(), 8u);
     CreateWindows();
   }
   void TearDown() override {
@@ -718,7 +718,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigure
     results.irr = 7.25f;
     HoldCostResults(results);
     ecology::EcologySheet& ecology = Engine.EcologySheet;
-    ecology.Choose(h.type, Form1->FuelCatalogue.Rows[size_t(h.type)]);
+    ecology.Choose(h.type, Catalogues.FuelCatalogue.Rows[size_t(h.type)]);
     const float energy = YearlySolarEnergy(Engine);
     ASSERT_FALSE(ecology.Compute(h.type, energy));
     const EmissionReduction reduction = *ecology.Reduction(h.type, energy);

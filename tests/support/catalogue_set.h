@@ -1,5 +1,5 @@
 // A small set of the eleven catalogues in a temporary working folder, with the main window
-// created over it as start-up creates it, for the windows that read the main window's tables.
+// created over it as start-up creates it, for the windows that read the run's catalogue tables.
 // Every device catalogue holds a vendor record (flag "1") and a record of the user's (flag "0").
 #pragma once
 
