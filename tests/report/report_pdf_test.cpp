@@ -268,6 +268,50 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
   EXPECT_FLOAT_EQ(d.Armatura.FittingsPrice, 300);
 }
 
+// Unit prices print as typed, so that the printed counts times the printed prices add up to the
+// printed total of the fittings.
+TEST_F(ReportPdfTest, FittingsUnitPricesAddUpToTheirTotal) {
+  Engine = ComputedDesign({false, false, 1});
+  CFittings& f = Engine.Armatura;
+  for (int32_t CFittings::*count :
+       {&CFittings::KolankoLiczba, &CFittings::TPrzeplywLiczba, &CFittings::TRozgaleznikLiczba,
+        &CFittings::ZasuwaOdcinajacaLiczba, &CFittings::ZaworOdcinajacyLiczba,
+        &CFittings::ZaworZwrotnyLiczba})
+    f.*count = 0;
+  f.ZaworOdcinajacyLiczba = 10;
+  f.ZaworOdcinajacyCena = 8.495f;
+  f.KolankoLiczba = 4;
+  f.KolankoCena = 2.125f;
+  f.TPrzeplywCena = 7;
+  f.DlugoscPrzewodow = 20;
+  f.CenaZaMetr = 3.5f;
+  Choose(false, true, false, false);
+
+  const QString page = PageLayoutText(Save("armatura.pdf"), 2);
+  struct Line {
+    const char* label;
+    std::vector<double> printed;  // count and unit price
+  };
+  const Line lines[] = {
+      {"Zawór odcinający", {10, 8.495}},
+      {"Kolanko", {4, 2.125}},
+      {"T-przepływ", {0, 7}},
+      {"Przewody rurowe [m]", {20, 3.5}},
+  };
+  double sum = 0;
+  for (const Line& line : lines) {
+    const std::vector<double> numbers =
+        Numbers(LineStartingWith(page, QString::fromUtf8(line.label)));
+    EXPECT_EQ(numbers, line.printed) << line.label;
+    if (numbers.size() == 2) sum += numbers[0] * numbers[1];
+  }
+  const std::vector<double> total =
+      Numbers(LineStartingWith(page, QString::fromUtf8("Całkowita cena netto armatury")));
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_DOUBLE_EQ(total[0], 163.45);
+  EXPECT_NEAR(sum, total[0], 1e-9);
+}
+
 TEST_F(ReportPdfTest, ChaptersComeInTheirOrderWithOnePageAndOutlineEntryEach) {
   struct Choice {
     const char* name;
