@@ -545,8 +545,9 @@ void CRaport::WriteBoxedRow(float y, const std::string& label, const std::string
   const int bottom = Trunc(PageHeight - y - RowHeight);
   const auto cell = [&](int column) {
     const float left = LeftMargin + column * ColumnWidth;
+    // Wrapped lines keep half the padding from the lines above and below.
     return Place{left + TextInset, left + ColumnWidth - kCellPadding, float(bottom + 3),
-                 float(bottom), float(bottom + RowHeight)};
+                 bottom + kCellPadding / 2, bottom + RowHeight - kCellPadding / 2};
   };
   PlaceText(label, cell(0));
   PlaceText(value, cell(1));

@@ -183,6 +183,9 @@ TEST_F(CRaportTest, LongTextsStayInsideTheirPlaces) {
   report.WriteBoxedRow(130, "Strona producenta", url);
   report.WriteBoxedRow(144, "Nazwa Producenta", longText);
   report.WriteBoxedRow(158, "Cena netto", "9 999 999.99 zł");
+  const std::string roofs =
+      "dachówka ceramiczna, blachodachówka, papa na deskowaniu, gont bitumiczny i łupek naturalny";
+  report.WriteBoxedRow(172, "Typ pokrycia dachu", roofs);
   report.WriteCostTriple(200, 185, 110, "netto", "9999999.99", "zł");
   report.WriteCostTriple(200, 295, 110, "brutto", "9999999.99", "zł");
   report.WriteCostTriple(200, 405, 110, "vat", "9999999.99", "zł");
@@ -213,6 +216,10 @@ TEST_F(CRaportTest, LongTextsStayInsideTheirPlaces) {
   EXPECT_EQ(printed("https://www.jastrzebiec").text, url);
   EXPECT_LT(printed("https://www.jastrzebiec").size, 10);
   EXPECT_EQ(printed("Bardzo").text.substr(printed("Bardzo").text.size() - 3), "…");
+  // A text two lines of the least size hold is wrapped whole inside its row.
+  const CRaport::PlacedText wrapped = printed("dachówka");
+  EXPECT_EQ(wrapped.text, roofs);
+  EXPECT_GT(wrapped.top - wrapped.bottom, 1.5 * wrapped.size);
   // The amount keeps its size: its unit moves right.
   const CRaport::PlacedText amount = printed("9999999.99");
   EXPECT_EQ(amount.size, 10);
