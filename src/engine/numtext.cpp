@@ -270,22 +270,15 @@ std::string FixedFrom(DecimalSource source, double value, int precision, int dig
   return (d.negative && !d.IsZero() ? "-" : "") + PlainDigits(d, digits, "");
 }
 
-std::string CurrencyFrom(DecimalSource source, double value, int precision,
-                         const CurrencyFormat& format) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  precision = ClampPrecision(precision);
-
-  Decimal d = source(value);
-  RoundToDigits(d, std::min(precision, d.exponent + 2));
-  if (!d.IsZero() && d.exponent > precision) return GeneralFrom(source, value, precision, 2);
-
+// Lays out digits already rounded to `decimals` places by the currency format.
+std::string CurrencyLayout(const Decimal& d, int decimals, const CurrencyFormat& format) {
   static const char* const kPositive[] = {"¤1", "1¤", "¤ 1", "1 ¤"};
   static const char* const kNegative[] = {"(¤1)", "-¤1",  "¤-1",   "¤1-",  "(1¤)", "-1¤",
                                           "1-¤",  "1¤-",  "-1 ¤",  "-¤ 1", "1 ¤-", "¤ 1-",
                                           "¤ -1", "1- ¤", "(¤ 1)", "(1 ¤)"};
   // A format outside the known ones gets the default layout of CurrencyFormat.
   const CurrencyFormat defaults;
-  const std::string amount = PlainDigits(d, 2, format.thousandsSeparator);
+  const std::string amount = PlainDigits(d, decimals, format.thousandsSeparator);
   if (d.negative && !d.IsZero()) {
     const int n = format.negativeFormat >= 0 && format.negativeFormat < 16
                       ? format.negativeFormat
@@ -295,6 +288,17 @@ std::string CurrencyFrom(DecimalSource source, double value, int precision,
   const int p = format.positiveFormat >= 0 && format.positiveFormat < 4 ? format.positiveFormat
                                                                         : defaults.positiveFormat;
   return ApplyCurrencyPattern(kPositive[p], format.symbol, amount);
+}
+
+std::string CurrencyFrom(DecimalSource source, double value, int precision,
+                         const CurrencyFormat& format) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  precision = ClampPrecision(precision);
+
+  Decimal d = source(value);
+  RoundToDigits(d, std::min(precision, d.exponent + 2));
+  if (!d.IsZero() && d.exponent > precision) return GeneralFrom(source, value, precision, 2);
+  return CurrencyLayout(d, 2, format);
 }
 
 }  // namespace
@@ -313,6 +317,22 @@ std::string CurrencyText(double value, int precision, const CurrencyFormat& form
 
 std::string MoneyText(double value, const CurrencyFormat& format) {
   return CurrencyText(value, 15, format);
+}
+
+std::string UnitPriceText(float value, const CurrencyFormat& format) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  // Nine significant digits tell every float apart, so a price of a grosz or more reads back
+  // within eleven decimals; one smaller stops at the most the layout writes.
+  constexpr int kMostDecimals = 18;
+  Decimal d;
+  for (int decimals = 2; decimals <= kMostDecimals; ++decimals) {
+    d = ShortDecimal(value);
+    RoundToDigits(d, d.exponent + decimals);
+    const std::string plain = (d.negative && !d.IsZero() ? "-" : "") + PlainDigits(d, decimals, "");
+    if (ReadFloat(plain) == value || decimals == kMostDecimals)
+      return CurrencyLayout(d, decimals, format);
+  }
+  return {};
 }
 
 namespace numtext_reference {

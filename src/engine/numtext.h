@@ -41,6 +41,11 @@ std::string CurrencyText(double value, int precision, const CurrencyFormat& form
 // digits enough to round only to the grosz (1234.56, where five digits made 1 234.60 of it).
 std::string MoneyText(double value, const CurrencyFormat& format);
 
+// A unit price in the currency format with the fewest decimals, at least two, that read back as
+// the same float: a price typed as 8.495 prints 8.495, so that counts times the printed prices
+// add up to a total computed from them (8.49 would not).
+std::string UnitPriceText(float value, const CurrencyFormat& format);
+
 // Shorthands used throughout.
 inline std::string General15(double value) {
   return GeneralText(value, 15, 0);

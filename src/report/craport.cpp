@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 
@@ -27,6 +28,17 @@ const char* const kEncoding = "CP1250";
 constexpr float kChartWidth = 515;
 constexpr float kChartAxis = 35;
 constexpr float kChartZero = 40;
+// Height of a section band, points.
+constexpr float kBandHeight = 16;
+// Left edge of the header's logo.
+constexpr float kLogoLeft = 450;
+
+// Wrapped lines stand this many times their size apart.
+constexpr float kLeading = 1.1f;
+// Room kept between a text and the line of its cell, points.
+constexpr float kCellPadding = 1;
+// The ellipsis of code page 1250, which ends a cut text.
+const char kEllipsis = '\x85';
 
 int Trunc(double value) {
   return static_cast<int>(value);
@@ -149,7 +161,7 @@ void CRaport::NewPage() {
   PageHeight = HPDF_Page_GetHeight(Page);
   PageWidth = HPDF_Page_GetWidth(Page);
   DrawPageHeader();
-  HPDF_Page_SetFontAndSize(Page, Font, 12);
+  SetSize(12);
   ++PageCount;
   DrawPageFooter(800);
 }
@@ -166,21 +178,31 @@ CRaport::Handle CRaport::Logo() {
 }
 
 void CRaport::DrawPageHeader() {
-  HPDF_Page_SetFontAndSize(Page, Font, 11);
-  ShowText(LeftMargin, PageHeight - 20, "Nazwa projektu: " + ProjectName);
-  ShowText(LeftMargin, PageHeight - 40, "Projektant/instalator: " + Designer);
-  ShowText(LeftMargin, PageHeight - 60, "Lokalizacja instalacji: " + Location);
-  HPDF_Page_SetFontAndSize(Page, Font, 9);
+  SetSize(11);
+  // The lines beside the logo end before it.
+  const float right = PageWidth - LeftMargin;
+  const float beforeLogo = kLogoLeft - WidthAt(" ", 11);
+  PlaceText("Nazwa projektu: " + ProjectName, RowPlace(LeftMargin, right, PageHeight - 20, 20));
+  PlaceText("Projektant/instalator: " + Designer, RowPlace(LeftMargin, right, PageHeight - 40, 20));
+  PlaceText("Lokalizacja instalacji: " + Location,
+            RowPlace(LeftMargin, beforeLogo, PageHeight - 60, 20));
+  SetSize(9);
   HPDF_Page_SetLineWidth(Page, 0);
   HPDF_Page_SetRGBFill(Page, 0, 0, 1);
   WriteUnderlinedText(LeftMargin, 773, WebPage + ", " + Email + " " + Phone);
-  if (Handle logo = Logo()) HPDF_Page_DrawImage(Page, logo, 450, 762, 100, 32);
+  if (Handle logo = Logo()) HPDF_Page_DrawImage(Page, logo, kLogoLeft, 762, 100, 32);
   HPDF_Page_SetRGBFill(Page, 0, 0, 0);
-  HPDF_Page_SetFontAndSize(Page, Font, 10);
+  SetSize(10);
+}
+
+void CRaport::SetSize(float size) {
+  HPDF_Page_SetFontAndSize(Page, Font, size);
+  fontSize_ = size;
 }
 
 void CRaport::WriteUnderlinedText(float x, float y, const std::string& text) {
-  ShowText(x, y - 10, text);
+  // Between the rule below it and the location line above, and clear of the logo.
+  PlaceText(text, RowPlace(x, kLogoLeft - WidthAt(" ", fontSize_), y - 10, 15));
   StrokeLine(x, y - 15, x + PageWidth - 80, y - 15);
 }
 
@@ -196,7 +218,7 @@ void CRaport::DrawPageFooter(float bandDistance) {
   ShowText((PageWidth - TextWidth) * 0.5f, PageHeight - bandDistance - 15, kBrandText);
   StrokeLine(LeftMargin, PageHeight - bandDistance, PageWidth - LeftMargin,
              PageHeight - bandDistance);
-  HPDF_Page_SetFontAndSize(Page, Font, 8);
+  SetSize(8);
   ShowText(LeftMargin, PageHeight - bandDistance - 14, dateText);
   ShowText(PageWidth - 2 * LeftMargin, PageHeight - bandDistance - 14,
            "Strona " + std::to_string(PageCount));
@@ -211,13 +233,242 @@ void CRaport::DrawChapterTitle(const std::string& text) {
 void CRaport::SelectFont(const char* name, float size) {
   Font = HPDF_GetFont(Document, name, kEncoding);
   HPDF_Page_SetFontAndSize(Page, Font, size);
+  fontSize_ = size;
 }
 
 void CRaport::ShowText(float x, float y, const std::string& text) {
+  ShowBytes(x, y, ToCp1250(text));
+}
+
+void CRaport::ShowBytes(float x, float y, const std::string& cp1250) {
   HPDF_Page_BeginText(Page);
   HPDF_Page_MoveTextPos(Page, x, y);
-  HPDF_Page_ShowText(Page, ToCp1250(text).c_str());
+  HPDF_Page_ShowText(Page, cp1250.c_str());
   HPDF_Page_EndText(Page);
+}
+
+float CRaport::WidthAt(const std::string& cp1250, float size) const {
+  if (cp1250.empty()) return 0;
+  const HPDF_TextWidth width =
+      HPDF_Font_TextWidth(Font, reinterpret_cast<const HPDF_BYTE*>(cp1250.data()),
+                          static_cast<HPDF_UINT>(cp1250.size()));
+  return static_cast<float>(width.width) * size / 1000;
+}
+
+CRaport::Place CRaport::RowPlace(float left, float right, float baseline, float pitch) const {
+  return {left, right, baseline, baseline - 0.3f * pitch, baseline + 0.7f * pitch};
+}
+
+namespace {
+
+// Widths of the 256 code page 1250 characters of a font, 1/1000 of its size; a text's width is
+// the sum of its characters' (the standard fonts are written without kerning).
+struct CharWidths {
+  explicit CharWidths(HPDF_Font font) {
+    for (int c = 1; c < 256; ++c) {
+      const HPDF_BYTE byte = static_cast<HPDF_BYTE>(c);
+      width[c] = static_cast<float>(HPDF_Font_TextWidth(font, &byte, 1).width);
+    }
+  }
+  float width[256] = {};
+};
+
+// The longest prefix of text[from, to) that is at most room wide, and at least one character.
+size_t FittingEnd(const CharWidths& widths, const std::string& text, size_t from, size_t to,
+                  float room, float size) {
+  float sum = 0;
+  size_t end = from;
+  while (end < to) {
+    sum += widths.width[static_cast<unsigned char>(text[end])] * size / 1000;
+    if (sum > room && end > from) break;
+    ++end;
+  }
+  return end;
+}
+
+// Greedy lines of at most room width: broken after a blank (dropped), a "-" or a "/", or
+// else between characters; stops once more than `most` lines are made.
+std::vector<std::string> WrapLines(const CharWidths& widths, const std::string& text, float room,
+                                   float size, size_t most) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size() && lines.size() <= most) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    if (at == text.size()) break;
+    size_t end = FittingEnd(widths, text, at, text.size(), room, size);
+    size_t next = end;
+    if (end < text.size()) {
+      if (text[end] == ' ') {
+        next = end + 1;
+      } else {
+        for (size_t k = end; k > at + 1; --k) {
+          const char c = text[k - 1];
+          if (c == ' ' || c == '-' || c == '/') {
+            end = c == ' ' ? k - 1 : k;
+            next = k;
+            break;
+          }
+        }
+      }
+    }
+    std::string line = text.substr(at, end - at);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(line);
+    at = next;
+  }
+  return lines;
+}
+
+// The text cut to room width with the ellipsis at its end.
+std::string CutWithEllipsis(const CharWidths& widths, std::string text, float room, float size) {
+  const float ellipsis = widths.width[static_cast<unsigned char>(kEllipsis)] * size / 1000;
+  size_t end = 0;
+  float sum = 0;
+  while (end < text.size()) {
+    const float next = sum + widths.width[static_cast<unsigned char>(text[end])] * size / 1000;
+    if (next + ellipsis > room) break;
+    sum = next;
+    ++end;
+  }
+  text.resize(end);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text + kEllipsis;
+}
+
+// Code page 1250 bytes the report printed back in UTF-8.
+std::string FromCp1250(const std::string& bytes) {
+  iconv_t cd = iconv_open("UTF-8", "CP1250");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return bytes;
+  std::string out(bytes.size() * 3, '\0');
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  char* outPtr = out.data();
+  size_t outLeft = out.size();
+  iconv(cd, &in, &inLeft, &outPtr, &outLeft);
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+}  // namespace
+
+void CRaport::ShowLines(const std::vector<std::string>& lines, float x, float firstBaseline,
+                        float size, const Place& place) {
+  if (size != fontSize_) HPDF_Page_SetFontAndSize(Page, Font, size);
+  const float ascent = HPDF_Font_GetAscent(Font) * size / 1000;
+  const float descent = HPDF_Font_GetDescent(Font) * size / 1000;
+  float widest = 0;
+  std::string joined;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    ShowBytes(x, firstBaseline - i * kLeading * size, lines[i]);
+    widest = std::max(widest, WidthAt(lines[i], size));
+    joined += (i ? " " : "") + lines[i];
+  }
+  if (size != fontSize_) HPDF_Page_SetFontAndSize(Page, Font, fontSize_);
+  const float lastBaseline = firstBaseline - (lines.size() - 1) * kLeading * size;
+  placed_.push_back({PageCount, FromCp1250(joined), size, x, x + widest, lastBaseline + descent,
+                     firstBaseline + ascent, place.left, place.right, place.bottom, place.top});
+}
+
+void CRaport::PlaceRow(const std::vector<RowText>& texts, const Place& line) {
+  const float size = fontSize_;
+  const size_t n = texts.size();
+  std::vector<std::string> bytes(n);
+  std::vector<float> width(n);
+  std::vector<Place> own(n);  // each text's place when none moves: up to the next one
+  const float gap = WidthAt(" ", size);
+  bool fits = true;
+  for (size_t i = 0; i < n; ++i) {
+    bytes[i] = ToCp1250(texts[i].text);
+    width[i] = WidthAt(bytes[i], size);
+    own[i] = line;
+    own[i].left = texts[i].x;
+    own[i].right = i + 1 < n ? texts[i + 1].x - gap : line.right;
+    if (texts[i].x + width[i] > own[i].right) fits = false;
+  }
+  const auto showOne = [&](size_t i, float x, float textSize, const Place& place) {
+    ShowLines({bytes[i]}, x, line.baseline, textSize, place);
+  };
+  if (fits) {
+    for (size_t i = 0; i < n; ++i) showOne(i, texts[i].x, size, own[i]);
+    return;
+  }
+
+  // Shift, then shrink the texts too wide for their own places, the later texts of the line
+  // pushed right as far as the line allows.
+  std::vector<float> sizes(n, size);
+  std::vector<float> at(n);
+  const auto layOut = [&]() {
+    float next = line.left;
+    for (size_t i = 0; i < n; ++i) {
+      at[i] = std::max(texts[i].x, next);
+      next = at[i] + WidthAt(bytes[i], sizes[i]) + WidthAt(" ", sizes[i]);
+    }
+    return at[n - 1] + WidthAt(bytes[n - 1], sizes[n - 1]) <= line.right;
+  };
+  std::vector<bool> tooWide(n);
+  for (size_t i = 0; i < n; ++i) tooWide[i] = texts[i].x + width[i] > own[i].right;
+  for (float smaller = size; smaller >= kLeastFontSize; smaller -= 0.25f) {
+    for (size_t i = 0; i < n; ++i)
+      if (tooWide[i]) sizes[i] = smaller;
+    if (layOut()) {
+      for (size_t i = 0; i < n; ++i) {
+        Place shifted = own[i];
+        shifted.right = line.right;
+        showOne(i, at[i], sizes[i], shifted);
+      }
+      return;
+    }
+  }
+
+  // The texts that fit stay; each other one wraps in its own place, at the largest size whose
+  // lines its height holds, and the last line it holds is cut.
+  const CharWidths widths(Font);
+  const float ascent = HPDF_Font_GetAscent(Font) / 1000.0f;
+  const float descent = HPDF_Font_GetDescent(Font) / 1000.0f;
+  for (size_t i = 0; i < n; ++i) {
+    if (!tooWide[i]) {
+      showOne(i, texts[i].x, size, own[i]);
+      continue;
+    }
+    const Place& place = own[i];
+    const float room = place.right - place.left;
+    const float height = place.top - place.bottom;
+    const auto capacity = [&](float s) {
+      const float spare = height - (ascent - descent) * s;
+      return spare < 0 ? size_t{1} : static_cast<size_t>(spare / (kLeading * s)) + 1;
+    };
+    float s = size;
+    std::vector<std::string> lines;
+    for (; s >= kLeastFontSize; s -= 0.25f) {
+      lines = WrapLines(widths, bytes[i], room, s, capacity(s));
+      if (lines.size() <= capacity(s) &&
+          std::all_of(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return WidthAt(l, s) <= room; }))
+        break;
+    }
+    if (s < kLeastFontSize) {
+      s = kLeastFontSize;
+      const size_t most = capacity(s);
+      lines = WrapLines(widths, bytes[i], room, s, most - 1);
+      if (lines.size() >= most) {
+        // The last line it holds takes the rest of the text, cut: the kept lines are the text's
+        // pieces in order.
+        lines.resize(most - 1);
+        size_t from = 0;
+        for (const std::string& kept : lines) from = bytes[i].find(kept, from) + kept.size();
+        std::string rest = bytes[i].substr(from);
+        rest.erase(0, rest.find_first_not_of(' '));
+        lines.push_back(CutWithEllipsis(widths, rest, room, s));
+      }
+    }
+    float first = line.baseline;
+    if (lines.size() > 1) {
+      const float block = (lines.size() - 1) * kLeading * s + (ascent - descent) * s;
+      first = place.top - (height - block) / 2 - ascent * s;
+    }
+    ShowLines(lines, place.left, first, s, place);
+  }
 }
 
 float CRaport::MeasureText(const std::string& text) {
@@ -231,59 +482,75 @@ void CRaport::StrokeLine(float x1, float y1, float x2, float y2) {
 }
 
 void CRaport::WriteText(float y, float x, const std::string& text) {
+  WriteTextRow(y, {{x, text}});
+}
+
+void CRaport::WriteTextRow(float y, const std::vector<RowText>& texts, float right, float pitch) {
   SelectFont(kHelvetica, 9);
-  ShowText(LeftMargin + TextInset + x, PageHeight - y, text);
+  WriteRow(y, texts, right, pitch);
+}
+
+void CRaport::WriteRow(float y, std::vector<RowText> texts, float right, float pitch) {
+  const float left = LeftMargin + TextInset;
+  for (RowText& text : texts) text.x += left;
+  PlaceRow(texts,
+           RowPlace(left, right > 0 ? right : PageWidth - LeftMargin, PageHeight - y, pitch));
 }
 
 void CRaport::WriteParameterRow(float y, const std::string& label, const std::string& value,
                                 const std::string& unit) {
   SelectFont(kHelvetica, 9);
-  const float left = LeftMargin + TextInset;
-  ShowText(left, PageHeight - y, label);
-  ShowText(left + 230, PageHeight - y, value);
-  ShowText(left + 310, PageHeight - y, unit);
+  WriteRow(y, {{0, label}, {230, value}, {310, unit}}, 0, 15);
 }
 
 void CRaport::WriteEmissionRow(float y, const std::string& label, const std::string& value,
                                const std::string& unit) {
   SelectFont(kHelvetica, 10);
-  const float left = LeftMargin + TextInset;
-  ShowText(left + 100, PageHeight - y, label);
-  ShowText(left + 230, PageHeight - y, value);
-  ShowText(left + 310, PageHeight - y, unit);
+  WriteRow(y, {{100, label}, {230, value}, {310, unit}}, 0, 12);
 }
 
-void CRaport::WriteCostTriple(float y, float x, const std::string& name, const std::string& amount,
-                              const std::string& unit) {
+void CRaport::WriteCostTriple(float y, float x, float width, const std::string& name,
+                              const std::string& amount, const std::string& unit) {
   SelectFont(kHelvetica, 10);
-  const float left = LeftMargin + TextInset + x;
-  ShowText(left, PageHeight - y, name);
-  ShowText(left + 30, PageHeight - y, amount);
-  ShowText(left + 75, PageHeight - y, unit);
+  const float right = LeftMargin + TextInset + x + width - WidthAt(" ", 10);
+  WriteRow(y, {{x, name}, {x + 30, amount}, {x + 75, unit}},
+           std::min(right, PageWidth - LeftMargin), 15);
+}
+
+void CRaport::WriteCell(float y, float x, const std::string& text) {
+  SelectFont(kHelvetica, 9);
+  PlaceCell(PageHeight - y, x, text);
+}
+
+void CRaport::PlaceCell(float baseline, float x, const std::string& text) {
+  PlaceText(text, RowPlace(LeftMargin + TextInset + x, LeftMargin + x + ColumnWidth - kCellPadding,
+                           baseline, RowHeight));
 }
 
 void CRaport::WriteNumberColumn(float y, float x, int count, const float* values) {
   SelectFont(kHelvetica, 9);
-  for (int i = 0; i < count; ++i) {
-    ShowText(LeftMargin + TextInset + x, Trunc(PageHeight - y - i * RowHeight),
-             GeneralText(values[i], 5, 0));
-  }
+  for (int i = 0; i < count; ++i)
+    PlaceCell(Trunc(PageHeight - y - i * RowHeight), x, GeneralText(values[i], 5, 0));
 }
 
 void CRaport::WriteTextColumn(float y, float x, int count, const std::string* texts) {
   SelectFont(kHelvetica, 9);
   TextInset = 2;
-  for (int i = 0; i < count; ++i) {
-    ShowText(LeftMargin + TextInset + x, Trunc(PageHeight - y - i * RowHeight), texts[i]);
-  }
+  for (int i = 0; i < count; ++i) PlaceCell(Trunc(PageHeight - y - i * RowHeight), x, texts[i]);
 }
 
 void CRaport::WriteBoxedRow(float y, const std::string& label, const std::string& value) {
   SelectFont(kHelvetica, 10);
   DrawGrid(2, 1, Trunc(PageHeight - y));
   const int bottom = Trunc(PageHeight - y - RowHeight);
-  ShowText(LeftMargin + TextInset, bottom + 3, label);
-  ShowText(LeftMargin + ColumnWidth + TextInset, bottom + 3, value);
+  const auto cell = [&](int column) {
+    const float left = LeftMargin + column * ColumnWidth;
+    // Wrapped lines keep half the padding from the lines above and below.
+    return Place{left + TextInset, left + ColumnWidth - kCellPadding, float(bottom + 3),
+                 bottom + kCellPadding / 2, bottom + RowHeight - kCellPadding / 2};
+  };
+  PlaceText(label, cell(0));
+  PlaceText(value, cell(1));
 }
 
 void CRaport::DrawGrid(int columns, int rows, int top) {
@@ -302,7 +569,7 @@ void CRaport::DrawSectionBand(float x, float y) {
   HPDF_Page_SetLineWidth(Page, 0.5);
   HPDF_Page_SetRGBStroke(Page, 0, 0, 0);
   HPDF_Page_SetRGBFill(Page, 0.7f, 0.7f, 0.7f);
-  HPDF_Page_Rectangle(Page, x, PageHeight - y, PageWidth - 2 * LeftMargin, 16);
+  HPDF_Page_Rectangle(Page, x, PageHeight - y, PageWidth - 2 * LeftMargin, kBandHeight);
   HPDF_Page_FillStroke(Page);
 }
 
@@ -310,7 +577,9 @@ void CRaport::DrawSectionHeading(float x, float y, const std::string& text) {
   SelectFont(kHelveticaBold, 10);
   DrawSectionBand(x, y);
   HPDF_Page_SetRGBFill(Page, 0, 0, 0);
-  ShowText(x + LeftMargin, PageHeight - y + 4, text);
+  const float bottom = PageHeight - y;
+  PlaceText(text, {x + LeftMargin, x + PageWidth - 2 * LeftMargin - kCellPadding, bottom + 4,
+                   bottom, bottom + kBandHeight});
 }
 
 void CRaport::DrawHeaderCells(int count, float y, const std::string* texts) {

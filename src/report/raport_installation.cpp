@@ -123,7 +123,8 @@ void WriteFittings(CRaport& report, CVindargast2& design) {
   CFittings& f = design.Armatura;
   report.DrawSectionHeading(report.LeftMargin, 596, "Armatura");
   const auto count = [](int32_t n) { return std::to_string(n); };
-  const auto price = [](float value) { return MoneyText(value, DotFormatSettings); };
+  // Unit prices as typed (8.495, not 8.49), so that counts times prices add up to the total.
+  const auto price = [](float value) { return UnitPriceText(value, DotFormatSettings); };
   // A cost too large to compute, which "PRZELICZ" refused, has no figure.
   std::string total = "b/d";
   try {

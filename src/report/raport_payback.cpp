@@ -4,6 +4,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/cost_sheet.h"
 #include "engine/ecology.h"
@@ -154,7 +155,7 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
       {"netto", &t.ESumaKoszt}, {"vat", &t.ESumaVat}, {"brutto", &t.ESumaBrutto}};
   for (int i = 0; i < 3; ++i) {
     const std::string amount = WithUnit(*sums[i].second, "");
-    report.WriteCostTriple(161, 185 + 110 * i, sums[i].first, amount,
+    report.WriteCostTriple(161, 185 + 110 * i, 110, sums[i].first, amount,
                            amount == kNotComputed ? "" : "zł");
   }
 
@@ -168,15 +169,13 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   };
   float y = 205;
   for (const auto& row : subsidy) {
-    report.WriteText(y, margin, row.first);
-    report.WriteText(y, margin + 300, WithUnit(row.second, zl));
+    report.WriteTextRow(y, {{margin, row.first}, {margin + 300, WithUnit(row.second, zl)}});
     y += 15;
   }
 
   report.DrawSectionHeading(margin, 275, "Inna dotacja ");
   report.WriteText(271, margin + 350, t.SubsidyOn);
-  report.WriteText(290, margin, "Kwota");
-  report.WriteText(290, margin + 300, WithUnit(t.EKredyt, zl));
+  report.WriteTextRow(290, {{margin, "Kwota"}, {margin + 300, WithUnit(t.EKredyt, zl)}});
 
   report.DrawSectionHeading(margin, 315, "Koszt instalacji po odliczeniu dotacji");
   report.WriteText(311, margin + 300, result(t.Edit9, zl));
@@ -203,37 +202,38 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   };
   y = 370;
   for (const Assumption& row : assumptions) {
-    report.WriteText(y, margin, row.label);
-    if (row.flag) report.WriteText(y, margin + 250, row.flag);
-    report.WriteText(y, margin + 300, row.value);
+    std::vector<CRaport::RowText> line = {{margin, row.label}};
+    if (row.flag) line.push_back({margin + 250, row.flag});
+    line.push_back({margin + 300, row.value});
+    report.WriteTextRow(y, line);
     y += 15;
   }
 
-  report.WriteText(460, margin, "Zastępowane paliwo konwencjonalne: ");
-  report.WriteText(460, margin + 160, t.FuelName);
+  report.WriteTextRow(
+      460, {{margin, "Zastępowane paliwo konwencjonalne: "}, {margin + 160, t.FuelName}});
   const bool heatPump = c.TypOgrzewania == 7;
-  report.WriteText(475, margin, heatPump ? "COP [%]: " : "Sprawność [%]: ");
   // The cost window's figure for the heating type it names; the stored one without a number
   // there.
   const std::string& efficiency = t.ESprawnoscProcesu;
-  report.WriteText(
-      475, margin + 70,
-      ReportGeneral(ReadsAsFloat(efficiency) ? ReadFloat(efficiency) : c.Efficiency(), 4));
-  report.WriteText(475, margin + 160, t.StaticText13);
-  report.WriteText(475, margin + 230, t.EKosztZakupu);
-  report.WriteText(475, margin + 270, t.StaticText27);
+  report.WriteTextRow(
+      475, {{margin, heatPump ? "COP [%]: " : "Sprawność [%]: "},
+            {margin + 70,
+             ReportGeneral(ReadsAsFloat(efficiency) ? ReadFloat(efficiency) : c.Efficiency(), 4)},
+            {margin + 160, t.StaticText13},
+            {margin + 230, t.EKosztZakupu},
+            {margin + 270, t.StaticText27}});
 
   report.DrawSectionHeading(margin, 500,
                             "Redukcja kosztów ogrzewania, oszczędności na paliwie i energii oraz "
                             "okres zwrotu inwestycji ");
-  report.WriteText(515, margin - 30,
-                   "Koszt paliw i energii do ogrzewania CWU bez instalacji słonecznej - średni "
-                   "roczny z okresu eksploatacji");
-  report.WriteText(515, margin + 400, result(t.Edit7, "zł"));
-  report.WriteText(530, margin - 30,
-                   "Koszt paliw i energii  do ogrzewania CWU z instalacją  słoneczną - średni "
-                   "roczny z okresu eksploatacji");
-  report.WriteText(530, margin + 400, result(t.Edit8, "zł"));
+  report.WriteTextRow(515, {{margin - 30,
+                             "Koszt paliw i energii do ogrzewania CWU bez instalacji słonecznej - "
+                             "średni roczny z okresu eksploatacji"},
+                            {margin + 400, result(t.Edit7, "zł")}});
+  report.WriteTextRow(530, {{margin - 30,
+                             "Koszt paliw i energii  do ogrzewania CWU z instalacją  słoneczną - "
+                             "średni roczny z okresu eksploatacji"},
+                            {margin + 400, result(t.Edit8, "zł")}});
   const std::pair<const char*, const std::string*> savings[2][3] = {
       {{"Średnie roczne oszczędności na paliwie i energii  w okresie eksploatacji", nullptr},
        {"CWU", &t.Edit3},
@@ -244,29 +244,29 @@ void WritePaybackChapter(CRaport& report, const CKoszty& c, const PaybackTexts& 
   };
   y = 545;
   for (const auto& row : savings) {
-    report.WriteText(y, margin - 30, row[0].first);
-    report.WriteText(y, margin + 270, row[1].first);
-    report.WriteText(y, margin + 300, result(*row[1].second, "zł"));
-    report.WriteText(y, margin + 370, row[2].first);
-    report.WriteText(y, margin + 400, result(*row[2].second, "zł"));
+    report.WriteTextRow(y, {{margin - 30, row[0].first},
+                            {margin + 270, row[1].first},
+                            {margin + 300, result(*row[1].second, "zł")},
+                            {margin + 370, row[2].first},
+                            {margin + 400, result(*row[2].second, "zł")}});
     y += 15;
   }
-  report.WriteText(575, margin - 30, "Średnie roczne koszty eksploatacji i serwisowania instalcji");
-  report.WriteText(575, margin + 250, result(t.Edit1, "zł"));
-  report.WriteText(590, margin - 30, "Suma kosztów eksploatacji i serwisowania instalacji");
-  report.WriteText(590, margin + 250, result(t.Edit11, "zł"));
-  report.WriteText(605, margin - 30, "Okres zwrotu [lata]:");
-  report.WriteText(605, margin + 70, t.Payback);
-  report.WriteText(620, margin - 30, "Koszt energii słonecznej");
-  report.WriteText(620, margin + 100,
-                   "(Koszt instalacji słonecznej/uzysk słoneczny w okresie eksploatacji)");
-  report.WriteText(620, margin + 400, result(t.StaticText77, "zł"));
+  report.WriteTextRow(575,
+                      {{margin - 30, "Średnie roczne koszty eksploatacji i serwisowania instalcji"},
+                       {margin + 250, result(t.Edit1, "zł")}});
+  report.WriteTextRow(590, {{margin - 30, "Suma kosztów eksploatacji i serwisowania instalacji"},
+                            {margin + 250, result(t.Edit11, "zł")}});
+  report.WriteTextRow(605, {{margin - 30, "Okres zwrotu [lata]:"}, {margin + 70, t.Payback}});
+  report.WriteTextRow(
+      620, {{margin - 30, "Koszt energii słonecznej"},
+            {margin + 100, "(Koszt instalacji słonecznej/uzysk słoneczny w okresie eksploatacji)"},
+            {margin + 400, result(t.StaticText77, "zł")}});
 
   report.DrawSectionHeading(margin, 645, "Wskaźniki NPV i IRR dla inwestycji");
-  report.WriteText(656, margin + 50, "NPV");
-  report.WriteText(656, margin + 100, result(t.StaticText65, ""));
-  report.WriteText(656, margin + 300, "IRR");
-  report.WriteText(656, margin + 350, result(t.StaticText67, "%"));
+  report.WriteTextRow(656, {{margin + 50, "NPV"},
+                            {margin + 100, result(t.StaticText65, "")},
+                            {margin + 300, "IRR"},
+                            {margin + 350, result(t.StaticText67, "%")}});
 
   report.DrawSectionHeading(margin, 680, "Roczna redukcja emisji zanieczyszczeń ");
   const char* const pollutants[8] = {"CO2", "SO2", "CO", "NOx", "pyły", "TOC", "16 WWA", "BaP"};

@@ -82,9 +82,9 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& d) {
 
   report.DrawSectionHeading(report.LeftMargin, 346, "Średni uzysk z m2 kolektora");
   // Places from the left margin, to which WriteText adds the margin and the inset once more.
-  report.WriteText(342, report.LeftMargin + 220, "Wartość");
-  report.WriteText(342, report.LeftMargin + 270, ReportGeneral(d.YieldPerSquareMetre, 4));
-  report.WriteText(342, report.LeftMargin + 320, "[kWh/m2/rok]");
+  report.WriteTextRow(342, {{report.LeftMargin + 220, "Wartość"},
+                            {report.LeftMargin + 270, ReportGeneral(d.YieldPerSquareMetre, 4)},
+                            {report.LeftMargin + 320, "[kWh/m2/rok]"}});
 
   const char* const kYear = "[kWh/rok]";
   report.DrawSectionHeading(report.LeftMargin, 366, "Ciepła woda");
@@ -133,12 +133,12 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& d) {
       {heatLoss, false},          {d.HotWaterSolarEnergy, false}, {d.HotWaterCoverage, true},
       {d.PoolSolarEnergy, false}, {d.HeatingSolarEnergy, false},  {total, false},
   };
-  report.WriteText(794, 0, "Rok");
+  report.WriteCell(794, 0, "Rok");
   for (int c = 0; c < 9; ++c) {
     const float x = 50.0f * (c + 1);
     report.WriteNumberColumn(625, x, 12, columns[c].values);
     const float sum = d.SumValues(columns[c].values, 12);
     const double year = columns[c].mean ? sum * (1.0 / 12) : sum;
-    report.WriteText(794, x, ReportGeneral(year, 5));
+    report.WriteCell(794, x, ReportGeneral(year, 5));
   }
 }

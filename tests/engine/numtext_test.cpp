@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -275,6 +276,37 @@ TEST(NumTextCurrency, SeparatorAndSymbolAreTakenAsGiven) {
             "1\u00a0234\u00a0567.50 zł");
   EXPECT_EQ(CurrencyText(1234567.5, 10, CurrencyFormat{"€", "", 0, 1}), "€1234567.50");
   EXPECT_EQ(CurrencyText(-1234567.5, 10, CurrencyFormat{"€", "", 0, 1}), "-€1234567.50");
+}
+
+// A unit price prints the decimals that tell the typed price apart, at least two, so that count
+// times printed price is the line a total is computed from.
+TEST(NumTextUnitPrice, FewestDecimalsAtLeastTwoThatReadBack) {
+  const struct {
+    const char* name;
+    float value;
+    const char* expected;
+  } cases[] = {
+      {"three decimals typed", 8.495f, "8.495 zł"},
+      {"whole zloty", 25.0f, "25.00 zł"},
+      {"one decimal", 2.5f, "2.50 zł"},
+      {"grosze", 123.45f, "123.45 zł"},
+      {"a fraction of a grosz", 0.005f, "0.005 zł"},
+      {"four decimals", 1.2345f, "1.2345 zł"},
+      {"thousands grouped", 1234.567f, "1 234.567 zł"},
+      // The float holds 1234567.875: two decimals already read back as it.
+      {"large, two decimals", 1234567.88f, "1 234 567.88 zł"},
+      {"zero", 0.0f, "0.00 zł"},
+      {"negative", -8.495f, "-8.495 zł"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = UnitPriceText(c.value, kPolish);
+    EXPECT_EQ(text, c.expected);
+    std::string plain = text.substr(0, text.size() - std::string(" zł").size());
+    plain.erase(std::remove(plain.begin(), plain.end(), ' '), plain.end());
+    EXPECT_EQ(ReadFloat(plain), c.value);
+  }
+  EXPECT_EQ(UnitPriceText(8.495f, CurrencyFormat{"$", ",", 0, 1}), "$8.495");
 }
 
 struct FloatReadCase {

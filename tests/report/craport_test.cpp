@@ -137,6 +137,98 @@ TEST_F(CRaportTest, HeaderCellsAreLaidOutCentredAndWrapped) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
 }
 
+// Boxes of two printed texts meet (a hair of overlap counts for nothing).
+bool Overlap(const CRaport::PlacedText& a, const CRaport::PlacedText& b) {
+  const float hair = 0.01f;
+  return a.page == b.page && a.left < b.right - hair && b.left < a.right - hair &&
+         a.bottom < b.top - hair && b.bottom < a.top - hair;
+}
+
+// Every text the writer placed stays inside its place and clear of every other one; each that
+// had to shrink is no smaller than the least size.
+void ExpectEveryTextInItsPlace(const CRaport& report) {
+  const std::vector<CRaport::PlacedText>& placed = report.Placed();
+  const float hair = 0.01f;
+  for (size_t i = 0; i < placed.size(); ++i) {
+    const CRaport::PlacedText& t = placed[i];
+    SCOPED_TRACE("page " + std::to_string(t.page) + " \"" + t.text + "\"");
+    EXPECT_GE(t.left, t.placeLeft - hair);
+    EXPECT_LE(t.right, t.placeRight + hair);
+    EXPECT_GE(t.bottom, t.placeBottom - hair);
+    EXPECT_LE(t.top, t.placeTop + hair);
+    EXPECT_GE(t.size, CRaport::kLeastFontSize);
+    for (size_t k = i + 1; k < placed.size(); ++k)
+      EXPECT_FALSE(Overlap(t, placed[k])) << "\"" << placed[k].text << "\"";
+  }
+}
+
+// Long values stay in their places: shifted where the line has room, shrunk, wrapped, cut.
+TEST_F(CRaportTest, LongTextsStayInsideTheirPlaces) {
+  const std::string url = "https://www.jastrzebiec-hydraulika.example";
+  const std::string longText =
+      "Bardzo długi opis, który nie mieści się w żadnej komórce tabeli raportu, nawet gdy litery "
+      "są najmniejsze, jakie da się jeszcze przeczytać na wydruku, więc jego koniec zostaje "
+      "obcięty i zastąpiony wielokropkiem";
+  const std::string file = dir.File("dlugie.pdf");
+  CRaport report(kLogo);
+  report.ProjectName = longText;
+  report.Location = longText;
+  report.WebPage = "www.jastrzebiec-hydraulika.example";
+  report.Email = "biuro@jastrzebiec-hydraulika.example";
+  report.Phone = "+48 600 100 200 wew. 1234";
+  report.CreateOutlineRoot("Spis treści");
+  report.NewPage();
+  report.DrawSectionHeading(report.LeftMargin, 120, "Kolektor - " + longText);
+  report.ColumnWidth = 190;
+  report.WriteBoxedRow(130, "Strona producenta", url);
+  report.WriteBoxedRow(144, "Nazwa Producenta", longText);
+  report.WriteBoxedRow(158, "Cena netto", "9 999 999.99 zł");
+  const std::string roofs =
+      "dachówka ceramiczna, blachodachówka, papa na deskowaniu, gont bitumiczny i łupek naturalny";
+  report.WriteBoxedRow(172, "Typ pokrycia dachu", roofs);
+  report.WriteCostTriple(200, 185, 110, "netto", "9999999.99", "zł");
+  report.WriteCostTriple(200, 295, 110, "brutto", "9999999.99", "zł");
+  report.WriteCostTriple(200, 405, 110, "vat", "9999999.99", "zł");
+  report.WriteParameterRow(220, "Zawór odcinający", "2147483647", "9 999 999.99 zł");
+  report.WriteParameterRow(235, "Przewody rurowe [m]", "20.1000003814697", "10.00 zł");
+  report.WriteEmissionRow(250, "CO2", "1234567.8912345", "kg/rok");
+  report.WriteTextRow(270, {{0, "Zastępowane paliwo: "}, {160, longText}});
+  report.WriteTextRow(285, {{0, "Sprawność [%]: "},
+                            {70, "123456789.123"},
+                            {160, "Koszt zakupu"},
+                            {230, "9999999.99"},
+                            {270, "zł/kWh"}});
+  report.ColumnWidth = 50;
+  report.DrawGrid(3, 2, static_cast<int>(report.PageHeight - 300));
+  const float numbers[2] = {123456.0f, -1.234567e-7f};
+  report.WriteNumberColumn(310, 50, 2, numbers);
+  report.WriteCell(310, 100, "Październikowy");
+  report.WriteCell(324, 100, url);
+  ExpectEveryTextInItsPlace(report);
+
+  // The address is printed whole, a size smaller; the long text is cut.
+  const auto printed = [&report](const std::string& start) {
+    for (const CRaport::PlacedText& t : report.Placed())
+      if (t.text.rfind(start, 0) == 0) return t;
+    ADD_FAILURE() << start;
+    return CRaport::PlacedText{};
+  };
+  EXPECT_EQ(printed("https://www.jastrzebiec").text, url);
+  EXPECT_LT(printed("https://www.jastrzebiec").size, 10);
+  EXPECT_EQ(printed("Bardzo").text.substr(printed("Bardzo").text.size() - 3), "…");
+  // A text two lines of the least size hold is wrapped whole inside its row.
+  const CRaport::PlacedText wrapped = printed("dachówka");
+  EXPECT_EQ(wrapped.text, roofs);
+  EXPECT_GT(wrapped.top - wrapped.bottom, 1.5 * wrapped.size);
+  // The amount keeps its size: its unit moves right.
+  const CRaport::PlacedText amount = printed("9999999.99");
+  EXPECT_EQ(amount.size, 10);
+  report.SaveToFile(file);
+  EXPECT_EQ(OverlappingWords(file, 1), std::vector<std::string>{});
+  const QString text = PageText(file, 1);
+  EXPECT_TRUE(text.contains("9999999.99 zł")) << text.toStdString();
+}
+
 TEST_F(CRaportTest, AFailedSaveIsReportedAndKeepsTheEarlierReport) {
   const std::string blocker = dir.Write("plik", "zwykły plik");
   const std::string earlier = dir.Write("raport.pdf", "poprzedni raport");
@@ -177,7 +269,8 @@ TEST_F(CRaportTest, ADocumentTheLibraryRefusesIsReportedAndWritesNothing) {
   // A text longer than the library takes for one string leaves the document unwritable.
   CRaport report(kLogo);
   DrawPages(report, {"Wykresy"});
-  report.WriteText(300, 0, std::string(70000, 'x'));
+  // A text printed as it is, not fitted into a place.
+  report.DrawChapterTitle(std::string(70000, 'x'));
   const std::string file = dir.File("raport.pdf");
   try {
     report.SaveToFile(file);

@@ -187,3 +187,23 @@ inline std::vector<PdfWord> LineOf(const std::vector<PdfWord>& words, const QStr
   ADD_FAILURE() << "no line with " << word.toStdString();
   return {};
 }
+
+// The pairs of words of a page whose boxes cover each other (more than a hair), as
+// "first" / "second" texts; none on a page whose texts all stand clear.
+inline std::vector<std::string> OverlappingWords(const std::string& path, int page) {
+  const std::vector<PdfWord> words = PageWords(path, page);
+  // Lines set solid (the charts' legend: 8 points on a 7-point pitch) share the 0.4 points of
+  // ascent and descent that no glyph of them reaches.
+  const double hair = 0.5;
+  std::vector<std::string> pairs;
+  for (size_t i = 0; i < words.size(); ++i) {
+    for (size_t k = i + 1; k < words.size(); ++k) {
+      const PdfWord& a = words[i];
+      const PdfWord& b = words[k];
+      if (a.xMin < b.xMax - hair && b.xMin < a.xMax - hair && a.yMin < b.yMax - hair &&
+          b.yMin < a.yMax - hair)
+        pairs.push_back("\"" + a.text.toStdString() + "\" / \"" + b.text.toStdString() + "\"");
+    }
+  }
+  return pairs;
+}

@@ -268,6 +268,50 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
   EXPECT_FLOAT_EQ(d.Armatura.FittingsPrice, 300);
 }
 
+// Unit prices print as typed, so that the printed counts times the printed prices add up to the
+// printed total of the fittings.
+TEST_F(ReportPdfTest, FittingsUnitPricesAddUpToTheirTotal) {
+  Engine = ComputedDesign({false, false, 1});
+  CFittings& f = Engine.Armatura;
+  for (int32_t CFittings::*count :
+       {&CFittings::KolankoLiczba, &CFittings::TPrzeplywLiczba, &CFittings::TRozgaleznikLiczba,
+        &CFittings::ZasuwaOdcinajacaLiczba, &CFittings::ZaworOdcinajacyLiczba,
+        &CFittings::ZaworZwrotnyLiczba})
+    f.*count = 0;
+  f.ZaworOdcinajacyLiczba = 10;
+  f.ZaworOdcinajacyCena = 8.495f;
+  f.KolankoLiczba = 4;
+  f.KolankoCena = 2.125f;
+  f.TPrzeplywCena = 7;
+  f.DlugoscPrzewodow = 20;
+  f.CenaZaMetr = 3.5f;
+  Choose(false, true, false, false);
+
+  const QString page = PageLayoutText(Save("armatura.pdf"), 2);
+  struct Line {
+    const char* label;
+    std::vector<double> printed;  // count and unit price
+  };
+  const Line lines[] = {
+      {"Zawór odcinający", {10, 8.495}},
+      {"Kolanko", {4, 2.125}},
+      {"T-przepływ", {0, 7}},
+      {"Przewody rurowe [m]", {20, 3.5}},
+  };
+  double sum = 0;
+  for (const Line& line : lines) {
+    const std::vector<double> numbers =
+        Numbers(LineStartingWith(page, QString::fromUtf8(line.label)));
+    EXPECT_EQ(numbers, line.printed) << line.label;
+    if (numbers.size() == 2) sum += numbers[0] * numbers[1];
+  }
+  const std::vector<double> total =
+      Numbers(LineStartingWith(page, QString::fromUtf8("Całkowita cena netto armatury")));
+  ASSERT_EQ(total.size(), 1u);
+  EXPECT_DOUBLE_EQ(total[0], 163.45);
+  EXPECT_NEAR(sum, total[0], 1e-9);
+}
+
 TEST_F(ReportPdfTest, ChaptersComeInTheirOrderWithOnePageAndOutlineEntryEach) {
   struct Choice {
     const char* name;
@@ -637,6 +681,55 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsASetsSumAsAnAmountInItsPlace) 
       << texts.join(' ').toStdString();
   for (size_t i = 1; i < line.size(); ++i)
     EXPECT_LT(line[i - 1].xMax, line[i].xMin) << texts.join(' ').toStdString();
+}
+
+// A large installation with long texts: every page's texts stand clear of each other, the sums
+// clear of their units, and the producers' addresses inside their cells.
+TEST_F(ReportFromWindowsTest, TextsOfALargeInstallationStayInsideTheirPlaces) {
+  Engine = ComputedDesign({false, false, 2});
+  CVindargast2& d = Engine;
+  d.LiczbaKolektorow = 40;
+  SetCostItems(100000, 5033.07f);
+  const std::string url = "https://www.jastrzebiec-hydraulika.example";
+  for (std::string* address :
+       {&d.SelectedCollector->StronaProducenta, &d.SelectedTank->StronaProducenta,
+        &d.SelectedTank2->StronaProducenta, &d.SelectedController->StronaProducenta,
+        &d.SelectedPump->StronaProducenta, &d.SelectedVessel->StronaProducenta,
+        &d.SelectedStructure->StronaProducenta})
+    *address = url;
+  d.SelectedPump->Model = "Pompa obiegowa do instalacji solarnych o dużej wydajności, seria 2026";
+  d.SelectedStructure->TypPokryciaDachu =
+      "dachówka ceramiczna, blachodachówka, papa na deskowaniu, gont bitumiczny i łupek naturalny";
+  d.Armatura.DlugoscPrzewodow = 20.1f;
+  d.Armatura.CenaZaMetr = 9999.99f;
+  windows->raport->ui().ENazwaProjektu->setText(
+      QString::fromUtf8("Instalacja solarna dla hotelu z basenem i zapleczem gastronomicznym, "
+                        "budynek główny i dwa skrzydła boczne"));
+  windows->raport->ui().EWWW->setText(QString::fromStdString(url));
+
+  const std::string file = Save("duza.pdf");
+  const int pages = ReadPdfInfo(file).pages;
+  ASSERT_EQ(pages, 6);
+  for (int page = 1; page <= pages; ++page)
+    EXPECT_EQ(OverlappingWords(file, page), std::vector<std::string>{}) << "page " << page;
+
+  // The installation pages: the address stays between its cell's lines (40 + 190, 40 + 380).
+  for (int page = 2; page <= 4; ++page) {
+    for (const PdfWord& w : PageWords(file, page)) {
+      // The cells' rows, below the page header's contact line.
+      if (!w.text.startsWith("https") || w.yMin < 100) continue;
+      EXPECT_GT(w.xMin, 40 + 190) << page;
+      EXPECT_LT(w.xMax, 40 + 380) << page;
+      EXPECT_EQ(w.text, QString::fromStdString(url)) << page;
+    }
+  }
+  const std::vector<PdfWord> sums = LineOf(PageWords(file, 5), "netto");
+  QStringList texts;
+  for (const PdfWord& word : sums) texts << word.text;
+  EXPECT_TRUE(texts.join(' ').contains(QString::fromUtf8("netto 105033.07 zł vat")))
+      << texts.join(' ').toStdString();
+  for (size_t i = 1; i < sums.size(); ++i)
+    EXPECT_LT(sums[i - 1].xMax, sums[i].xMin) << texts.join(' ').toStdString();
 }
 
 // The assumptions of an opened design print as the cost window's showing fills them, shown or
