@@ -57,8 +57,8 @@ bool CreateWindows(const Options& options = {});
 // Releases every window still alive, the last created first, and clears the instances.
 void DestroyWindows();
 
-// The program entry: no arguments are read; returns 0. An error that escapes is shown in the
-// application's error box.
+// The program entry: no arguments are read (main answers the version check before it); returns 0.
+// An error that escapes is shown in the application's error box.
 int Run(int argc, char** argv);
 
 }  // namespace startup

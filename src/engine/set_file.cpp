@@ -132,6 +132,18 @@ bool IsValidSetName(const std::string& name) {
   return true;
 }
 
+bool IsSetFileName(const std::string& name) {
+  const std::string extension = ".xml";
+  if (!IsValidSetName(name) || name.size() <= extension.size() || name.size() > 255 ||
+      name.find("..") != std::string::npos)
+    return false;
+  for (size_t i = 0; i < extension.size(); ++i) {
+    const char c = name[name.size() - extension.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != extension[i]) return false;
+  }
+  return true;
+}
+
 std::string SetFilePath(const std::string& name) {
   return std::string(kFolder) + "/" + name + ".xml";
 }

@@ -52,6 +52,10 @@ void SaveSetFile(const xml::Document& document, const std::string& path);
 // Whether a set name makes a file name inside "Zestawy" that the set opener lists: not empty, no
 // path separator, no control character, not starting with "." (a hidden file, and "." or "..").
 bool IsValidSetName(const std::string& name);
+// Whether a name is one of a set file itself, as the opener lists it and a download may write it
+// in "Zestawy": a valid set name ending in ".xml" (in any case) with something before it, no ".."
+// anywhere, and no longer than a file name may be (255 bytes).
+bool IsSetFileName(const std::string& name);
 // "Zestawy/" + name + ".xml".
 std::string SetFilePath(const std::string& name);
 

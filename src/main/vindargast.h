@@ -247,17 +247,23 @@ class TForm1 : public QMainWindow {
   static QString ServerAddress();
 
   // ---- The vendor's web server (src/online/) ---------------------------------------------------
-  // Copies the address into the local file: 1 when the server answered 200 with the whole
-  // announced body and the file was replaced whole, else -1 after a message naming the file
-  // (the old file then stays as it was).
-  static int DownloadFile(const QString& address, const QString& localPath);
+  // Copies the address into the local file: 1 when the server answered 200 with the whole body
+  // (online::Fetch), contentRefusal (when given) found nothing wrong with it ("" for good bytes,
+  // else why not, in Polish) and the file was replaced whole, else -1 after a message naming the
+  // file (the old file then stays as it was).
+  static int DownloadFile(const QString& address, const QString& localPath,
+                          const std::function<QString(const QByteArray&)>& contentRefusal = {});
   // Whether the address answers 200 or 302; redirects are not followed, the body is not read.
   static bool IsUrlAvailable(const QString& address);
   // "Aktualizacja" > "Urządzenia": the catalogues from the server, the user's own rows kept.
   void Dane1Click();
   // "Aktualizacja" > "Program": a newer program from the server, swapped in and started.
   void Program1Click();
-  void DownloadProgramUpdate(const QString& address, const QString& localFileName);
+  // The program at address, checked (a whole program of this machine that, started here, answers
+  // as this program in the version the version file announced: its "wersja" and "minor") and only
+  // then swapped in for the running one and started; anything else leaves the running one.
+  void DownloadProgramUpdate(const QString& address, const QString& localFileName,
+                             const std::string& major, const std::string& minor);
 
  private:
   // Connects the commands, sets up the menu's look, the tool bar and the NUM LOCK timer.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QShowEvent>
 #include <QUrl>
+#include <string>
 
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
@@ -16,16 +17,33 @@ namespace {
 
 const char* const kLocalList = "Zestawy/lista_zestawow.txt";
 
-// The set names of the list file: one a line, CR LF or LF. A line that is no bare file name
-// (a path, "." or "..", a control character, nothing at all) would let the server choose where
-// a download lands, so it is left out.
-QStringList SetNames(const QByteArray& bytes) {
-  QStringList names;
-  for (QByteArray line : bytes.split('\n')) {
+// The lines of the list file: CR LF or LF, the last line's end optional; an empty file is an empty
+// list.
+QList<QByteArray> ListLines(const QByteArray& bytes) {
+  QList<QByteArray> lines = bytes.split('\n');
+  if (lines.back().isEmpty()) lines.removeLast();
+  for (QByteArray& line : lines)
     if (line.endsWith('\r')) line.chop(1);
-    if (setfile::IsValidSetName(line.toStdString())) names << QString::fromUtf8(line);
+  return lines;
+}
+
+// Why a downloaded list may not replace the local one, or "" when every line names a set file. A
+// line that is none (an error page sent as the list, a path that would let the server choose
+// where a download lands, an empty line) shows that the list is not what the server should have
+// sent, so the whole list is refused rather than what looks right of it shown.
+QString ListRefusal(const QByteArray& bytes) {
+  const QList<QByteArray> lines = ListLines(bytes);
+  for (int i = 0; i < lines.size(); ++i) {
+    const QByteArray& line = lines[i];
+    const QString text = QString::fromUtf8(line);
+    if (setfile::IsSetFileName(line.toStdString()) && text.toUtf8() == line) continue;
+    QString shown;
+    for (const QChar c : text) shown += c.isPrint() ? c : QChar(u'?');
+    if (shown.size() > 60) shown = shown.left(60) + QChar(u'…');
+    return QStringLiteral("wiersz %1 („%2”) nie jest nazwą pliku zestawu")
+        .arg(QString::fromStdString(std::to_string(i + 1)), shown);
   }
-  return names;
+  return {};
 }
 
 QString LocalSetPath(const QString& name) {
@@ -69,12 +87,13 @@ void TWinPobierzZestawy::FormShow() {
 void TWinPobierzZestawy::BitBtn1Click() {
   const QString local = QString::fromLatin1(kLocalList);
   if (TForm1::DownloadFile(TForm1::ServerAddress() + QString::fromLatin1(online::kSetListPath),
-                           local) != 1)
+                           local, &ListRefusal) != 1)
     return;
   QFile file(local);
   if (!file.open(QIODevice::ReadOnly)) return;
   ui().ListaZestawow->clear();
-  ui().ListaZestawow->addItems(SetNames(file.readAll()));
+  for (const QByteArray& line : ListLines(file.readAll()))
+    ui().ListaZestawow->addItem(QString::fromUtf8(line));
   if (ui().ListaZestawow->count() > 0) ui().BitBtn2->setEnabled(true);
 }
 
@@ -93,7 +112,7 @@ void TWinPobierzZestawy::BitBtn2Click() {
   QString text = name.isEmpty()
                      ? QStringLiteral("Nie udało się pobrać zestawu: %1.").arg(failure)
                      : QStringLiteral("Nie udało się pobrać zestawu %1: %2.").arg(name, failure);
-  if (setfile::IsValidSetName(SelectedSetName) && QFile::exists(LocalSetPath(name)))
+  if (setfile::IsSetFileName(SelectedSetName) && QFile::exists(LocalSetPath(name)))
     text += QStringLiteral("\nZestaw zapisany wcześniej na dysku pozostał bez zmian.");
   platform::MessageBox(text, QStringLiteral("Informacja"), platform::Icon::Warning);
 }
@@ -102,9 +121,9 @@ void TWinPobierzZestawy::BitBtn2Click() {
 // "" on success, else why nothing was changed.
 QString TWinPobierzZestawy::DownloadSet() const {
   if (SelectedSetName.empty()) return QStringLiteral("nie wybrano zestawu z listy");
-  // The name came from the filtered list, but it is the one thing of the server's that becomes a
+  // The name came from a checked list, but it is the one thing of the server's that becomes a
   // path here: it is checked once more, and percent-encoded in the address.
-  if (!setfile::IsValidSetName(SelectedSetName))
+  if (!setfile::IsSetFileName(SelectedSetName))
     return QStringLiteral("nazwa zestawu nie jest nazwą pliku");
   const QString name = QString::fromStdString(SelectedSetName);
   const online::FetchResult fetched =

@@ -5,15 +5,20 @@
 #include <elf.h>
 #include <fcntl.h>
 #include <link.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkInformation>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "app/windows.h"
@@ -24,8 +29,11 @@
 #include "online/web_download.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
+#include "platform/version.h"
 
 namespace online {
+
+int ProgramCheckTimeoutMs = 20000;
 
 std::function<QString()> RunningProgramPath = [] {
   return QCoreApplication::applicationFilePath();
@@ -182,6 +190,92 @@ QString ProgramFileRefusal(const QByteArray& bytes) {
   return {};
 }
 
+namespace {
+
+std::optional<int32_t> WholeNumber(const std::string& text) {
+  try {
+    return ReadInt(text);
+  } catch (const NumberConversionError&) {
+    return std::nullopt;
+  }
+}
+
+// The version as the version file names it, for messages.
+QString AnnouncedText(const std::string& major, const std::string& minor) {
+  return QString::fromStdString(minor.empty() ? major : major + "." + minor);
+}
+
+}  // namespace
+
+QString ProgramCheckRefusal(const QString& path, const std::string& major,
+                            const std::string& minor) {
+  // More than any answer of ours: a program that writes on is not this one.
+  constexpr qsizetype kLongestAnswer = 4096;
+  QProcess process;
+  process.setProgram(path);
+  process.setArguments({QString::fromLatin1(platform::kVersionCheckArgument)});
+  process.setWorkingDirectory(QFileInfo(path).absolutePath());
+  // No display: the answer must come before any window could, and nothing may show on screen.
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    environment.remove(QString::fromLatin1(name));
+  process.setProcessEnvironment(environment);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.setStandardErrorFile(QProcess::nullDevice());
+  // A process group of its own, so that a program that hangs is stopped with what it started.
+  process.setChildProcessModifier([] { ::setsid(); });
+
+  QByteArray output;
+  bool overlong = false;
+  QEventLoop loop;
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+  QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
+    output += process.readAllStandardOutput();
+    if (output.size() > kLongestAnswer) {
+      overlong = true;
+      loop.quit();
+    }
+  });
+  process.start();
+  if (!process.waitForStarted(ProgramCheckTimeoutMs))
+    return QStringLiteral("nie można uruchomić pobranego programu");
+  limit.start(ProgramCheckTimeoutMs);
+  if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (process.state() != QProcess::NotRunning) {
+    ::kill(-pid_t(process.processId()), SIGKILL);
+    process.waitForFinished(-1);
+    if (!overlong) {
+      return QStringLiteral(
+          "pobrany program nie zakończył sprawdzenia w wyznaczonym czasie i został zatrzymany");
+    }
+  }
+  output += process.readAllStandardOutput();
+  if (process.exitStatus() != QProcess::NormalExit)
+    return QStringLiteral("pobrany program nie działa na tym komputerze (przerwał pracę)");
+  if (process.exitCode() != 0) {
+    return QStringLiteral("pobrany program nie działa na tym komputerze (kod zakończenia %1)")
+        .arg(process.exitCode());
+  }
+  const std::optional<std::pair<int, int>> answered =
+      overlong ? std::nullopt
+               : platform::ReadVersionCheckAnswer(
+                     std::string_view(output.constData(), size_t(output.size())));
+  if (!answered) return QStringLiteral("pobrany program nie podał swojej wersji");
+  const std::optional<int32_t> announcedMajor = WholeNumber(major);
+  const std::optional<int32_t> announcedMinor = WholeNumber(minor);
+  if (announcedMajor != answered->first || (!minor.empty() && announcedMinor != answered->second)) {
+    return QStringLiteral(
+               "pobrany program ma wersję %1.%2, a plik vindargast.ini zapowiada wersję %3")
+        .arg(answered->first)
+        .arg(answered->second)
+        .arg(AnnouncedText(major, minor));
+  }
+  return {};
+}
+
 }  // namespace online
 
 namespace {
@@ -252,28 +346,36 @@ QString RestoreProgram(const QString& program) {
   return {};
 }
 
-// Puts the downloaded program in place of the running one: written whole beside it, made
-// executable like it, the running one kept as "Vindargast_old.dat", then renamed over it in one
-// step. Returns "" on success, else why nothing was changed.
-QString SwapProgram(const QString& program, const QString& download, const QByteArray& bytes) {
-  const QString folder = QFileInfo(program).absolutePath();
+// Writes the downloaded program whole beside the running one, executable like it. Returns "" on
+// success, else why not (nothing is then left behind).
+QString WriteDownload(const QString& program, const QString& download, const QByteArray& bytes) {
   QString reason;
   if (!online::SaveWhole(download, bytes, &reason)) return reason;
   const QFile::Permissions permissions =
       QFileInfo(program).permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+  if (!QFile::setPermissions(download, permissions)) {
+    QFile::remove(download);
+    return QStringLiteral("Nie można nadać plikowi %1 prawa uruchamiania.").arg(download);
+  }
+  return {};
+}
+
+// Puts the written download in place of the running program: the running one kept as
+// "Vindargast_old.dat", then the download renamed over it in one step. Returns "" on success,
+// else why nothing was changed (the download is then removed).
+QString SwapProgram(const QString& program, const QString& download) {
   const QString old = OldProgramPath(program);
   QFile::remove(old);
   const bool kept =
       ::link(QFile::encodeName(program).constData(), QFile::encodeName(old).constData()) == 0 ||
       QFile::copy(program, old);
-  if (!QFile::setPermissions(download, permissions) || !kept ||
-      ::rename(QFile::encodeName(download).constData(), QFile::encodeName(program).constData()) !=
-          0) {
+  if (!kept || ::rename(QFile::encodeName(download).constData(),
+                        QFile::encodeName(program).constData()) != 0) {
     QFile::remove(download);
     return kept ? QStringLiteral("Nie można zastąpić pliku %1.").arg(program)
                 : QStringLiteral("Nie można zachować obecnej wersji jako %1.").arg(old);
   }
-  SyncFolder(folder);
+  SyncFolder(QFileInfo(program).absolutePath());
   return {};
 }
 
@@ -304,18 +406,19 @@ void TForm1::Program1Click() {
   QFile file(versionFile);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray text = file.readAll();
-  if (online::IsNewerVersion(online::IniValue(text, "UPDATE", "wersja"),
-                             online::IniValue(text, "UPDATE", "minor"), Engine.VersionMajor,
-                             Engine.VersionMinor)) {
+  const std::string major = online::IniValue(text, "UPDATE", "wersja");
+  const std::string minor = online::IniValue(text, "UPDATE", "minor");
+  if (online::IsNewerVersion(major, minor, Engine.VersionMajor, Engine.VersionMinor)) {
     DownloadProgramUpdate(base + QString::fromLatin1(online::kProgramPath),
-                          QStringLiteral("Vindargast.dat"));
+                          QStringLiteral("Vindargast.dat"), major, minor);
   } else {
     platform::MessageBox(QStringLiteral("Obecnie na serwerze nie ma nowej wersji programu !!!"),
                          QStringLiteral("Informacja"), platform::Icon::Information);
   }
 }
 
-void TForm1::DownloadProgramUpdate(const QString& address, const QString& localFileName) {
+void TForm1::DownloadProgramUpdate(const QString& address, const QString& localFileName,
+                                   const std::string& major, const std::string& minor) {
   bool shown = false;
   online::FetchResult fetched = online::Fetch(
       address, QStringLiteral("Pobieranie"),
@@ -331,19 +434,26 @@ void TForm1::DownloadProgramUpdate(const QString& address, const QString& localF
     return;
   }
   Form2->ui().BitBtn1->setEnabled(true);
-  const QString refusal = online::ProgramFileRefusal(fetched.body);
-  if (!refusal.isEmpty()) {
+  const auto refuse = [&address](const QString& refusal) {
     ReportUnchanged(QStringLiteral("Nie można zainstalować pliku %1: %2.")
                         .arg(online::FileNameOf(address), refusal));
-    return;
-  }
+  };
+  const QString refusal = online::ProgramFileRefusal(fetched.body);
+  if (!refusal.isEmpty()) return refuse(refusal);
   const QString program = online::RunningProgramPath();
   const QString download = QFileInfo(program).absolutePath() + QLatin1Char('/') + localFileName;
-  const QString failure = SwapProgram(program, download, fetched.body);
-  if (!failure.isEmpty()) {
-    ReportUnchanged(failure);
-    return;
+  QString failure = WriteDownload(program, download, fetched.body);
+  if (!failure.isEmpty()) return ReportUnchanged(failure);
+  // Only a program that starts here and answers as this program in the announced version may
+  // take the running one's place: a whole program of this machine's kind can still lack a library
+  // or be another program altogether, and would then leave the user with none that starts.
+  const QString answer = online::ProgramCheckRefusal(download, major, minor);
+  if (!answer.isEmpty()) {
+    QFile::remove(download);
+    return refuse(answer);
   }
+  failure = SwapProgram(program, download);
+  if (!failure.isEmpty()) return ReportUnchanged(failure);
   if (!platform::StartProcess(program, {QStringLiteral("-r")}, QFileInfo(program).absolutePath())) {
     // A program that does not start here must not be the one the user starts next time.
     const QString restoreFailure = RestoreProgram(program);

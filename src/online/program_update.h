@@ -38,4 +38,16 @@ QString ProgramAddressRefusal(const QString& base);
 // replace the one that runs.
 QString ProgramFileRefusal(const QByteArray& bytes);
 
+// The longest a downloaded program may take to answer the version check (milliseconds).
+extern int ProgramCheckTimeoutMs;
+
+// Why the program file at path is not this program in the version announced (the version file's
+// "wersja" and "minor"; a minor that is empty is not compared), in Polish, or "" when it is: it is
+// started with the version check argument from its own folder, without a display, input or the
+// user's answer, and must end within ProgramCheckTimeoutMs with exit code 0 and the answer of
+// platform::VersionCheckAnswer naming that version. A program that does not end in time is
+// stopped with everything it started.
+QString ProgramCheckRefusal(const QString& path, const std::string& major,
+                            const std::string& minor);
+
 }  // namespace online

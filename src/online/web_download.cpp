@@ -124,10 +124,24 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   if (!stopReason.isEmpty()) return fail(stopReason);
   const qint64 received = result.body.size();
   if (timedOut) {
+    if (announced < 0) {
+      return fail(QStringLiteral("serwer przestał wysyłać dane (otrzymano %1 bajtów)")
+                      .arg(Number(received)));
+    }
     return fail(QStringLiteral("serwer przestał wysyłać dane po %1 z %2 bajtów")
                     .arg(Number(received), Number(announced)));
   }
-  if (announced < 0) return fail(QStringLiteral("serwer nie podał długości pliku"));
+  // Without an announced length the body is whole when its end arrived as the protocol marks it:
+  // the last chunk of a chunked reply, or the connection closed without an error. What it holds
+  // is then for the caller's checks of the content.
+  if (announced < 0) {
+    if (error == QNetworkReply::NoError) {
+      result.ok = true;
+      return result;
+    }
+    return fail(QStringLiteral("przesyłanie pliku zostało przerwane (otrzymano %1 bajtów)")
+                    .arg(Number(received)));
+  }
   if (error != QNetworkReply::NoError || received != announced) {
     return fail(
         QStringLiteral("otrzymano %1 z %2 bajtów").arg(Number(received), Number(announced)));
@@ -181,8 +195,13 @@ bool IsLoopback(const QString& address) {
 
 // ---- The main window's two ways of asking the server ------------------------------------------
 
-int TForm1::DownloadFile(const QString& address, const QString& localPath) {
-  const online::FetchResult fetched = online::Fetch(address);
+int TForm1::DownloadFile(const QString& address, const QString& localPath,
+                         const std::function<QString(const QByteArray&)>& contentRefusal) {
+  online::FetchResult fetched = online::Fetch(address);
+  if (fetched.ok && contentRefusal) {
+    fetched.reason = contentRefusal(fetched.body);
+    fetched.ok = fetched.reason.isEmpty();
+  }
   QString reason = fetched.reason;
   if (fetched.ok && online::SaveWhole(localPath, fetched.body, &reason)) return 1;
   platform::PlainBox(fetched.ok ? reason

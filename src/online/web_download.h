@@ -1,6 +1,8 @@
 // Fetching files from the vendor's web server over HTTP(S). A transfer counts only when the
-// server answered 200 with a body of exactly the length it announced, in no content encoding
-// we did not ask for; anything else is a failure with a Polish reason. Bodies are held in memory
+// server answered 200 with a whole body in no content encoding we did not ask for: of exactly the
+// length it announced, or, where it announced none, ended as the protocol marks an end (the last
+// chunk of a chunked reply, or the connection closed without an error), which leaves the caller
+// to check the content. Anything else is a failure with a Polish reason. Bodies are held in memory
 // and written whole (xml::WriteFileAtomically), so a failed download never touches a file.
 //
 // While a transfer runs, a local event loop keeps the windows painted; user input waits until

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -15,5 +19,17 @@ struct ProgramVersion {
 };
 
 const ProgramVersion& Version();
+
+// The program update starts a downloaded program with this one argument before it lets it take
+// the running program's place; the program answers on its standard output and ends, before its
+// application object and any start-up work.
+inline constexpr const char* kVersionCheckArgument = "--wersja";
+
+// The answer: one line, "Vindargast " and the major and minor version, e.g. "Vindargast 2.0\n".
+// Made without Qt, so that it can be given before anything else of the program runs.
+std::string VersionCheckAnswer();
+
+// The major and minor version of an answer, or nothing when the output is no such answer.
+std::optional<std::pair<int, int>> ReadVersionCheckAnswer(std::string_view output);
 
 }  // namespace platform

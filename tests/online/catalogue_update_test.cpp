@@ -201,6 +201,45 @@ TEST_F(CatalogueUpdateTest, ACatalogueThatCannotServeKeepsItsOldFileAndIsNamed) 
   EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
 }
 
+// A catalogue sent without a length is taken when its end arrived as the protocol marks it and it
+// reads as a catalogue; one that ended early and reads as no catalogue keeps the old file.
+TEST_F(CatalogueUpdateTest, ACatalogueWithoutALengthIsTakenWhenItArrivedWhole) {
+  std::map<std::string, std::string> before;
+  for (const Served& served : kServed) before[served.file] = ReadFileBytes(Local(served));
+  const auto send = [this](const Served& served, TestHttpServer::Delivery delivery) {
+    TestHttpServer::Response response;
+    response.body = ServerCatalogue(served);
+    response.delivery = delivery;
+    response.contentLength = -1;
+    server_.Route(served.path, response);
+  };
+  send(kServed[9], TestHttpServer::Delivery::Chunked);   // konstrukcje.xml
+  send(kServed[8], TestHttpServer::Delivery::Whole);     // paliwa1.xml, closed after the body
+  send(kServed[3], TestHttpServer::Delivery::CutShort);  // pompy.xml, closed halfway
+
+  dialogs.ExpectBox("UWAGA !!!", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
+                    platform::Answer::Yes);
+  dialogs.ExpectBox("Vindargast",
+                    QString::fromUtf8("Nie udało się zaktualizować katalogów:\n"
+                                      "pompy.xml: plik jest uszkodzony\n\n"
+                                      "Te katalogi pozostały bez zmian."),
+                    platform::Icon::Warning);
+  Form1->ui().Dane1->trigger();
+
+  for (const Served& served : kServed) {
+    SCOPED_TRACE(served.file);
+    const std::string file = served.file;
+    if (file == "pompy.xml") {
+      EXPECT_EQ(ReadFileBytes(Local(served)), before[file]);
+    } else {
+      const std::vector<Row> records = Records(Local(served));
+      ASSERT_GE(records.size(), 3u);
+      EXPECT_EQ(records[0][1], "serwer 1.1");
+    }
+  }
+  EXPECT_EQ(Form1->StructureCatalogue.Rows[0][1], "serwer 1.1");
+}
+
 // The user's thickness rows name their insulation kind by id, which the update renumbers: a
 // file of the two that cannot be written leaves both as they were, byte for byte, whichever of
 // the two it is, and the message names both.

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -250,6 +251,48 @@ TEST_F(DemoDbTest, StartsAgainOnTheDatabaseOfAnEarlierStartAndOnceAtATime) {
   EXPECT_FALSE(query.exec("SELECT 'x' INTO OUTFILE '" + outside + "'"));
   EXPECT_FALSE(fs::exists(outside.toStdString()));
   EXPECT_EQ(ListedProducers(), kDemoProducers);
+}
+
+// tools/run keeps the demo database up for the program it started, also when that program ended
+// to hand over to its updated self, which then reaches the database; once that one has ended the
+// database is stopped.
+TEST(RunProgramTest, TheDatabaseStaysUpForTheUpdatedProgram) {
+  EnsureApplication();
+  TempDir build;
+  const fs::path bin = build.path() / "bin";
+  fs::create_directories(bin);
+  fs::copy_file(VINDARGAST_UPDATE_HANDOVER, bin / "vindargast");
+  DemoDb db(build.path() / "demo-db");  // stops a database left behind by a failure
+  QProcess run;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("VINDARGAST_BUILD_DIR"), QString::fromStdString(build.path()));
+  environment.remove(QStringLiteral("VINDARGAST_DB"));
+  run.setProcessEnvironment(environment);
+  run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  run.start(QStringLiteral(VINDARGAST_TOOLS "/run-program"), {});
+  // Lets the updated program go on to its end, also when an assertion ends the test early.
+  struct LetGo {
+    const fs::path& bin;
+    QProcess& run;
+    void operator()() const {
+      std::ofstream(bin / "dalej") << "\n";
+      if (!run.waitForFinished(60000)) run.terminate();
+      run.waitForFinished(60000);
+    }
+    ~LetGo() { (*this)(); }
+  } letGo{bin, run};
+
+  // A first start creates and seeds the database before the program starts.
+  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(bin / "przekazano.txt"), 180000);
+  // The program that handed over has ended; the script may act on it meanwhile.
+  EXPECT_FALSE(run.waitForFinished(3000));
+  letGo();
+  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(bin / "baza.txt"), 60000);
+  EXPECT_EQ(ReadFileBytes((bin / "baza.txt").string()), "tak\n");
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), 0);
+  const std::string pid = ServerPid(db.Dir());
+  EXPECT_TRUE(pid.empty() || !fs::exists("/proc/" + pid)) << "the database still runs";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // A small HTTP/1.1 server of the test's own on 127.0.0.1 (a QTcpServer in the test's thread: the
 // downloads' local event loop serves it). Each path answers as scripted, and can misbehave the
 // ways a real server or network does: a Content-Length that differs from the body, a body cut
-// off, a content encoding nobody asked for, a body sent slowly, or one that stalls. Every
-// connection carries one request and is closed after the answer. Stopped by the destructor;
-// Stop() makes the port refuse connections.
+// off, a content encoding nobody asked for, a body sent slowly, or one that stalls; a body sent in
+// chunks. Every connection carries one request and is closed after the answer. Stopped by the
+// destructor; Stop() makes the port refuse connections.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,6 +30,9 @@ class TestHttpServer : public QObject {
     CutShort,  // headers announcing the whole body, half the body, then the connection closes
     Stall,     // headers announcing the whole body, half the body, then nothing (kept open)
     Slowly,    // the body in pieces of 700 bytes, one every 20 ms
+    // Chunked transfer (no Content-Length unless set): the body in chunks of 700 bytes and the
+    // last chunk, then the connection closes.
+    Chunked,
   };
 
   struct Response {
@@ -140,7 +143,9 @@ class TestHttpServer : public QObject {
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " " +
                       StatusText(response.status) + "\r\n";
-    const qint64 length = response.contentLength.value_or(response.body.size());
+    const bool chunked = response.delivery == Delivery::Chunked;
+    const qint64 length = response.contentLength.value_or(chunked ? -1 : response.body.size());
+    if (chunked) head += "Transfer-Encoding: chunked\r\n";
     if (length >= 0) head += "Content-Length: " + QByteArray::number(length) + "\r\n";
     for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
@@ -160,6 +165,10 @@ class TestHttpServer : public QObject {
         socket->write(head + body.left(body.size() / 2));
         socket->flush();
         break;
+      case Delivery::Chunked:
+        socket->write(head + Chunks(body) + "0\r\n\r\n");
+        socket->disconnectFromHost();
+        break;
       case Delivery::Slowly: {
         socket->write(head);
         auto* timer = new QTimer(socket);
@@ -176,6 +185,15 @@ class TestHttpServer : public QObject {
         break;
       }
     }
+  }
+
+  static QByteArray Chunks(const QByteArray& body) {
+    QByteArray chunks;
+    for (qsizetype at = 0; at < body.size(); at += 700) {
+      const QByteArray piece = body.mid(at, 700);
+      chunks += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return chunks;
   }
 
   QTcpServer server_;

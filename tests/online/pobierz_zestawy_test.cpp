@@ -71,10 +71,8 @@ class SetDownloadTest : public testing::Test {
   std::filesystem::path previous_;
 };
 
-TEST_F(SetDownloadTest, ListsOnlyBareNamesAndDownloadsTheSetClicked) {
-  const QByteArray list =
-      "zestaw1.xml\r\nM\xc3\xb3j zestaw #1.xml\n../poza.xml\n.\n..\nZestawy/w.xml\n"
-      "a\\b.xml\nsterujacy\x01.xml\n\n/etc/passwd\n";
+TEST_F(SetDownloadTest, ListsTheSetsAndDownloadsTheSetClicked) {
+  const QByteArray list = "zestaw1.xml\r\nM\xc3\xb3j zestaw #1.xml\nDUZY.XML";
   server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
   const QByteArray set = GoodSet();
   server_.Route("/Dane_Zestawy/M%C3%B3j%20zestaw%20%231.xml", set);
@@ -84,7 +82,7 @@ TEST_F(SetDownloadTest, ListsOnlyBareNamesAndDownloadsTheSetClicked) {
   EXPECT_FALSE(window_.ui().BitBtn2->isEnabled());
   window_.ui().BitBtn1->click();
   EXPECT_EQ(Lines(window_.ui().ListaZestawow),
-            (QStringList{"zestaw1.xml", QString::fromUtf8("Mój zestaw #1.xml")}));
+            (QStringList{"zestaw1.xml", QString::fromUtf8("Mój zestaw #1.xml"), "DUZY.XML"}));
   EXPECT_TRUE(window_.ui().BitBtn2->isEnabled());
   // The list file is kept as the server sent it.
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("lista_zestawow.txt"))), list);
@@ -96,15 +94,97 @@ TEST_F(SetDownloadTest, ListsOnlyBareNamesAndDownloadsTheSetClicked) {
   // The set that was there is replaced byte for byte.
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("Mój zestaw #1.xml"))), set);
   EXPECT_EQ(server_.RequestedPaths().back(), "/Dane_Zestawy/M%C3%B3j%20zestaw%20%231.xml");
+}
+
+// A list and a set sent in chunks, or with no length before a closed connection, are taken whole
+// when their end arrived; a list that ended early is held to its lines.
+TEST_F(SetDownloadTest, ListsAndSetsWithoutALengthAreTakenWhenTheirEndArrived) {
+  TestHttpServer::Response list;
+  list.body = "a.xml\r\nb.xml\r\n";
+  list.delivery = TestHttpServer::Delivery::Chunked;
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
+  TestHttpServer::Response set;
+  set.body = GoodSet();
+  set.delivery = TestHttpServer::Delivery::Chunked;
+  server_.Route("/Dane_Zestawy/a.xml", set);
+  set.delivery = TestHttpServer::Delivery::Whole;
+  set.contentLength = -1;
+  server_.Route("/Dane_Zestawy/b.xml", set);
+  window_.show();
+  window_.ui().BitBtn1->click();
+  EXPECT_EQ(Lines(window_.ui().ListaZestawow), (QStringList{"a.xml", "b.xml"}));
+  for (int row : {0, 1}) {
+    ClickLine(row);
+    dialogs_.ExpectBox("Informacja", "Zestaw został pobrany", platform::Icon::None);
+    window_.ui().BitBtn2->click();
+    EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile(row == 0 ? "a.xml" : "b.xml"))),
+              GoodSet());
+  }
+
+  list.body = "c.xml\r\nd.xml\r\ne.xml\r\n";
+  list.delivery = TestHttpServer::Delivery::CutShort;
+  list.contentLength = -1;
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
+  dialogs_.ExpectPlain(
+      QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: wiersz 2 "
+                        "(„d.x”) nie jest nazwą pliku zestawu."));
+  window_.ui().BitBtn1->click();
+  EXPECT_EQ(Lines(window_.ui().ListaZestawow), (QStringList{"a.xml", "b.xml"}));
+  EXPECT_EQ(ReadFileBytes(SetFile("lista_zestawow.txt")), "a.xml\r\nb.xml\r\n");
+}
+
+// A list with a line that names no set file is refused whole: the local list file, the window's
+// list and its button stay as they were, and the line is named.
+TEST_F(SetDownloadTest, AListWithALineThatIsNoSetFileNameIsRefused) {
+  const struct {
+    const char* what;
+    QByteArray list;
+    QString reason;
+  } cases[] = {
+      {"an error page sent with status 200",
+       "<!DOCTYPE html>\n<html><body>Nie ma takiej strony</body></html>\n",
+       QString::fromUtf8("wiersz 1 („<!DOCTYPE html>”)")},
+      {"a path out of the folder", "a.xml\n../poza.xml\n",
+       QString::fromUtf8("wiersz 2 („../poza.xml”)")},
+      {"a path into a folder", "Zestawy/w.xml\n", QString::fromUtf8("wiersz 1 („Zestawy/w.xml”)")},
+      {"a Windows path", "a\\b.xml\n", QString::fromUtf8("wiersz 1 („a\\b.xml”)")},
+      {"an absolute path", "/etc/passwd\n", QString::fromUtf8("wiersz 1 („/etc/passwd”)")},
+      {"two dots inside", "a..b.xml\n", QString::fromUtf8("wiersz 1 („a..b.xml”)")},
+      {"no .xml", "a.xml\nlista.txt\n", QString::fromUtf8("wiersz 2 („lista.txt”)")},
+      {"only the extension", ".xml\n", QString::fromUtf8("wiersz 1 („.xml”)")},
+      {"a control character", "ste\x01rujacy.xml\n",
+       QString::fromUtf8("wiersz 1 („ste?rujacy.xml”)")},
+      {"an empty line between", "a.xml\n\nb.xml\n", QString::fromUtf8("wiersz 2 („”)")},
+      {"no UTF-8", "zestaw\xb3.xml\n", QString::fromUtf8("wiersz 1 („zestaw\uFFFD.xml”)")},
+      {"a name too long for a file", QByteArray(252, 'a') + ".xml\n",
+       QString::fromUtf8("wiersz 1 („") + QString(60, 'a') + QString::fromUtf8("…”)")},
+  };
+  const QByteArray local = "a.xml\nb.xml\n";
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", local);
+  window_.show();
+  window_.ui().BitBtn1->click();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.Route("/Dane_Zestawy/lista_zestawow.txt", c.list);
+    dialogs_.ExpectPlain(QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: ") +
+                         c.reason + QString::fromUtf8(" nie jest nazwą pliku zestawu."));
+    window_.ui().BitBtn1->click();
+    EXPECT_EQ(Lines(window_.ui().ListaZestawow), (QStringList{"a.xml", "b.xml"}));
+    EXPECT_TRUE(window_.ui().BitBtn2->isEnabled());
+    EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("lista_zestawow.txt"))), local);
+  }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "poza.xml"));
 }
 
 TEST_F(SetDownloadTest, AnEmptyOrFailedListLeavesTheDownloadAsItWas) {
+  // An empty list is the server saying it has no sets now: taken, with nothing to download.
+  dir_.Write("Zestawy/lista_zestawow.txt", "stary.xml\n");
   server_.Route("/Dane_Zestawy/lista_zestawow.txt", "");
   window_.show();
   window_.ui().BitBtn1->click();
   EXPECT_EQ(window_.ui().ListaZestawow->count(), 0);
   EXPECT_FALSE(window_.ui().BitBtn2->isEnabled());
+  EXPECT_EQ(ReadFileBytes(SetFile("lista_zestawow.txt")), "");
 
   server_.Route("/Dane_Zestawy/lista_zestawow.txt", "a.xml\nb.xml\n");
   window_.ui().BitBtn1->click();

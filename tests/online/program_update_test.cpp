@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/numtext.h"
+#include "platform/version.h"
 #include "vendor_server_fixture.h"
 
 namespace {
@@ -60,6 +61,36 @@ TEST(ProgramVersionTest, VersionFileKeysAsTheProfileReaderFindsThem) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(online::IniValue(c.text, "UPDATE", "wersja"), c.wersja);
     EXPECT_EQ(online::IniValue(c.text, "UPDATE", "minor"), c.minor);
+  }
+}
+
+// What the program answers to the version check, and which answers name a version.
+TEST(ProgramVersionTest, TheVersionCheckAnswer) {
+  const platform::ProgramVersion& version = platform::Version();
+  EXPECT_EQ(platform::VersionCheckAnswer(), "Vindargast " + version.ShortText.toStdString() + "\n");
+  EXPECT_EQ(platform::ReadVersionCheckAnswer(platform::VersionCheckAnswer()),
+            std::make_pair(version.Major, version.Minor));
+  const struct {
+    const char* output;
+    std::optional<std::pair<int, int>> version;
+  } cases[] = {
+      {"Vindargast 2.13\n", std::pair{2, 13}},
+      {"Vindargast 3.0", std::pair{3, 0}},
+      {"", std::nullopt},
+      {"Vindargast 2.13\n\n", std::nullopt},
+      {"Vindargast 2.13 beta\n", std::nullopt},
+      {"vindargast 2.13\n", std::nullopt},
+      {" Vindargast 2.13\n", std::nullopt},
+      {"Vindargast 2\n", std::nullopt},
+      {"Vindargast 2.\n", std::nullopt},
+      {"Vindargast -2.13\n", std::nullopt},
+      {"Vindargast 2.+13\n", std::nullopt},
+      {"Vindargast 99999999999.1\n", std::nullopt},
+      {"true (GNU coreutils) 9.1\n", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    EXPECT_EQ(platform::ReadVersionCheckAnswer(c.output), c.version);
   }
 }
 
@@ -190,6 +221,21 @@ class ProgramUpdateTest : public VendorServerTest {
     return std::filesystem::exists(InProgramFolder(name));
   }
 
+  // Runs the update expecting the download refused for reason, with the running program left as
+  // it was and nothing started.
+  void ExpectInstallRefused(const QString& reason) {
+    dialogs.ExpectBox("Vindargast",
+                      QString::fromUtf8("Nie można zainstalować pliku Vindargast20.exe: ") +
+                          reason + QString::fromUtf8(".\nProgram nie został zmieniony."),
+                      platform::Icon::Warning);
+    Form1->ui().Program1->trigger();
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
+    EXPECT_FALSE(Exists("Vindargast.dat"));
+    EXPECT_TRUE(dialogs.StartedProcesses().empty());
+    EXPECT_EQ(quits_, 0);
+  }
+
   std::string program_;
   int quits_ = 0;
 
@@ -198,17 +244,23 @@ class ProgramUpdateTest : public VendorServerTest {
   std::function<void()> previousQuit_;
 };
 
+// The bytes of a program file built for the tests.
+QByteArray FileBytes(const char* path) {
+  QFile file(QString::fromUtf8(path));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+  return file.readAll();
+}
+
+// A newer program that answers the check with the announced version is swapped in and started,
+// whether the server announced its length or sent it in chunks.
 TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
-  for (int size : {1023, 1024, 5000}) {
-    SCOPED_TRACE(size);
-    const QByteArray program = Program(size);
-    server_.Route(kExePath, program);
-    std::filesystem::permissions(program_, std::filesystem::perms(0755));
+  const QByteArray program = FileBytes(VINDARGAST_UPDATE_ANSWERING);
+  for (const Delivery delivery : {Delivery::Whole, Delivery::Chunked}) {
+    SCOPED_TRACE(int(delivery));
+    server_.Route(kExePath, Response{200, program, delivery, {}, {}});
     dir_.Write("program/Vindargast", "stary program");
-    // A catalogue update left the three progress texts hidden.
-    Form2->ui().StaticText2->hide();
-    Form2->ui().StaticText3->hide();
-    Form2->ui().Label1->hide();
+    std::filesystem::permissions(program_, std::filesystem::perms(0755));
+    dir_.Write("program/default.xml", "ustawienia");
     const size_t started = dialogs.StartedProcesses().size();
     quits_ = 0;
 
@@ -218,6 +270,7 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
     EXPECT_TRUE(QFileInfo(QString::fromStdString(program_)).isExecutable());
     EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
     EXPECT_FALSE(Exists("Vindargast.dat"));
+    EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), "ustawienia");
     EXPECT_EQ(ReadFileBytes(InProgramFolder("vindargast.ini")),
               "[UPDATE]\r\nwersja=2\r\nminor=13\r\n");
     ASSERT_EQ(dialogs.StartedProcesses().size(), started + 1);
@@ -226,6 +279,21 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
     EXPECT_EQ(start.arguments, QStringList{"-r"});
     EXPECT_EQ(quits_, 1);
     EXPECT_EQ(Form1->StatusText(0), server_.Address());
+    EXPECT_EQ(Form2->ui().StaticText1->text(), "Pobieranie zakończone");
+    EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
+  }
+}
+
+// The download's progress in whole kilobytes, shown again after a catalogue update hid it; the
+// files here are no programs, so nothing is swapped.
+TEST_F(ProgramUpdateTest, TheProgressWindowCountsWholeKilobytes) {
+  for (int size : {1023, 1024, 5000}) {
+    SCOPED_TRACE(size);
+    server_.Route(kExePath, QByteArray(size, 'x'));
+    Form2->ui().StaticText2->hide();
+    Form2->ui().StaticText3->hide();
+    Form2->ui().Label1->hide();
+    ExpectInstallRefused(QString::fromUtf8("pobrany plik nie jest programem"));
 
     const Ui::TForm2& progress = Form2->ui();
     EXPECT_TRUE(Form2->isVisible());
@@ -241,6 +309,86 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
   }
 }
 
+// The processes started from the file, if any still runs.
+bool RunsFrom(const std::string& path) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string exe = std::filesystem::read_symlink(entry.path() / "exe", error).string();
+    if (!error && exe.rfind(path, 0) == 0) return true;
+  }
+  return false;
+}
+
+// A whole program of this machine's kind replaces the running one only when, started here, it
+// answers as this program in the version announced; anything else is refused, and the running
+// program, the folder and the session stay as they were.
+TEST_F(ProgramUpdateTest, ADownloadedProgramMustAnswerTheAnnouncedVersion) {
+  class CheckTimeout {
+   public:
+    CheckTimeout() : previous_(online::ProgramCheckTimeoutMs) {
+      online::ProgramCheckTimeoutMs = 1000;
+    }
+    ~CheckTimeout() { online::ProgramCheckTimeoutMs = previous_; }
+
+   private:
+    int previous_;
+  } timeout;
+  const struct {
+    const char* what;
+    QByteArray program;
+    const char* version;  // the version file
+    QString reason;
+  } cases[] = {
+      {"a program that needs a library this machine lacks",
+       FileBytes(VINDARGAST_UPDATE_NEEDS_LIBRARY), "[UPDATE]\nwersja=2\nminor=13\n",
+       QString::fromUtf8("pobrany program nie działa na tym komputerze (kod zakończenia 127)")},
+      {"another program that starts", FileBytes("/bin/true"), "[UPDATE]\nwersja=2\nminor=13\n",
+       QString::fromUtf8("pobrany program nie podał swojej wersji")},
+      {"a program that does not end", FileBytes(VINDARGAST_UPDATE_HANGING),
+       "[UPDATE]\nwersja=2\nminor=13\n",
+       QString::fromUtf8("pobrany program nie zakończył sprawdzenia w wyznaczonym czasie i został "
+                         "zatrzymany")},
+      {"another version", FileBytes(VINDARGAST_UPDATE_ANSWERING), "[UPDATE]\nwersja=2\nminor=14\n",
+       QString::fromUtf8("pobrany program ma wersję 2.13, a plik vindargast.ini zapowiada wersję "
+                         "2.14")},
+      {"another major version", FileBytes(VINDARGAST_UPDATE_ANSWERING), "[UPDATE]\nwersja=3\n",
+       QString::fromUtf8("pobrany program ma wersję 2.13, a plik vindargast.ini zapowiada wersję "
+                         "3")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.Route(kIniPath, c.version);
+    server_.Route(kExePath, c.program);
+    dir_.Write("program/Vindargast_old.dat", "wersja sprzed poprzedniej aktualizacji");
+    dir_.Write("program/default.xml", "ustawienia");
+    ExpectInstallRefused(c.reason);
+    EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")),
+              "wersja sprzed poprzedniej aktualizacji");
+    EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), "ustawienia");
+    EXPECT_FALSE(RunsFrom(InProgramFolder("Vindargast.dat")));
+  }
+}
+
+// The built program answers the check as it is run for it, and so is taken as an update.
+TEST_F(ProgramUpdateTest, TheBuiltProgramIsTakenAsAnUpdate) {
+  const platform::ProgramVersion& version = platform::Version();
+  Engine.VersionMajor = version.Major - 1;
+  const QByteArray ini = "[UPDATE]\nwersja=" + QByteArray::number(version.Major) +
+                         "\nminor=" + QByteArray::number(version.Minor) + "\n";
+  server_.Route(kIniPath, ini);
+  const QByteArray program = FileBytes(VINDARGAST_PROGRAM);
+  server_.Route(kExePath, program);
+  dir_.Write("program/default.xml", "ustawienia");
+
+  Form1->ui().Program1->trigger();
+
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), "ustawienia");
+  ASSERT_EQ(dialogs.StartedProcesses().size(), 1u);
+  EXPECT_EQ(quits_, 1);
+}
+
 TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
   const QString unchanged = QString::fromUtf8("\nProgram nie został zmieniony.");
   const QString prefix = QString::fromUtf8("Nie udało się pobrać pliku Vindargast20.exe: ");
@@ -253,8 +401,11 @@ TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
        prefix + "otrzymano 3000 z 6000 bajtów." + unchanged},
       {"empty", Response{200, QByteArray(), Delivery::Whole, {}, {}},
        prefix + "serwer przesłał pusty plik." + unchanged},
-      {"no length", Response{200, Program(3000), Delivery::Whole, -1, {}},
-       prefix + QString::fromUtf8("serwer nie podał długości pliku.") + unchanged},
+      // Without a length the end of the connection ends the file: what came is checked.
+      {"no length, closed halfway", Response{200, Program(3000), Delivery::CutShort, -1, {}},
+       QString::fromUtf8("Nie można zainstalować pliku Vindargast20.exe: pobrany program jest "
+                         "niepełny.") +
+           unchanged},
       {"missing", Response{404, "brak", Delivery::Whole, {}, {}},
        QString::fromUtf8("Brak pliku na serwerze. Skontaktuj się z producentem programu!\n") +
            prefix + "serwer odpowiedział kodem 404." + unchanged},
@@ -308,7 +459,7 @@ TEST_F(ProgramUpdateTest, APlainHttpServerElsewhereIsRefusedBeforeAnyTransfer) {
 // A new program that the system does not start is not left to be started next time: the old one
 // goes back in its place, whole and executable, and the user is told.
 TEST_F(ProgramUpdateTest, ANewProgramThatDoesNotStartIsReplacedByTheOldOneAgain) {
-  server_.Route(kExePath, Program(2000));
+  server_.Route(kExePath, FileBytes(VINDARGAST_UPDATE_ANSWERING));
   dialogs.SetProcessStarts(false);
   dialogs.ExpectBox("Vindargast",
                     QString::fromUtf8("Nie udało się uruchomić nowej wersji programu, więc "
@@ -372,17 +523,8 @@ TEST_F(ProgramUpdateTest, ADownloadThatIsNoProgramForThisMachineChangesNothing) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server_.Route(kExePath, c.bytes);
-    dialogs.ExpectBox("Vindargast",
-                      QString::fromUtf8("Nie można zainstalować pliku Vindargast20.exe: ") +
-                          c.reason + QString::fromUtf8(".\nProgram nie został zmieniony."),
-                      platform::Icon::Warning);
-    Form1->ui().Program1->trigger();
-    EXPECT_EQ(ReadFileBytes(program_), "stary program");
-    EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
+    ExpectInstallRefused(c.reason);
     EXPECT_FALSE(Exists("Vindargast_old.dat"));
-    EXPECT_FALSE(Exists("Vindargast.dat"));
-    EXPECT_TRUE(dialogs.StartedProcesses().empty());
-    EXPECT_EQ(quits_, 0);
     EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
   }
 }

@@ -1,0 +1,49 @@
+// Stand-ins for a downloaded program in the program update's tests, started for real by its
+// version check. Built three ways:
+// - plain: answers "Vindargast 2.13" as the program does, but only to the check argument alone,
+//   started from its own folder, without a display; anything else ends with code 3;
+// - HANG_AFTER_ANSWER: answers, then never ends;
+// - NEEDS_LIBRARY: linked to a library that is not installed, so the system's loader refuses it
+//   before it runs (exit code 127), as a program built for a newer system would be.
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifdef NEEDS_LIBRARY
+int MissingLibraryValue();
+#endif
+
+namespace {
+
+std::string Folder(const std::string& path) {
+  return path.substr(0, path.rfind('/'));
+}
+
+bool StartedAsTheCheckExpects(int argc, char** argv) {
+  char self[PATH_MAX] = {};
+  char here[PATH_MAX] = {};
+  if (::readlink("/proc/self/exe", self, sizeof self - 1) <= 0 || !::getcwd(here, sizeof here))
+    return false;
+  return argc == 2 && std::strcmp(argv[1], "--wersja") == 0 && Folder(self) == here &&
+         !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+         !std::getenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+#ifdef NEEDS_LIBRARY
+  if (MissingLibraryValue() != 0) return 4;
+#endif
+  if (!StartedAsTheCheckExpects(argc, argv)) return 3;
+  std::fputs("Vindargast 2.13\n", stdout);
+  std::fflush(stdout);
+#ifdef HANG_AFTER_ANSWER
+  for (;;) ::pause();
+#endif
+  return 0;
+}
