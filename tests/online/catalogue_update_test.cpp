@@ -237,7 +237,7 @@ TEST_F(CatalogueUpdateTest, ACatalogueWithoutALengthIsTakenWhenItArrivedWhole) {
       EXPECT_EQ(records[0][1], "serwer 1.1");
     }
   }
-  EXPECT_EQ(Form1->StructureCatalogue.Rows[0][1], "serwer 1.1");
+  EXPECT_EQ(Catalogues.StructureCatalogue.Rows[0][1], "serwer 1.1");
 }
 
 // The user's thickness rows name their insulation kind by id, which the update renumbers: a
