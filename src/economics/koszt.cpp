@@ -8,19 +8,15 @@
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QVariant>
-#include <algorithm>
 #include <initializer_list>
-#include <limits>
 
 #include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
 #include "economics/kalkulatorEkologiczny.h"
-#include "engine/cost_limit.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
-#include "engine/payback.h"
 #include "main/vindargast.h"
 #include "platform/form_texts.h"
 #include "platform/guard.h"
@@ -30,8 +26,6 @@
 #include "project/design_opened.h"
 #include "report/Wyniki.h"
 
-using economics::FuelCell;
-using economics::ReadFloat;
 using economics::SetText;
 
 namespace {
@@ -46,10 +40,6 @@ const char* const kNetNote = "* do obliczeń wybrano sumę netto";
 const char* const kTwoSubsidiesMessage = "Wykonujesz obliczenia dla dwóch dotacji jednocześnie!";
 const char* const kGrowthRangeMessage =
     "Nieprawidłowy zakres danych.\nNależy wpisywać liczby większe od zera !!!";
-
-// The heating types with fixed meanings; a longer catalogue lists further rows without them.
-constexpr int32_t kLastHeatingType = 7;
-constexpr int32_t kHeatPump = 7;
 
 QString GrowthNote(bool otherThanInflation) {
   return QString::fromUtf8(otherThanInflation
@@ -100,7 +90,7 @@ void TWinKoszty::BuildForm() {
     ShowHeatingTypeOfCalculator();
     if (ui().RSumaBrutto->isChecked()) RSumaBruttoClick();  // the form's own choice, no toggle
   }
-  FollowDesignBasis();
+  costs::FollowDesignBasis(Engine);
   Refresh();
   FollowHeldResults();
   // What a compute gave the design.
@@ -116,12 +106,15 @@ void TWinKoszty::ShowOpenedDesign() {
 
 void TWinKoszty::ShowSheetInputs() {
   const costs::CostSheet& sheet = Engine.Sheet;
+  const std::vector<Binding> bindings = Bindings();
   {
     // The sheet holds these texts already: nothing to pass back.
-    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
-    // The gross total is the sheet's derived one, or one typed over it: the refresh shows it.
-    for (const Bound& bound : BoundEdits()) {
-      if (bound.field != costs::Field::GrossTotal) SetText(bound.edit, sheet.At(bound.field).text);
+    const QScopedValueRollback<bool> refreshing(refreshing_, true);
+    // The totals are the sheet's derived ones, or ones typed over them: the refresh shows them.
+    for (const Binding& b : bindings) {
+      if (b.edit && b.field && *b.field != costs::Field::GrossTotal &&
+          *b.field != costs::Field::NetTotal)
+        SetText(b.edit, sheet.At(*b.field).text);
     }
     (sheet.NetChosen() ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
     ui().ComboStawkiPodatku->setCurrentIndex(sheet.TaxScale());
@@ -131,78 +124,140 @@ void TWinKoszty::ShowSheetInputs() {
   }
   // Each box as the sheet has it; the loan's box computes no subsidy the user did not ask for.
   const QScopedValueRollback<bool> ticking(tickingFromCode_, true);
-  for (const auto& [box, option] : BoundOptions()) box->setChecked(sheet.Ticked(option));
-  // A box that kept its tick ran no handler: its edits follow it all the same.
-  for (const Option& option : Options()) {
-    for (QWidget* edit : option.edits) edit->setEnabled(option.box->isChecked());
+  for (const Binding& b : bindings) {
+    if (b.box) b.box->setChecked(sheet.Ticked(*b.option));
   }
-  SetLoanEditsEnabled(ui().CheckDotacjaNFOSIGW->isChecked());
+  // A box that kept its tick ran no handler: its widgets follow it all the same.
+  for (const Binding& b : bindings) {
+    for (QWidget* widget : b.enables) {
+      if (b.box) widget->setEnabled(b.box->isChecked());
+    }
+  }
 }
 
-std::array<QLineEdit*, 9> TWinKoszty::LoanEdits() const {
-  return {ui().PowKolektorow,      ui().KosztyKwalifikowane,   ui().ProcentDotacji,
-          ui().WysokoscKredytu,    ui().OprocentowanieKredytu, ui().ProwizjaKredytu,
-          ui().IinneKosztyKredytu, ui().OkresKredytowania,     ui().OczekiwanieDaDotacje};
-}
-
-std::vector<TWinKoszty::Bound> TWinKoszty::BoundEdits() const {
+std::vector<TWinKoszty::Binding> TWinKoszty::Bindings() const {
   using costs::Field;
+  using costs::Option;
+  const auto input = [](QLineEdit* edit, Field field, std::vector<QWidget*> caption = {}) {
+    Binding b;
+    b.edit = edit;
+    b.field = field;
+    b.caption = std::move(caption);
+    return b;
+  };
+  const auto item = [](QLineEdit* edit, int index) {
+    Binding b;
+    b.edit = edit;
+    b.item = index;
+    return b;
+  };
+  const auto shown = [](QLineEdit* edit, std::vector<QWidget*> caption = {}) {
+    Binding b;
+    b.edit = edit;
+    b.caption = std::move(caption);
+    return b;
+  };
+  const auto box = [](QCheckBox* check, Option option, std::vector<QWidget*> enables) {
+    Binding b;
+    b.box = check;
+    b.option = option;
+    b.enables = std::move(enables);
+    return b;
+  };
+  const Ui::TWinKoszty& u = ui();
   return {
-      {ui().Evat, Field::Vat},
-      {ui().ESumaBrutto, Field::GrossTotal},
-      {ui().EKosztZakupu, Field::FuelPriceGross},
-      {ui().EKosztZakupuNetto, Field::FuelPriceNet},
-      {ui().EWartoscOpalowa, Field::CalorificValue},
-      {ui().ESprawnoscProcesu, Field::Efficiency},
-      {ui().ElataEksploatacji, Field::ServiceLife},
-      {ui().Einflacja, Field::Inflation},
-      {ui().ERocznyWzrostCen, Field::Growth},
-      {ui().EKosztUtrzInstalacji, Field::Upkeep},
-      {ui().EEnergiaPompy, Field::PumpCost},
-      {ui().Edyskont, Field::Discount},
-      {ui().EKredyt, Field::Subsidy},
-      {ui().Edit2, Field::SubsidyPercent},
-      {ui().PowKolektorow, Field::CollectorArea},
-      {ui().KosztyKwalifikowane, Field::EligibleCost},
-      {ui().ProcentDotacji, Field::LoanPercent},
-      {ui().WysokoscKredytu, Field::LoanAmount},
-      {ui().OprocentowanieKredytu, Field::InterestRate},
-      {ui().ProwizjaKredytu, Field::CommissionRate},
-      {ui().IinneKosztyKredytu, Field::OtherLoanCosts},
-      {ui().OkresKredytowania, Field::LoanMonths},
-      {ui().OczekiwanieDaDotacje, Field::WaitingMonths},
+      item(u.EKosztKolektora, 0),
+      item(u.EKosztZasobnika, 1),
+      item(u.EKosztSterownika, 2),
+      item(u.EKosztNaczynia, 3),
+      item(u.EKosztPompy, 4),
+      item(u.EKosztArmatury, 5),
+      item(u.EKosztPlyn, 6),
+      item(u.EKosztMontaz, 7),
+      item(u.EKosztInne, 8),
+      shown(u.ECenaZestaw),
+      input(u.ESumaKoszt, Field::NetTotal),
+      input(u.Evat, Field::Vat),
+      input(u.ESumaBrutto, Field::GrossTotal),
+      shown(u.ESumaVat),
+      input(u.EKosztZakupu, Field::FuelPriceGross, {u.StaticText13, u.label_25}),
+      input(u.EKosztZakupuNetto, Field::FuelPriceNet, {u.StaticText13, u.label_24}),
+      input(u.EWartoscOpalowa, Field::CalorificValue, {u.StaticText25}),
+      input(u.ESprawnoscProcesu, Field::Efficiency, {u.StaticText26}),
+      input(u.ElataEksploatacji, Field::ServiceLife, {u.label_40}),
+      input(u.Einflacja, Field::Inflation, {u.CheckInflacja}),
+      input(u.ERocznyWzrostCen, Field::Growth, {u.CheckWzrostCen}),
+      input(u.EKosztUtrzInstalacji, Field::Upkeep, {u.CheckKosztInstalacji}),
+      input(u.EEnergiaPompy, Field::PumpCost, {u.CheckEnergiaPompy}),
+      input(u.Edyskont, Field::Discount, {u.CheckDyskont}),
+      input(u.EKredyt, Field::Subsidy, {u.CheckKredyt}),
+      input(u.Edit2, Field::SubsidyPercent),
+      input(u.PowKolektorow, Field::CollectorArea),
+      input(u.KosztyKwalifikowane, Field::EligibleCost),
+      input(u.ProcentDotacji, Field::LoanPercent),
+      input(u.WysokoscKredytu, Field::LoanAmount),
+      input(u.OprocentowanieKredytu, Field::InterestRate),
+      input(u.ProwizjaKredytu, Field::CommissionRate),
+      input(u.IinneKosztyKredytu, Field::OtherLoanCosts),
+      input(u.OkresKredytowania, Field::LoanMonths),
+      input(u.OczekiwanieDaDotacje, Field::WaitingMonths),
+      shown(u.DotacjaBrutto),
+      shown(u.KosztyKredytu),
+      shown(u.PodatekDotacja),
+      // The loan's net subsidy counts in the installation cost.
+      shown(u.DotacjaNetto, {u.label_68}),
+      box(u.CheckInflacja, Option::Inflation, {u.Einflacja}),
+      box(u.CheckWzrostCen, Option::Growth, {u.ERocznyWzrostCen}),
+      box(u.CheckDyskont, Option::Discount, {u.Edyskont}),
+      box(u.npv, Option::Npv, {}),
+      box(u.CheckKosztInstalacji, Option::Upkeep, {u.EKosztUtrzInstalacji}),
+      box(u.CheckEnergiaPompy, Option::PumpCost, {u.EEnergiaPompy}),
+      box(u.CheckKredyt, Option::Subsidy, {u.EKredyt, u.Edit2}),
+      // A subsidy computed while the block is off would count nowhere.
+      box(u.CheckDotacjaNFOSIGW, Option::Loan,
+          {u.PowKolektorow, u.KosztyKwalifikowane, u.ProcentDotacji, u.OprocentowanieKredytu,
+           u.ProwizjaKredytu, u.IinneKosztyKredytu, u.OkresKredytowania, u.OczekiwanieDaDotacje,
+           u.WysokoscKredytu, u.ButtonDotacja}),
   };
 }
 
-std::vector<std::pair<QCheckBox*, costs::Option>> TWinKoszty::BoundOptions() const {
-  using costs::Option;
-  return {{ui().CheckInflacja, Option::Inflation},     {ui().CheckWzrostCen, Option::Growth},
-          {ui().CheckDyskont, Option::Discount},       {ui().npv, Option::Npv},
-          {ui().CheckKosztInstalacji, Option::Upkeep}, {ui().CheckEnergiaPompy, Option::PumpCost},
-          {ui().CheckKredyt, Option::Subsidy},         {ui().CheckDotacjaNFOSIGW, Option::Loan}};
+QLineEdit* TWinKoszty::EditOf(costs::Field field) const {
+  for (const Binding& b : Bindings()) {
+    if (b.edit && b.field == field) return b.edit;
+  }
+  return nullptr;
 }
 
-void TWinKoszty::Forward(const Bound& bound) {
+QLineEdit* TWinKoszty::ItemEdit(int item) const {
+  for (const Binding& b : Bindings()) {
+    if (b.item == item) return b.edit;
+  }
+  return nullptr;
+}
+
+void TWinKoszty::Forward(QLineEdit* edit, costs::Field field) {
   // The sheet's own texts being shown (a refresh, an open, the build) are no typing.
-  if (refreshing_ || forwardFile_ || building_) return;
+  if (refreshing_ || building_) return;
   costs::CostSheet& sheet = Engine.Sheet;
-  const std::string text = bound.edit->text().toStdString();
+  const std::string text = edit->text().toStdString();
   // A text the sheet holds already (a catalogue's, written into its edit) keeps its origin; what
   // follows from it is shown.
-  if (sheet.At(bound.field).text == text && bound.field != costs::Field::GrossTotal &&
-      bound.field != costs::Field::EligibleCost && bound.field != costs::Field::LoanAmount) {
+  if (sheet.At(field).text == text && field != costs::Field::GrossTotal &&
+      field != costs::Field::NetTotal && field != costs::Field::EligibleCost &&
+      field != costs::Field::LoanAmount) {
     Refresh();
     return;
   }
-  FollowDesignBasis();
+  costs::FollowDesignBasis(Engine);
   // What the sheet derives and shows is no typing of the user's.
-  if (bound.field == costs::Field::GrossTotal && text == sheet.GrossTotalText()) return;
-  if ((bound.field == costs::Field::EligibleCost || bound.field == costs::Field::LoanAmount) &&
-      text == sheet.LoanFigureText(bound.field))
+  if (field == costs::Field::GrossTotal && text == sheet.GrossTotalText()) return;
+  if (field == costs::Field::NetTotal && text == sheet.NetTotalText()) return;
+  if ((field == costs::Field::EligibleCost || field == costs::Field::LoanAmount) &&
+      text == sheet.LoanFigureText(field))
     return;
   {
-    const QScopedValueRollback<QLineEdit*> typing(typing_, bound.edit);
-    sheet.Type(bound.field, text);
+    const QScopedValueRollback<QLineEdit*> typing(typing_, edit);
+    sheet.Type(field, text);
     Refresh();
   }
   // A user's edit tells of its change before its text reaches the sheet: the results follow the
@@ -212,16 +267,14 @@ void TWinKoszty::Forward(const Bound& bound) {
 
 void TWinKoszty::TakeOverWidgets() {
   if (!ui.Built()) return;
-  for (const Bound& bound : BoundEdits()) Forward(bound);
   costs::CostSheet& sheet = Engine.Sheet;
-  for (const auto& [box, option] : BoundOptions()) sheet.Tick(option, box->isChecked());
+  for (const Binding& b : Bindings()) {
+    if (b.edit && b.field) Forward(b.edit, *b.field);
+    if (b.box) sheet.Tick(*b.option, b.box->isChecked());
+  }
   if (sheet.NetChosen() != ui().RSumaNetto->isChecked())
     sheet.ChooseNet(ui().RSumaNetto->isChecked());
   sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
-}
-
-void TWinKoszty::FollowDesignBasis() {
-  Engine.Sheet.SetDesignBasis(Engine.NetTotal(), Engine.LiczbaKolektorow, Engine.CollectorArea);
 }
 
 void TWinKoszty::Refresh() {
@@ -231,73 +284,49 @@ void TWinKoszty::Refresh() {
   const auto show = [this](QLineEdit* edit, const std::string& text) {
     if (edit != typing_) SetText(edit, text);
   };
+  show(ui().ESumaKoszt, sheet.NetTotalText());
   show(ui().ESumaVat, sheet.VatText());
+  // A subsidy derived from its share of the chosen total.
+  if (sheet.At(costs::Field::Subsidy).origin == costs::Origin::Derived)
+    show(ui().EKredyt, sheet.At(costs::Field::Subsidy).text);
   show(ui().ESumaBrutto, sheet.GrossTotalText());
   // The collector area a compute gave the loan, or a file's.
   show(ui().PowKolektorow, sheet.At(costs::Field::CollectorArea).text);
   // A fuel price that follows the other (or the catalogue's gross one).
-  for (const auto& [edit, field] :
-       {std::pair{ui().EKosztZakupu, costs::Field::FuelPriceGross},
-        std::pair{ui().EKosztZakupuNetto, costs::Field::FuelPriceNet}}) {
-    if (sheet.At(field).origin == costs::Origin::Derived) show(edit, sheet.At(field).text);
+  for (const costs::Field field : {costs::Field::FuelPriceGross, costs::Field::FuelPriceNet}) {
+    if (sheet.At(field).origin == costs::Origin::Derived) show(EditOf(field), sheet.At(field).text);
   }
   // The loan's amounts for the gross total in force; none while no gross total counts. A window
   // never shown keeps the amounts its file gave (a save writes them as they were read).
   if (!isVisible() && !showing_) return;
-  for (const auto& [edit, field] : {std::pair{ui().KosztyKwalifikowane, costs::Field::EligibleCost},
-                                    std::pair{ui().WysokoscKredytu, costs::Field::LoanAmount}}) {
+  for (const costs::Field field : {costs::Field::EligibleCost, costs::Field::LoanAmount}) {
     const std::string text = sheet.LoanFigureText(field);
-    if (!text.empty()) show(edit, text);
+    if (!text.empty()) show(EditOf(field), text);
   }
 }
 
 void TWinKoszty::ShowRefusal(const costs::Refusal& refusal, const char* title) {
   QWidget* field = refusal.field == costs::Field::TaxScale
                        ? static_cast<QWidget*>(ui().ComboStawkiPodatku)
-                       : nullptr;
-  for (const Bound& bound : BoundEdits()) {
-    if (bound.field == refusal.field) field = bound.edit;
-  }
+                       : EditOf(refusal.field);
   if (field) field->setFocus();
   if (refusal.conversion) throw NumberConversionError(refusal.message);
   Notice(refusal.message.c_str(), title);
 }
 
-std::array<TWinKoszty::CostItem, 9> TWinKoszty::CostItems() const {
-  return {{
-      {ui().EKosztKolektora, &CVindargast2::CenaKolektory},
-      {ui().EKosztZasobnika, &CVindargast2::CenaZasobnik},
-      {ui().EKosztSterownika, &CVindargast2::CenaSterownik},
-      {ui().EKosztNaczynia, &CVindargast2::CenaNaczynie},
-      {ui().EKosztPompy, &CVindargast2::CenaPompa},
-      {ui().EKosztArmatury, &CVindargast2::CenaArmatury},
-      {ui().EKosztPlyn, &CVindargast2::CenaPlynu},
-      {ui().EKosztMontaz, &CVindargast2::CenaMontazu},
-      {ui().EKosztInne, &CVindargast2::CenaInne},
-  }};
-}
-
-std::vector<TWinKoszty::Option> TWinKoszty::Options() const {
-  return {
-      {ui().CheckWzrostCen, {ui().ERocznyWzrostCen}},
-      {ui().CheckKosztInstalacji, {ui().EKosztUtrzInstalacji}},
-      {ui().CheckKredyt, {ui().EKredyt, ui().Edit2}},
-      {ui().CheckEnergiaPompy, {ui().EEnergiaPompy}},
-      {ui().CheckInflacja, {ui().Einflacja}},
-      {ui().CheckDyskont, {ui().Edyskont}},
-      {ui().npv, {}},
-  };
-}
-
 void TWinKoszty::ConnectHandlers() {
+  const std::vector<Binding> bindings = Bindings();
   // The sheet takes what is typed before the handlers that show what follows from it.
-  for (const Bound& bound : BoundEdits()) {
-    platform::Connect(bound.edit, &QLineEdit::textChanged, this, [this, bound] { Forward(bound); });
-  }
-  for (const auto& [box, option] : BoundOptions()) {
-    platform::Connect(box, &QCheckBox::toggled, this, [this, option = option](bool ticked) {
-      if (!building_) Engine.Sheet.Tick(option, ticked);
-    });
+  for (const Binding& b : bindings) {
+    if (b.edit && b.field) {
+      platform::Connect(b.edit, &QLineEdit::textChanged, this,
+                        [this, edit = b.edit, field = *b.field] { Forward(edit, field); });
+    }
+    if (b.box) {
+      platform::Connect(b.box, &QCheckBox::toggled, this, [this, option = *b.option](bool ticked) {
+        if (!building_) Engine.Sheet.Tick(option, ticked);
+      });
+    }
   }
   platform::Connect(ui().RSumaNetto, &QRadioButton::toggled, this, [this](bool net) {
     if (!building_) Engine.Sheet.ChooseNet(net);
@@ -308,9 +337,10 @@ void TWinKoszty::ConnectHandlers() {
     Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
     FollowHeldResults();
   });
-  for (int item = 0; item < 9; ++item) {
-    QLineEdit* edit = CostItems()[item].edit;
-    platform::Connect(edit, &QLineEdit::textChanged, this, [this, item] { CostItemChange(item); });
+  for (const Binding& b : bindings) {
+    if (b.item >= 0)
+      platform::Connect(b.edit, &QLineEdit::textChanged, this,
+                        [this, item = b.item] { CostItemChange(item); });
   }
   platform::Connect(ui().ESumaKoszt, &QLineEdit::textChanged, this, &TWinKoszty::ESumaKosztChange);
   platform::Connect(ui().Evat, &QLineEdit::textChanged, this, &TWinKoszty::EvatChange);
@@ -320,10 +350,10 @@ void TWinKoszty::ConnectHandlers() {
   platform::Connect(ui().RSumaNetto, &QRadioButton::toggled, this, [this](bool checked) {
     if (checked) RSumaNettoClick();
   });
-  const std::vector<Option> options = Options();
-  for (int option = 0; option < static_cast<int>(options.size()); ++option) {
-    platform::Connect(options[option].box, &QCheckBox::toggled, this,
-                      [this, option] { OptionClick(option); });
+  for (const Binding& b : bindings) {
+    if (b.box)
+      platform::Connect(b.box, &QCheckBox::toggled, this,
+                        [this, box = b.box] { OptionClick(box); });
   }
   platform::Connect(ui().CheckDotacjaNFOSIGW, &QCheckBox::toggled, this,
                     &TWinKoszty::CheckDotacjaNFOSIGWClick);
@@ -349,55 +379,14 @@ void TWinKoszty::ConnectHandlers() {
   platform::OnUserChange(this, [this] { FollowHeldResults(); });
 
   // Every edit the user types into takes only a decimal number.
-  for (const CostItem& item : CostItems()) {
-    economics::InstallKeyFilter(item.edit, economics::KeyRule::Decimal);
-  }
-  for (QLineEdit* edit : {ui().ECenaZestaw,
-                          ui().ESumaKoszt,
-                          ui().Evat,
-                          ui().ESumaBrutto,
-                          ui().ESumaVat,
-                          ui().EKosztZakupu,
-                          ui().EKosztZakupuNetto,
-                          ui().EWartoscOpalowa,
-                          ui().ESprawnoscProcesu,
-                          ui().Einflacja,
-                          ui().ERocznyWzrostCen,
-                          ui().EKosztUtrzInstalacji,
-                          ui().ElataEksploatacji,
-                          ui().Edyskont,
-                          ui().EKredyt,
-                          ui().Edit2,
-                          ui().EEnergiaPompy,
-                          ui().PowKolektorow,
-                          ui().KosztyKwalifikowane,
-                          ui().ProcentDotacji,
-                          ui().WysokoscKredytu,
-                          ui().OprocentowanieKredytu,
-                          ui().ProwizjaKredytu,
-                          ui().IinneKosztyKredytu,
-                          ui().OkresKredytowania,
-                          ui().OczekiwanieDaDotacje,
-                          ui().DotacjaBrutto,
-                          ui().KosztyKredytu,
-                          ui().PodatekDotacja,
-                          ui().DotacjaNetto}) {
-    economics::InstallKeyFilter(edit, economics::KeyRule::Decimal);
+  for (const Binding& b : bindings) {
+    if (b.edit) economics::InstallKeyFilter(b.edit, economics::KeyRule::Decimal);
   }
 }
 
 void TWinKoszty::FormCreate() {
-  const int32_t row = Engine.Costs.TypOgrzewania;
-  Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
-  // Inflation counts from the start, its box ticked.
-  Engine.Costs.InflationOn = 1;
-  Engine.Sheet.Tick(costs::Option::Inflation, true);
-  // The collectors' item as its edit will read it.
-  Engine.CenaKolektory = ::ReadFloat(ShortestText(Engine.CenaKolektory));
-  // The design's totals and fuel data are the row's at once.
-  FollowDesignBasis();
-  if (row >= 0 && static_cast<size_t>(row) < Catalogues.FuelCatalogue.Rows.size())
-    Engine.Sheet.ChooseHeating(row, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[size_t(row)]));
+  // The heating type the record names, with its catalogue data; inflation counts from the start.
+  costs::StartSheet(Engine, Catalogues.FuelCatalogue.Rows);
 }
 
 void TWinKoszty::showEvent(QShowEvent* event) {
@@ -406,26 +395,21 @@ void TWinKoszty::showEvent(QShowEvent* event) {
 }
 
 void TWinKoszty::ShowCostItems() {
-  const std::array<CostItem, 9> items = CostItems();
   // The device items as the design holds them, in set-price mode too: the set's price replaced
   // them, and their edits must not go on showing the prices of the design before the set.
   for (int item = 0; item < 5; ++item)
-    SetText(items[item].edit, ShortestText(Engine.*items[item].item));
-  if (Engine.SetPriceMode != 1) {
-    SetItemEditsEnabled(true);
-    ui().StaticText44->hide();
-    ui().StaticText45->hide();
-    ui().ECenaZestaw->hide();
-  } else {
-    SetItemEditsEnabled(false);
-    ui().StaticText44->show();
-    ui().StaticText45->show();
-    ui().ECenaZestaw->show();
-    SetText(ui().ECenaZestaw, ShortestText(Engine.CenaZestawu));
-  }
+    SetText(ItemEdit(item), ShortestText(Engine.*costs::CostItems()[size_t(item)]));
+  const bool setPrice = Engine.SetPriceMode == 1;
+  for (int item = 0; item < costs::kCostItemCount; ++item) ItemEdit(item)->setEnabled(!setPrice);
+  for (QWidget* widget :
+       {static_cast<QWidget*>(ui().StaticText44), static_cast<QWidget*>(ui().StaticText45),
+        static_cast<QWidget*>(ui().ECenaZestaw)})
+    widget->setVisible(setPrice);
+  if (setPrice) SetText(ui().ECenaZestaw, ShortestText(Engine.CenaZestawu));
   // One text of the net total wherever it is written: an unchanged total never rewrites the
   // gross total, nor a gross total the user typed.
-  SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
+  costs::FollowDesignBasis(Engine);
+  Refresh();
   // The edits that a change handler or "OBLICZ" stores again get texts that read back as the
   // stored floats, so that showing the window never rounds an item.
   // The fittings item is money: in zł and grosze (623.40, not 623.4) while it is whole grosze.
@@ -468,7 +452,7 @@ void TWinKoszty::PumpCostChanged() {
 
 void TWinKoszty::FormShow() {
   const QScopedValueRollback<bool> showing(showing_, true);
-  FollowDesignBasis();
+  costs::FollowDesignBasis(Engine);
   ShowCostItems();
 
   // The inputs and the boxes as the design's sheet holds them, ticked or not.
@@ -486,80 +470,57 @@ void TWinKoszty::FormShow() {
   ShowHeatingTypeOfCalculator();
 }
 
-void TWinKoszty::SetItemEditsEnabled(bool enabled) {
-  for (const CostItem& item : CostItems()) item.edit->setEnabled(enabled);
-}
-
-bool TWinKoszty::StoreCostItem(const CostItem& cost) {
-  // A sum no float holds would be carried on as infinity into the other sums and the results.
-  const std::string vat = ui().Evat->text().toStdString();
-  const auto grossHolds = [&vat](double total) {
-    return FloatHolds(ReadsAsFloat(vat) ? GrossFromNet(total, ::ReadFloat(vat)) : total);
-  };
-  const float previous = Engine.*cost.item;
-  const bool grossHeld = grossHolds(InstallationTotal(Engine));
-  Engine.*cost.item = ReadFloat(cost.edit);
-  const double total = InstallationTotal(Engine);
-  // A gross total the VAT rate had already made too large is no fault of this item.
-  if (FloatHolds(total) && (grossHolds(total) || !grossHeld)) return true;
-  Engine.*cost.item = previous;
-  const auto* layout = qobject_cast<const QGridLayout*>(cost.edit->parentWidget()->layout());
+bool TWinKoszty::StoreCostItem(int item) {
+  QLineEdit* edit = ItemEdit(item);
+  if (costs::SetCostItem(Engine, item, edit->text().toStdString())) return true;
+  // Refused by the caption beside the edit.
+  const auto* layout = qobject_cast<const QGridLayout*>(edit->parentWidget()->layout());
   int row = 0, col = 0, rows = 0, cols = 0;
-  layout->getItemPosition(layout->indexOf(cost.edit), &row, &col, &rows, &cols);
+  layout->getItemPosition(layout->indexOf(edit), &row, &col, &rows, &cols);
   const auto* caption = qobject_cast<const QLabel*>(layout->itemAtPosition(row, 0)->widget());
-  Notice((caption->text().trimmed().toStdString() + ": koszt (" + cost.edit->text().toStdString() +
+  Notice((caption->text().trimmed().toStdString() + ": koszt (" + edit->text().toStdString() +
           " zł) daje sumę zbyt dużą do obliczenia.")
              .c_str(),
          "Uwaga");
-  cost.edit->setFocus();
+  edit->setFocus();
   return false;
 }
 
 void TWinKoszty::CostItemChange(int item) {
   // The build shows the item the design holds.
   if (building_) return;
-  const CostItem cost = CostItems()[item];
-  if (cost.edit->text().isEmpty()) return;
-  if (!StoreCostItem(cost)) return;
-  SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
+  if (ItemEdit(item)->text().isEmpty()) return;
+  if (!StoreCostItem(item)) return;
+  Refresh();
   FollowHeldResults();
 }
 
 void TWinKoszty::ShowTotalWithVat() {
   costs::CostSheet& sheet = Engine.Sheet;
-  FollowDesignBasis();
+  costs::FollowDesignBasis(Engine);
   const costs::Totals totals = sheet.Sums();
-  const bool vatReads = money::ReadDecimal(ui().Evat->text().toStdString()).has_value();
+  const std::string& vat = sheet.At(costs::Field::Vat).text;
+  const bool vatReads = money::ReadDecimal(vat).has_value();
   // The gross sum is read again as a float by the loan and "OBLICZ": a VAT that makes it too
   // large for one goes back to the rate of the gross sum shown.
   const QVariant shownRate = ui().Evat->property(kRateOfGross);
   if (vatReads && !totals.gross) {
-    const bool revert = shownRate.isValid() && shownRate.toString() != ui().Evat->text();
+    const bool revert = shownRate.isValid() && shownRate.toString().toStdString() != vat;
     // Told once when the gross total loses its value, not again for each sum written meanwhile.
-    if (revert || Engine.Costs.GrossTotal) GrossTooLargeNotice();
+    if (revert || ui().ESumaBrutto->text() != QLatin1String(costs::kNoFigure)) {
+      if (const std::optional<costs::Refusal> refusal = sheet.TotalsRefusal())
+        Notice(refusal->message.c_str(), "Uwaga");
+    }
     if (revert) {
       ui().Evat->setText(shownRate.toString());
       return;
     }
   }
-  // An empty VAT gives no gross total: "b/d", and nothing is computed from it.
-  Engine.Costs.GrossTotal =
-      totals.grossInForce ? std::optional<double>(totals.gross->grosze()) : std::nullopt;
-  if (totals.gross) ui().Evat->setProperty(kRateOfGross, ui().Evat->text());
+  if (totals.gross) ui().Evat->setProperty(kRateOfGross, economics::Q(vat));
   Refresh();
   // A cost item or VAT changed in the open window: the loan's amounts follow the gross total as at
   // a showing, not only at the next one.
   if (isVisible() && !showing_) ShowEligibleCost();
-}
-
-bool TWinKoszty::GrossReadsNoValue() const {
-  return ui().ESumaBrutto->text() == QStringLiteral("b/d");
-}
-
-void TWinKoszty::GrossTooLargeNotice() {
-  // The sheet words the refusal from the net total and the rate it holds.
-  if (const std::optional<costs::Refusal> refusal = Engine.Sheet.TotalsRefusal())
-    Notice(refusal->message.c_str(), "Uwaga");
 }
 
 void TWinKoszty::ESumaKosztChange() {
@@ -594,25 +555,28 @@ void TWinKoszty::RSumaNettoClick() {
   SetFuelPriceEditable(ui().EKosztZakupuNetto, true);
 }
 
-void TWinKoszty::OptionClick(int option) {
-  const Option box = Options()[option];
-  const bool ticked = box.box->isChecked();
-  for (QWidget* edit : box.edits) edit->setEnabled(ticked);
-  if (box.box == ui().CheckWzrostCen) {
+void TWinKoszty::OptionClick(QCheckBox* box) {
+  const bool ticked = box->isChecked();
+  for (const Binding& b : Bindings()) {
+    if (b.box != box) continue;
+    // The loan's block follows its own handler.
+    if (box != ui().CheckDotacjaNFOSIGW) {
+      for (QWidget* widget : b.enables) widget->setEnabled(ticked);
+    }
+  }
+  if (box == ui().CheckWzrostCen) {
     ui().StaticText82->setText(GrowthNote(ticked));
-  } else if (box.box == ui().CheckDyskont) {
+  } else if (box == ui().CheckDyskont) {
     ui().StaticText80->setText(DiscountNote(ticked));
-  } else if (box.box == ui().CheckKredyt && ticked && ui().CheckDotacjaNFOSIGW->isChecked()) {
+  } else if (box == ui().CheckKredyt && ticked && ui().CheckDotacjaNFOSIGW->isChecked()) {
     Notice(kTwoSubsidiesMessage, "Komunikat");
   }
 }
 
 void TWinKoszty::ERocznyWzrostCenChange() {
   // Only what the user types is checked, not the design's text shown.
-  if (forwardFile_ || building_ || refreshing_) return;
-  if (!ui().ERocznyWzrostCen->text().isEmpty()) {
-    if (ReadFloat(ui().ERocznyWzrostCen) > 0) return;
-  }
+  if (building_ || refreshing_) return;
+  if (costs::GrowthInRange(ui().ERocznyWzrostCen->text().toStdString())) return;
   Notice(kGrowthRangeMessage, "Uwaga");
   ui().ERocznyWzrostCen->setFocus();
 }
@@ -622,93 +586,54 @@ void TWinKoszty::ERocznyWzrostCenExit() {
 }
 
 void TWinKoszty::Edit2Change() {
-  if (ui().Edit2->text().isEmpty()) return;
-  const double percent = ReadFloat(ui().Edit2);
-  const bool net = ui().RSumaNetto->isChecked();
-  // The gross total as it reads, typed by the user too; one that reads "b/d" is no base.
-  if (!net && GrossReadsNoValue()) return;
-  const double base = ReadFloat(net ? ui().ESumaKoszt : ui().ESumaBrutto);
-  // An amount in zł and grosze: five significant digits made 3067.14 zł "3067.1".
-  SetText(ui().EKredyt, FixedText(0.01 * percent * base, 10, 2));
+  // The sheet derives the subsidy from the share: the refresh shows it.
+  Refresh();
 }
 
 void TWinKoszty::SetUnitCaptions(int32_t type) {
-  if (type < 0 || type > kLastHeatingType) return;
-  const char* priceUnit = "[zł/kWh]";
-  const char* calorificUnit = nullptr;  // not shown for heat and the heat pump
-  switch (type) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-      // The cost formula takes the price of a tonne of a solid fuel.
-      priceUnit = "[zł/tona]";
-      calorificUnit = "[kWh/kg]";
-      break;
-    case 5:
-      priceUnit = "[zł/litr]";
-      calorificUnit = "[kWh/litr]";
-      break;
-    case 6:
-      priceUnit = "[zł/m3]";
-      calorificUnit = "[kWh/m3]";
-      break;
-    default:
-      break;
-  }
-  ui().StaticText27->setText(QString::fromUtf8(priceUnit));
-  const bool calorific = calorificUnit != nullptr;
-  if (calorific) ui().StaticText28->setText(QString::fromUtf8(calorificUnit));
-  ui().StaticText25->setVisible(calorific);
-  ui().StaticText28->setVisible(calorific);
-  ui().EWartoscOpalowa->setVisible(calorific);
-  ui().StaticText26->setText(
-      QString::fromUtf8(type == kHeatPump ? "Współczynnik COP" : "Sprawność procesu"));
-  ui().StaticText29->setVisible(type != kHeatPump);
+  if (type < 0 || type > costs::kLastHeatingType) return;
+  ui().StaticText27->setText(economics::Q(costs::PriceUnit(type)));
+  // Not shown for heat and the heat pump.
+  const std::optional<std::string> calorificUnit = costs::CalorificUnit(type);
+  if (calorificUnit) ui().StaticText28->setText(economics::Q(*calorificUnit));
+  for (QWidget* widget :
+       {static_cast<QWidget*>(ui().StaticText25), static_cast<QWidget*>(ui().StaticText28),
+        static_cast<QWidget*>(ui().EWartoscOpalowa)})
+    widget->setVisible(calorificUnit.has_value());
+  ui().StaticText26->setText(economics::Q(costs::EfficiencyCaption(type)));
+  ui().StaticText29->setVisible(type != costs::kHeatPump);
 }
 
 void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
   ui().RSumaBrutto->setChecked(true);
-  if (index >= 0 && index <= kLastHeatingType) {
-    Engine.NazwaPaliwa = index;
+  if (index >= 0 && index <= costs::kLastHeatingType) {
     if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ChooseFuel(index);
     SetUnitCaptions(index);
-    Engine.Costs.TypOgrzewania = index;
   }
   if (index < 0 || index >= economics::FuelRowCount()) return;
-  Engine.Sheet.ChooseHeating(index, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[size_t(index)]));
-  ShowFuelData(index);
+  costs::ChooseHeating(Engine, index, Catalogues.FuelCatalogue.Rows);
+  ShowFuelData();
 }
 
 void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
-  if (type < 0 || type > kLastHeatingType || type >= economics::FuelRowCount()) return;
+  if (type < 0 || type > costs::kLastHeatingType || type >= economics::FuelRowCount()) return;
   // The fuel data already belong to this type: whatever the user typed for it stays.
   if (Engine.NazwaPaliwa == type) return;
-  CKoszty& costs = Engine.Costs;
-  Engine.NazwaPaliwa = type;
-  costs.TypOgrzewania = type;
-  costs.FuelName = FuelCell(type, 1).toStdString();  // the window's own writes it again when built
-  Engine.Sheet.ChooseHeating(type, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[size_t(type)]));
+  costs::ChooseHeating(Engine, type, Catalogues.FuelCatalogue.Rows);
   // Unbuilt, the window shows the fuel when its widgets are built.
   if (!ui.Built()) return;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);
   SetUnitCaptions(type);
-  ShowFuelData(type);
+  ShowFuelData();
   FollowHeldResults();
 }
 
-void TWinKoszty::ShowFuelData(int32_t row) {
-  {
-    // The sheet took the row's data: they are shown, not typed.
-    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
-    for (const Bound& bound : BoundEdits()) {
-      if (bound.field == costs::Field::FuelPriceGross ||
-          bound.field == costs::Field::FuelPriceNet ||
-          bound.field == costs::Field::CalorificValue || bound.field == costs::Field::Efficiency)
-        SetText(bound.edit, Engine.Sheet.At(bound.field).text);
-    }
-  }
-  Engine.Costs.FuelName = FuelCell(row, 1).toStdString();
+void TWinKoszty::ShowFuelData() {
+  // The sheet took the row's data: they are shown, not typed.
+  const QScopedValueRollback<bool> refreshing(refreshing_, true);
+  for (const costs::Field field : {costs::Field::FuelPriceGross, costs::Field::FuelPriceNet,
+                                   costs::Field::CalorificValue, costs::Field::Efficiency})
+    SetText(EditOf(field), Engine.Sheet.At(field).text);
 }
 
 void TWinKoszty::ComboRodzajOgrzewaniaChange() {
@@ -718,27 +643,23 @@ void TWinKoszty::ComboRodzajOgrzewaniaChange() {
 void TWinKoszty::ShowHeatingTypeOfCalculator() {
   // One heating choice for this window and the calculator: the design's, which a choice in
   // either sets; the calculator's list is not read.
-  CKoszty& costs = Engine.Costs;
-  const int32_t type = costs.TypOgrzewania;
-  if (type < 0 || type > kLastHeatingType) return;
+  const int32_t type = Engine.Costs.TypOgrzewania;
+  if (type < 0 || type > costs::kLastHeatingType) return;
   ui().ComboRodzajOgrzewania->setCurrentIndex(type);
   SetUnitCaptions(type);
   // The fuel data as the sheet holds them: typed, a file's, or the catalogue's of the type chosen.
-  {
-    const costs::CostSheet& sheet = Engine.Sheet;
-    const QScopedValueRollback<bool> fromFile(forwardFile_, true);
-    if (type != kHeatPump)
-      SetText(ui().EWartoscOpalowa, sheet.At(costs::Field::CalorificValue).text);
-    SetText(ui().ESprawnoscProcesu, sheet.At(costs::Field::Efficiency).text);
-  }
-  costs.FuelName = FuelCell(type, 1).toStdString();
+  const costs::CostSheet& sheet = Engine.Sheet;
+  const QScopedValueRollback<bool> refreshing(refreshing_, true);
+  if (type != costs::kHeatPump)
+    SetText(ui().EWartoscOpalowa, sheet.At(costs::Field::CalorificValue).text);
+  SetText(ui().ESprawnoscProcesu, sheet.At(costs::Field::Efficiency).text);
 }
 
 void TWinKoszty::ShowEligibleCost() {
   // The sheet's amounts: the user's while their gross total is the one they were typed against,
   // else the eligible cost of the gross total in force; a subsidy computed from others is not
   // this one's. An amount left empty is filled.
-  FollowDesignBasis();
+  costs::FollowDesignBasis(Engine);
   Engine.Sheet.FillEmptyLoanFigures();
   Refresh();
   FollowHeldResults();
@@ -746,7 +667,7 @@ void TWinKoszty::ShowEligibleCost() {
 
 void TWinKoszty::FollowHeldResults() {
   if (!ui.Built() || building_) return;
-  FollowDesignBasis();
+  costs::FollowDesignBasis(Engine);
   const costs::CostSheet& sheet = Engine.Sheet;
   // The loan first: the results count its subsidy.
   if (ui().CheckDotacjaNFOSIGW->isChecked()) {
@@ -757,85 +678,39 @@ void TWinKoszty::FollowHeldResults() {
       ShowLoanOutcome(*loan);
     }
   }
-  const std::optional<costs::CostResults> results = sheet.Results();
-  if (resultsShown_ && !results) {
+  // The record's figures follow the results held for the inputs as they stand.
+  const bool stand = costs::FollowResults(Engine);
+  if (resultsShown_ && !stand) {
     ShowNoResults();
-  } else if (!resultsShown_ && results) {
-    ShowHeldResults(*results);
+  } else if (!resultsShown_ && stand) {
+    ShowResults(*sheet.Results());
   }
-}
-
-void TWinKoszty::ShowHeldResults(const costs::CostResults& results) {
-  // They stand: what "OBLICZ" read now is what they were computed from.
-  const std::optional<costs::ComputeInputs> in = Engine.Sheet.ReadCompute().inputs;
-  if (!in) return;
-  CKoszty& costs = Engine.Costs;
-  costs.IleRocznyWzrost = in->growth;
-  costs.IleInflacja = in->inflation;
-  costs.IleEksploatacja = in->upkeep;
-  costs.PumpEnergyCost = in->pumpCost;
-  costs.IleDyskont = in->discount;
-  costs.IleCzasEksploatacji = in->serviceLife;
-  StoreResults(results);
-  ShowNetPresentValue(results.investment, results.subsidies, false);
-  ShowResults(results.investment, results.subsidies);
-  costs.ResultsComputed = true;
-  resultsShown_ = true;
-  ShowCostResultsElsewhere();
-}
-
-void TWinKoszty::StoreResults(const costs::CostResults& results) {
-  CKoszty& costs = Engine.Costs;
-  costs.AnnualCostWithoutSolar = results.annualCostWithoutSolar;
-  costs.AnnualCostWithSolar = results.annualCostWithSolar;
-  costs.HotWaterSaving = results.hotWaterSaving;
-  costs.HeatingSaving = results.heatingSaving;
-  StoreLifetimeSums(results.sums);
-  costs.PaybackYears = results.paybackYears;
 }
 
 void TWinKoszty::ShowNoSubsidy() {
   for (QLineEdit* edit :
        {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
-    edit->setText(QStringLiteral("b/d"));
+    edit->setText(QString::fromUtf8(costs::kNoFigure));
   subsidyComputed_ = false;
-  subsidyOutdated_ = true;
   if (resultsShown_) ShowNoResults();  // they counted the subsidy
 }
 
-void TWinKoszty::SetLoanEditsEnabled(bool enabled) {
-  for (QLineEdit* edit :
-       {ui().PowKolektorow, ui().KosztyKwalifikowane, ui().ProcentDotacji,
-        ui().OprocentowanieKredytu, ui().ProwizjaKredytu, ui().IinneKosztyKredytu,
-        ui().OkresKredytowania, ui().OczekiwanieDaDotacje, ui().WysokoscKredytu}) {
-    edit->setEnabled(enabled);
-  }
-  // A subsidy computed while the block is off would count nowhere.
-  ui().ButtonDotacja->setEnabled(enabled);
-}
-
 void TWinKoszty::CheckDotacjaNFOSIGWClick() {
+  for (const Binding& b : Bindings()) {
+    if (b.box != ui().CheckDotacjaNFOSIGW) continue;
+    for (QWidget* widget : b.enables) widget->setEnabled(b.box->isChecked());
+  }
   if (ui().CheckDotacjaNFOSIGW->isChecked()) {
-    SetLoanEditsEnabled(true);
     if (ui().CheckKredyt->isChecked()) Notice(kTwoSubsidiesMessage, "Komunikat");
     ComputeLoanSubsidy(!tickingFromCode_);
   } else {
-    SetLoanEditsEnabled(false);
     // The subsidy counts nowhere now, and comes back only from a new calculation.
     Engine.Sheet.DropLoan();
     subsidyComputed_ = false;
-    subsidyOutdated_ = false;
     for (QLineEdit* edit :
          {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto})
       edit->setText(QStringLiteral("0"));
   }
-}
-
-bool TWinKoszty::LoanTermsComplete() const {
-  for (const QLineEdit* edit : LoanEdits()) {
-    if (!ReadsAsFloat(edit->text().toStdString())) return false;
-  }
-  return economics::ChosenRow(ui().ComboStawkiPodatku) >= 0;
 }
 
 void TWinKoszty::ButtonDotacjaClick() {
@@ -846,10 +721,6 @@ bool TWinKoszty::ComputeLoanSubsidy(bool askedByUser) {
   TakeOverWidgets();
   // Every term is read before anything is stored: a term left empty, or no tax scale, stops the
   // calculation with the subsidy of the last complete one standing.
-  if (!askedByUser && !LoanTermsComplete()) {
-    ShowNoSubsidy();
-    return false;
-  }
   costs::CostSheet& sheet = Engine.Sheet;
   if (const std::optional<costs::Refusal> refusal = sheet.ComputeLoan()) {
     if (!askedByUser) {
@@ -878,225 +749,90 @@ void TWinKoszty::ShowLoanOutcome(const costs::LoanOutcome& outcome) {
   SetText(ui().PodatekDotacja, FixedText(loan.SubsidyTax, 7, 2));
   SetText(ui().DotacjaNetto, FixedText(loan.NetSubsidy, 7, 2));
   subsidyComputed_ = true;
-  subsidyOutdated_ = false;
-}
-
-void TWinKoszty::ReadOptionValue(uint8_t flag, QLineEdit* edit, float& value,
-                                 const char* emptyMessage) {
-  if (flag != 1) return;
-  if (edit->text().isEmpty()) {
-    Notice(emptyMessage, "Komunikat");
-  } else {
-    value = ReadFloat(edit);
-  }
-}
-
-FuelData TWinKoszty::ReadFuelData() const {
-  auto read = [](const QLineEdit* edit) -> std::optional<float> {
-    if (edit->text().isEmpty()) return std::nullopt;
-    return ReadFloat(edit);
-  };
-  FuelData data;
-  data.Price = read(ui().RSumaNetto->isChecked() ? ui().EKosztZakupuNetto : ui().EKosztZakupu);
-  data.Efficiency = read(ui().ESprawnoscProcesu);
-  data.CalorificValue = read(ui().EWartoscOpalowa);
-  return data;
-}
-
-bool TWinKoszty::FuelDataUsable(const FuelData& data) {
-  switch (CheckFuelData(Engine.Costs.TypOgrzewania, data)) {
-    case FuelDataFault::None:
-      return true;
-    case FuelDataFault::Price:
-      Notice("Nie podano kosztu zakupu paliwa lub energii !!!", "Komunikat");
-      (ui().RSumaNetto->isChecked() ? ui().EKosztZakupuNetto : ui().EKosztZakupu)->setFocus();
-      return false;
-    case FuelDataFault::HeatPumpCop:
-      Notice("Współczynnik COP musi być wiekszy od 0 !!!", "Komunikat");
-      ui().ESprawnoscProcesu->setFocus();
-      return false;
-    case FuelDataFault::Efficiency:
-      Notice("Sprawność procesu musi być większa od 0 !!!", "Komunikat");
-      ui().ESprawnoscProcesu->setFocus();
-      return false;
-    case FuelDataFault::CalorificValue:
-      Notice("Wartość opałowa musi być większa od 0 !!!", "Komunikat");
-      ui().EWartoscOpalowa->setFocus();
-      return false;
-  }
-  return false;
-}
-
-void TWinKoszty::ComputeYearlyFuelCosts(const FuelData& data, float hotWaterSolarEnergy) {
-  CKoszty& costs = Engine.Costs;
-  if (data.CalorificValue) costs.WartoscOpalowa = *data.CalorificValue;
-  costs.FuelPrice = *data.Price;
-  costs.Efficiency() = *data.Efficiency;
-  costs.ComputeFuelCosts(hotWaterSolarEnergy, Engine.AnnualHeatingSolarEnergy,
-                         Engine.AnnualPoolSolarEnergy, Engine.HotWaterEnergy);
 }
 
 void TWinKoszty::ShowNoResults() {
   for (QLineEdit* edit : {ui().Edit11, ui().Edit1, ui().Edit5, ui().Edit6, ui().Edit3, ui().Edit4,
                           ui().Edit7, ui().Edit8, ui().EOkresZwrotu, ui().Edit9}) {
-    edit->setText(QStringLiteral("b/d"));
+    edit->setText(QString::fromUtf8(costs::kNoFigure));
   }
   for (QLabel* label : {ui().StaticText65, ui().StaticText67, ui().StaticText77}) {
-    label->setText(QStringLiteral("b/d"));
+    label->setText(QString::fromUtf8(costs::kNoFigure));
   }
   ui().StaticText42->hide();
-  Engine.Costs.ClearResults();
   resultsShown_ = false;
   ShowCostResultsElsewhere();
 }
 
 void TWinKoszty::BitBtn1Click() {
-  CKoszty& costs = Engine.Costs;
-  // Everything "OBLICZ" reads is read before anything is stored: a refusal (an empty VAT, a
-  // number that does not read, fuel data or a service life without a value) leaves the design
-  // as it was, the values typed with it.
+  // What is typed is the design's before the sheet's "OBLICZ" reads it; the cost items as their
+  // edits read.
   TakeOverWidgets();
-  FollowDesignBasis();
-  const costs::ComputeReading reading = Engine.Sheet.ReadCompute();
-  if (reading.refusal) {
-    ShowNoResults();
-    // The totals' refusals are warnings of the sums, as a gross total too large always was.
-    ShowRefusal(*reading.refusal,
-                reading.refusal->field == costs::Field::Vat ? "Uwaga" : "Komunikat");
-    return;
+  std::array<std::string, costs::kCostItemCount> items;
+  for (int item = 0; item < costs::kCostItemCount; ++item)
+    items[size_t(item)] = ItemEdit(item)->text().toStdString();
+  const costs::ComputeOutcome outcome = costs::Compute(Engine, items);
+  // A loan's subsidy the operation computed again for its gross total.
+  if (ui().CheckDotacjaNFOSIGW->isChecked() && !subsidyComputed_) {
+    if (const std::optional<costs::LoanOutcome> loan = Engine.Sheet.Loan()) ShowLoanOutcome(*loan);
   }
-  // The fuel data and the service life are checked before anything is stored: without them no
-  // result has a value, and what the window shows of the last run must not pass for this one's.
-  const FuelData fuel = ReadFuelData();
-  const float years =
-      ui().ElataEksploatacji->text().isEmpty() ? 0.0f : ReadFloat(ui().ElataEksploatacji);
-  if (!FuelDataUsable(fuel)) {
-    ShowNoResults();
-    return;
-  }
-  if (!(years > 0)) {
-    Notice("Nie można wykonać obliczeń dla okresu eksploatacji równego 0 lat !", "Komunikat");
-    ui().ElataEksploatacji->setFocus();
-    ShowNoResults();
-    return;
-  }
-  // A subsidy taken away when its gross total changed counts only once computed for this one.
-  if (ui().CheckDotacjaNFOSIGW->isChecked() && subsidyOutdated_ && !ComputeLoanSubsidy()) {
-    ShowNoResults();
-    return;
-  }
-
-  // A calculation refused for results too large keeps the record as it was; one that goes on
-  // counts the boxes as ticked.
-  const CKoszty before = costs;
-  costs::CommitOptions(Engine.Sheet, costs);
-  costs.HeatingSaving = 0;
-  costs.IleDotacja = 0;
-  costs.IleEksploatacja = 0;
-  costs.PumpEnergyCost = 0;
-  costs.IleRocznyWzrost = 0;
-  costs.IleDyskont = 0;
-  ui().StaticText42->hide();
-
-  // Items 0 to 5 keep their value when their edit is empty; fluid, work and other count 0 then.
-  const std::array<CostItem, 9> items = CostItems();
-  for (int item = 0; item < 9; ++item) {
-    if (items[item].edit->text().isEmpty()) {
-      if (item >= 6) Engine.*items[item].item = 0;
-    } else if (!StoreCostItem(items[item])) {
-      ShowNoResults();
+  if (!outcome.Computed()) ShowNoResults();
+  switch (outcome.stage) {
+    case costs::Stage::Reading:
+      // The totals' refusals are warnings of the sums, as a gross total too large always was.
+      ShowRefusal(*outcome.refusal,
+                  outcome.refusal->field == costs::Field::Vat ? "Uwaga" : "Komunikat");
       return;
-    }
-  }
-  ReadOptionValue(costs.DotacjaTakNie, ui().EKredyt, costs.IleDotacja,
-                  "Zaznaczono dotację, lecz nie podano jej wartości ");
-
-  SetText(ui().ESumaKoszt, money::Text(Engine.NetTotal()));
-  float investment = 0;
-  if (ui().RSumaNetto->isChecked()) {
-    investment = ReadFloat(ui().ESumaKoszt);
-  } else if (ui().RSumaBrutto->isChecked()) {
-    // A gross total that reads "b/d" is no investment: refused by the inputs that caused it.
-    if (GrossReadsNoValue()) {
-      costs = before;
-      GrossTooLargeNotice();
-      ui().Evat->setFocus();
-      ShowNoResults();
+    case costs::Stage::Loan:
+      ShowRefusal(*outcome.refusal, "Uwaga");
       return;
-    }
-    // The gross total as it reads: the window's, or one the user typed over it. One that is no
-    // number ends the command with the conversion error, the record as it was.
-    const std::string gross = ui().ESumaBrutto->text().toStdString();
-    if (!ReadsAsFloat(gross)) {
-      costs = before;
-      ShowNoResults();
-    }
-    investment = ::ReadFloat(gross);
+    case costs::Stage::CostItem:
+      StoreCostItem(outcome.costItem);
+      return;
+    case costs::Stage::Results:
+    case costs::Stage::Computed:
+      break;
   }
-  const float hotWater = Engine.SumValues(Engine.HotWaterSolarEnergy, 12);
-
-  if (costs.WzrostCenTakNie == 1) {
-    ReadOptionValue(1, ui().ERocznyWzrostCen, costs.IleRocznyWzrost,
-                    "Zaznaczono inflację cen paliw i energii, lecz nie podano jego wartości ");
-  } else {
-    costs.IleRocznyWzrost = ReadFloat(ui().Einflacja);  // energy prices follow inflation
-  }
-  ReadOptionValue(costs.EksploatacjaTakNie, ui().EKosztUtrzInstalacji, costs.IleEksploatacja,
-                  "Zaznaczono koszt utrzymania instalacji, lecz nie podano jego wartości ");
-  ReadOptionValue(costs.KosztPompyTakNie, ui().EEnergiaPompy, costs.PumpEnergyCost,
-                  "Zaznaczono koszt energii elektrycznej do napędu pompy, lecz nie podano jego "
-                  "wartości ");
-  ReadOptionValue(costs.DyskontTakNie, ui().Edyskont, costs.IleDyskont,
-                  "Zaznaczono dyskont, lecz nie podano jego wartości ");
-  costs.IleInflacja = 0;
-  ReadOptionValue(costs.InflationOn, ui().Einflacja, costs.IleInflacja,
-                  "Zaznaczono inflację pozostałych cen, lecz nie podano jej wartości ");
-
-  ComputeYearlyFuelCosts(fuel, hotWater);
-
-  // The loan's net subsidy counts only while its block is on.
-  const std::optional<costs::LoanOutcome> loan = Engine.Sheet.Loan();
-  const float loanSubsidy =
-      ui().CheckDotacjaNFOSIGW->isChecked() && loan ? loan->result.NetSubsidy : 0.0f;
-  const float subsidies = static_cast<float>(static_cast<double>(costs.IleDotacja) + loanSubsidy);
-  costs.IleCzasEksploatacji = years;
-  ComputeLifetime(investment, subsidies);
-  if (!ResultsHold(investment, subsidies)) {
-    costs = before;
-    ShowNoResults();
+  for (const costs::Refusal& warning : outcome.warnings)
+    Notice(warning.message.c_str(), "Komunikat");
+  if (outcome.stage == costs::Stage::Results) {
+    TooLargeNotice(outcome);
     return;
   }
-  ShowNetPresentValue(investment, subsidies, true);
-  ShowResults(investment, subsidies);
-  Engine.CostsLoaded = 1;
-  costs.ResultsComputed = true;
-  resultsShown_ = true;
-  // The sheet holds the results with what they were computed from (the loan's subsidy as it
-  // counted): they stand while those values do, and again when they are back.
-  const costs::ComputeReading counted = Engine.Sheet.ReadCompute();
-  if (counted.inputs) {
-    costs::CostResults results;
-    results.annualCostWithoutSolar = costs.AnnualCostWithoutSolar;
-    results.annualCostWithSolar = costs.AnnualCostWithSolar;
-    results.hotWaterSaving = costs.HotWaterSaving;
-    results.heatingSaving = costs.HeatingSaving;
-    results.sums = {costs.LifetimeRunningCosts,    costs.AverageRunningCosts,
-                    costs.LifetimeHotWaterSavings, costs.LifetimeHeatingSavings,
-                    costs.AverageHotWaterSavings,  costs.AverageHeatingSavings,
-                    costs.AverageCostWithoutSolar, costs.AverageCostWithSolar};
-    results.paybackYears = costs.PaybackYears;
-    // The figures the window shows beside them, for the report.
-    if (ui().npv->isChecked() && costs.DyskontTakNie == 1) {
-      const InvestmentFlows flows = Flows(investment, subsidies);
-      results.npv = NetPresentValue(flows, costs.IleCzasEksploatacji, costs.IleDyskont);
-      results.irr = InternalRateOfReturn(flows, costs.IleCzasEksploatacji);
+  // The totals of the items as "OBLICZ" took them.
+  Refresh();
+  ShowResults(*Engine.Sheet.Results());
+}
+
+void TWinKoszty::TooLargeNotice(const costs::ComputeOutcome& outcome) {
+  QStringList names;
+  QLineEdit* first = nullptr;
+  const auto name = [&names, &first](const Binding& b) {
+    QStringList caption;
+    for (const QWidget* widget : b.caption) {
+      if (const auto* label = qobject_cast<const QLabel*>(widget)) caption << label->text();
+      if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        caption << button->text();
     }
-    results.energyCost = EnergyCost(investment, subsidies);
-    results.investment = investment;
-    results.subsidies = subsidies;
-    Engine.Sheet.HoldResults(*counted.inputs, results);
+    names << caption.join(' ').simplified() + QStringLiteral(" (") + b.edit->text() + ')';
+    if (!first) first = b.edit;
+  };
+  const std::vector<Binding> bindings = Bindings();
+  for (const costs::Field field : outcome.tooLarge) {
+    for (const Binding& b : bindings) {
+      if (b.edit && b.field == field) name(b);
+    }
   }
-  ShowCostResultsElsewhere();
+  if (outcome.loanSubsidyTooLarge) {
+    for (const Binding& b : bindings) {
+      if (b.edit == ui().DotacjaNetto) name(b);
+    }
+  }
+  Notice(("Wyniki obliczeń: " + names.join(QStringLiteral(", ")).toStdString() +
+          (names.size() > 1 ? " dają" : " daje") + " koszt zbyt duży do obliczenia.")
+             .c_str(),
+         "Uwaga");
+  if (first) first->setFocus();
 }
 
 void TWinKoszty::ShowCostResultsElsewhere() {
@@ -1105,152 +841,41 @@ void TWinKoszty::ShowCostResultsElsewhere() {
   if (WinWyniki) WinWyniki->ShowCostResults();
 }
 
-InvestmentFlows TWinKoszty::Flows(float investment, float subsidies) const {
-  const CKoszty& costs = Engine.Costs;
-  InvestmentFlows flows;
-  flows.Investment = static_cast<double>(investment) - subsidies;
-  flows.Upkeep = costs.IleEksploatacja;
-  flows.PumpEnergy = costs.PumpEnergyCost;
-  flows.HotWaterSaving = costs.HotWaterSaving;
-  flows.HeatingSaving = costs.HeatingSaving;
-  flows.Inflation = costs.IleInflacja;
-  flows.Growth = costs.IleRocznyWzrost;
-  flows.Discount = costs.IleDyskont;
-  return flows;
-}
-
-void TWinKoszty::StoreLifetimeSums(const LifetimeSums& sums) {
-  CKoszty& costs = Engine.Costs;
-  costs.LifetimeRunningCosts = sums.RunningCosts;
-  costs.AverageRunningCosts = sums.AverageRunningCosts;
-  costs.LifetimeHotWaterSavings = sums.HotWaterSavings;
-  costs.LifetimeHeatingSavings = sums.HeatingSavings;
-  costs.AverageCostWithoutSolar = sums.AverageCostWithoutSolar;
-  costs.AverageCostWithSolar = sums.AverageCostWithSolar;
-  costs.AverageHotWaterSavings = sums.AverageHotWaterSavings;
-  costs.AverageHeatingSavings = sums.AverageHeatingSavings;
-}
-
-void TWinKoszty::ComputeLifetime(float investment, float subsidies) {
-  CKoszty& costs = Engine.Costs;
-  const InvestmentFlows flows = Flows(investment, subsidies);
-  const LifetimeSums sums = ComputeLifetimeSums(
-      flows, costs.AnnualCostWithoutSolar, costs.AnnualCostWithSolar, costs.IleCzasEksploatacji);
-  StoreLifetimeSums(sums);
-
-  costs.PaybackYears = PaybackPeriod(flows);
-}
-
-bool TWinKoszty::ResultsHold(float investment, float subsidies) {
-  const CKoszty& c = Engine.Costs;
-  auto hold = [](std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), FloatHolds);
+void TWinKoszty::ShowResults(const costs::CostResults& results) {
+  const LifetimeSums& sums = results.sums;
+  const std::pair<QLineEdit*, float> figures[] = {
+      {ui().Edit11, sums.RunningCosts},           {ui().Edit1, sums.AverageRunningCosts},
+      {ui().Edit5, sums.HotWaterSavings},         {ui().Edit6, sums.HeatingSavings},
+      {ui().Edit3, sums.AverageHotWaterSavings},  {ui().Edit4, sums.AverageHeatingSavings},
+      {ui().Edit7, sums.AverageCostWithoutSolar}, {ui().Edit8, sums.AverageCostWithSolar},
   };
-  // The inputs each group of results comes from.
-  enum : unsigned { kFuel = 1, kLife = 2, kRates = 4, kRunning = 8, kSubsidy = 16 };
-  unsigned named = 0;
-  // Yearly costs too large make the savings over the years too large: the fuel data are named.
-  if (!hold({c.AnnualCostWithoutSolar, c.AnnualCostWithSolar, c.HotWaterSaving, c.HeatingSaving}))
-    named = kFuel;
-  else if (!hold({c.LifetimeHotWaterSavings, c.LifetimeHeatingSavings, c.AverageHotWaterSavings,
-                  c.AverageHeatingSavings, c.AverageCostWithoutSolar, c.AverageCostWithSolar}))
-    named |= kFuel | kLife | kRates;
-  if (!hold({c.LifetimeRunningCosts, c.AverageRunningCosts})) named |= kLife | kRates | kRunning;
-  if (!hold({subsidies, static_cast<double>(investment) - subsidies})) named |= kSubsidy;
-  if (named == 0) return true;
-
-  const bool net = ui().RSumaNetto->isChecked();
-  const int32_t type = c.TypOgrzewania;
-  const struct {
-    unsigned group;
-    bool used;
-    QString caption;
-    QLineEdit* edit;
-  } inputs[] = {
-      {kFuel, true, ui().StaticText13->text() + ' ' + (net ? ui().label_24 : ui().label_25)->text(),
-       net ? ui().EKosztZakupuNetto : ui().EKosztZakupu},
-      {kFuel, type != 0 && type != kHeatPump, ui().StaticText25->text(), ui().EWartoscOpalowa},
-      {kFuel, true, ui().StaticText26->text(), ui().ESprawnoscProcesu},
-      {kLife, true, ui().label_40->text(), ui().ElataEksploatacji},
-      {kRates, c.WzrostCenTakNie == 1, ui().CheckWzrostCen->text(), ui().ERocznyWzrostCen},
-      // Energy prices follow inflation unless their own growth is ticked.
-      {kRates, c.WzrostCenTakNie != 1 || c.InflationOn == 1, ui().CheckInflacja->text(),
-       ui().Einflacja},
-      {kRates, c.DyskontTakNie == 1, ui().CheckDyskont->text(), ui().Edyskont},
-      {kRunning, c.EksploatacjaTakNie == 1, ui().CheckKosztInstalacji->text(),
-       ui().EKosztUtrzInstalacji},
-      {kRunning, c.KosztPompyTakNie == 1, ui().CheckEnergiaPompy->text(), ui().EEnergiaPompy},
-      {kSubsidy, c.DotacjaTakNie == 1, ui().CheckKredyt->text(), ui().EKredyt},
-      {kSubsidy, ui().CheckDotacjaNFOSIGW->isChecked(), ui().label_68->text(), ui().DotacjaNetto},
-  };
-  QStringList names;
-  QLineEdit* first = nullptr;
-  for (const auto& input : inputs) {
-    if (!(input.group & named) || !input.used) continue;
-    names << input.caption.simplified() + QStringLiteral(" (") + input.edit->text() + ')';
-    if (!first) first = input.edit;
-  }
-  Notice(("Wyniki obliczeń: " + names.join(QStringLiteral(", ")).toStdString() +
-          (names.size() > 1 ? " dają" : " daje") + " koszt zbyt duży do obliczenia.")
-             .c_str(),
-         "Uwaga");
-  if (first) first->setFocus();
-  return false;
-}
-
-void TWinKoszty::ShowNetPresentValue(float investment, float subsidies, bool tell) {
-  const CKoszty& costs = Engine.Costs;
-  if (!ui().npv->isChecked()) {
-    ui().StaticText65->setText(QStringLiteral("nie liczono"));
-    ui().StaticText67->setText(QStringLiteral("nie liczono"));
-    return;
-  }
-  if (costs.DyskontTakNie != 1) {
-    if (tell) Notice("Nie można obliczyć NPV bez podania stopy dyskonta ", "Komunikat");
-    ui().StaticText65->setText(QStringLiteral("b/d"));
-    ui().StaticText67->setText(QStringLiteral("b/d"));
-    return;
-  }
-  const InvestmentFlows flows = Flows(investment, subsidies);
-  const double value = NetPresentValue(flows, costs.IleCzasEksploatacji, costs.IleDyskont);
-  // A rate of 0 % or more is shown whatever the NPV at the chosen discount rate.
-  const std::optional<float> rate = InternalRateOfReturn(flows, costs.IleCzasEksploatacji);
-  SetText(ui().StaticText67, rate ? FixedText(*rate, 10, 2) : std::string("wartość ujemna"));
-  SetText(ui().StaticText65, FixedText(value, 10, 2));
-}
-
-std::optional<double> TWinKoszty::EnergyCost(float investment, float subsidies) {
-  return SolarEnergyCost(
-      static_cast<double>(investment) - subsidies, Engine.Costs.LifetimeRunningCosts,
-      static_cast<double>(Engine.AnnualHotWaterSolarEnergy) + Engine.AnnualHeatingSolarEnergy,
-      Engine.Costs.IleCzasEksploatacji);
-}
-
-void TWinKoszty::ShowResults(float investment, float subsidies) {
-  const CKoszty& costs = Engine.Costs;
-  SetText(ui().Edit11, FixedText(costs.LifetimeRunningCosts, 10, 2));
-  SetText(ui().Edit1, FixedText(costs.AverageRunningCosts, 10, 2));
-  SetText(ui().Edit5, FixedText(costs.LifetimeHotWaterSavings, 10, 2));
-  SetText(ui().Edit6, FixedText(costs.LifetimeHeatingSavings, 10, 2));
-  SetText(ui().Edit3, FixedText(costs.AverageHotWaterSavings, 10, 2));
-  SetText(ui().Edit4, FixedText(costs.AverageHeatingSavings, 10, 2));
-  SetText(ui().Edit7, FixedText(costs.AverageCostWithoutSolar, 10, 2));
-  SetText(ui().Edit8, FixedText(costs.AverageCostWithSolar, 10, 2));
-  if (costs.PaybackYears == 100) {
+  for (const auto& [edit, value] : figures) SetText(edit, FixedText(value, 10, 2));
+  if (results.paybackYears == 100) {
     ui().StaticText42->setText(
         QString::fromUtf8("Zwrot z inwestycji nie nastąpi w okresie krótszym od 100 lat"));
     ui().StaticText42->show();
+  } else {
+    ui().StaticText42->hide();
   }
-  // The installation's cost after both subsidies, to the grosz: five significant digits would
-  // print 19462.12 zł as "19462.00".
-  const float effectiveCost = static_cast<float>(static_cast<double>(investment) - subsidies);
-  SetText(ui().Edit9, FixedText(effectiveCost, 10, 2));
-  const std::string payback = FixedText(costs.PaybackYears, 10, 1);
-  SetText(ui().EOkresZwrotu, payback);
+  // The installation's cost after both subsidies, to the grosz, as the subsidies shown add up.
+  SetText(ui().Edit9, money::Text(results.investment - results.subsidies));
+  SetText(ui().EOkresZwrotu, FixedText(results.paybackYears, 10, 1));
 
+  // NPV and IRR, or "nie liczono"; without a discount rate "b/d".
+  if (!Engine.Sheet.Ticked(costs::Option::Npv)) {
+    ui().StaticText65->setText(QStringLiteral("nie liczono"));
+    ui().StaticText67->setText(QStringLiteral("nie liczono"));
+  } else if (!results.npv) {
+    ui().StaticText65->setText(QString::fromUtf8(costs::kNoFigure));
+    ui().StaticText67->setText(QString::fromUtf8(costs::kNoFigure));
+  } else {
+    SetText(ui().StaticText65, FixedText(*results.npv, 10, 2));
+    SetText(ui().StaticText67,
+            results.irr ? FixedText(*results.irr, 10, 2) : std::string("wartość ujemna"));
+  }
   // The cost of a kWh of solar heat over the service life; none without solar heat.
-  const std::optional<double> energyCost = EnergyCost(investment, subsidies);
-  SetText(ui().StaticText77, energyCost ? General(*energyCost, 3) : std::string("b/d"));
+  SetText(ui().StaticText77,
+          results.energyCost ? General(*results.energyCost, 3) : std::string(costs::kNoFigure));
   auto energyText = [](double value) {
     return economics::Q(FixedText(value, 10, 0)) + QStringLiteral(" [kWh/rok]");
   };
@@ -1259,6 +884,8 @@ void TWinKoszty::ShowResults(float investment, float subsidies) {
   ui().StaticText86->setText(energyText(12.0 * Engine.HotWaterEnergy));
   ui().StaticText87->setText(energyText(Engine.AnnualHeatingDemand));
   ui().StaticText89->setText(energyText(Engine.AnnualHeatLoss));
+  resultsShown_ = true;
+  ShowCostResultsElsewhere();
 }
 
 void TWinKoszty::BitBtn2Click() {

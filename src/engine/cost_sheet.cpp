@@ -108,14 +108,37 @@ CostSheet::CostSheet() {
 }
 
 void CostSheet::SetDesignBasis(money::Amount net, int32_t collectors, float area) {
+  // Another total of the items (an item changed, a set accepted) replaces a typed net total.
+  if (netTyped_ && netTyped_->basis != net) {
+    netTyped_.reset();
+    Slot(Field::NetTotal) = {"", Origin::Derived};
+  }
   netTotal_ = net;
   collectors_ = collectors;
   area_ = area;
+  FollowSubsidy();
+}
+
+const std::string* CostSheet::NetTyped() const {
+  return HeldText(netTyped_, netTotal_);
+}
+
+std::string CostSheet::NetTotalText() const {
+  if (const std::string* typed = NetTyped()) return *typed;
+  return money::Text(netTotal_);
 }
 
 void CostSheet::Set(Field field, const std::string& text, Origin origin) {
   const bool typed = origin == Origin::User || origin == Origin::File;
   switch (field) {
+    case Field::NetTotal:
+      // The items' total written back is no typing.
+      if (text.empty() || !typed || text == money::Text(netTotal_)) {
+        netTyped_.reset();
+      } else {
+        netTyped_ = HeldAmount{text, netTotal_};
+      }
+      break;
     case Field::GrossTotal: {
       // Typed against the gross total the net total and the VAT give.
       const std::optional<money::Amount> derived = Sums().gross;
@@ -141,6 +164,10 @@ void CostSheet::Set(Field field, const std::string& text, Origin origin) {
       break;
   }
   Slot(field) = {text, origin};
+  // A share typed derives the amount again, over one typed before.
+  if (field == Field::SubsidyPercent && origin == Origin::User && !text.empty())
+    Slot(Field::Subsidy).origin = Origin::Derived;
+  if (field != Field::Subsidy) FollowSubsidy();
   if (field != Field::Vat && field != Field::FuelPriceGross && field != Field::FuelPriceNet) return;
   // A file's prices are both as saved: a price follows a file's text only where the file gave
   // none of its own.
@@ -151,6 +178,20 @@ void CostSheet::Set(Field field, const std::string& text, Origin origin) {
 void CostSheet::ChooseNet(bool net) {
   // Both prices stand as they are; the one of this kind is followed from now on.
   net_ = net;
+  FollowSubsidy();
+}
+
+void CostSheet::FollowSubsidy() {
+  if (At(Field::Subsidy).origin != Origin::Derived && At(Field::Subsidy).origin != Origin::Defaults)
+    return;
+  // Only a share the user typed derives the amount; a share of no number leaves it.
+  if (At(Field::SubsidyPercent).origin != Origin::User) return;
+  const std::optional<money::Decimal> share = money::ReadDecimal(At(Field::SubsidyPercent).text);
+  const Totals totals = Sums();
+  const std::optional<money::Amount> basis =
+      net_ ? std::optional<money::Amount>(totals.net) : totals.grossInForce;
+  if (!share || !basis) return;
+  Slot(Field::Subsidy) = {money::Text(money::Percent(*basis, *share)), Origin::Derived};
 }
 
 void CostSheet::FollowFuelPrice() {
@@ -188,13 +229,19 @@ void CostSheet::OpenHeating(int32_t type, int32_t fuelDataType, const FuelRow& r
 Totals CostSheet::Sums() const {
   Totals totals;
   totals.net = netTotal_;
+  if (const std::string* typed = NetTyped()) {
+    // A typed net total that is no amount gives no VAT and no gross total.
+    const std::optional<money::Amount> net = money::Read(*typed);
+    if (!net) return totals;
+    totals.net = *net;
+  }
   const std::optional<money::Decimal> rate = money::ReadDecimal(At(Field::Vat).text);
   if (!rate) return totals;
-  const money::Amount vat = money::Percent(netTotal_, *rate);
+  const money::Amount vat = money::Percent(totals.net, *rate);
   // The calculation reads the gross total as a float.
-  if (!FloatHolds((netTotal_ + vat).Zl())) return totals;
+  if (!FloatHolds((totals.net + vat).Zl())) return totals;
   totals.vat = vat;
-  totals.gross = netTotal_ + vat;
+  totals.gross = totals.net + vat;
   totals.grossInForce = totals.gross;
   if (grossTyped_ && grossTyped_->basis == totals.gross) {
     const std::optional<money::Amount> typed = money::Read(grossTyped_->text);
@@ -206,7 +253,7 @@ Totals CostSheet::Sums() const {
 std::optional<Refusal> CostSheet::TotalsRefusal() const {
   if (!money::ReadDecimal(At(Field::Vat).text)) return Refusal{kNoVat, Field::Vat};
   if (!Sums().gross)
-    return Refusal{"Suma brutto (suma netto " + money::Text(netTotal_) + " zł, VAT " +
+    return Refusal{"Suma brutto (suma netto " + money::Text(Sums().net) + " zł, VAT " +
                        At(Field::Vat).text + " %) jest zbyt duża do obliczenia.",
                    Field::Vat};
   return std::nullopt;
@@ -214,13 +261,13 @@ std::optional<Refusal> CostSheet::TotalsRefusal() const {
 
 std::string CostSheet::VatText() const {
   const Totals totals = Sums();
-  return totals.vat ? money::Text(*totals.vat) : std::string("b/d");
+  return totals.vat ? money::Text(*totals.vat) : std::string(kNoFigure);
 }
 
 std::string CostSheet::GrossTotalText() const {
   const Totals totals = Sums();
   if (grossTyped_ && grossTyped_->basis == totals.gross) return grossTyped_->text;
-  return totals.gross ? money::Text(*totals.gross) : std::string("b/d");
+  return totals.gross ? money::Text(*totals.gross) : std::string(kNoFigure);
 }
 
 money::Amount CostSheet::EligibleOf(money::Amount gross, int32_t collectors, float area) {
@@ -342,6 +389,12 @@ ComputeReading CostSheet::ReadCompute() const {
     return reading;
   };
   const Totals totals = Sums();
+  // A net total typed that is no number.
+  if (const std::string* typed = NetTyped(); typed && !money::Read(*typed)) {
+    float ignored = 0;
+    ReadNumber(*typed, Field::NetTotal, ignored, refusal);
+    return refuse(refusal);
+  }
   if (const std::optional<Refusal> noTotal = TotalsRefusal()) return refuse(*noTotal);
   ComputeInputs in;
   in.net = net_;
@@ -452,10 +505,10 @@ std::optional<CostResults> CostSheet::Results() const {
 
 bool CostSheet::operator==(const CostSheet& o) const {
   return inputs_ == o.inputs_ && options_ == o.options_ && net_ == o.net_ &&
-         taxScale_ == o.taxScale_ && heating_ == o.heating_ && grossTyped_ == o.grossTyped_ &&
-         eligibleTyped_ == o.eligibleTyped_ && loanTyped_ == o.loanTyped_ &&
-         loanFiguresShown_ == o.loanFiguresShown_ && netTotal_ == o.netTotal_ &&
-         collectors_ == o.collectors_ && area_ == o.area_ &&
+         taxScale_ == o.taxScale_ && heating_ == o.heating_ && netTyped_ == o.netTyped_ &&
+         grossTyped_ == o.grossTyped_ && eligibleTyped_ == o.eligibleTyped_ &&
+         loanTyped_ == o.loanTyped_ && loanFiguresShown_ == o.loanFiguresShown_ &&
+         netTotal_ == o.netTotal_ && collectors_ == o.collectors_ && area_ == o.area_ &&
          (loan_.has_value() == o.loan_.has_value()) &&
          (!loan_ || loan_->reading == o.loan_->reading) &&
          results_.has_value() == o.results_.has_value() &&

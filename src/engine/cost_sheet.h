@@ -56,6 +56,7 @@ enum class Field : int {
   LoanMonths,
   WaitingMonths,
   TaxScale,  // the combo of the tax scale; its text is unused
+  NetTotal,  // "Suma netto" typed over the items' total
   Count
 };
 constexpr int kFieldCount = static_cast<int>(Field::Count);
@@ -73,6 +74,9 @@ enum class Option : int {
   Count
 };
 constexpr int kOptionCount = static_cast<int>(Option::Count);
+
+// What a figure that has no value for the design reads, never 0.
+constexpr char kNoFigure[] = "b/d";
 
 // An operation refused: the message the user reads and the field that takes the focus.
 struct Refusal {
@@ -179,9 +183,9 @@ struct CostResults {
   std::optional<double> npv;  // none unless asked for with a discount rate
   std::optional<float> irr;
   std::optional<double> energyCost;  // zł per kWh of solar heat
-  // The investment and the subsidies the figures were computed with, as the window shows them.
-  float investment = 0;
-  float subsidies = 0;
+  // The investment and the subsidies the figures were computed with, in grosze as shown.
+  money::Amount investment;
+  money::Amount subsidies;
 };
 
 // The subsidised loan's terms as "Przelicz Dotację" reads them, and its result.
@@ -206,12 +210,16 @@ class CostSheet {
   int32_t TaxScale() const { return taxScale_; }
 
   // What the sheet derives from the rest of the design: the net total of the cost items, the
-  // collectors' count and area for the loan's cap. The owner sets them whenever they change.
+  // collectors' count and area for the loan's cap. The owner sets them whenever they change; a
+  // net total typed over the items' gives way to another total of the items.
   void SetDesignBasis(money::Amount net, int32_t collectors, float area);
   money::Amount NetTotal() const { return netTotal_; }
+  // The text of "Suma netto": the one typed while it holds, else the items' total.
+  std::string NetTotalText() const;
 
-  // Sets an input as it came: the derived texts that follow it follow at once. Typing the gross
-  // total, the eligible cost or the loan amount holds them against their basis.
+  // Sets an input as it came: the derived texts that follow it follow at once. Typing the net or
+  // gross total, the eligible cost or the loan amount holds them against their basis; a direct
+  // subsidy typed as a share of the chosen total follows that total until an amount is typed.
   void Set(Field field, const std::string& text, Origin origin);
   void Type(Field field, const std::string& text) { Set(field, text, Origin::User); }
   void Tick(Option option, bool ticked) { options_[static_cast<size_t>(option)] = ticked; }
@@ -273,6 +281,10 @@ class CostSheet {
   Input& Slot(Field field) { return inputs_[static_cast<size_t>(field)]; }
   // The fuel price that is not typed follows the one that is, at the VAT rate.
   void FollowFuelPrice();
+  // A subsidy derived from its share follows the chosen total.
+  void FollowSubsidy();
+  // The net total typed while it holds against the items' total, or none.
+  const std::string* NetTyped() const;
   std::optional<LoanReading> ReadLoan(Refusal& refusal) const;
   std::optional<money::Amount> GrossInForce() const { return Sums().grossInForce; }
   // A typed amount held against a basis, or none when the basis is another.
@@ -285,6 +297,7 @@ class CostSheet {
   int32_t taxScale_ = -1;
   HeatingChoice heating_;
   // Typed amounts with the basis they were typed against.
+  std::optional<HeldAmount> netTyped_;  // held against the items' total
   std::optional<HeldAmount> grossTyped_;
   std::optional<HeldAmount> eligibleTyped_;
   std::optional<HeldAmount> loanTyped_;

@@ -70,9 +70,6 @@ class CKoszty {
   // The results belong to a cost calculation of this design; without one they read "b/d", not
   // 0 (a payback of 0 would read as paid back within the first year).
   bool ResultsComputed = false;
-  // The gross total the cost window shows for the design, in whole grosze; none while it reads
-  // "b/d" (a VAT rate that makes it too large for a float), when nothing can count it.
-  std::optional<double> GrossTotal;
 
   // The efficiency the heating type counts with, as the cost window's efficiency edit holds it:
   // the heat pump's COP for the heat pump (type 7), else the process efficiency in %.

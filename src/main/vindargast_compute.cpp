@@ -577,7 +577,7 @@ void TForm1::ShowCostResults() {
       Engine.Costs.ResultsComputed ? Engine.Sheet.Results() : std::nullopt;
   ui().Label52->setText(results ? Text(FixedText(results->paybackYears, 10, 1))
                                 : QStringLiteral("b/d"));
-  ui().Label50->setText(results ? Text(MoneyText(results->investment, DotFormatSettings))
+  ui().Label50->setText(results ? Text(MoneyText(results->investment.Zl(), DotFormatSettings))
                                 : QStringLiteral("b/d"));
 }
 

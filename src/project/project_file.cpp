@@ -93,14 +93,17 @@ void ReadFailed(const char* text) {
 }  // namespace
 
 // The cost window's inputs the file gives, as saved (neither fuel price follows the other), its
-// amounts held against the gross total of the design as opened; a gross total typed over the
-// design before is not this one's.
+// amounts held against the gross total of the design as opened.
 void TakeCostInputs(CVindargast2& design, const WindowUpdates& u) {
   costs::CostSheet& sheet = design.Sheet;
   sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
   sheet.OpenLoanFigures();
   if (u.inflation) design.Costs.InflationOn = *u.inflation ? 1 : 0;
-  sheet.Set(costs::Field::GrossTotal, "", costs::Origin::Derived);
+  // Totals and a subsidy's share typed over the design before are not this one's; the file holds
+  // the items and the subsidy's amount.
+  for (const costs::Field field :
+       {costs::Field::NetTotal, costs::Field::GrossTotal, costs::Field::SubsidyPercent})
+    sheet.Set(field, "", costs::Origin::Derived);
   const auto take = [&sheet](costs::Field field, const std::optional<std::string>& text) {
     if (text) sheet.Set(field, *text, costs::Origin::File);
   };

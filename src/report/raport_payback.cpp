@@ -47,7 +47,7 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   using costs::Field;
   const auto text = [&sheet](Field field) { return sheet.At(field).text; };
 
-  t.ESumaKoszt = money::Text(design.NetTotal());
+  t.ESumaKoszt = sheet.NetTotalText();
   t.ESumaVat = sheet.VatText();
   t.ESumaBrutto = sheet.GrossTotalText();
   t.Label1 =

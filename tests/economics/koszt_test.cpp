@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "economics_fixture.h"
+#include "engine/cost_compute.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
@@ -682,8 +683,7 @@ TEST_F(KosztyTest, ShowingTakesTheHeatingTypeOfTheCalculator) {
   auto& ui = window.ui;
 
   // Another heating type, as an opened project sets it with the type's own data.
-  Engine.Costs.TypOgrzewania = 3;
-  Engine.Sheet.ChooseHeating(3, costs::FuelRowOf(Catalogues.FuelCatalogue.Rows[3]));
+  costs::ChooseHeating(Engine, 3, Catalogues.FuelCatalogue.Rows);
   window.show();
   EXPECT_EQ(Engine.Costs.TypOgrzewania, 3);
   EXPECT_EQ(ui().ComboRodzajOgrzewania->currentIndex(), 3);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -63,6 +64,73 @@ TEST(ReaderLayers, TheEconomicWindowsReachNoOtherWindowsWidgets) {
   EXPECT_GT(files, 0);
 }
 
+// The string literals of a source, outside its comments and includes, that hold a word (two
+// letters in a row).
+std::set<std::string> Texts(const std::string& source) {
+  static const std::regex word("[A-Za-z]{2,}");
+  std::set<std::string> texts;
+  for (size_t at = 0; at < source.size(); ++at) {
+    const bool lineStart = at == 0 || source[at - 1] == '\n';
+    if (source.compare(at, 2, "//") == 0 || (lineStart && source[at] == '#')) {
+      // A comment or an include to the end of its line.
+      at = source.find('\n', at);
+      if (at == std::string::npos) break;
+    } else if (source.compare(at, 2, "/*") == 0) {
+      at = source.find("*/", at);
+      if (at == std::string::npos) break;
+      ++at;
+    } else if (source[at] == '\'') {
+      // A character: '"' is no literal.
+      while (++at < source.size() && source[at] != '\'')
+        if (source[at] == '\\') ++at;
+    } else if (source[at] == '"') {
+      std::string text;
+      while (++at < source.size() && source[at] != '"') {
+        if (source[at] == '\\') text += source[at++];
+        text += source[at];
+      }
+      if (std::regex_search(text, word)) texts.insert(text);
+    }
+  }
+  return texts;
+}
+
+std::set<std::string> EngineTexts() {
+  std::set<std::string> texts;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(VINDARGAST_SOURCE) / "engine")) {
+    if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+    const std::set<std::string> file = Texts(Contents(entry.path()));
+    texts.insert(file.begin(), file.end());
+  }
+  return texts;
+}
+
+// The cost window shows the design's cost sheet: its messages, units and captions of the design
+// are the engine's, never a copy of them in the window; the window writes no figure of the cost
+// record and reads no number from its edits.
+TEST(ReaderLayers, TheCostWindowHoldsNoCopyOfTheSheetsRules) {
+  const std::string window =
+      Contents(std::filesystem::path(VINDARGAST_SOURCE) / "economics/koszt.cpp");
+  const std::set<std::string> engine = EngineTexts();
+  for (const std::string& text : Texts(window))
+    EXPECT_EQ(engine.count(text), 0u) << "the engine holds \"" << text << '"';
+  const struct {
+    const char* what;
+    const char* pattern;
+  } rules[] = {
+      {"a figure of the cost record written", R"(\bCosts\s*\.\s*\w+(\(\))?\s*=[^=])"},
+      {"a cost record taken to write", R"(CKoszty\s*&)"},
+      {"a number read from an edit", R"(\bRead(Float|Int)\s*\()"},
+      {"a heating type's number", R"(\bk(LastHeatingType|HeatPump)\s*=)"},
+  };
+  for (const auto& rule : rules) {
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(window, found, std::regex(rule.pattern)))
+        << rule.what << ": " << found.str();
+  }
+}
+
 // The scans find what they look for.
 TEST(ReaderLayers, TheScanFindsAWindowNamedInASource) {
   const std::string text = Contents(std::filesystem::path(VINDARGAST_SOURCE) / "app/windows.h");
@@ -70,6 +138,11 @@ TEST(ReaderLayers, TheScanFindsAWindowNamedInASource) {
   const std::string menu =
       Contents(std::filesystem::path(VINDARGAST_SOURCE) / "main/vindargast_menu.cpp");
   EXPECT_TRUE(std::regex_search(menu, std::regex(R"(\b(Form[0-9]|Win[A-Za-z]+)->ui\(\))")));
+  // A text the sheet holds, in a source that names it.
+  EXPECT_EQ(Texts(Contents(std::filesystem::path(VINDARGAST_SOURCE) / "engine/cost_sheet.cpp"))
+                .count("Sprawność procesu"),
+            1u);
+  EXPECT_EQ(EngineTexts().count("Sprawność procesu"), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,306 @@
+#include "engine/cost_compute.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/numtext.h"
+#include "engine/payback.h"
+#include "engine/vindargast2.h"
+
+using costs::ComputeOutcome;
+using costs::Field;
+using costs::Option;
+using costs::Stage;
+
+namespace {
+
+using Items = std::array<std::string, costs::kCostItemCount>;
+
+// A design whose "OBLICZ" computes: 10000 zł of collectors counted net over 20 years, no
+// inflation; heat bought per kWh (type 0) at 1 zł net with an efficiency of 100 %, so that 1000
+// kWh of solar hot water a year save 1000 zł; the month's demand of 125 kWh costs 1500 zl a year.
+CVindargast2 Design(const char* collectors = "10000") {
+  CVindargast2 design = MakeDefaultDesign();
+  for (float CVindargast2::*item : costs::CostItems()) design.*item = 0;
+  design.CenaKolektory = ReadFloat(collectors);
+  design.HotWaterSolarEnergy[5] = 1000;
+  design.AnnualHotWaterSolarEnergy = 1000;
+  design.HotWaterEnergy = 125;
+  design.AnnualHeatLoss = 0;
+  design.Costs.TypOgrzewania = 0;
+  costs::CostSheet& sheet = design.Sheet;
+  costs::FollowDesignBasis(design);
+  sheet.ChooseHeating(0, {"Ciepło", "", "1.22", "100"});
+  sheet.ChooseNet(true);
+  sheet.Type(Field::FuelPriceNet, "1");
+  sheet.Type(Field::ServiceLife, "20");
+  sheet.Type(Field::Inflation, "0");
+  return design;
+}
+
+// What the design holds of the inputs: a refusal changes none of it.
+struct Held {
+  costs::CostSheet sheet;
+  std::vector<float> items;
+  std::vector<float> record;
+};
+Held HeldOf(const CVindargast2& d) {
+  Held h{d.Sheet, {}, {}};
+  for (float CVindargast2::*item : costs::CostItems()) h.items.push_back(d.*item);
+  const CKoszty& c = d.Costs;
+  h.record = {c.FuelPrice,   c.WartoscOpalowa,  c.SprawnoscProcesu,   c.HeatPumpCop,
+              c.IleDotacja,  c.IleEksploatacja, c.PumpEnergyCost,     c.IleRocznyWzrost,
+              c.IleInflacja, c.IleDyskont,      c.IleCzasEksploatacji};
+  for (uint8_t flag : {c.WzrostCenTakNie, c.DotacjaTakNie, c.EksploatacjaTakNie, c.KosztPompyTakNie,
+                       c.DyskontTakNie, c.InflationOn, c.NPVTakNie})
+    h.record.push_back(flag);
+  return h;
+}
+
+// A heating type chosen with its catalogue row: calorific value, gross price, efficiency.
+void ChooseHeating(CVindargast2& d, int32_t type, const char* calorific, const char* price,
+                   const char* efficiency) {
+  CatalogueRows fuels(static_cast<size_t>(type) + 1, std::vector<std::string>(5));
+  fuels.back() = {std::to_string(type), "Paliwo", calorific, price, efficiency};
+  costs::ChooseHeating(d, type, fuels);
+}
+
+}  // namespace
+
+// Each refusal in the order "OBLICZ" meets them, with its message and field: the design keeps
+// every input as it was, and the figures of the last "OBLICZ" are taken away.
+TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
+  const struct {
+    const char* name;
+    std::function<void(CVindargast2&, Items&)> change;
+    Stage stage;
+    std::string message;
+    Field field;
+    int item;
+  } cases[] = {
+      {"an empty VAT under the gross total",
+       [](CVindargast2& d, Items&) {
+         d.Sheet.ChooseNet(false);
+         d.Sheet.Type(Field::Vat, "");
+         d.Sheet.Type(Field::FuelPriceGross, "");
+       },
+       Stage::Reading, "Nie podano stawki VAT: wpisz ją w pole „VAT” (%).", Field::Vat, -1},
+      {"no fuel price before a service life of 0",
+       [](CVindargast2& d, Items&) {
+         d.Sheet.Type(Field::FuelPriceNet, "");
+         d.Sheet.Type(Field::ServiceLife, "0");
+       },
+       Stage::Reading, "Nie podano kosztu zakupu paliwa lub energii !!!", Field::FuelPriceNet, -1},
+      {"an efficiency of 0", [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Efficiency, "0"); },
+       Stage::Reading, "Sprawność procesu musi być większa od 0 !!!", Field::Efficiency, -1},
+      {"a heat pump's COP of 0",
+       [](CVindargast2& d, Items&) {
+         ChooseHeating(d, costs::kHeatPump, "", "1", "0");
+         d.Sheet.Type(Field::FuelPriceNet, "1");
+       },
+       Stage::Reading, "Współczynnik COP musi być wiekszy od 0 !!!", Field::Efficiency, -1},
+      {"coal without a calorific value",
+       [](CVindargast2& d, Items&) {
+         ChooseHeating(d, 1, "0", "1600", "75");
+         d.Sheet.Type(Field::FuelPriceNet, "1300");
+       },
+       Stage::Reading, "Wartość opałowa musi być większa od 0 !!!", Field::CalorificValue, -1},
+      {"an empty service life before an empty inflation",
+       [](CVindargast2& d, Items&) {
+         d.Sheet.Type(Field::ServiceLife, "");
+         d.Sheet.Type(Field::Inflation, "");
+       },
+       Stage::Reading, "Nie można wykonać obliczeń dla okresu eksploatacji równego 0 lat !",
+       Field::ServiceLife, -1},
+      {"an empty inflation that energy prices follow",
+       [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Inflation, ""); }, Stage::Reading,
+       "'' is not a valid floating point value", Field::Inflation, -1},
+      {"a loan without its percentage before a cost item too large",
+       [](CVindargast2& d, Items& items) {
+         d.Sheet.Tick(Option::Loan, true);
+         d.Sheet.Type(Field::CollectorArea, "10");
+         items[7] = "3E38";
+       },
+       Stage::Loan, "Puste pole wysokość procentowa dotacji!", Field::LoanPercent, -1},
+      {"installation work too large", [](CVindargast2&, Items& items) { items[7] = "3E38"; },
+       Stage::CostItem, "", Field::Vat, 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 design = Design();
+    Items items;
+    ASSERT_TRUE(costs::Compute(design, items).Computed());
+    ASSERT_TRUE(design.Costs.ResultsComputed);
+    c.change(design, items);
+    const Held before = HeldOf(design);
+    const ComputeOutcome outcome = costs::Compute(design, items);
+    EXPECT_EQ(outcome.stage, c.stage);
+    if (c.stage == Stage::CostItem) {
+      EXPECT_EQ(outcome.costItem, c.item);
+      EXPECT_FALSE(outcome.refusal);
+    } else {
+      ASSERT_TRUE(outcome.refusal);
+      EXPECT_EQ(outcome.refusal->message, c.message);
+      EXPECT_EQ(outcome.refusal->field, c.field);
+    }
+    EXPECT_TRUE(outcome.warnings.empty());
+    const Held after = HeldOf(design);
+    EXPECT_TRUE(after.sheet == before.sheet);
+    EXPECT_EQ(after.items, before.items);
+    EXPECT_EQ(after.record, before.record);
+    EXPECT_FALSE(design.Costs.ResultsComputed);
+    EXPECT_EQ(design.Costs.PaybackYears, 0.0f);
+  }
+}
+
+// Figures no float holds are refused by the inputs they come from, in the window's order; the
+// options ticked without a value are told of first.
+TEST(CostComputeTest, ResultsTooLargeNameTheirInputs) {
+  const struct {
+    const char* name;
+    std::function<void(CVindargast2&)> change;
+    std::vector<Field> named;
+  } cases[] = {
+      {"fuel price",
+       [](CVindargast2& d) { d.Sheet.Type(Field::FuelPriceNet, "1E38"); },
+       {Field::FuelPriceNet, Field::Efficiency}},
+      {"calorific value of oil",
+       [](CVindargast2& d) {
+         ChooseHeating(d, 5, "1E-38", "4", "100");
+         d.Sheet.Type(Field::FuelPriceNet, "1");
+       },
+       {Field::FuelPriceNet, Field::CalorificValue, Field::Efficiency}},
+      {"fuel price over the years",
+       [](CVindargast2& d) { d.Sheet.Type(Field::FuelPriceNet, "1E35"); },
+       {Field::FuelPriceNet, Field::Efficiency, Field::ServiceLife, Field::Inflation}},
+      {"price growth",
+       [](CVindargast2& d) {
+         d.Sheet.Tick(Option::Growth, true);
+         d.Sheet.Type(Field::Growth, "1E30");
+         d.Sheet.Tick(Option::Discount, true);
+         d.Sheet.Type(Field::Discount, "0");
+       },
+       {Field::FuelPriceNet, Field::Efficiency, Field::ServiceLife, Field::Growth, Field::Inflation,
+        Field::Discount}},
+      {"upkeep",
+       [](CVindargast2& d) {
+         d.Sheet.Tick(Option::Upkeep, true);
+         d.Sheet.Type(Field::Upkeep, "1E38");
+       },
+       {Field::ServiceLife, Field::Inflation, Field::Upkeep}},
+      {"pump electricity",
+       [](CVindargast2& d) {
+         d.Sheet.Tick(Option::PumpCost, true);
+         d.Sheet.Type(Field::PumpCost, "1E38");
+       },
+       {Field::ServiceLife, Field::Inflation, Field::PumpCost}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 design = Design();
+    c.change(design);
+    design.Sheet.Tick(Option::Subsidy, true);  // ticked without a value: a notice, counts 0
+    design.Sheet.Type(Field::Subsidy, "");
+    const Held before = HeldOf(design);
+    const ComputeOutcome outcome = costs::Compute(design, Items());
+    EXPECT_EQ(outcome.stage, Stage::Results);
+    EXPECT_EQ(outcome.tooLarge, c.named);
+    EXPECT_FALSE(outcome.loanSubsidyTooLarge);
+    ASSERT_EQ(outcome.warnings.size(), 1u);
+    EXPECT_EQ(outcome.warnings[0].field, Field::Subsidy);
+    EXPECT_EQ(HeldOf(design).record, before.record);
+    EXPECT_FALSE(design.Costs.ResultsComputed);
+    EXPECT_FALSE(design.Sheet.Results());
+  }
+}
+
+// The payback, NPV, IRR and the cost of solar heat of one cash flow: 20 savings of 1000 zł
+// discounted at 5 % against the investment.
+TEST(CostComputeTest, PaybackNpvRateOfReturnAndEnergyCost) {
+  const double savings = 1000 * (1 - std::pow(1 / 1.05, 20)) / 0.05;
+  const struct {
+    const char* investment;
+    float payback;
+    std::optional<float> rate;
+    double energyCost;
+  } cases[] = {
+      {"10000", 14.5f, 7.7f, 0.5},           // repaid at 7.7 %
+      {"15000", 28.5f, 2.9f, 0.75},          // at 2.91 %
+      {"20000", 100, 0.0f, 1.0},             // at 0 %, no more
+      {"20000.01", 100, std::nullopt, 1.0},  // not even at 0 %
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.investment);
+    CVindargast2 design = Design(c.investment);
+    design.Sheet.Tick(Option::Npv, true);
+    design.Sheet.Tick(Option::Discount, true);
+    design.Sheet.Type(Field::Discount, "5");
+    const ComputeOutcome outcome = costs::Compute(design, Items());
+    ASSERT_TRUE(outcome.Computed());
+    EXPECT_TRUE(outcome.warnings.empty());
+    const std::optional<costs::CostResults> results = design.Sheet.Results();
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(results->npv);
+    EXPECT_EQ(FixedText(*results->npv, 10, 2), FixedText(savings - ReadFloat(c.investment), 10, 2));
+    EXPECT_EQ(results->irr, c.rate);
+    EXPECT_FLOAT_EQ(results->paybackYears, c.payback);
+    ASSERT_TRUE(results->energyCost);
+    EXPECT_NEAR(*results->energyCost, c.energyCost, 1e-6);
+    EXPECT_EQ(FixedText(results->sums.HotWaterSavings, 10, 2), FixedText(savings, 10, 2));
+    EXPECT_EQ(results->investment, *money::Read(c.investment));
+  }
+}
+
+// A compute commits the items as read, the record's mirrors of what it read, and the results
+// held with their inputs; the options ticked without a value and an NPV without a discount rate
+// are returned as notices, in the window's order.
+TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
+  CVindargast2 design = Design();
+  design.CenaPlynu = 250;
+  design.Sheet.Tick(Option::Subsidy, true);
+  design.Sheet.Type(Field::Subsidy, "");
+  design.Sheet.Tick(Option::Upkeep, true);
+  design.Sheet.Tick(Option::Discount, true);
+  design.Sheet.Tick(Option::Npv, true);
+  design.Sheet.Tick(Option::Discount, false);
+  Items items;
+  items[0] = "12000.37";
+  const ComputeOutcome outcome = costs::Compute(design, items);
+  ASSERT_TRUE(outcome.Computed());
+  std::vector<std::string> notices;
+  for (const costs::Refusal& warning : outcome.warnings) notices.push_back(warning.message);
+  EXPECT_EQ(notices, (std::vector<std::string>{
+                         "Zaznaczono dotację, lecz nie podano jej wartości ",
+                         "Zaznaczono koszt utrzymania instalacji, lecz nie podano jego wartości ",
+                         "Nie można obliczyć NPV bez podania stopy dyskonta "}));
+  EXPECT_EQ(design.CenaKolektory, 12000.37f);
+  EXPECT_EQ(design.CenaPlynu, 0.0f);  // fluid counts 0 when its edit is empty
+  const CKoszty& c = design.Costs;
+  EXPECT_TRUE(c.ResultsComputed);
+  EXPECT_EQ(design.CostsLoaded, 1);
+  EXPECT_FLOAT_EQ(c.IleCzasEksploatacji, 20);
+  EXPECT_FLOAT_EQ(c.FuelPrice, 1);
+  EXPECT_EQ(c.DotacjaTakNie, 1);
+  EXPECT_EQ(c.EksploatacjaTakNie, 1);
+  EXPECT_EQ(c.DyskontTakNie, 0);
+  EXPECT_FLOAT_EQ(c.LifetimeHotWaterSavings, 20000);
+  EXPECT_FLOAT_EQ(c.AverageCostWithoutSolar, 1500);
+  const std::optional<costs::CostResults> results = design.Sheet.Results();
+  ASSERT_TRUE(results);
+  EXPECT_FALSE(results->npv);
+  EXPECT_EQ(money::Text(results->investment), "12000.37");
+  EXPECT_FLOAT_EQ(results->paybackYears, 12.5f);
+
+  // Another value read takes the results away from the sheet and the record alike.
+  design.Sheet.Type(Field::ServiceLife, "21");
+  EXPECT_FALSE(costs::FollowResults(design));
+  EXPECT_FALSE(design.Costs.ResultsComputed);
+  design.Sheet.Type(Field::ServiceLife, "20");
+  EXPECT_TRUE(costs::FollowResults(design));
+  EXPECT_FLOAT_EQ(design.Costs.LifetimeHotWaterSavings, 20000);
+}
