@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QtTest/QTest>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -810,9 +811,16 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
       {"negative sunshine", 3, 11, "-1",
        "Wartość „-1” w polu „Usłonecznienie w godzinach, Listopad” jest poza zakresem od 0 do 720 "
        "godzin, jakie ma ten miesiąc."},
+      // 120 and 180 have the tangents of -60 and 0: beyond the poles all the same.
       {"latitude beyond the pole", 0, 0, "95",
-       "Wartość „95” w polu „Szerokość geograficzna” jest poza zakresem metody obliczeń: w "
-       "niektórych miesiącach panuje tam dzień lub noc polarna."},
+       "Wartość „95” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej."},
+      {"latitude of 120", 0, 0, "120",
+       "Wartość „120” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej."},
+      {"latitude of 180", 0, 0, "180",
+       "Wartość „180” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej."},
       {"latitude of polar nights", 0, 0, "-70",
        "Wartość „-70” w polu „Szerokość geograficzna” jest poza zakresem metody obliczeń: w "
        "niektórych miesiącach panuje tam dzień lub noc polarna."},
@@ -830,8 +838,8 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
     else
       platform::SetCell(location.ui().DaneMiasta, r.quantity, r.month, r.typed);
     Snapshot(c);
-    const QString message =
-        QString::fromUtf8(r.message) + (r.quantity == 0 ? latitudeEnding : ending);
+    const bool polar = r.quantity == 0 && std::strstr(r.message, "polarna");
+    const QString message = QString::fromUtf8(r.message) + (polar ? latitudeEnding : ending);
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), message, platform::Icon::Warning);
     location.ui().BitBtn2->click();
     Select(*editor, c, 1);
