@@ -13,6 +13,7 @@
 
 #include "app/windows.h"
 #include "economics/edit_filters.h"
+#include "editors/description_limit.h"
 #include "editors/number_fields.h"
 #include "editors/record_ids.h"
 #include "engine/numtext.h"
@@ -83,6 +84,7 @@ void CatalogueEditorFrame::BindFrame(QListWidget* list, QComboBox* producers,
   producers_ = producers;
   description_ = description;
   counter_ = counter;
+  if (description_) new DescriptionLimit(description_, kDescriptionLength);
   if (counter_ && description_) {
     connect(description_, &QPlainTextEdit::textChanged, this, [this] { OpisChange(); });
   }
@@ -188,7 +190,7 @@ void CatalogueEditorFrame::SetCounter(int charactersLeft) {
 }
 
 void CatalogueEditorFrame::OpisChange() {
-  SetCounter(kDescriptionLength - description_->toPlainText().length());
+  SetCounter(kDescriptionLength - DescriptionLimit::Length(description_->toPlainText()));
 }
 
 // ---------------------------------------------------------------- the commands
@@ -221,7 +223,7 @@ void SetControlText(const CatalogueEditorFrame::Field& field, const QString& tex
       combo->setCurrentText(text);
     }
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-    memo->setPlainText(text);
+    DescriptionLimit::Show(memo, text);
   }
 }
 
@@ -580,5 +582,5 @@ void CatalogueEditorFrame::ProducerSelected(int index) {
   if (producerWebPage_ && producer->size() > 2)
     producerWebPage_->setText(QString::fromStdString((*producer)[2]));
   if (producerDescription_ && producer->size() > 3)
-    producerDescription_->setPlainText(QString::fromStdString((*producer)[3]));
+    DescriptionLimit::Show(producerDescription_, QString::fromStdString((*producer)[3]));
 }

@@ -35,7 +35,8 @@ void PrepareTitledGrid(QTableWidget* grid, int defaultColumnWidth, int defaultRo
 // Sizes the grid to show all its cells at their widths and heights, without scrolling.
 void FitGridToCells(QTableWidget* grid);
 
-// Characters a description may hold; the counter beside it shows how many are left.
+// Characters a description may hold (as description_limit.h counts them); the counter beside it
+// shows how many are left.
 inline constexpr int kDescriptionLength = 255;
 
 class CatalogueEditorFrame : public QDialog {
@@ -135,8 +136,8 @@ class CatalogueEditorFrame : public QDialog {
   // the form's setupUi and ends with the editor's FormCreate.
   virtual void BuildForm() = 0;
 
-  // The frame's controls; producers and counter may be null (editors without them). Connects the
-  // description to its counter.
+  // The frame's controls; producers and counter may be null (editors without them). Holds the
+  // description to its limit and connects it to its counter.
   void BindFrame(QListWidget* list, QComboBox* producers, QPlainTextEdit* description,
                  QLabel* counter);
 

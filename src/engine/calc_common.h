@@ -1,6 +1,9 @@
 // Helpers shared by the calculation files of the design state; internal to the engine.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/climate.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
@@ -19,15 +22,11 @@ inline bool Sunlit(float insolation, float tiltFactor) {
   return insolation > 0 && tiltFactor > 0;
 }
 
-// Refuses a latitude at which the monthly method has no day length.
+// Refuses a latitude at which the monthly method has no day length, in the location editor's
+// words.
 inline void RequireUsableLatitude(float latitude) {
-  if (!climate::LatitudeUsable(latitude)) {
-    throw DesignInputError("SzerokoscGeograficzna",
-                           "Szerokość geograficzna lokalizacji (" + GeneralText(latitude, 6, 2) +
-                               "°) jest poza zakresem metody obliczeń: w niektórych miesiącach "
-                               "panuje dzień lub noc polarna. Wybierz lokalizację położoną bliżej "
-                               "równika.");
-  }
+  std::string fault = climate::LatitudeFault(latitude);
+  if (!fault.empty()) throw DesignInputError("SzerokoscGeograficzna", std::move(fault));
 }
 
 }  // namespace calc

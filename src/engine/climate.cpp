@@ -8,6 +8,8 @@
 namespace climate {
 
 bool LatitudeUsable(float latitude) {
+  // The tangents below repeat every 180 degrees: a latitude of 120 would pass as one of -60.
+  if (!(latitude >= kLowestLatitude && latitude <= kHighestLatitude)) return false;
   for (int m = 0; m < 12; ++m) {
     const double cosine = solar::HorizontalSunsetCosine(latitude, m);
     if (!(cosine > -1.0 && cosine < 1.0)) return false;
@@ -59,9 +61,19 @@ std::string MonthlyValueFault(int quantity, int month, float value, const std::s
 
 std::string LatitudeFault(float latitude, const std::string& text) {
   if (LatitudeUsable(latitude)) return {};
-  return "Wartość „" + text + "” w polu „" + kLatitudeCaption +
-         "” jest poza zakresem metody obliczeń: w niektórych miesiącach panuje tam dzień lub noc "
+  const std::string named = "Wartość „" + text + "” w polu „" + kLatitudeCaption + "” ";
+  if (!(latitude >= kLowestLatitude && latitude <= kHighestLatitude))
+    return named + "jest poza zakresem od " + General15(kLowestLatitude) + "° do " +
+           General15(kHighestLatitude) +
+           "°: żadne miejsce nie ma takiej szerokości geograficznej.\nProszę wprowadzić poprawną "
+           "wartość";
+  return named +
+         "jest poza zakresem metody obliczeń: w niektórych miesiącach panuje tam dzień lub noc "
          "polarna.\nProszę wprowadzić szerokość geograficzną miejsca położonego bliżej równika.";
+}
+
+std::string LatitudeFault(float latitude) {
+  return LatitudeFault(latitude, ShortestText(latitude));
 }
 
 std::optional<Fault> MonthlyValuesFault(const float insolation[12], const float temperature[12],

@@ -9,9 +9,13 @@
 
 namespace climate {
 
-// Whether the monthly method has a meaning at the latitude (degrees, south below 0): every month
-// has a sunrise and a sunset and a positive corrected day length. Nearer the poles (about 66.8
-// degrees and beyond) it has none.
+// A latitude in degrees, south below 0: no place lies beyond the poles.
+inline constexpr float kLowestLatitude = -90.0f;
+inline constexpr float kHighestLatitude = 90.0f;
+
+// Whether the monthly method has a meaning at the latitude: a place's latitude, at which every
+// month has a sunrise and a sunset and a positive corrected day length. Nearer the poles (about
+// 66.8 degrees and beyond) it has none.
 bool LatitudeUsable(float latitude);
 
 // Monthly mean air temperature, degrees Celsius: no place on Earth has a month's mean outside
@@ -47,6 +51,8 @@ std::string MonthField(int quantity, int month);
 // shortest text of a stored value) and its field; empty when a place can have the value.
 std::string MonthlyValueFault(int quantity, int month, float value, const std::string& text);
 std::string LatitudeFault(float latitude, const std::string& text);
+// The same for a latitude the design holds, named by its shortest text.
+std::string LatitudeFault(float latitude);
 
 // A value of a location's climate that no place has: the design field and the editor's warning.
 struct Fault {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/calc_common.h"
 #include "engine/climate.h"
 #include "engine/numtext.h"
 
@@ -83,13 +84,14 @@ std::string CVindargast2::ClimateFault() const {
   const std::optional<climate::Fault> fault =
       climate::MonthlyValuesFault(Naslonecznienie, Temperatura, Uslonecznienie);
   if (fault) return fault->message;
-  return climate::LatitudeFault(SzerokoscGeograficzna, ShortestText(SzerokoscGeograficzna));
+  return climate::LatitudeFault(SzerokoscGeograficzna);
 }
 
 void CVindargast2::RequireUsableClimate() const {
   const std::optional<climate::Fault> fault =
       climate::MonthlyValuesFault(Naslonecznienie, Temperatura, Uslonecznienie);
   if (fault) throw DesignInputError(fault->field, fault->message);
+  calc::RequireUsableLatitude(SzerokoscGeograficzna);
 }
 
 HydraulicInputs CVindargast2::HydraulicInputsOf(const CFittings& read) const {

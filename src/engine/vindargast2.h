@@ -317,8 +317,9 @@ class CVindargast2 {
   // have, by the location editor's rule: that editor's warning for the first value no place has,
   // the months' values before the latitude; empty when every value fits. Changes nothing.
   std::string ClimateFault() const;
-  // Refuses months' insolation, mean temperatures or sunshine hours that no place has, with the
-  // location editor's warning (DesignInputError); the latitude is the compute's own check.
+  // Refuses months' insolation, mean temperatures or sunshine hours that no place has, and a
+  // latitude the monthly method cannot take, with the location editor's warning
+  // (DesignInputError).
   void RequireUsableClimate() const;
 
   // Pressure drop (mbar) and flow (l/h) of the collector field for Armatura.RodzajPolaczenia.

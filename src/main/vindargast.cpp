@@ -43,6 +43,20 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// A number of a catalogue's first record that the start takes into the design; the reason it
+// ends the start, in Polish, when its text is no number.
+float FirstRecordNumber(const CCatalogueTable& table, int column,
+                        const std::vector<std::string>& columnNames) {
+  const std::string& text = table.Rows[0][column];
+  if (!ReadsAsFloat(text)) {
+    const std::string field =
+        column < static_cast<int>(columnNames.size()) ? columnNames[size_t(column)] : "";
+    throw CatalogueError("pole „" + field + "” pierwszego rekordu zawiera „" + text +
+                         "”, a nie liczbę");
+  }
+  return ReadFloat(text);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -215,8 +229,8 @@ void TForm1::LoadCatalogues() {
                          entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
       if (entry.table == &CCatalogues::CollectorCatalogue) {
-        Engine.CollectorUnitFlow = ReadFloat(table.Rows[0][7]);
-        Engine.CollectorUnitPressureDrop = ReadFloat(table.Rows[0][8]);
+        Engine.CollectorUnitFlow = FirstRecordNumber(table, 7, CollectorColumnNames);
+        Engine.CollectorUnitPressureDrop = FirstRecordNumber(table, 8, CollectorColumnNames);
       }
       if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {

@@ -406,6 +406,9 @@ class Reader {
     d_.SrednicaPrzewodu = f.Truncated(10);
     d_.WysokoscStatyczna = f.Float(11);
     d_.TemperaturaWodySieci = f.Float(12);
+    // A count no design can have (also -0.5, which the cut would make 0) is refused as the
+    // file's other impossible values are.
+    f.Float(13, values::Kind::Count);
     d_.LiczbaKolektorow = f.Truncated(13);
     const std::string insulated = f.Text(14);
     d_.Izolacja = insulated.empty() || insulated == "false" ? 0 : 1;

@@ -55,7 +55,8 @@ std::string Reason(int error) {
     case EIO:
       return "błąd zapisu na dysku";
     default:
-      return std::strerror(error);
+      // The C library's own texts are English.
+      return "błąd systemu nr " + std::to_string(error);
   }
 }
 

@@ -16,7 +16,7 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 inline constexpr const char* kDoctypeRefused =
     "dokument zawiera deklarację typu dokumentu (DOCTYPE), której program nie przyjmuje";
 
-// libxml2's last error as "message (wiersz N)".
+// libxml2's last error in Polish, as "reason (wiersz N)" (parse_errors.cpp).
 std::string ParseErrorText();
 
 // The file's bytes; throws Error naming the file when it cannot be opened or read.

@@ -49,14 +49,6 @@ std::string Indent(const std::string& unit, int depth) {
 
 namespace detail {
 
-std::string ParseErrorText() {
-  const xmlError* error = xmlGetLastError();
-  if (!error || !error->message) return "niepoprawny dokument XML";
-  std::string text = error->message;
-  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  return text + " (wiersz " + std::to_string(error->line) + ")";
-}
-
 std::string ReadWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw Error("Nie można otworzyć pliku " + path);

@@ -2,6 +2,8 @@
 // for each finished editor, with the file, the run's catalogue table and the list kept equal.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,8 +11,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -26,6 +31,7 @@
 #include "editors/AddZasobnik.h"
 #include "engine/value_rules.h"
 #include "file_size_limit.h"
+#include "keys.h"
 #include "main/izolacja.h"
 #include "main/lokalizacja.h"
 #include "main/vindargast.h"
@@ -385,6 +391,70 @@ TEST_F(EditorCommandsTest, AddWritesTheNextIdAndEveryColumnAndReloadsTheTable) {
     Button(*editor, c.add)->click();
     EXPECT_EQ(Records(dir_.File(c.file)).back(), Expected(c, "9"));
     EXPECT_EQ(table.RowCount, 5);
+  }
+}
+
+// `count` characters, each a Polish letter or a space; `from` picks where in the phrase it starts.
+QString Letters(int count, int from = 0) {
+  const QString phrase = QString::fromUtf8("zażółć gęślą jaźń ");
+  QString text;
+  while (text.size() < count + from) text += phrase;
+  return text.mid(from, count);
+}
+
+// A description stops at 255 characters, a Polish letter counting one, typed or pasted: the
+// record holds those 255. A record that already holds a longer one shows it whole and keeps it
+// through a change; the user can shorten it, but not lengthen it.
+TEST_F(EditorCommandsTest, DescriptionHoldsAtMost255CharactersAndALongerOneIsKept) {
+  for (const EditorCase& c : Editors()) {
+    if (std::string(c.name) == "miasta") continue;
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CatalogueEditorFrame> editor = c.create();
+    c.fillRequired(*editor);
+    auto* description = editor->findChild<QPlainTextEdit*>("Opis");
+    ASSERT_NE(description, nullptr);
+    description->clear();
+    TypeKeys(description, Letters(300));
+    EXPECT_EQ(description->toPlainText(), Letters(255));
+    Button(*editor, c.add)->click();
+    const Row added = Records(dir_.File(c.file)).back();
+    const auto at = std::find(added.begin(), added.end(), Letters(255).toStdString());
+    ASSERT_NE(at, added.end());
+    const int column = static_cast<int>(at - added.begin());
+
+    // A paste into the middle keeps what fits of its beginning, and the text after the cursor.
+    description->clear();
+    TypeKeys(description, Letters(250));
+    QTextCursor cursor = description->textCursor();
+    cursor.setPosition(10);
+    description->setTextCursor(cursor);
+    QApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    description->paste();
+    EXPECT_EQ(description->toPlainText(), Letters(10) + QStringLiteral("ABCDE") + Letters(240, 10));
+    EXPECT_EQ(description->textCursor().position(), 15);
+
+    // A record written before the limit.
+    const int columns = (Form1->*c.table).ColumnCount;
+    dir_.Write(c.file,
+               catalogue_set::CatalogueXml(
+                   "katalog", {catalogue_set::Record(columns, 1, "1", {}),
+                               catalogue_set::Record(columns, 2, "0",
+                                                     {{column, Letters(300).toStdString()},
+                                                      {editor->Frame().listColumn, "D"}})}));
+    std::unique_ptr<CatalogueEditorFrame> reopened = c.create();
+    auto* shown = reopened->findChild<QPlainTextEdit*>("Opis");
+    reopened->ShowRow(1);
+    EXPECT_EQ(shown->toPlainText(), Letters(300));
+    if (std::string(c.name) != "producent") c.fillRequired(*reopened);
+    Select(*reopened, c, 1);
+    Button(*reopened, c.change)->click();
+    EXPECT_EQ(Records(dir_.File(c.file))[1][size_t(column)], Letters(300).toStdString());
+    shown->moveCursor(QTextCursor::End);
+    TypeKeys(shown, QStringLiteral("x"));
+    EXPECT_EQ(shown->toPlainText(), Letters(300));
+    QTest::keyClick(shown, Qt::Key_Backspace);
+    TypeKeys(shown, QStringLiteral("xy"));
+    EXPECT_EQ(shown->toPlainText(), Letters(299));
   }
 }
 
@@ -810,9 +880,16 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
       {"negative sunshine", 3, 11, "-1",
        "Wartość „-1” w polu „Usłonecznienie w godzinach, Listopad” jest poza zakresem od 0 do 720 "
        "godzin, jakie ma ten miesiąc."},
+      // 120 and 180 have the tangents of -60 and 0: beyond the poles all the same.
       {"latitude beyond the pole", 0, 0, "95",
-       "Wartość „95” w polu „Szerokość geograficzna” jest poza zakresem metody obliczeń: w "
-       "niektórych miesiącach panuje tam dzień lub noc polarna."},
+       "Wartość „95” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej."},
+      {"latitude of 120", 0, 0, "120",
+       "Wartość „120” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej."},
+      {"latitude of 180", 0, 0, "180",
+       "Wartość „180” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej."},
       {"latitude of polar nights", 0, 0, "-70",
        "Wartość „-70” w polu „Szerokość geograficzna” jest poza zakresem metody obliczeń: w "
        "niektórych miesiącach panuje tam dzień lub noc polarna."},
@@ -830,8 +907,8 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
     else
       platform::SetCell(location.ui().DaneMiasta, r.quantity, r.month, r.typed);
     Snapshot(c);
-    const QString message =
-        QString::fromUtf8(r.message) + (r.quantity == 0 ? latitudeEnding : ending);
+    const bool polar = r.quantity == 0 && std::strstr(r.message, "polarna");
+    const QString message = QString::fromUtf8(r.message) + (polar ? latitudeEnding : ending);
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), message, platform::Icon::Warning);
     location.ui().BitBtn2->click();
     Select(*editor, c, 1);

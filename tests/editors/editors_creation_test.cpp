@@ -21,6 +21,7 @@
 #include "editors/AddSterownik.h"
 #include "editors/AddZasobnik.h"
 #include "editors/grubosci.h"
+#include "keys.h"
 #include "main/gridcell.h"
 #include "platform/cellgrid_qt.h"
 #include "xml/xmldoc.h"
@@ -88,6 +89,42 @@ std::vector<EditorCase> Editors() {
 }
 
 using EditorCreationTest = CatalogueSetTest;
+
+// `count` characters a user counts, each a Polish letter or a space.
+QString PolishText(int count) {
+  const QString letters = QString::fromUtf8("zażółć gęślą jaźń ");
+  QString text;
+  while (text.size() < count) text += letters;
+  return text.left(count);
+}
+
+// Each editor's description stops at 255 characters, a Polish letter counting one and so a letter
+// typed as a base letter and a combining mark: a key past them puts in nothing, and the counter
+// beside it stops at 0.
+TEST_F(EditorCreationTest, EachDescriptionStopsAt255Characters) {
+  const QString ogonek = QString::fromUtf8("a\u0328");  // "ą" as a letter and its mark
+  for (const EditorCase& c : Editors()) {
+    if (!c.description) continue;
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<CatalogueEditorFrame> editor = c.create();
+    editor->BuildWidgets();
+    auto* description = editor->findChild<QPlainTextEdit*>("Opis");
+    ASSERT_NE(description, nullptr);
+    description->clear();
+    TypeKeys(description, PolishText(254) + ogonek + "xyz");
+    EXPECT_EQ(description->toPlainText(), PolishText(254) + ogonek);
+    if (c.counter) {
+      EXPECT_EQ(editor->findChild<QLabel*>(c.counter)->text(), "0");
+    }
+    description->clear();
+    TypeKeys(description, PolishText(253));
+    if (c.counter) {
+      EXPECT_EQ(editor->findChild<QLabel*>(c.counter)->text(), "2");
+    }
+    TypeKeys(description, QString::fromUtf8("ęęę"));
+    EXPECT_EQ(description->toPlainText(), PolishText(253) + QString::fromUtf8("ęę"));
+  }
+}
 
 TEST_F(EditorCreationTest, EachEditorListsItsOwnFileAndOffersTheProducers) {
   for (const EditorCase& c : Editors()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "keys.h"
 #include "main/izolacja.h"
 #include "main/zasobnik.h"
 #include "selection_fixture.h"
@@ -22,15 +23,6 @@ class InputsTest : public SelectionTest {
   static void Retype(QLineEdit* edit, const QString& keys) {
     edit->selectAll();
     QTest::keyClicks(edit, keys);
-  }
-  // Keys QTest::keyClicks cannot type (it takes Latin-1 only), as a Polish keyboard types them.
-  static void TypeKeys(QLineEdit* edit, const QString& keys) {
-    for (QChar c : keys) {
-      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(edit, &press);
-      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(edit, &release);
-    }
   }
   static void Empty(QLineEdit* edit) {
     edit->selectAll();

@@ -233,16 +233,22 @@ TEST_F(MainWindowTest, AllElevenMissingGiveElevenMessagesInLoadingOrder) {
 }
 
 // A catalogue that exists but cannot be used ends the start as a missing one does, with a message
-// that names the file, instead of leaving the later windows an empty table.
+// that names the file, instead of leaving the later windows an empty table. The reason is told in
+// Polish, the parser's too.
 TEST_F(MainWindowTest, UnusableCatalogueEndsTheStartNamingTheFile) {
   const struct {
     const char* name;
     const char* file;
     std::string bytes;
+    const char* reason;
   } cases[] = {
-      {"not XML", "kolektor.xml", "<kolektory><row><field name=\"ID\">1</field>"},
-      {"no records", "pompy.xml", "<?xml version=\"1.0\"?>\n<pompy/>\n"},
-      {"collector flow not a number", "kolektor.xml", WithFirstCollectorFlow("osiemdziesiąt")},
+      {"not XML", "kolektor.xml", "<kolektory>\n<row><field name=\"ID\">1</field>",
+       "Plik Dane/kolektor.xml nie jest poprawnym plikiem XML: dane kończą się przed zamknięciem "
+       "znacznika <row> z wiersza 2 (wiersz 2)"},
+      {"no records", "pompy.xml", "<?xml version=\"1.0\"?>\n<pompy/>\n",
+       "katalog nie zawiera żadnego rekordu"},
+      {"collector flow not a number", "kolektor.xml", WithFirstCollectorFlow("osiemdziesiąt"),
+       "pole „Jednostkowe_natezenie” pierwszego rekordu zawiera „osiemdziesiąt”, a nie liczbę"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,7 +260,10 @@ TEST_F(MainWindowTest, UnusableCatalogueEndsTheStartNamingTheFile) {
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].title, "Błąd");
     EXPECT_EQ(dialogs.boxes[0].icon, platform::Icon::Stop);
-    EXPECT_TRUE(dialogs.boxes[0].text.contains(c.file)) << dialogs.boxes[0].text.toStdString();
+    EXPECT_EQ(dialogs.boxes[0].text,
+              QStringLiteral("Z powodu błędu w pliku ") + c.file +
+                  QString::fromUtf8(" aplikacja nie może zostać uruchomiona:\n") +
+                  QString::fromUtf8(c.reason));
     // The other catalogues are loaded all the same: only the broken one is reported.
     EXPECT_GT(Catalogues.CityCatalogue.RowCount, 0);
     EXPECT_GT(Catalogues.ProducerCatalogue.RowCount, 0);

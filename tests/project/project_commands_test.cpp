@@ -351,28 +351,25 @@ TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
     const char* before;  // its text in the file
     const char* edited;
     const char* message;
-    const char* computeMessage;  // none: the same; the latitude has the compute's own
   } cases[] = {
       {"a February insolation of -0.5", "Naslonecznienie_2", "30", "-0.5",
        "Wartość „-0.5” w polu „Nasłonecznienie w [kWh/m2], Luty” jest ujemna: nasłonecznienie "
-       "nie może być mniejsze od 0.\nProszę wprowadzić poprawną wartość",
-       nullptr},
+       "nie może być mniejsze od 0.\nProszę wprowadzić poprawną wartość"},
       {"a July mean of 61.5 °C", "Temperatura_7", "8.5", "61.5",
        "Wartość „61.5” w polu „Temperatura w [C], Lipiec” jest poza zakresem od -90 do 60 °C: "
        "żadne miejsce nie ma takiej średniej temperatury miesiąca.\nProszę wprowadzić poprawną "
-       "wartość",
-       nullptr},
+       "wartość"},
       {"720.25 sunshine hours in June", "Uslonecznienie_6", "141.25", "720.25",
        "Wartość „720.25” w polu „Usłonecznienie w godzinach, Czerwiec” jest poza zakresem od 0 "
-       "do 720 godzin, jakie ma ten miesiąc.\nProszę wprowadzić poprawną wartość",
-       nullptr},
+       "do 720 godzin, jakie ma ten miesiąc.\nProszę wprowadzić poprawną wartość"},
       {"a latitude of 70.5", "Szerokosc_geograficzna", "50.060001373291", "70.5",
        "Wartość „70.5” w polu „Szerokość geograficzna” jest poza zakresem metody obliczeń: w "
        "niektórych miesiącach panuje tam dzień lub noc polarna.\nProszę wprowadzić szerokość "
-       "geograficzną miejsca położonego bliżej równika.",
-       "Szerokość geograficzna lokalizacji (70.5°) jest poza zakresem metody obliczeń: w "
-       "niektórych miesiącach panuje dzień lub noc polarna. Wybierz lokalizację położoną bliżej "
-       "równika."},
+       "geograficzną miejsca położonego bliżej równika."},
+      // Its tangent is that of -60: beyond the poles all the same.
+      {"a latitude of 120", "Szerokosc_geograficzna", "50.060001373291", "120",
+       "Wartość „120” w polu „Szerokość geograficzna” jest poza zakresem od -90° do 90°: żadne "
+       "miejsce nie ma takiej szerokości geograficznej.\nProszę wprowadzić poprawną wartość"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,9 +393,7 @@ TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
     EXPECT_EQ(ReadFileBytes(path), bytes);
 
     Form1->ui().EGamma->setText("30");  // the file's -30 is refused by the compute
-    dialogs.ExpectBox(QStringLiteral("Komunikat"),
-                      c.computeMessage ? QString::fromUtf8(c.computeMessage) : message,
-                      platform::Icon::Warning);
+    dialogs.ExpectBox(QStringLiteral("Komunikat"), message, platform::Icon::Warning);
     Form1->BitBtn2Click();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_FALSE(Form1->ui().BitBtn3->isEnabled());

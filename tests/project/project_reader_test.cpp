@@ -396,6 +396,9 @@ TEST_F(ProjectReaderTest, AValueNoDeviceOrPriceCanHaveIsRefusedAsADamagedFile) {
       {"structure tilted 450", Field("Nachylenie", "30-60"), Field("Nachylenie", "450")},
       {"negative price per metre", Field("Cena_za_metr", "35.9"), Field("Cena_za_metr", "-35.9")},
       {"negative fitting count", Field("Liczba", "10"), Field("Liczba", "-10")},
+      {"-4 collectors", Field("Liczba_kolektorow", "4"), Field("Liczba_kolektorow", "-4")},
+      {"-0.5 collectors, which the cut makes 0", Field("Liczba_kolektorow", "4"),
+       Field("Liczba_kolektorow", "-0.5")},
       {"negative insulation cost", Field("Cena_izolacji_zew", "120"),
        Field("Cena_izolacji_zew", "-120")},
   };

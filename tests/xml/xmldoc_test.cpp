@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "file_size_limit.h"
 #include "temp_dir.h"
@@ -67,6 +68,56 @@ TEST(XmlDocument, RefusesDamagedAndHostileInput) {
     doc.LoadText("<stary/>");
     EXPECT_THROW(doc.LoadText(c.text), xml::Error);
     EXPECT_EQ(doc.DocumentElement().Name(), "stary") << "a failed load keeps the old document";
+  }
+}
+
+// The parser's faults are told in Polish, with the line where it stopped; the file's name comes
+// first when a file was read. A catalogue cut short names the record left open.
+TEST(XmlDocument, DamageIsToldInPolishWithItsLine) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"cut short", "<katalog>\n <row>\n  <field>1</field>\n </row>\n <row>\n  <field>2",
+       "dane kończą się przed zamknięciem znacznika <field> z wiersza 6 (wiersz 6)"},
+      {"not closed", "<a><b></a>",
+       "dane kończą się przed zamknięciem znacznika <a> z wiersza 1 (wiersz 1)"},
+      {"start tag not ended", "<a",
+       "znacznik <a> z wiersza 1 nie jest domknięty znakiem „>” (wiersz 1)"},
+      {"second root", "<a>\n<b>x</b>\n</a>\n<c/>", "po końcu dokumentu są jeszcze dane (wiersz 4)"},
+      {"no tag", "tekst", "dokument jest pusty lub nie zaczyna się od znacznika (wiersz 1)"},
+      {"attribute twice", "<a x=\"1\" x=\"2\"/>", "atrybut x występuje dwa razy (wiersz 1)"},
+      {"unknown entity", "<a>&nbsp;</a>", "nieznana nazwa po znaku „&”: nbsp (wiersz 1)"},
+      {"bare ampersand", "<a>x & y</a>",
+       "brak nazwy znacznika, atrybutu lub odwołania po znaku „&” (wiersz 1)"},
+      {"not UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\xc3\x28</a>",
+       "plik zawiera niedozwolony znak lub znaki niezgodne z jego kodowaniem (wiersz 2)"},
+      {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-nieznane\"?><a/>",
+       "nieznane kodowanie znaków x-nieznane (wiersz 1)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      xml::Document doc;
+      doc.LoadText(c.text);
+      ADD_FAILURE() << "no error";
+    } catch (const xml::Error& e) {
+      EXPECT_EQ(std::string(e.what()), c.reason);
+    }
+  }
+  TempDir dir;
+  const std::string path = dir.File("kolektor.xml");
+  { std::ofstream(path) << "<kolektory>\n<row>\n<field name=\"ID\">1</field>"; }
+  try {
+    xml::Document doc;
+    doc.LoadFile(path);
+    ADD_FAILURE() << "no error";
+  } catch (const xml::Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Plik " + path +
+                  " nie jest poprawnym plikiem XML: dane kończą się przed zamknięciem znacznika "
+                  "<row> z wiersza 2 (wiersz 3)");
   }
 }
 
