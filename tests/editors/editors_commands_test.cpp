@@ -434,7 +434,7 @@ TEST_F(EditorCommandsTest, DescriptionHoldsAtMost255CharactersAndALongerOneIsKep
     EXPECT_EQ(description->textCursor().position(), 15);
 
     // A record written before the limit.
-    const int columns = (Form1->*c.table).ColumnCount;
+    const int columns = (Catalogues.*c.table).ColumnCount;
     dir_.Write(c.file,
                catalogue_set::CatalogueXml(
                    "katalog", {catalogue_set::Record(columns, 1, "1", {}),
