@@ -146,7 +146,8 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
   }
   const auto& key = static_cast<const QKeyEvent&>(*event);
   if (!widget->hasFocus() || !widget->isEnabled()) return false;
-  // Tab and Shift+Tab leave an edit whatever its key filter makes of their characters.
+  // Tab and Shift+Tab leave an edit whatever its key filter makes of their characters, and the
+  // edit of a grid's cell as they leave the grid (what was typed stays in the cell).
   if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
       !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
       qobject_cast<QLineEdit*>(widget))

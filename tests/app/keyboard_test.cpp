@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -308,6 +309,27 @@ TEST_F(KeyboardTest, TheFocusedControlShowsTheFocus) {
   }
   Form1->show();
   EXPECT_TRUE(failures.empty()) << Lines(failures);
+}
+
+// Tab in a grid's cell being edited keeps what was typed and leaves the grid, as Tab does from the
+// grid itself.
+TEST_F(KeyboardTest, TabLeavesAGridWhoseCellIsEdited) {
+  Activate(WinAddMiasta);
+  QTableWidget* grid = WinAddMiasta->ui().DaneMiasta;
+  grid->setFocus(Qt::TabFocusReason);
+  grid->setCurrentCell(1, 1);
+  grid->editItem(grid->item(1, 1) ? grid->item(1, 1)
+                                  : (grid->setItem(1, 1, new QTableWidgetItem), grid->item(1, 1)));
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << Name(editor);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, QStringLiteral("12.5"));
+  QTest::keyClick(editor, Qt::Key_Tab);
+  QApplication::processEvents();
+  QWidget* focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus && focus != grid && !grid->isAncestorOf(focus)) << Name(focus);
+  EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("12.5"));
+  WinAddMiasta->hide();
 }
 
 // A device window left with the focus in its grid opens again at its first control, the list of
