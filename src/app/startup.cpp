@@ -41,6 +41,7 @@
 #include "online/producent.h"
 #include "online/zestawy.h"
 #include "platform/guard.h"
+#include "platform/keyboard_use.h"
 #include "platform/screen_fit.h"
 #include "platform/wheel_focus.h"
 #include "report/Wykres.h"
@@ -166,6 +167,8 @@ bool CreateWindows(const Options& options) {
   // Before the windows, so that their lists, spin boxes and sliders take the wheel only with the
   // focus.
   platform::WheelFocus::Install();
+  // Before the windows too: their grids and memos give Tab back, Enter presses a focused button.
+  platform::KeyboardUse::Install();
   const std::vector<Slot> table = Slots(options.splashInterval);
   int number = 0;
   for (const Slot& slot : table) {

@@ -7,6 +7,7 @@
 #include "main/pictures.h"
 #include "main/vendor.h"
 #include "platform/guard.h"
+#include "platform/keyboard_use.h"
 #include "platform/system.h"
 #include "platform/version.h"
 
@@ -28,8 +29,10 @@ void TWinInfo::BuildForm() {
   ui().Image1->setPixmap(QPixmap(QStringLiteral(":/images/logo.png")));
   ui().Image2->setPixmap(QPixmap(QStringLiteral(":/images/partner.png")));
   for (QWidget* link : {static_cast<QWidget*>(ui().StaticText6), static_cast<QWidget*>(ui().Label2),
-                        static_cast<QWidget*>(ui().Label7), static_cast<QWidget*>(ui().Label1)})
+                        static_cast<QWidget*>(ui().Label7), static_cast<QWidget*>(ui().Label1)}) {
     link->installEventFilter(this);
+    platform::KeyboardUse::MakePressable(link);
+  }
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinInfo::BitBtn1Click);
   platform::RunGuarded([this] { FormCreate(); });
 }

@@ -21,6 +21,7 @@
 #include "online/producent.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "platform/keyboard_use.h"
 #include "platform/opening.h"
 #include "platform/system.h"
 
@@ -199,6 +200,7 @@ void TSelectionWindow::SetStatusText(const QString& text) {
 void TSelectionWindow::ConnectLink(QLabel* label, std::function<void()> handler, bool handCursor) {
   linkHandlers_[label] = std::move(handler);
   label->installEventFilter(this);
+  platform::KeyboardUse::MakePressable(label);
   if (handCursor) label->setCursor(Qt::PointingHandCursor);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
+#include "platform/keyboard_use.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/system.h"
@@ -89,8 +90,10 @@ void TWinOpenZestaw::BuildForm() {
   platform::Connect(ui().FileListBox1, &QListWidget::itemDoubleClicked, this,
                     [this] { FileListBox1DblClick(); });
   connect(ui().BitBtn3, &QPushButton::clicked, this, &QDialog::close);
-  ui().StaticText12->installEventFilter(this);
-  ui().StaticText13->installEventFilter(this);
+  for (QLabel* link : {ui().StaticText12, ui().StaticText13}) {
+    link->installEventFilter(this);
+    platform::KeyboardUse::MakePressable(link);
+  }
 }
 
 void TWinOpenZestaw::showEvent(QShowEvent* event) {

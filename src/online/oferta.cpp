@@ -13,6 +13,7 @@
 #include "online/grid_rows.h"
 #include "platform/file_dialog.h"
 #include "platform/guard.h"
+#include "platform/keyboard_use.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/system.h"
@@ -63,8 +64,10 @@ void TWinOferta::BuildForm() {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PaintRecordRows(grid);
   }
-  ui().DBText2->installEventFilter(this);
-  ui().DBText7->installEventFilter(this);
+  for (QLabel* link : {ui().DBText2, ui().DBText7}) {
+    link->installEventFilter(this);
+    platform::KeyboardUse::MakePressable(link);
+  }
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinOferta::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinOferta::BitBtn2Click);
 }

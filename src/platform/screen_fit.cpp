@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -66,8 +67,7 @@ QWidget* TakeContents(QWidget& window, QLayout* row, int rowRoom) {
     widget->setGeometry(place);
     widget->setHidden(hidden);
   }
-  contents->setMinimumSize(
-      (window.size() - QSize(0, rowRoom)).expandedTo(contents->sizeHint()));
+  contents->setMinimumSize((window.size() - QSize(0, rowRoom)).expandedTo(contents->sizeHint()));
   return contents;
 }
 
@@ -75,6 +75,8 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   auto* area = new QScrollArea(parent);
   area->setObjectName(QStringLiteral("ScreenFitScrollArea"));
   area->setFrameShape(QFrame::NoFrame);
+  // The focus goes to the controls it holds; the area itself showed none and took their keys.
+  area->setFocusPolicy(Qt::NoFocus);
   area->setWidgetResizable(true);
   area->setWidget(contents);
   return area;
@@ -91,6 +93,22 @@ QSize Within(const QSize& wanted, const QSize& room, const QWidget& window) {
   return size.boundedTo(room);
 }
 
+// The controls Tab reaches, in the window's order.
+std::vector<QPointer<QWidget>> TabChain(QWidget& window) {
+  std::vector<QPointer<QWidget>> chain;
+  for (QWidget* widget = window.nextInFocusChain(); widget && widget != &window;
+       widget = widget->nextInFocusChain())
+    if ((widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy()) chain.emplace_back(widget);
+  return chain;
+}
+
+// The controls moved onto the scroll area came last in the chain, after the button row that
+// stayed: Tab goes on in the window's order.
+void KeepTabChain(const std::vector<QPointer<QWidget>>& chain) {
+  for (size_t i = 1; i < chain.size(); ++i)
+    if (chain[i - 1] && chain[i]) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
 }  // namespace
 
 bool FitIntoScreen(QWidget& window) {
@@ -100,11 +118,12 @@ bool FitIntoScreen(QWidget& window) {
   if (window.findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"),
                                      Qt::FindDirectChildrenOnly))
     return false;
+  const std::vector<QPointer<QWidget>> chain = TabChain(window);
   QSize wanted;
   if (auto* main = qobject_cast<QMainWindow*>(&window)) {
     // The menu, tool and status bars keep their room.
-    const QSize bars = main->size() - (main->centralWidget() ? main->centralWidget()->size()
-                                                              : main->size());
+    const QSize bars =
+        main->size() - (main->centralWidget() ? main->centralWidget()->size() : main->size());
     QWidget* central = main->takeCentralWidget();
     if (!central) return false;
     central->setMinimumSize(central->size().expandedTo(central->sizeHint()));
@@ -131,6 +150,7 @@ bool FitIntoScreen(QWidget& window) {
       wanted = wanted.expandedTo(row->sizeHint());
     }
   }
+  KeepTabChain(chain);
   window.setMinimumSize(0, 0);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   window.resize(Within(wanted, room, window));

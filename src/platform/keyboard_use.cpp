@@ -1,0 +1,167 @@
+#include "platform/keyboard_use.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+const char kPressable[] = "pressableByKeyboard";
+
+bool Pressable(const QWidget* widget) {
+  return widget->property(kPressable).toBool();
+}
+
+// The widgets whose style shows no focus of their own: a pressable label, a grid or list (with no
+// current cell, or cells painted by the program), a memo (read-only, it shows no cursor); their
+// border is drawn in the colour of a selection.
+bool MarksBorder(const QWidget* widget) {
+  return Pressable(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
+         qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
+}
+
+// A default button looks focused already; a dotted frame inside shows that it has the focus.
+bool MarksInside(const QWidget* widget) {
+  const auto* button = qobject_cast<const QPushButton*>(widget);
+  return button && button->isDefault();
+}
+
+bool MarksFocus(const QWidget* widget) {
+  return MarksBorder(widget) || MarksInside(widget);
+}
+
+// A button Enter presses: a push or tool button; a check box or radio button keeps Enter for the
+// window's default button.
+bool EnterPresses(const QWidget* widget) {
+  return qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
+         !qobject_cast<const QRadioButton*>(widget);
+}
+
+bool IsEnter(const QKeyEvent& key) {
+  return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+         (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// A scroll area put around a form's controls (on a small screen) leaves the focus to them: it
+// showed none itself and took the keys the controls were waiting for.
+bool HoldsControls(const QScrollArea* area) {
+  if (!area->widget()) return false;
+  for (const QWidget* child : area->widget()->findChildren<QWidget*>())
+    if (child->focusPolicy() & Qt::TabFocus) return true;
+  return false;
+}
+
+void Polish(QWidget* widget) {
+  if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->setTabKeyNavigation(false);
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->setTabChangesFocus(true);
+  if (auto* memo = qobject_cast<QTextEdit*>(widget)) memo->setTabChangesFocus(true);
+  if (auto* area = qobject_cast<QScrollArea*>(widget); area && HoldsControls(area))
+    area->setFocusPolicy(Qt::NoFocus);
+}
+
+// The widget paints itself, then the focus frame along its border.
+void PaintWithFocus(QWidget* widget, QEvent* event) {
+  static_cast<QObject*>(widget)->event(event);
+  QPainter painter(widget);
+  painter.setBrush(Qt::NoBrush);
+  const QRect border = widget->rect();
+  if (MarksInside(widget)) {
+    painter.setPen(QPen(widget->palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(border.adjusted(4, 4, -5, -5));
+    return;
+  }
+  painter.setPen(QPen(widget->palette().color(QPalette::Highlight), 1, Qt::SolidLine));
+  painter.drawRect(border.adjusted(0, 0, -1, -1));
+  painter.drawRect(border.adjusted(1, 1, -2, -2));
+}
+
+// The press a mouse click gives: the release of the left button over the widget's middle.
+void Press(QWidget* widget) {
+  const QPointF middle = QRectF(widget->rect()).center();
+  QMouseEvent release(QEvent::MouseButtonRelease, middle, widget->mapToGlobal(middle),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+}  // namespace
+
+void KeyboardUse::Install() {
+  static KeyboardUse* filter = nullptr;
+  if (filter) return;
+  filter = new KeyboardUse(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+  for (QWidget* widget : QApplication::allWidgets()) Polish(widget);
+}
+
+void KeyboardUse::MakePressable(QWidget* widget) {
+  widget->setProperty(kPressable, true);
+  widget->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::Polish && type != QEvent::KeyPress && type != QEvent::FocusIn &&
+      type != QEvent::FocusOut && type != QEvent::Paint && type != QEvent::Show)
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  switch (type) {
+    case QEvent::Polish:
+      Polish(widget);
+      return false;
+    case QEvent::Show:
+      // A window opened again starts at its first control, not in the grid it was left in.
+      if (widget->isWindow() && !event->spontaneous() &&
+          qobject_cast<QAbstractItemView*>(widget->focusWidget()))
+        widget->focusWidget()->clearFocus();
+      return false;
+    case QEvent::FocusIn:
+      // The styles draw the focus only in a window where the keyboard has moved it; here it is
+      // always drawn, also where a window or a click put it.
+      widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+      if (MarksFocus(widget)) widget->update();
+      return false;
+    case QEvent::FocusOut:
+      if (MarksFocus(widget)) widget->update();
+      return false;
+    case QEvent::Paint:
+      if (!widget->hasFocus() || !MarksFocus(widget)) return false;
+      PaintWithFocus(widget, event);
+      return true;
+    default:
+      break;
+  }
+  const auto& key = static_cast<const QKeyEvent&>(*event);
+  if (!widget->hasFocus() || !widget->isEnabled()) return false;
+  // Tab and Shift+Tab leave an edit whatever its key filter makes of their characters, and the
+  // edit of a grid's cell as they leave the grid (what was typed stays in the cell).
+  if ((key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab) &&
+      !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+      qobject_cast<QLineEdit*>(widget))
+    return static_cast<QObject*>(widget)->event(event);
+  const bool enter = IsEnter(key);
+  if (enter && EnterPresses(widget)) {
+    if (!key.isAutoRepeat()) static_cast<QAbstractButton*>(widget)->click();
+    return true;
+  }
+  if (Pressable(widget) && (enter || key.key() == Qt::Key_Space) && key.modifiers() == 0) {
+    if (!key.isAutoRepeat()) Press(widget);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace platform
