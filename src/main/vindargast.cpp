@@ -229,8 +229,8 @@ void TForm1::LoadCatalogues() {
                          entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
       if (entry.table == &CCatalogues::CollectorCatalogue) {
-        Engine.CollectorUnitFlow = FirstRecordNumber(table, 7, CollectorColumnNames);
-        Engine.CollectorUnitPressureDrop = FirstRecordNumber(table, 8, CollectorColumnNames);
+        Engine.CollectorUnitFlow = FirstRecordNumber(table, 7, Catalogues.CollectorColumnNames);
+        Engine.CollectorUnitPressureDrop = FirstRecordNumber(table, 8, Catalogues.CollectorColumnNames);
       }
       if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {
