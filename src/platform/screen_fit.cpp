@@ -1,6 +1,7 @@
 #include "platform/screen_fit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLayout>
@@ -13,16 +14,17 @@
 
 namespace platform {
 
-namespace {
-
-// The room a window's contents have on its screen: the free area less the window's title bar.
 QSize Room(const QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return {};
-  constexpr int kTitleBar = 32;
   const QRect free = screen->availableGeometry();
-  return {free.width(), free.height() - kTitleBar};
+  return {free.width() - kFrameSides, free.height() - kTitleBar};
 }
+
+namespace {
+
+// Room kept around a field scrolled into view, so that its caption beside or above it shows too.
+constexpr int kFocusMargin = 24;
 
 // The layout's bottom row of buttons ("OK", "PRZELICZ"), taken out of it so that it stays in view
 // below the scrolling contents; null when the layout does not end in one.
@@ -66,8 +68,7 @@ QWidget* TakeContents(QWidget& window, QLayout* row, int rowRoom) {
     widget->setGeometry(place);
     widget->setHidden(hidden);
   }
-  contents->setMinimumSize(
-      (window.size() - QSize(0, rowRoom)).expandedTo(contents->sizeHint()));
+  contents->setMinimumSize((window.size() - QSize(0, rowRoom)).expandedTo(contents->sizeHint()));
   return contents;
 }
 
@@ -77,6 +78,13 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setWidget(contents);
+  // Tab passes from the last field of the contents to the next control, never to the area;
+  // the field that takes the focus, by Tab, by a check or by the mouse, is scrolled into view.
+  area->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+    if (now && area->widget() && area->widget()->isAncestorOf(now))
+      area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+  });
   return area;
 }
 
@@ -103,8 +111,8 @@ bool FitIntoScreen(QWidget& window) {
   QSize wanted;
   if (auto* main = qobject_cast<QMainWindow*>(&window)) {
     // The menu, tool and status bars keep their room.
-    const QSize bars = main->size() - (main->centralWidget() ? main->centralWidget()->size()
-                                                              : main->size());
+    const QSize bars =
+        main->size() - (main->centralWidget() ? main->centralWidget()->size() : main->size());
     QWidget* central = main->takeCentralWidget();
     if (!central) return false;
     central->setMinimumSize(central->size().expandedTo(central->sizeHint()));
