@@ -8,8 +8,10 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -110,9 +112,13 @@ bool FitIntoScreen(QWidget& window) {
     return false;
   QSize wanted;
   if (auto* main = qobject_cast<QMainWindow*>(&window)) {
-    // The menu, tool and status bars keep their room.
+    // The menu, tool and status bars keep their room, as the window's layout places them at its
+    // size now (before its first showing the contents may still have the form's size).
+    main->ensurePolished();
+    if (main->layout()) main->layout()->activate();
     const QSize bars =
-        main->size() - (main->centralWidget() ? main->centralWidget()->size() : main->size());
+        (main->size() - (main->centralWidget() ? main->centralWidget()->size() : main->size()))
+            .expandedTo(QSize(0, 0));
     QWidget* central = main->takeCentralWidget();
     if (!central) return false;
     central->setMinimumSize(central->size().expandedTo(central->sizeHint()));
@@ -142,6 +148,16 @@ bool FitIntoScreen(QWidget& window) {
   window.setMinimumSize(0, 0);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   window.resize(Within(wanted, room, window));
+  // Contents that grow once shown (a caption widened to its text, a font's own widths) widen the
+  // window as far as the screen has the room, rather than scroll sideways.
+  if (auto* area = window.findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"))) {
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, &window,
+                     [&window](int, int more) {
+                       const int width = std::min(window.width() + more, Room(window).width());
+                       if (more > 0 && width > window.width())
+                         window.resize(width, window.height());
+                     });
+  }
   return true;
 }
 
