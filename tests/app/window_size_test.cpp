@@ -95,6 +95,8 @@ TEST_F(WindowSizeOnScreen, EveryWindowFitsItsScreen) {
     }
     if (!shown) window->hide();
   }
+  // The insolation-correction window shows its three charts without scrolling.
+  EXPECT_EQ(Form3->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea")), nullptr);
   // The main window (926 pixels high) and the cost window (835) are among them.
   EXPECT_NE(Form1->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea")), nullptr);
   // The fittings and cost windows' rows of buttons stay in view below their scrolling contents.
