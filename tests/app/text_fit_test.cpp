@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QVariant>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,23 @@ class TextFit {
   QString window_;
 };
 
+std::string Lines(const std::vector<std::string>& failures) {
+  std::string all;
+  for (const std::string& failure : failures) all += failure + "\n";
+  return all;
+}
+
+// Picks each entry of a list as the user does, then runs `check`.
+void ForEachEntry(QComboBox* list, const std::function<void()>& check) {
+  ASSERT_GT(list->count(), 1);
+  for (int entry = 0; entry < list->count(); ++entry) {
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+    QApplication::processEvents();
+    check();
+  }
+}
+
 class TextFitTest : public StartedProgramTest {
  protected:
   RecordingDialogs dialogs_;
@@ -211,9 +229,7 @@ TEST_F(TextFitTest, EveryTextFitsItsWidget) {
     if (!shown) window->hide();
     failures.insert(failures.end(), fit.failures.begin(), fit.failures.end());
   }
-  std::string all;
-  for (const std::string& failure : failures) all += failure + "\n";
-  EXPECT_TRUE(failures.empty()) << failures.size() << " texts do not fit:\n" << all;
+  EXPECT_TRUE(failures.empty()) << failures.size() << " texts do not fit:\n" << Lines(failures);
 }
 
 // The insulation window shows one kind at a time: each kind of the program's catalogue, its long
@@ -221,19 +237,11 @@ TEST_F(TextFitTest, EveryTextFitsItsWidget) {
 TEST_F(TextFitTest, EveryInsulationKindFitsItsGrid) {
   WinIzolacja->show();
   QApplication::processEvents();
-  QComboBox* kinds = WinIzolacja->ui().ComboWyborIzolacji;
-  ASSERT_GT(kinds->count(), 1);
   TextFit fit{QStringLiteral("WinIzolacja")};
-  for (int kind = 0; kind < kinds->count(); ++kind) {
-    kinds->setCurrentIndex(kind);
-    emit kinds->activated(kind);
-    QApplication::processEvents();
-    fit.Check(WinIzolacja->ui().TabelaIzolacja);
-  }
+  ForEachEntry(WinIzolacja->ui().ComboWyborIzolacji,
+               [&fit] { fit.Check(WinIzolacja->ui().TabelaIzolacja); });
   WinIzolacja->hide();
-  std::string all;
-  for (const std::string& failure : fit.failures) all += failure + "\n";
-  EXPECT_TRUE(fit.failures.empty()) << all;
+  EXPECT_TRUE(fit.failures.empty()) << Lines(fit.failures);
 }
 
 // The collector window's chart: the numbers of its axes stand apart inside the chart, drawn at
@@ -255,23 +263,16 @@ TEST_F(TextFitTest, TheCollectorsChartAndAddressesReadWhole) {
   }
 
   Ui::TWinKolektor& w = WinKolektor->ui();
-  QComboBox* collectors = w.ComboWyborKolektora;
-  ASSERT_GT(collectors->count(), 1);
   TextFit fit{QStringLiteral("WinKolektor")};
-  for (int row = 0; row < collectors->count(); ++row) {
-    collectors->setCurrentIndex(row);
-    emit collectors->activated(row);
-    QApplication::processEvents();
+  ForEachEntry(w.ComboWyborKolektora, [&w, &fit] {
     for (QLabel* link : {w.StaticText8, w.StaticText6, w.StaticText9}) {
       const QString address = link->property("link").toString();
       EXPECT_EQ(link->text().remove(QChar(0x200B)), address) << link->objectName().toStdString();
       fit.Check(link);
     }
-  }
+  });
   WinKolektor->hide();
-  std::string all;
-  for (const std::string& failure : fit.failures) all += failure + "\n";
-  EXPECT_TRUE(fit.failures.empty()) << all;
+  EXPECT_TRUE(fit.failures.empty()) << Lines(fit.failures);
 }
 
 // The same checks on screens scaled by 150 % and 200 %, where the fonts' widths are those of
