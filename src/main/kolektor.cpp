@@ -1,5 +1,6 @@
 #include "main/kolektor.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include "app/windows.h"
@@ -88,9 +89,52 @@ void TWinKolektor::CopyIntoEngine() {
   Form1->ui().Label63->setText(QString::fromStdString(GeneralText(Engine.CollectorK2, 2, 3)));
 }
 
-void TWinKolektor::DrawChart(const float* irradiance) {
+namespace {
+
+constexpr int kGridStep = 20;  // px between two grid lines
+constexpr int kLabelGap = 4;   // px at least between two numbers of an axis
+
+}  // namespace
+
+QFont TWinKolektor::ChartFont() const {
+  // The window's font, smaller where its widest number would meet its neighbour: at every display
+  // scale the numbers of the temperature axis stand apart.
+  QFont chartFont = font();
+  const QString widest = QString::fromStdString(General15(140));
+  while (QFontMetrics(chartFont).horizontalAdvance(widest) + kLabelGap > kGridStep &&
+         chartFont.pointSizeF() > 6)
+    chartFont.setPointSizeF(chartFont.pointSizeF() - 0.5);
+  return chartFont;
+}
+
+std::vector<TWinKolektor::ChartLabel> TWinKolektor::ChartLabels() const {
+  const QFontMetrics metrics(ChartFont());
+  const int height = metrics.height();
+  const auto label = [&metrics, height](int x, int y, const QString& text) {
+    return ChartLabel{QRect(x, y, metrics.horizontalAdvance(text), height), text};
+  };
+  std::vector<ChartLabel> labels;
   // Plot origin (20, 200); 1 px per kelvin, 200 px per unit of efficiency.
-  chart_ = QImage(201, 215, QImage::Format_RGB32);
+  for (int value = 0; value <= 140; value += kGridStep) {
+    const QString text = QString::fromStdString(General15(value));
+    labels.push_back(label(20 + value - metrics.horizontalAdvance(text) / 2, 202, text));
+  }
+  for (int value = 10; value <= 90; value += 10) {
+    const QString text = QString::fromStdString(General15(value));
+    labels.push_back(
+        label(17 - metrics.horizontalAdvance(text), 200 - 2 * value - height / 2, text));
+  }
+  const QString difference = QString::fromUtf8("ΔT");
+  labels.push_back(label(201 - metrics.horizontalAdvance(difference), 202, difference));
+  labels.push_back(label(5, 0, QString::fromUtf8("η")));
+  return labels;
+}
+
+void TWinKolektor::DrawChart(const float* irradiance) {
+  // Drawn at the screen's pixels, so that the numbers stay sharp at any display scale.
+  const qreal ratio = devicePixelRatioF();
+  chart_ = QImage(QSize(201, 215) * ratio, QImage::Format_RGB32);
+  chart_.setDevicePixelRatio(ratio);
   chart_.fill(palette().color(QPalette::Window));
   QPainter painter(&chart_);
   painter.setPen(QPen(QColor(192, 192, 192), 1));
@@ -100,13 +144,9 @@ void TWinKolektor::DrawChart(const float* irradiance) {
   painter.drawLine(20, 200, 20, 0);
   painter.drawLine(20, 200, 200, 200);
   painter.setPen(Qt::black);
-  const int ascent = painter.fontMetrics().ascent();
-  for (int value = 0; value <= 140; value += 20)
-    painter.drawText(value + 15, 202 + ascent, QString::fromStdString(General15(value)));
-  for (int value = 10; value <= 90; value += 10)
-    painter.drawText(4, 195 - 2 * value + ascent, QString::fromStdString(General15(value)));
-  painter.drawText(185, 202 + ascent, QString::fromUtf8("ΔT"));
-  painter.drawText(5, ascent, QString::fromUtf8("η"));
+  painter.setFont(ChartFont());
+  for (const ChartLabel& label : ChartLabels())
+    painter.drawText(label.place, Qt::AlignLeft | Qt::AlignTop, label.text);
   if (irradiance) {
     const std::vector<float> curve =
         EfficiencyCurve(Engine.CollectorEta0, Engine.CollectorK1, Engine.CollectorK2, *irradiance);

@@ -2,7 +2,11 @@
 // efficiency over the temperature difference at the irradiance the user enters.
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QString>
+#include <vector>
 
 #include "main/selection.h"
 #include "platform/form_ui.h"
@@ -31,6 +35,16 @@ class TWinKolektor : public TSelectionWindow {
     ui.Build();
     return chart_;
   }
+
+  // A number or name on the chart's axes, where it is drawn (chart pixels, 1 px per kelvin).
+  struct ChartLabel {
+    QRect place;
+    QString text;
+  };
+  // The axes' labels at the chart's font: the temperature differences centred under their grid
+  // lines, the efficiencies beside theirs, as far apart as the grid's 20 px let them.
+  std::vector<ChartLabel> ChartLabels() const;
+  QFont ChartFont() const;
 
  private:
   void BuildForm();

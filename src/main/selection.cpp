@@ -206,13 +206,32 @@ void TSelectionWindow::ConnectLink(QLabel* label, std::function<void()> handler,
 
 void TSelectionWindow::ShowLink(QLabel* label, const QString& link) {
   // An address wider than its label is shortened in its middle, whole in the tool tip; a click
-  // opens the whole address.
+  // opens the whole address. A label of more lines breaks the address after its "/", "." and "-"
+  // (it has no blanks) and shortens only what its lines cannot hold.
   label->setProperty("link", link);
-  const QString shown =
-      label->fontMetrics().elidedText(link, Qt::ElideMiddle, label->contentsRect().width());
+  const QFontMetrics metrics = label->fontMetrics();
+  const int width = label->contentsRect().width();
+  const int lines = label->wordWrap() ? std::max(1, label->height() / metrics.lineSpacing()) : 1;
+  QString shown = metrics.elidedText(link, Qt::ElideMiddle, width);
+  if (lines > 1 && metrics.horizontalAdvance(link) > width) {
+    QString breakable;
+    for (const QChar c : link) {
+      breakable += c;
+      if (c == '/' || c == '.' || c == '-' || c == '_') breakable += QChar(0x200B);
+    }
+    const auto fits = [&](const QString& text) {
+      const QRect needed = metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+      return needed.width() <= width && needed.height() <= label->contentsRect().height();
+    };
+    shown = breakable;
+    // Shortened a character at a time from its middle until its lines hold it.
+    for (int room = width * lines; !fits(shown) && room > width; room -= metrics.averageCharWidth())
+      shown = metrics.elidedText(link, Qt::ElideMiddle, room);
+    if (!fits(shown)) shown = metrics.elidedText(link, Qt::ElideMiddle, width);
+  }
   label->setText(shown);
   label->setProperty("linkShown", shown);
-  label->setToolTip(shown == link ? QString() : link);
+  label->setToolTip(QString(shown).remove(QChar(0x200B)) == link ? QString() : link);
 }
 
 void TSelectionWindow::OpenLink(const QLabel* label) {

@@ -93,6 +93,12 @@ void ShowValues(std::initializer_list<ValueText> values) {
   for (const ValueText& v : values) v.label->setText(General(v.value, v.precision, v.digits));
 }
 
+// Figures a compute gives: "b/d" while none holds for the design, never the cleared 0.
+void ShowResultValues(bool hold, std::initializer_list<ValueText> values) {
+  if (hold) return ShowValues(values);
+  for (const ValueText& v : values) v.label->setText(QStringLiteral("b/d"));
+}
+
 void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
   for (QWidget* widget : widgets) widget->setVisible(shown);
 }
@@ -407,12 +413,15 @@ void TForm1::BitBtn11Click() {
   ShowValues({
       {w.StaticText26, Engine.SzerokoscGeograficzna, 4, 10},
       {w.StaticText2, double(Engine.LiczbaOsob) * Engine.DCWU, 4, 10},
-      {w.StaticText28, Engine.HotWaterEnergy / 30.0, 4, 10},
   });
+  const bool computed = Engine.ThermalComputed;
+  ShowResultValues(computed, {
+                                 {w.StaticText28, Engine.HotWaterEnergy / 30.0, 4, 10},
+                                 {w.StaticText31, Engine.TotalTankVolume, 4, 10},
+                             });
   if (Engine.LiczbaZasobnikow == 1 || Engine.LiczbaZasobnikow == 2)
     w.StaticText16->setText(Text(std::to_string(Engine.LiczbaZasobnikow)));
   ShowValues({
-      {w.StaticText31, Engine.TotalTankVolume, 4, 10},
       {w.StaticText17, Engine.TemperaturaWodyWZasobniku, 4, 10},
       {w.StaticText18, Engine.TemperaturaWodySieci, 4, 10},
       {w.StaticText19, double(Engine.LiczbaKolektorow), 4, 10},
@@ -466,6 +475,11 @@ void TForm1::BitBtn11Click() {
   const QString percent = QStringLiteral(" %");
   for (int c = 0; c < 9; ++c) {
     const Column& column = columns[c];
+    // The location's insolation is an input; the other columns are the compute's.
+    if (!computed && c > 0) {
+      for (int row = 1; row <= 13; ++row) platform::SetCell(grid, c + 1, row, "b/d");
+      continue;
+    }
     float sum = 0;
     for (int m = 0; m < 12; ++m) {
       const float value = column.value(Engine, m);
@@ -478,18 +492,18 @@ void TForm1::BitBtn11Click() {
                       General(year, column.yearPrecision, 10) + (column.percent ? percent : ""));
   }
 
-  ShowValues({
-      {w.StaticText53, Engine.AnnualHotWaterSolarEnergy, 5, 10},
-      {w.StaticText57, HotWaterDemandOfYear(Engine), 5, 10},
-      {w.StaticText58, Engine.AnnualHotWaterCoverage, 4, 10},
-      {w.StaticText62, Engine.AnnualHeatingSolarEnergy, 5, 10},
-      {w.StaticText63, Engine.AnnualHeatingDemand, 5, 10},
-      {w.StaticText64, Engine.HeatingCoverage, 3, 3},
-      {w.StaticText67, Engine.AnnualPoolSolarEnergy, 5, 10},
-      {w.StaticText68, PoolSeasonDemand(Engine), 7, 7},
-      {w.StaticText69, Engine.PoolCoverage, 3, 3},
-      {w.StaticText70, Engine.YieldPerSquareMetre, 4, 10},
-  });
+  ShowResultValues(computed, {
+                                 {w.StaticText53, Engine.AnnualHotWaterSolarEnergy, 5, 10},
+                                 {w.StaticText57, HotWaterDemandOfYear(Engine), 5, 10},
+                                 {w.StaticText58, Engine.AnnualHotWaterCoverage, 4, 10},
+                                 {w.StaticText62, Engine.AnnualHeatingSolarEnergy, 5, 10},
+                                 {w.StaticText63, Engine.AnnualHeatingDemand, 5, 10},
+                                 {w.StaticText64, Engine.HeatingCoverage, 3, 3},
+                                 {w.StaticText67, Engine.AnnualPoolSolarEnergy, 5, 10},
+                                 {w.StaticText68, PoolSeasonDemand(Engine), 7, 7},
+                                 {w.StaticText69, Engine.PoolCoverage, 3, 3},
+                                 {w.StaticText70, Engine.YieldPerSquareMetre, 4, 10},
+                             });
   // The cost calculation's saving and payback, as the results window shows them of the design.
   WinWyniki->ShowCostResults();
 
@@ -601,10 +615,7 @@ void TForm1::ClearComputeResults() {
         ui().StaticText37, ui().StaticText41, ui().StaticText38, ui().StaticText39})
     value->setText(QStringLiteral("b/d"));
   platform::ClearCells(*ui().TabelaKolektorow, 1, 1);
-  for (QWidget* command :
-       {static_cast<QWidget*>(ui().BitBtn11), static_cast<QWidget*>(ui().BitBtn1),
-        static_cast<QWidget*>(ui().BitBtn3)})
-    command->setEnabled(false);
-  ui().Opcjeraportu1->setEnabled(false);
+  // The results, calculator and report commands stay enabled once a compute has enabled them:
+  // the windows they open show the design as it stands, "b/d" where no figure holds.
   if (ResultsClearedHook) ResultsClearedHook();
 }

@@ -1,6 +1,7 @@
 #include "platform/screen_fit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLayout>
@@ -8,22 +9,25 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <vector>
 
 namespace platform {
 
-namespace {
-
-// The room a window's contents have on its screen: the free area less the window's title bar.
 QSize Room(const QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen) return {};
-  constexpr int kTitleBar = 32;
   const QRect free = screen->availableGeometry();
-  return {free.width(), free.height() - kTitleBar};
+  return {free.width() - kFrameSides, free.height() - kTitleBar};
 }
+
+namespace {
+
+// Room kept around a field scrolled into view, so that its caption beside or above it shows too.
+constexpr int kFocusMargin = 24;
 
 // The layout's bottom row of buttons ("OK", "PRZELICZ"), taken out of it so that it stays in view
 // below the scrolling contents; null when the layout does not end in one.
@@ -75,10 +79,15 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   auto* area = new QScrollArea(parent);
   area->setObjectName(QStringLiteral("ScreenFitScrollArea"));
   area->setFrameShape(QFrame::NoFrame);
-  // The focus goes to the controls it holds; the area itself showed none and took their keys.
-  area->setFocusPolicy(Qt::NoFocus);
   area->setWidgetResizable(true);
   area->setWidget(contents);
+  // Tab passes from the last field of the contents to the next control, never to the area;
+  // the field that takes the focus, by Tab, by a check or by the mouse, is scrolled into view.
+  area->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+    if (now && area->widget() && area->widget()->isAncestorOf(now))
+      area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+  });
   return area;
 }
 
@@ -121,9 +130,13 @@ bool FitIntoScreen(QWidget& window) {
   const std::vector<QPointer<QWidget>> chain = TabChain(window);
   QSize wanted;
   if (auto* main = qobject_cast<QMainWindow*>(&window)) {
-    // The menu, tool and status bars keep their room.
+    // The menu, tool and status bars keep their room, as the window's layout places them at its
+    // size now (before its first showing the contents may still have the form's size).
+    main->ensurePolished();
+    if (main->layout()) main->layout()->activate();
     const QSize bars =
-        main->size() - (main->centralWidget() ? main->centralWidget()->size() : main->size());
+        (main->size() - (main->centralWidget() ? main->centralWidget()->size() : main->size()))
+            .expandedTo(QSize(0, 0));
     QWidget* central = main->takeCentralWidget();
     if (!central) return false;
     central->setMinimumSize(central->size().expandedTo(central->sizeHint()));
@@ -154,6 +167,16 @@ bool FitIntoScreen(QWidget& window) {
   window.setMinimumSize(0, 0);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   window.resize(Within(wanted, room, window));
+  // Contents that grow once shown (a caption widened to its text, a font's own widths) widen the
+  // window as far as the screen has the room, rather than scroll sideways.
+  if (auto* area = window.findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"))) {
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, &window,
+                     [&window](int, int more) {
+                       const int width = std::min(window.width() + more, Room(window).width());
+                       if (more > 0 && width > window.width())
+                         window.resize(width, window.height());
+                     });
+  }
   return true;
 }
 

@@ -4,10 +4,19 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 
 class QWidget;
 
 namespace platform {
+
+// What the window manager takes of a screen's free area: a title bar above a window and a border
+// at either side, logical pixels.
+constexpr int kTitleBar = 32;
+constexpr int kFrameSides = 8;
+
+// The room a window's contents have on its screen: its free area less the window's frame.
+QSize Room(const QWidget& window);
 
 // Wraps the window's contents in a scroll area and shrinks the window to the free area of its
 // screen, when it does not fit there; returns whether it did. The contents keep their places and

@@ -80,37 +80,40 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& d) {
     y += report.RowHeight;
   }
 
+  // The compute's figures: "b/d" while none holds for the design, never the cleared 0.
+  const auto result = [&d](double value, int digits) {
+    return d.ThermalComputed ? ReportGeneral(value, digits) : std::string("b/d");
+  };
   report.DrawSectionHeading(report.LeftMargin, 346, "Średni uzysk z m2 kolektora");
   // Places from the left margin, to which WriteText adds the margin and the inset once more.
   report.WriteTextRow(342, {{report.LeftMargin + 220, "Wartość"},
-                            {report.LeftMargin + 270, ReportGeneral(d.YieldPerSquareMetre, 4)},
+                            {report.LeftMargin + 270, result(d.YieldPerSquareMetre, 4)},
                             {report.LeftMargin + 320, "[kWh/m2/rok]"}});
 
   const char* const kYear = "[kWh/rok]";
   report.DrawSectionHeading(report.LeftMargin, 366, "Ciepła woda");
   report.WriteParameterRow(381, "Suma energii słonecznej na C.W.U.",
-                           ReportGeneral(d.AnnualHotWaterSolarEnergy, 5), kYear);
+                           result(d.AnnualHotWaterSolarEnergy, 5), kYear);
   report.WriteParameterRow(
       396, "Zapotrzebowanie",
-      ReportGeneral(static_cast<float>(12.0 * d.HotWaterEnergy + d.AnnualHeatLoss), 5), kYear);
-  report.WriteParameterRow(411, "Pokrycie C.W.U. (rok)", ReportGeneral(d.AnnualHotWaterCoverage, 4),
+      result(static_cast<float>(12.0 * d.HotWaterEnergy + d.AnnualHeatLoss), 5), kYear);
+  report.WriteParameterRow(411, "Pokrycie C.W.U. (rok)", result(d.AnnualHotWaterCoverage, 4),
                            "[%]");
 
   report.DrawSectionHeading(report.LeftMargin, 431, "Basen");
   report.WriteParameterRow(446, "Suma energii słonecznej na basen",
-                           ReportGeneral(d.AnnualPoolSolarEnergy, 5), kYear);
+                           result(d.AnnualPoolSolarEnergy, 5), kYear);
   // The season counts its first and its last month.
   report.WriteParameterRow(
       461, "Zapotrzebowanie",
-      ReportGeneral(static_cast<float>(double(PoolSeasonMonths(d)) * d.PoolEnergyDemand), 6),
-      kYear);
-  report.WriteParameterRow(476, "Pokrycie", ReportGeneral(d.PoolCoverage, 3), "[%]");
+      result(static_cast<float>(double(PoolSeasonMonths(d)) * d.PoolEnergyDemand), 6), kYear);
+  report.WriteParameterRow(476, "Pokrycie", result(d.PoolCoverage, 3), "[%]");
 
   report.DrawSectionHeading(report.LeftMargin, 496, "Wspomaganie CO");
   report.WriteParameterRow(511, "Suma energii słonecznej na CO",
-                           ReportGeneral(d.AnnualHeatingSolarEnergy, 5), kYear);
-  report.WriteParameterRow(526, "Zapotrzebowanie", ReportGeneral(d.AnnualHeatingDemand, 5), kYear);
-  report.WriteParameterRow(541, "Pokrycie", ReportGeneral(d.HeatingCoverage, 3), "[%]");
+                           result(d.AnnualHeatingSolarEnergy, 5), kYear);
+  report.WriteParameterRow(526, "Zapotrzebowanie", result(d.AnnualHeatingDemand, 5), kYear);
+  report.WriteParameterRow(541, "Pokrycie", result(d.HeatingCoverage, 3), "[%]");
 
   report.DrawSectionHeading(report.LeftMargin, 566, "Zysk energetyczny wartości miesięczne");
   report.DrawHeaderCells(10, 576, kTableHeadings);
@@ -134,8 +137,15 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& d) {
       {d.PoolSolarEnergy, false}, {d.HeatingSolarEnergy, false},  {total, false},
   };
   report.WriteCell(794, 0, "Rok");
+  const std::vector<std::string> none(12, "b/d");
   for (int c = 0; c < 9; ++c) {
     const float x = 50.0f * (c + 1);
+    // The location's insolation is an input; the other columns are the compute's.
+    if (!d.ThermalComputed && c > 0) {
+      report.WriteTextColumn(625, x, 12, none.data());
+      report.WriteCell(794, x, "b/d");
+      continue;
+    }
     report.WriteNumberColumn(625, x, 12, columns[c].values);
     const float sum = d.SumValues(columns[c].values, 12);
     const double year = columns[c].mean ? sum * (1.0 / 12) : sum;

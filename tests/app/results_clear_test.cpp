@@ -83,10 +83,13 @@ class ResultsClearTest : public StartedWithDefaultsTest {
       for (int col = 1; col <= 3; ++col)
         EXPECT_EQ(platform::Cell(f.TabelaKolektorow, col, m), "") << col << "," << m;
     EXPECT_EQ(platform::Cell(f.TabelaKolektorow, 0, 1), MonthNames.at(0));
-    EXPECT_FALSE(f.BitBtn11->isEnabled());
-    EXPECT_FALSE(f.BitBtn1->isEnabled());
-    EXPECT_FALSE(f.BitBtn3->isEnabled());
-    EXPECT_FALSE(f.Opcjeraportu1->isEnabled());
+    EXPECT_FALSE(Engine.ThermalComputed);
+    // The commands the compute opened stay open: their windows show the design as it stands.
+    EXPECT_TRUE(f.BitBtn11->isEnabled());
+    EXPECT_TRUE(f.BitBtn1->isEnabled());
+    EXPECT_TRUE(f.BitBtn3->isEnabled());
+    EXPECT_TRUE(f.Opcjeraportu1->isEnabled());
+    // The calculators have nothing to compute from.
     EXPECT_FALSE(WinKoszty->ui().BitBtn1->isEnabled());
     // Figures not computed for this design read "b/d", never 0.
     EXPECT_FALSE(Engine.Costs.ResultsComputed);
@@ -226,7 +229,7 @@ TEST_F(ResultsClearTest, AFailedOpenKeepsTheResults) {
   folder_.Write("zly.xml", "<vindargast><formularz>");
   dialogs_.files.push_back(QString::fromStdString(folder_.File("zly.xml")));
   project::OpenProject(*Form1);
-  EXPECT_TRUE(Form1->ui().BitBtn11->isEnabled());
+  EXPECT_TRUE(Engine.ThermalComputed);
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
 }
 
@@ -316,7 +319,7 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     ASSERT_NE(InstallationTotal(Engine), total) << "a device of another price";
     EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, solar);
     EXPECT_EQ(f.StaticText16->text(), yield);
-    EXPECT_TRUE(f.BitBtn11->isEnabled());
+    EXPECT_TRUE(Engine.ThermalComputed);
     EXPECT_TRUE(f.BitBtn1->isEnabled());
     EXPECT_TRUE(f.BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
@@ -459,7 +462,7 @@ TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
     QTest::keyClicks(c.edit, "5");
     EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, solar);
     EXPECT_NE(Form1->ui().StaticText16->text(), "b/d");
-    EXPECT_TRUE(Form1->ui().BitBtn11->isEnabled());
+    EXPECT_TRUE(Engine.ThermalComputed);
     EXPECT_TRUE(Form1->ui().BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
     EXPECT_EQ(Engine.CenaArmatury, item);
@@ -582,7 +585,7 @@ TEST_F(ResultsClearTest, AnInputSetToTheValueItWasComputedWithKeepsTheResults) {
     f.EBeta->setText(QStringLiteral("45"));
     ComputeAndShow();
     c.touch();
-    EXPECT_TRUE(f.BitBtn11->isEnabled());
+    EXPECT_TRUE(Engine.ThermalComputed);
     EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
     EXPECT_NE(f.Label28->text(), "b/d");
   }
@@ -596,20 +599,20 @@ TEST_F(ResultsClearTest, WhatChangesNothingKeepsTheResults) {
   (Engine.LiczbaZasobnikow == 2 ? (Engine.CWUCO == 1 ? f.Button4 : f.Button2)
                                 : (Engine.CWUCO == 1 ? f.Button3 : f.Button1))
       ->click();
-  EXPECT_TRUE(f.BitBtn11->isEnabled()) << "scheme";
+  EXPECT_TRUE(Engine.ThermalComputed) << "scheme";
   // The tool bar's extension button is checkable, but no input of the design.
   auto* extension = Form1->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
   ASSERT_NE(extension, nullptr);
   extension->click();
-  EXPECT_TRUE(f.BitBtn11->isEnabled()) << "tool bar extension";
+  EXPECT_TRUE(Engine.ThermalComputed) << "tool bar extension";
   for (QWidget* window :
        std::initializer_list<QWidget*>{WinKolektor, WinZasobnik, WinIzolacja, WinLokalizacja}) {
     window->show();
     QApplication::processEvents();
     window->hide();
-    EXPECT_TRUE(f.BitBtn11->isEnabled()) << window->objectName().toStdString();
+    EXPECT_TRUE(Engine.ThermalComputed) << window->objectName().toStdString();
   }
-  EXPECT_TRUE(f.BitBtn11->isEnabled());
+  EXPECT_TRUE(Engine.ThermalComputed);
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
   EXPECT_NE(platform::Cell(f.TabelaKolektorow, 2, 1), "");
   EXPECT_TRUE(Engine.HydraulicsHold());

@@ -1,7 +1,8 @@
 // Every text of every window fits its widget at the program's font (and no button is blank):
 // labels, buttons, check boxes, radio buttons, group titles, and a grid's column titles and cells
-// against their column. The windows are created as start-up creates them and checked as their forms
-// lay them out.
+// against their column; and the collector window's chart and addresses read whole. The windows are
+// created as start-up creates them and checked as their forms lay them out, at 100 %, and once more
+// at 150 % and 200 % on screens of those scales.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QVariant>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +30,10 @@
 #include "app/windows.h"
 #include "engine/vindargast2.h"
 #include "main/izolacja.h"
+#include "main/kolektor.h"
 #include "main/vindargast.h"
 #include "recording_dialogs.h"
+#include "screen_case.h"
 #include "started_program.h"
 #include "window_list.h"
 
@@ -188,6 +192,23 @@ class TextFit {
   QString window_;
 };
 
+std::string Lines(const std::vector<std::string>& failures) {
+  std::string all;
+  for (const std::string& failure : failures) all += failure + "\n";
+  return all;
+}
+
+// Picks each entry of a list as the user does, then runs `check`.
+void ForEachEntry(QComboBox* list, const std::function<void()>& check) {
+  ASSERT_GT(list->count(), 1);
+  for (int entry = 0; entry < list->count(); ++entry) {
+    list->setCurrentIndex(entry);
+    emit list->activated(entry);
+    QApplication::processEvents();
+    check();
+  }
+}
+
 class TextFitTest : public StartedProgramTest {
  protected:
   RecordingDialogs dialogs_;
@@ -208,9 +229,7 @@ TEST_F(TextFitTest, EveryTextFitsItsWidget) {
     if (!shown) window->hide();
     failures.insert(failures.end(), fit.failures.begin(), fit.failures.end());
   }
-  std::string all;
-  for (const std::string& failure : failures) all += failure + "\n";
-  EXPECT_TRUE(failures.empty()) << failures.size() << " texts do not fit:\n" << all;
+  EXPECT_TRUE(failures.empty()) << failures.size() << " texts do not fit:\n" << Lines(failures);
 }
 
 // The insulation window shows one kind at a time: each kind of the program's catalogue, its long
@@ -218,19 +237,51 @@ TEST_F(TextFitTest, EveryTextFitsItsWidget) {
 TEST_F(TextFitTest, EveryInsulationKindFitsItsGrid) {
   WinIzolacja->show();
   QApplication::processEvents();
-  QComboBox* kinds = WinIzolacja->ui().ComboWyborIzolacji;
-  ASSERT_GT(kinds->count(), 1);
   TextFit fit{QStringLiteral("WinIzolacja")};
-  for (int kind = 0; kind < kinds->count(); ++kind) {
-    kinds->setCurrentIndex(kind);
-    emit kinds->activated(kind);
-    QApplication::processEvents();
-    fit.Check(WinIzolacja->ui().TabelaIzolacja);
-  }
+  ForEachEntry(WinIzolacja->ui().ComboWyborIzolacji,
+               [&fit] { fit.Check(WinIzolacja->ui().TabelaIzolacja); });
   WinIzolacja->hide();
-  std::string all;
-  for (const std::string& failure : fit.failures) all += failure + "\n";
-  EXPECT_TRUE(fit.failures.empty()) << all;
+  EXPECT_TRUE(fit.failures.empty()) << Lines(fit.failures);
+}
+
+// The collector window's chart: the numbers of its axes stand apart inside the chart, drawn at
+// the screen's own pixels; and each collector's addresses read whole in their labels.
+TEST_F(TextFitTest, TheCollectorsChartAndAddressesReadWhole) {
+  WinKolektor->show();
+  QApplication::processEvents();
+  const QImage& chart = WinKolektor->Chart();
+  EXPECT_EQ(chart.devicePixelRatio(), WinKolektor->devicePixelRatioF());
+  const QRect room(QPoint(), chart.deviceIndependentSize().toSize());
+  const std::vector<TWinKolektor::ChartLabel> labels = WinKolektor->ChartLabels();
+  for (const TWinKolektor::ChartLabel& label : labels)
+    EXPECT_TRUE(room.contains(label.place)) << label.text.toStdString();
+  // The temperature differences 0 to 140 along the bottom, then the efficiencies.
+  ASSERT_GE(labels.size(), 8u);
+  for (size_t k = 1; k < 8; ++k) {
+    const int gap = labels[k].place.left() - labels[k - 1].place.right() - 1;
+    EXPECT_GE(gap, 3) << labels[k - 1].text.toStdString() << " " << labels[k].text.toStdString();
+  }
+
+  Ui::TWinKolektor& w = WinKolektor->ui();
+  TextFit fit{QStringLiteral("WinKolektor")};
+  ForEachEntry(w.ComboWyborKolektora, [&w, &fit] {
+    for (QLabel* link : {w.StaticText8, w.StaticText6, w.StaticText9}) {
+      const QString address = link->property("link").toString();
+      EXPECT_EQ(link->text().remove(QChar(0x200B)), address) << link->objectName().toStdString();
+      fit.Check(link);
+    }
+  });
+  WinKolektor->hide();
+  EXPECT_TRUE(fit.failures.empty()) << Lines(fit.failures);
+}
+
+// The same checks on screens scaled by 150 % and 200 %, where the fonts' widths are those of
+// their scaled sizes.
+TEST(TextFitScaled, EveryTextFitsAt150And200Percent) {
+  EnsureApplication();
+  if (ChildScreen()) GTEST_SKIP() << "the screens' own runs";
+  for (const ScreenCase& screen : {ScreenCase{1920, 1080, 1.5}, ScreenCase{2560, 1600, 2}})
+    RunOnScreen(screen, QStringLiteral("TextFitTest.*"));
 }
 
 }  // namespace

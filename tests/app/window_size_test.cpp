@@ -1,12 +1,12 @@
-// Every window can be used on a 1366 x 768 screen: a window larger than the screen's free area
-// is as large as that area, with scroll bars around its contents and its row of buttons in view.
-// Run on an offscreen screen of that size (the test starts itself once more with such a screen when
-// its own is another).
+// Every window can be used on a laptop's screen: 1366 x 768, and 1280 x 720 logical pixels as
+// such a screen or as 1920 x 1080 at 150 % or 2560 x 1600 at 200 %. A window larger than the
+// screen's free area is as large as that area, with scroll bars around its contents and its row
+// of buttons in view; none has to be scrolled sideways; the field with the focus is in view.
+// Run on offscreen screens of those sizes and scales (the test starts itself once more for each).
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QProcess>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -19,64 +19,61 @@
 #include "app/windows.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
+#include "platform/screen_fit.h"
 #include "program_folder.h"
 #include "qt_app.h"
 #include "recording_dialogs.h"
-#include "temp_dir.h"
+#include "screen_case.h"
 #include "window_list.h"
 
 namespace {
 
-constexpr int kScreenWidth = 1366;
-constexpr int kScreenHeight = 768;
+const ScreenCase kScreens[] = {{1366, 768, 1}, {1280, 720, 1}, {1920, 1080, 1.5}, {2560, 1600, 2}};
 
-bool OnTheSmallScreen() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen && screen->size() == QSize(kScreenWidth, kScreenHeight);
+TEST(WindowSize, EveryWindowIsUsableOnLaptopScreens) {
+  EnsureApplication();
+  if (ChildScreen()) GTEST_SKIP() << "the screens' own runs";
+  for (const ScreenCase& screen : kScreens)
+    RunOnScreen(screen, QStringLiteral("WindowSizeOnScreen.*"));
 }
 
-TEST(WindowSize, EveryWindowIsUsableOnA1366x768Screen) {
-  EnsureApplication();
-  if (!OnTheSmallScreen()) {
-    TempDir dir;
-    const std::string config = dir.Write(
-        "screen.json", "{\"screens\": [{\"name\": \"S\", \"x\": 0, \"y\": 0, \"width\": " +
-                           std::to_string(kScreenWidth) +
-                           ", \"height\": " + std::to_string(kScreenHeight) +
-                           ", \"logicalDpiX\": 96, \"logicalDpiY\": 96}]}");
-    QProcess self;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + QString::fromStdString(config));
-    self.setProcessEnvironment(environment);
-    self.setProcessChannelMode(QProcess::MergedChannels);
-    self.start(QCoreApplication::applicationFilePath(),
-               {QStringLiteral("--gtest_filter=WindowSize.*")});
-    ASSERT_TRUE(self.waitForFinished(120000));
-    EXPECT_EQ(self.exitCode(), 0) << self.readAll().toStdString();
-    return;
+// The program started on the screen a parent run gave this run.
+class WindowSizeOnScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    EnsureApplication();
+    if (!ChildScreen()) GTEST_SKIP() << "runs on the screens the parent run starts";
+    startup::PrepareApplication(EnsureApplication());
+    Engine = MakeDefaultDesign();
+    qputenv("VINDARGAST_DB", "DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=1;");
+    startup::Options options;
+    options.splashInterval = 10;
+    ASSERT_TRUE(startup::CreateWindows(options));
+    QTRY_VERIFY(Form1->isVisible());
+  }
+  void TearDown() override {
+    if (!ChildScreen()) return;
+    startup::DestroyWindows();
+    Engine = MakeDefaultDesign();
   }
 
   ProgramFolder folder;
   RecordingDialogs dialogs;
-  startup::PrepareApplication(EnsureApplication());
-  Engine = MakeDefaultDesign();
-  qputenv("VINDARGAST_DB", "DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=1;");
-  startup::Options options;
-  options.splashInterval = 10;
-  ASSERT_TRUE(startup::CreateWindows(options));
-  QTRY_VERIFY(Form1->isVisible());
-  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+};
+
+TEST_F(WindowSizeOnScreen, EveryWindowFitsItsScreen) {
+  const QSize room = platform::Room(*Form1);
+  const int bar = Form1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Form1);
   for (const auto& [name, window] : app_test::Windows()) {
     SCOPED_TRACE(name);
     const QSize before = window->size();
     const bool shown = window->isVisible();
     window->show();
     QApplication::processEvents();
-    // Room for a title bar above the window.
-    EXPECT_LE(window->width(), free.width());
-    EXPECT_LE(window->height(), free.height() - 32);
-    const bool tooLarge = before.width() > free.width() || before.height() > free.height() - 32;
+    // Its frame within the screen: room for a title bar above and a border at either side.
+    EXPECT_LE(window->width(), room.width());
+    EXPECT_LE(window->height(), room.height());
+    const bool tooLarge = before.width() > room.width() || before.height() > room.height();
     const QScrollArea* area =
         window->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"));
     if (tooLarge) {
@@ -89,14 +86,17 @@ TEST(WindowSize, EveryWindowIsUsableOnA1366x768Screen) {
       // Never squeezed below what its layout asks for: it scrolls instead.
       EXPECT_GE(contents->width(), contents->sizeHint().width());
       EXPECT_GE(contents->height(), contents->sizeHint().height());
-      // A scroll bar's breadth is added across rather than taken from the contents.
-      const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
-      if (contents->width() + bar <= free.width()) {
-        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-      }
+      // Up and down only: every window's contents are narrower than the screen, a scroll bar's
+      // breadth beside them included.
+      EXPECT_LE(contents->minimumWidth() + bar, room.width());
+      EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+      // The area passes Tab on and never holds the focus itself.
+      EXPECT_EQ(area->focusPolicy(), Qt::NoFocus);
     }
     if (!shown) window->hide();
   }
+  // The insolation-correction window shows its three charts without scrolling.
+  EXPECT_EQ(Form3->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea")), nullptr);
   // The main window (926 pixels high) and the cost window (835) are among them.
   EXPECT_NE(Form1->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea")), nullptr);
   // The fittings and cost windows' rows of buttons stay in view below their scrolling contents.
@@ -108,8 +108,89 @@ TEST(WindowSize, EveryWindowIsUsableOnA1366x768Screen) {
     EXPECT_FALSE(area->isAncestorOf(button));
     EXPECT_TRUE(window->rect().contains(QRect(button->mapTo(window, QPoint()), button->size())));
   }
-  startup::DestroyWindows();
-  Engine = MakeDefaultDesign();
+}
+
+// Whether the whole of a widget shows in its window's scrolling area.
+bool InView(const QWidget* widget) {
+  const auto* area =
+      widget->window()->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"));
+  if (!area) return false;
+  const QRect place(widget->mapTo(area->viewport(), QPoint()), widget->size());
+  return area->viewport()->rect().contains(place);
+}
+
+bool TakesTab(const QWidget* widget) {
+  return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled();
+}
+
+// The field that takes the focus is scrolled into view, whether the program, a refused compute or
+// Tab gives it: the main window scrolls on every one of these screens.
+TEST_F(WindowSizeOnScreen, TheFieldWithTheFocusIsScrolledIntoView) {
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  // A compute opens the calculators' buttons at the window's foot.
+  Form1->ui().BitBtn2->click();
+  ASSERT_TRUE(Form1->ui().BitBtn3->isEnabled());
+  QApplication::processEvents();
+  auto* area = Form1->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"));
+  ASSERT_NE(area, nullptr);
+  QScrollBar* scroll = area->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  const auto scrollTo = [scroll](int value) {
+    scroll->setValue(value);
+    QApplication::processEvents();
+  };
+  // A control Tab reaches that is out of view: the lowest one with the window scrolled to its top,
+  // or else the highest one with the window scrolled to its foot.
+  QWidget* lowest = nullptr;
+  QWidget* highest = nullptr;
+  const auto top = [area](const QWidget* widget) {
+    return widget->mapTo(area->widget(), QPoint()).y();
+  };
+  for (QWidget* widget : area->widget()->findChildren<QWidget*>()) {
+    if (!TakesTab(widget)) continue;
+    if (!lowest || top(widget) + widget->height() > top(lowest) + lowest->height()) lowest = widget;
+    if (!highest || top(widget) < top(highest)) highest = widget;
+  }
+  ASSERT_NE(lowest, nullptr);
+  scrollTo(0);
+  QWidget* target = lowest;
+  int away = 0;  // the scroll bar's value that puts the target out of view
+  if (InView(lowest)) {
+    target = highest;
+    away = scroll->maximum();
+    scrollTo(away);
+  }
+  ASSERT_FALSE(InView(target)) << target->objectName().toStdString();
+
+  // Given by the program.
+  target->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  EXPECT_TRUE(InView(target)) << target->objectName().toStdString();
+
+  // A check that refuses the compute gives its field the focus, up in the scrolled window.
+  Ui::TForm1& f = Form1->ui();
+  const QString persons = f.ELiczbaOsob->text();
+  f.ELiczbaOsob->setText(QStringLiteral("6000"));
+  scrollTo(scroll->maximum());
+  ASSERT_FALSE(InView(f.ELiczbaOsob));
+  const size_t boxes = dialogs.boxes.size();
+  f.BitBtn2->click();
+  ASSERT_EQ(dialogs.boxes.size(), boxes + 1);
+  EXPECT_EQ(QApplication::focusWidget(), f.ELiczbaOsob);
+  EXPECT_TRUE(InView(f.ELiczbaOsob));
+  f.ELiczbaOsob->setText(persons);
+
+  // By Tab, from the control before it.
+  QWidget* before = target->previousInFocusChain();
+  while (before != target && !TakesTab(before)) before = before->previousInFocusChain();
+  ASSERT_NE(before, target);
+  before->setFocus(Qt::TabFocusReason);
+  scrollTo(away);
+  ASSERT_FALSE(InView(target));
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), target);
+  EXPECT_TRUE(InView(target)) << target->objectName().toStdString();
 }
 
 }  // namespace

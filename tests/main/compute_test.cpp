@@ -187,9 +187,11 @@ TEST_F(ComputeTest, RequiredInputsAreNamedInTheirOrderAndGetTheFocus) {
     // The reset has run; nothing reached the engine, and there is no result to show.
     EXPECT_EQ(Main().StaticText16->text(), "b/d");
     EXPECT_EQ(Main().Label91->text(), "b/d");
-    EXPECT_FALSE(Main().BitBtn11->isEnabled());
-    EXPECT_FALSE(Main().Opcjeraportu1->isEnabled());
+    // Any compute opens the results and the report options; only one that ran the calculators.
+    EXPECT_TRUE(Main().BitBtn11->isEnabled());
+    EXPECT_TRUE(Main().Opcjeraportu1->isEnabled());
     EXPECT_FALSE(Main().BitBtn3->isEnabled());
+    EXPECT_FALSE(Main().BitBtn1->isEnabled());
     EXPECT_EQ(design_example::ResultBits(Engine), results);
   }
 }
@@ -441,6 +443,13 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
          Main().ELiczbaKolektorow->setText("3");
        },
        "Liczba osoób ma się zawierać w przedziale 1-5000 !!!"},
+      {"the circulation ticked with no running time",
+       [] {
+         Main().CheckCyrkulacja->click();
+         Main().ECzasPompyCyrk->setText("0");
+         Main().EDlugoscPompyCyrk->setText("10");
+       },
+       "Czas pracy pomy cyrkulacyjnej musi zawierać sie w przedziale 1-24 !!!"},
       // A pool of no depth passes the range checks; the engine refuses it.
       {"the engine",
        [] {
@@ -452,10 +461,15 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
   };
   const QString given = Main().ELiczbaOsob->text();
   const QString depth = Main().BasenGlebokosc->text();
+  const QString hours = Main().ECzasPompyCyrk->text();
+  const QString length = Main().EDlugoscPompyCyrk->text();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Main().ELiczbaOsob->setText(given);
     Main().BasenGlebokosc->setText(depth);
+    if (Main().CheckCyrkulacja->isChecked()) Main().CheckCyrkulacja->click();
+    Main().ECzasPompyCyrk->setText(hours);
+    Main().EDlugoscPompyCyrk->setText(length);
     Main().ELiczbaKolektorow->setText("4");
     Main().CheckBasen->setChecked(false);
     Engine.Basen = 0;
@@ -482,9 +496,12 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
     EXPECT_TRUE(std::all_of(table.begin(), table.end(),
                             [](const std::string& text) { return text.empty(); }));
     EXPECT_EQ(Main().Label28->text(), "b/d");
-    EXPECT_FALSE(Main().BitBtn11->isEnabled());
-    EXPECT_FALSE(Main().Opcjeraportu1->isEnabled());
-    EXPECT_FALSE(Main().BitBtn3->isEnabled());
+    EXPECT_FALSE(Engine.ThermalComputed);
+    // What a compute once opened stays open; the windows show "b/d" for the refused design.
+    EXPECT_TRUE(Main().BitBtn11->isEnabled());
+    EXPECT_TRUE(Main().Opcjeraportu1->isEnabled());
+    EXPECT_TRUE(Main().BitBtn3->isEnabled());
+    EXPECT_TRUE(Main().BitBtn1->isEnabled());
   }
   // The inputs a range check refused stay in Engine, as the compute copied them.
   Main().ELiczbaOsob->setText("6000");
@@ -534,7 +551,8 @@ TEST_F(ComputeTest, TextThatIsNoNumberEndsTheCommandInTheErrorBox) {
   Compute();
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_FALSE(Main().BitBtn3->isEnabled());
-  EXPECT_FALSE(Main().BitBtn11->isEnabled());
+  EXPECT_TRUE(Main().BitBtn11->isEnabled());
+  EXPECT_FALSE(Engine.ThermalComputed);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class ResultsFillTest : public CommandTest {
   // Fills the results command and closes the results window once it runs modally.
   static void ShowResults() {
     Form1->ui().BitBtn11->setEnabled(true);  // as the compute command leaves it
+    Engine.ThermalComputed = true;           // the figures below stand for the design
     QWidget* modal = ModalDuring([] { Form1->ui().BitBtn11->click(); });
     EXPECT_EQ(modal, WinWyniki);
   }
@@ -63,6 +64,31 @@ TEST_F(ResultsFillTest, MonthlyGridHoldsEachMonthAndTheYearsSumsAndMeans) {
     EXPECT_EQ(Cell(col, 13), year[size_t(col - 1)]) << "column " << col;
   EXPECT_EQ(Cell(0, 13), "rocznie");
   EXPECT_EQ(Cell(0, 1), "Styczeń");
+}
+
+// After a compute the design no longer has (a refused one, or an input changed since), the
+// results window shows the inputs and "b/d" for every figure of a compute, never the cleared 0.
+TEST_F(ResultsFillTest, NoComputedFigureReadsBdBesideTheInputs) {
+  FillMonths();
+  Engine.LiczbaKolektorow = 3;
+  Engine.TotalTankVolume = 0;
+  Engine.AnnualHotWaterSolarEnergy = 0;
+  Form1->ui().BitBtn11->setEnabled(true);
+  Engine.ThermalComputed = false;
+  EXPECT_EQ(ModalDuring([] { Form1->ui().BitBtn11->click(); }), WinWyniki);
+  EXPECT_EQ(Cell(1, 1), "10");  // the location's insolation
+  EXPECT_EQ(Cell(1, 13), "780");
+  for (int col = 2; col <= 9; ++col) {
+    EXPECT_EQ(Cell(col, 1), "b/d") << "column " << col;
+    EXPECT_EQ(Cell(col, 13), "b/d") << "column " << col;
+  }
+  for (const QLabel* figure :
+       {Results().StaticText28, Results().StaticText31, Results().StaticText53,
+        Results().StaticText57, Results().StaticText58, Results().StaticText62,
+        Results().StaticText63, Results().StaticText64, Results().StaticText67,
+        Results().StaticText68, Results().StaticText69, Results().StaticText70})
+    EXPECT_EQ(figure->text(), "b/d") << figure->objectName().toStdString();
+  EXPECT_EQ(Results().StaticText19->text(), "3");
 }
 
 TEST_F(ResultsFillTest, NumbersFollowTheirSignificantDigits) {

@@ -525,7 +525,11 @@ TEST_F(SelectionWindowsTest, ALongLinkIsShortenedAndOpensWhole) {
   Window::ShowLink(label, link);
   EXPECT_NE(label->text(), link);
   EXPECT_TRUE(label->text().contains(QChar(0x2026)));
-  EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+  // Within its label, on the lines the label holds.
+  const QRect needed = label->fontMetrics().boundingRect(
+      QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text());
+  EXPECT_LE(needed.width(), label->contentsRect().width());
+  EXPECT_LE(needed.height(), label->contentsRect().height());
   EXPECT_EQ(label->toolTip(), link);
   platform::ScriptedDialogs dialogs;
   QTest::mouseClick(label, Qt::LeftButton);

@@ -175,6 +175,27 @@ TEST_F(ReportPdfTest, ThermalChapterPrintsTheDesignAndItsMonthlyTable) {
   EXPECT_TRUE(page.contains("Strona 1"));
 }
 
+// A design whose compute no longer holds (an input changed since, or a compute was refused)
+// prints its inputs and "b/d" for every figure of a compute, never the cleared 0.
+TEST_F(ReportPdfTest, ThermalChapterPrintsBdWhereNoComputeHolds) {
+  Engine = ComputedDesign({false, false, 1});
+  Engine.ThermalComputed = false;
+  Choose(true, false, false, false);
+  const QString page = PageLayoutText(Save("bez_wynikow.pdf"), 1);
+  EXPECT_TRUE(LineStartingWith(page, QString::fromUtf8("Liczba kolektorów")).endsWith("6"));
+  for (const char* label : {"Suma energii słonecznej na C.W.U.", "Pokrycie C.W.U. (rok)",
+                            "Suma energii słonecznej na CO"}) {
+    const QString line = LineStartingWith(page, QString::fromUtf8(label));
+    EXPECT_TRUE(line.contains("b/d")) << label << ": " << line.toStdString();
+  }
+  for (const char* month : {"Styczeń", "Lipiec", "Rok"}) {
+    const QString line = LineStartingWith(page, QString::fromUtf8(month));
+    // The location's insolation, then the compute's eight columns.
+    EXPECT_EQ(Numbers(line).size(), 1u) << month << ": " << line.toStdString();
+    EXPECT_EQ(line.count("b/d"), 8) << month << ": " << line.toStdString();
+  }
+}
+
 TEST_F(ReportPdfTest, NoChapterCancelledDialogAndUnwritableTarget) {
   Engine = ComputedDesign({false, false, 1});
   // No box ticked: no dialog, no file, no message.
