@@ -234,15 +234,11 @@ void TWinArmatura::ShowHydraulics() {
 void TWinArmatura::ShowFittingsSum() {
   if (Engine.FittingsComputed != 1) return;  // none typed, none read: the sum as it stands
   // The fittings' price, in zł and grosze, while the cost item is that price; none while the cost
-  // item is one typed in the cost window; "b/d" while the fittings do not read.
-  const std::optional<CFittings> read = fittings::Read(Engine.FittingsSheet, Engine.Armatura);
-  std::string sum = "b/d";
-  if (read && Engine.Hydraulics) {
-    sum = Engine.Armatura.FittingsPrice == Engine.CenaArmatury
-              ? FixedText(Engine.CenaArmatury, 10, 2)
-              : std::string();
-  }
-  SetText(ui().ESumaCenaArmatura, sum);
+  // item is one typed in the cost window; "b/d" while the fittings give no price.
+  const std::optional<float> price = Engine.FittingsPrice();
+  SetText(ui().ESumaCenaArmatura, !price                          ? std::string("b/d")
+                                  : *price == Engine.CenaArmatury ? FixedText(*price, 10, 2)
+                                                                  : std::string());
 }
 
 void TWinArmatura::BitBtn1Click() {

@@ -182,17 +182,25 @@ void CVindargast2::ComputeRecordHydraulics() {
   FittingsSheet = fittings::SheetOf(Armatura);
   // The file's item is the fittings' price, or one typed over it, which stays.
   FittingsItemOfPrice.reset();
-  if (FittingsComputed == 1) {
-    CFittings a = Armatura;
-    a.DlugoscPrzewodow = PipeLength();
-    try {
-      if (static_cast<float>(a.PriceAmount().Zl()) == CenaArmatury)
-        FittingsItemOfPrice = CenaArmatury;
-    } catch (const DesignInputError&) {
-      // No price: the file's item stays.
-    }
-  }
+  if (FittingsComputed == 1 && PriceOf(Armatura) == CenaArmatury)
+    FittingsItemOfPrice = CenaArmatury;
   FollowHydraulics();
+}
+
+std::optional<float> CVindargast2::PriceOf(const CFittings& read) const {
+  CFittings a = read;
+  a.DlugoscPrzewodow = PipeLength();
+  try {
+    return static_cast<float>(a.PriceAmount().Zl());
+  } catch (const DesignInputError&) {
+    return std::nullopt;  // a cost too large to compute
+  }
+}
+
+std::optional<float> CVindargast2::FittingsPrice() const {
+  if (FittingsComputed != 1) return std::nullopt;
+  const std::optional<CFittings> read = fittings::Read(FittingsSheet, Armatura);
+  return read ? PriceOf(*read) : std::nullopt;
 }
 
 bool CVindargast2::HydraulicsHold() const {
@@ -210,11 +218,9 @@ bool CVindargast2::FollowHydraulics() {
   Hydraulics.reset();
   if (FittingsComputed == 1) {
     if (const std::optional<CFittings> read = fittings::Read(FittingsSheet, Armatura)) {
+      const std::optional<float> price = PriceOf(*read);
       CFittings a = *read;
-      a.DlugoscPrzewodow = PipeLength();
-      std::optional<float> price;
       try {
-        price = static_cast<float>(a.PriceAmount().Zl());
         Hydraulics = ComputeHydraulics(a);
       } catch (const DesignInputError&) {
         // A cost too large, a pipe without bore, a static height of 21 m or more: no figures.
