@@ -4,7 +4,6 @@
 #include <QShowEvent>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "app/windows.h"
 #include "economics/edit_filters.h"
@@ -67,54 +66,36 @@ void TWinArmatura::BuildForm() {
   ui.form().setupUi(this);
   // Shown before the handlers listen: the build writes nothing of the design.
   ShowField();
+  ShowFittings();
   ConnectHandlers();
 }
 
 std::array<TWinArmatura::FittingKind, 6> TWinArmatura::Kinds() const {
   return {{
-      {ui().EKolankoLiczba, ui().EKolankoCena, &CFittings::KolankoLiczba, &CFittings::KolankoCena},
-      {ui().ETprzeplywLiczba, ui().ETprzeplywCena, &CFittings::TPrzeplywLiczba,
-       &CFittings::TPrzeplywCena},
-      {ui().ETrozgLiczba, ui().ETrozgCena, &CFittings::TRozgaleznikLiczba,
-       &CFittings::TRozgaleznikCena},
-      {ui().EZaswOdcLiczba, ui().EZasOdcCena, &CFittings::ZasuwaOdcinajacaLiczba,
-       &CFittings::ZasuwaOdcinajacaCena},
-      {ui().EZawrOdcLiczba, ui().EZawrOdcCena, &CFittings::ZaworOdcinajacyLiczba,
-       &CFittings::ZaworOdcinajacyCena},
-      {ui().EZawZwrLiczba, ui().EZawZwrCena, &CFittings::ZaworZwrotnyLiczba,
-       &CFittings::ZaworZwrotnyCena},
+      {ui().EKolankoLiczba, ui().EKolankoCena},
+      {ui().ETprzeplywLiczba, ui().ETprzeplywCena},
+      {ui().ETrozgLiczba, ui().ETrozgCena},
+      {ui().EZaswOdcLiczba, ui().EZasOdcCena},
+      {ui().EZawrOdcLiczba, ui().EZawrOdcCena},
+      {ui().EZawZwrLiczba, ui().EZawZwrCena},
   }};
 }
 
 void TWinArmatura::ConnectHandlers() {
-  // Counts, prices, the price per metre and the additional drop are stored as they are typed; an
-  // emptied edit leaves its field as it was.
-  auto storeInt = [this](QLineEdit* edit, int32_t CFittings::*field) {
-    platform::Connect(edit, &QLineEdit::textChanged, this, [edit, field] {
-      if (!edit->text().isEmpty()) Engine.Armatura.*field = ReadInt(edit);
-    });
-    economics::InstallKeyFilter(edit, economics::KeyRule::Digits);
+  // Counts, prices, the price per metre and the additional drop go to the design's fittings sheet
+  // as they are typed, and the hydraulics, the pump cost and the cost item follow them at once.
+  const auto forward = [this](QLineEdit* edit, int index, economics::KeyRule keys) {
+    platform::Connect(edit, &QLineEdit::textChanged, this,
+                      [this, edit, index] { ForwardInput(edit, index); });
+    economics::InstallKeyFilter(edit, keys);
   };
-  auto storeFloat = [this](QLineEdit* edit, float CFittings::*field) {
-    platform::Connect(edit, &QLineEdit::textChanged, this, [edit, field] {
-      if (!edit->text().isEmpty()) Engine.Armatura.*field = ReadFloat(edit);
-    });
-    economics::InstallKeyFilter(edit, economics::KeyRule::Decimal);
-  };
-  for (const FittingKind& kind : Kinds()) {
-    storeInt(kind.count, kind.countField);
-    storeFloat(kind.price, kind.priceField);
+  const std::array<FittingKind, 6> kinds = Kinds();
+  for (int kind = 0; kind < fittings::kKinds; ++kind) {
+    forward(kinds[size_t(kind)].count, fittings::CountText(kind), economics::KeyRule::Digits);
+    forward(kinds[size_t(kind)].price, fittings::PriceText(kind), economics::KeyRule::Decimal);
   }
-  storeFloat(ui().ECenaZaMetr, &CFittings::CenaZaMetr);
-  storeFloat(ui().EDodatkoweStratyCisn, &CFittings::DodatkowaStrataCisnienia);
-  // The sum shown is that of the counts and prices of the last "PRZELICZ": one the user changes
-  // leaves no sum until the next. The cost item keeps the last sum.
-  std::vector<QLineEdit*> priced = {ui().ECenaZaMetr};
-  for (const FittingKind& kind : Kinds()) priced.insert(priced.end(), {kind.count, kind.price});
-  for (QLineEdit* edit : priced) {
-    platform::Connect(edit, &QLineEdit::textEdited, this,
-                      [this] { ui().ESumaCenaArmatura->clear(); });
-  }
+  forward(ui().ECenaZaMetr, fittings::kPricePerMetre, economics::KeyRule::Decimal);
+  forward(ui().EDodatkoweStratyCisn, fittings::kAdditionalDrop, economics::KeyRule::Decimal);
   // A radio's handler runs when it becomes selected, by the user or from code.
   auto onSelected = [this](QRadioButton* radio, void (TWinArmatura::*handler)()) {
     platform::Connect(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
@@ -125,10 +106,6 @@ void TWinArmatura::ConnectHandlers() {
   onSelected(ui().RPararell, &TWinArmatura::RPararellClick);
   onSelected(ui().RadioMixed, &TWinArmatura::RadioMixedClick);
 
-  // The main window writes the pipes' length after the showing: the sum is that of the length
-  // on screen.
-  platform::Connect(ui().EDlugoscPrzewodowRurowych, &QLineEdit::textChanged, this,
-                    &TWinArmatura::ShowFittingsSum);
   platform::Connect(ui().EKolRown, &QLineEdit::textChanged, this, &TWinArmatura::EKolRownChange);
   platform::Connect(ui().EKolSzereg, &QLineEdit::textChanged, this,
                     &TWinArmatura::EKolSzeregChange);
@@ -139,19 +116,9 @@ void TWinArmatura::ConnectHandlers() {
   economics::OnExit(ui().EJednostkoweNatezenie, [this] { EJednostkoweNatezenieExit(); });
   economics::OnExit(ui().EJednostkoweCisnienie, [this] { EJednostkoweCisnienieExit(); });
 
-  // The hydraulic figures stand while the inputs "PRZELICZ" read are the values they were computed
-  // with: each change of one is compared once its own handler has stored it (a price only for
-  // whether it is empty, which decides whether its count counts).
-  std::vector<QLineEdit*> hydraulic = {ui().EDodatkoweStratyCisn,
-                                       ui().ERazemCisnienie,
-                                       ui().EDlugoscPrzewodowRurowych,
-                                       ui().EKolRown,
-                                       ui().EKolSzereg,
-                                       ui().EJednostkoweNatezenie,
-                                       ui().EJednostkoweCisnienie};
-  for (const FittingKind& kind : Kinds())
-    hydraulic.insert(hydraulic.end(), {kind.count, kind.price});
-  for (QLineEdit* edit : hydraulic)
+  // The connection and the collectors' unit values are the design's: the figures follow them.
+  for (QLineEdit* edit :
+       {ui().EKolRown, ui().EKolSzereg, ui().EJednostkoweNatezenie, ui().EJednostkoweCisnienie})
     platform::Connect(edit, &QLineEdit::textChanged, this, &TWinArmatura::FollowHydraulicInputs);
   for (QRadioButton* radio : {ui().RSeries, ui().RPararell, ui().RadioMixed})
     platform::Connect(radio, &QRadioButton::toggled, this, &TWinArmatura::FollowHydraulicInputs);
@@ -177,7 +144,7 @@ void TWinArmatura::showEvent(QShowEvent* event) {
 }
 
 void TWinArmatura::FormShow() {
-  // The inputs are compared once they are all on screen.
+  // The design as it stands once every input is on screen.
   {
     const QScopedValueRollback<bool> showing(showing_, true);
     FillInputs();
@@ -208,77 +175,35 @@ void TWinArmatura::FillInputs() {
       ShowFieldValues();
       break;
   }
-  if (Engine.FittingsComputed != 1 && Engine.ProjectLoaded != 1) return;
-
-  // The change handlers store what these edits show, and "PRZELICZ" reads them again: each gets
-  // a text that reads back as the very float the record holds (4 digits when they suffice).
-  for (const FittingKind& kind : Kinds()) {
-    SetText(kind.count, IntText(a.*kind.countField));
-    SetText(kind.price, StoredFloatText(a.*kind.priceField, 4));
-  }
-  SetText(ui().ECenaZaMetr, StoredFloatText(a.CenaZaMetr, 4));
-  SetText(ui().EDlugoscPrzewodowRurowych, StoredFloatText(a.DlugoscPrzewodow, 4));
-  SetText(ui().EDodatkoweStratyCisn, StoredFloatText(a.DodatkowaStrataCisnienia, 4));
+  ShowFittings();
   ShowHydraulics();
-  ShowFittingsSum();
 }
 
-void TWinArmatura::ShowFittingsSum() {
-  // Showing changes no cost item: the fittings cost stays the one of the last "PRZELICZ", of the
-  // project file or typed in the cost window. The sum shows it only while it is the sum of the
-  // counts and prices on screen, else none until the next "PRZELICZ".
-  bool onScreen = false;
-  try {
-    CFittings a = Engine.Armatura;
-    ReadPricedInputs(a);
-    onScreen = a.ComputePrice() == Engine.CenaArmatury;
-  } catch (const NumberConversionError&) {
-  } catch (const DesignInputError&) {
+void TWinArmatura::ShowFittings() {
+  const std::array<FittingKind, 6> kinds = Kinds();
+  for (int kind = 0; kind < fittings::kKinds; ++kind) {
+    SetText(kinds[size_t(kind)].count, Engine.FittingsSheet.texts[fittings::CountText(kind)]);
+    SetText(kinds[size_t(kind)].price, Engine.FittingsSheet.texts[fittings::PriceText(kind)]);
   }
-  SetText(ui().ESumaCenaArmatura, onScreen ? FixedText(Engine.CenaArmatury, 10, 2) : std::string());
+  SetText(ui().ECenaZaMetr, Engine.FittingsSheet.texts[fittings::kPricePerMetre]);
+  SetText(ui().EDodatkoweStratyCisn, Engine.FittingsSheet.texts[fittings::kAdditionalDrop]);
 }
 
-void TWinArmatura::ReadPricedInputs(CFittings& a) const {
-  for (const FittingKind& kind : Kinds()) {
-    if (!kind.count->text().isEmpty() && !kind.price->text().isEmpty()) {
-      a.*kind.countField = ReadInt(kind.count);
-      a.*kind.priceField = ReadFloat(kind.price);
-    } else {
-      a.*kind.countField = 0;
-      a.*kind.priceField = 0;
-    }
-  }
-  if (!ui().ECenaZaMetr->text().isEmpty()) a.CenaZaMetr = ReadFloat(ui().ECenaZaMetr);
-  if (!ui().EDlugoscPrzewodowRurowych->text().isEmpty()) {
-    a.DlugoscPrzewodow = ReadFloat(ui().EDlugoscPrzewodowRurowych);
-  }
-}
-
-void TWinArmatura::ReadHydraulicInputs(CFittings& a) const {
-  ReadPricedInputs(a);
-  a.DodatkowaStrataCisnienia =
-      ui().EDodatkoweStratyCisn->text().isEmpty() ? 0.0f : ReadFloat(ui().EDodatkoweStratyCisn);
-  a.FieldPressureDrop =
-      ui().ERazemCisnienie->text().isEmpty() ? 0.0f : ReadFloat(ui().ERazemCisnienie);
-}
-
-bool TWinArmatura::InputsOfHydraulics() const {
-  if (!Engine.Hydraulics) return false;
-  try {
-    CFittings a = Engine.Armatura;
-    ReadHydraulicInputs(a);
-    return Engine.HydraulicInputsOf(a) == Engine.Hydraulics->inputs;
-  } catch (const NumberConversionError&) {
-    return false;  // a text that is no number: "PRZELICZ" would compute nothing from it
-  }
+void TWinArmatura::ForwardInput(QLineEdit* edit, int index) {
+  const std::string text = edit->text().toStdString();
+  std::string& held = Engine.FittingsSheet.texts[size_t(index)];
+  if (held == text) return;  // the showing writes what the sheet holds
+  held = text;
+  Engine.FittingsComputed = 1;
+  FollowHydraulicInputs();
 }
 
 void TWinArmatura::FollowHydraulicInputs() {
   if (showing_) return;
-  // A collector's unit flow or pressure drop typed here is the design's: its figures follow.
   if (Form1) {
     Form1->FollowHydraulicInputs();
   } else {
+    Engine.FollowHydraulics();
     ShowHydraulics();
   }
 }
@@ -286,55 +211,52 @@ void TWinArmatura::FollowHydraulicInputs() {
 void TWinArmatura::ShowHydraulics() {
   if (!ui.Built()) return;  // the first showing shows them
   const CFittings& a = Engine.Armatura;
-  const std::pair<QLineEdit*, float> figures[] = {
-      {ui().ESumaStratCisnienia, a.TotalPressureDrop},
-      {ui().EWysokoscPodnoszenia, a.PumpHead},
-      {ui().EWydajnoscPompy, a.PumpFlow},
-      {ui().EPojemnoscWlasciwa, a.VesselVolume},
-      {ui().EPojemnoscWodnaWymiennika, a.ExchangerWaterVolume},
-      {ui().EPojemnoscWodnaKolektora, a.CollectorWaterVolume},
-      {ui().ECalkowitaPojWodna, a.TotalWaterVolume},
-      {ui().EPojemnoscWodnaRur, a.PipeWaterVolume},
+  SetText(ui().EDlugoscPrzewodowRurowych, StoredFloatText(Engine.PipeLength(), 4));
+  // The figures as "PRZELICZ" writes them: the volumes stored as shown; "b/d" while the design's
+  // fittings give none, nothing before it has fittings.
+  const std::pair<QLineEdit*, std::string> figures[] = {
+      {ui().ESumaStratCisnienia, General4(Engine.InstallationPressureDrop)},
+      {ui().EWysokoscPodnoszenia, General4(a.PumpHead)},
+      {ui().EWydajnoscPompy, General4(a.PumpFlow)},
+      {ui().EPojemnoscWodnaWymiennika, Engine.LiczbaZasobnikow == 1
+                                           ? FixedText(a.ExchangerWaterVolume, 4, 2)
+                                           : General4(a.ExchangerWaterVolume)},
+      {ui().EPojemnoscWlasciwa, FixedText(a.VesselVolume, 4, 2)},
+      {ui().EPojemnoscWodnaKolektora, FixedText(a.CollectorWaterVolume, 4, 2)},
+      {ui().EPojemnoscWodnaRur, FixedText(a.PipeWaterVolume, 4, 2)},
+      {ui().ECalkowitaPojWodna, FixedText(a.TotalWaterVolume, 4, 2)},
   };
-  // The figures of the design's hydraulics, while the window's inputs are theirs: inputs typed
-  // since count from the next "PRZELICZ", and none are shown until then, as before the first.
-  const bool shown = Engine.HydraulicsHold() && InputsOfHydraulics();
-  for (const auto& [edit, value] : figures) SetText(edit, shown ? General4(value) : std::string());
+  const std::string none = Engine.HydraulicsMissing() ? "b/d" : "";
+  for (const auto& [edit, text] : figures) SetText(edit, Engine.Hydraulics ? text : none);
+  ShowFittingsSum();
+}
+
+void TWinArmatura::ShowFittingsSum() {
+  if (Engine.FittingsComputed != 1) return;  // none typed, none read: the sum as it stands
+  // The fittings' price, in zł and grosze, while the cost item is that price; none while the cost
+  // item is one typed in the cost window; "b/d" while the fittings give no price.
+  const std::optional<float> price = Engine.FittingsPrice();
+  SetText(ui().ESumaCenaArmatura, !price                          ? std::string("b/d")
+                                  : *price == Engine.CenaArmatury ? FixedText(*price, 10, 2)
+                                                                  : std::string());
 }
 
 void TWinArmatura::BitBtn1Click() {
-  // Everything is worked out on a copy of the record first: an input the hydraulics cannot use
-  // (a pipe without bore, a static height of 21 m or more), a cost too large for a float or a text
-  // that is no number leaves the record, the cost item and the results exactly as they were.
-  CFittings a = Engine.Armatura;
-  ReadHydraulicInputs(a);
-  HydraulicResult result;
+  // A text that is no number ends here with the conversion error's box; input the hydraulics
+  // cannot use (a pipe without bore, a static height of 21 m or more, a cost too large) with its
+  // warning. Either way the design stays as it was.
+  const float item = Engine.CenaArmatury;
   try {
-    result = Engine.ComputeHydraulics(a);
+    Engine.PriceFittings();
   } catch (const DesignInputError& error) {
     platform::MessageBox(QString::fromUtf8(error.what()), QStringLiteral("Uwaga"),
                          platform::Icon::Warning);
     return;
   }
-
-  // The cost window's sums and the results of its last "OBLICZ" count the fittings cost item of a
-  // "PRZELICZ" before; the pressure drop counts there through the pump cost, which follows it.
-  const float drop = result.figures.installationPressureDrop;
-  const bool itemChanged = a.FittingsPrice != Engine.CenaArmatury;
-  Engine.CommitHydraulics(a, result);
-
-  SetText(ui().ESumaCenaArmatura, FixedText(a.FittingsPrice, 10, 2));  // in zł and grosze
-  SetText(ui().ESumaStratCisnienia, General4(drop));
-  SetText(ui().EWysokoscPodnoszenia, General4(a.PumpHead));
-  SetText(ui().EWydajnoscPompy, General4(a.PumpFlow));
-  SetText(ui().EPojemnoscWodnaWymiennika, Engine.LiczbaZasobnikow == 1
-                                              ? FixedText(a.ExchangerWaterVolume, 4, 2)
-                                              : General4(a.ExchangerWaterVolume));
-  SetText(ui().EPojemnoscWlasciwa, FixedText(a.VesselVolume, 4, 2));
-  SetText(ui().EPojemnoscWodnaKolektora, FixedText(a.CollectorWaterVolume, 4, 2));
-  SetText(ui().EPojemnoscWodnaRur, FixedText(a.PipeWaterVolume, 4, 2));
-  SetText(ui().ECalkowitaPojWodna, FixedText(a.TotalWaterVolume, 4, 2));
-  if (itemChanged && WinKoszty) WinKoszty->CostItemChanged();
+  ShowHydraulics();
+  // The cost window's sums and the results of its last "OBLICZ" count the fittings cost item; the
+  // pressure drop counts there through the pump cost, which follows it.
+  if (Engine.CenaArmatury != item && WinKoszty) WinKoszty->CostItemChanged();
   if (Form1) Form1->FollowHydraulics();
 }
 
@@ -398,6 +320,7 @@ void TWinArmatura::EKolRownChange() {
   const int32_t rows = ReadInt(ui().EKolRown);
   if (rows <= 0) return;
   Engine.Armatura.Rownolegle = rows;
+  ShowFieldValues();
   if (MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
 }
 
@@ -406,6 +329,7 @@ void TWinArmatura::EKolSzeregChange() {
   const int32_t inSeries = ReadInt(ui().EKolSzereg);
   if (inSeries <= 0) return;
   Engine.Armatura.Szeregowo = inSeries;
+  ShowFieldValues();
   if (MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
 }
 

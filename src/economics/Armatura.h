@@ -1,7 +1,7 @@
 // The fittings window: counts and prices of the fittings, the pipes, the collectors' connection,
-// and the hydraulic results of "PRZELICZ" (pressure drop, pump head and flow, water volumes,
-// expansion vessel). It holds no data of its own: everything lives in Engine and its fittings
-// record Engine.Armatura.
+// and the hydraulic figures (pressure drop, pump head and flow, water volumes, expansion vessel).
+// It holds no data of its own: what is typed goes to Engine's fittings sheet, and the figures are
+// the design's (Engine.Armatura, Engine.Hydraulics), which follow every input at once.
 #pragma once
 
 #include <QDialog>
@@ -37,14 +37,13 @@ class TWinArmatura : public QDialog {
   void EJednostkoweNatezenieExit();
   void EJednostkoweCisnienieChange();
   void EJednostkoweCisnienieExit();
-  // The hydraulic figures the design holds, while they hold and this window's inputs are those
-  // they were computed from; else none.
+  // The design's pipe length, hydraulic figures and fittings' sum as they stand.
   void ShowHydraulics();
-  // An input of "PRZELICZ" on this window changed: the figures show while the inputs are theirs.
-  // The design's figures and the pump cost change only at the next "PRZELICZ".
+  // A fittings input or the connection changed: the design's figures follow, here and in the
+  // windows that show them.
   void FollowHydraulicInputs();
-  // The fittings cost item as the sum shown, while it is the sum of the counts, prices and pipes
-  // on screen; else no sum.
+  // The fittings' price while it is the cost item; none while the cost item was typed over in the
+  // cost window; "b/d" while the fittings do not read.
   void ShowFittingsSum();
 
   // The widgets are built before the first showing.
@@ -54,25 +53,18 @@ class TWinArmatura : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // One fitting kind: its count and price edits and the record's fields they store into.
+  // One fitting kind: its count and price edits.
   struct FittingKind {
     QLineEdit* count;
     QLineEdit* price;
-    int32_t CFittings::*countField;
-    float CFittings::*priceField;
   };
   std::array<FittingKind, 6> Kinds() const;
-  // The counts, prices, price per metre and pipe length on screen into a, as "PRZELICZ" reads
-  // them: a kind without both its count and its price counts none.
-  void ReadPricedInputs(CFittings& a) const;
-  // ReadPricedInputs, the additional drop (0 when empty) and the field's drop shown (0 when
-  // empty): every input of "PRZELICZ" the window holds.
-  void ReadHydraulicInputs(CFittings& a) const;
-  // Whether the inputs on screen are those of the design's hydraulics.
-  bool InputsOfHydraulics() const;
-  // The showing's step B: the connection and, after a "PRZELICZ" or an opened project, the
-  // record's values.
+  // What is typed into a fittings edit becomes the text of the sheet's input index.
+  void ForwardInput(QLineEdit* edit, int index);
+  // The showing's step B: the connection and the fittings as the design holds them.
   void FillInputs();
+  // The fittings as the design's sheet holds them, as they were typed.
+  void ShowFittings();
 
   void ShowFieldValues();
   // The connection, the collector counts and the field's flow and pressure drop the design gives.

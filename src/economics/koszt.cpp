@@ -435,8 +435,13 @@ void TWinKoszty::CostItemChanged() {
 }
 
 void TWinKoszty::ShowPumpCost() {
-  // Before the compute the design has none: the edit keeps what it shows.
-  if (Engine.PumpCost) SetText(ui().EEnergiaPompy, money::Text(*Engine.PumpCost));
+  // Before the compute the design has none: the edit keeps what it shows. Fittings that give no
+  // pressure drop give none either: no cost is computed from the drop of other fittings.
+  if (Engine.PumpCost) {
+    SetText(ui().EEnergiaPompy, money::Text(*Engine.PumpCost));
+  } else if (Engine.HydraulicsMissing()) {
+    SetText(ui().EEnergiaPompy, "b/d");
+  }
 }
 
 void TWinKoszty::FollowThermalResults() {

@@ -157,5 +157,10 @@ float CVindargast2::ComputePumpElectricityCost(int32_t collectors,
                              CollectorUnitFlow * sunshineHours * 2.778e-07 +
                          (n * 0.05 * 0.05 + 0.05) * sunshineHours * price);
   PumpCost = money::OfValue(PumpElectricityCost);
+  // Fittings that give no pressure drop give no pump cost either: b/d until they read.
+  if (HydraulicsMissing()) {
+    PumpElectricityCost = 0;
+    PumpCost.reset();
+  }
   return PumpElectricityCost;
 }

@@ -1,7 +1,6 @@
-// What the fittings window's hydraulic figures were worked out from: the values "PRZELICZ" reads
-// from the window (as it reads them: a fitting without a price counts none) and from the design.
-// Figures stand only while these are the values they were computed with; the prices feed the cost
-// item alone and are not among them.
+// What the hydraulic figures were worked out from: the fittings sheet as it reads (a fitting
+// without a price counts none) and the design. The prices feed the cost item alone and are not
+// among them.
 #pragma once
 
 #include <array>
@@ -9,8 +8,9 @@
 #include <tuple>
 
 struct HydraulicInputs {
-  // The window's: the six fitting counts in record order, the additional drop, the field's drop
-  // as shown, the pipe length, and the connection (its two counts only when it is the mixed one).
+  // The fittings': the six counts in record order, the additional drop, the field's drop as the
+  // window shows it, the pipe length, and the connection (its two counts only when it is the mixed
+  // one).
   std::array<int32_t, 6> fittingCounts{};
   float additionalDrop = 0;
   float fieldDrop = 0;
@@ -36,8 +36,6 @@ struct HydraulicInputs {
 
   bool operator==(const HydraulicInputs& other) const;
   bool operator!=(const HydraulicInputs& other) const { return !(*this == other); }
-  // Whether the design's inputs are the same: the window's may differ.
-  bool SameDesign(const HydraulicInputs& other) const;
 
  private:
   auto WindowTie() const {
@@ -51,15 +49,11 @@ struct HydraulicInputs {
   }
 };
 
-inline bool HydraulicInputs::SameDesign(const HydraulicInputs& other) const {
-  return DesignTie() == other.DesignTie();
-}
-
 inline bool HydraulicInputs::operator==(const HydraulicInputs& other) const {
-  return WindowTie() == other.WindowTie() && SameDesign(other);
+  return WindowTie() == other.WindowTie() && DesignTie() == other.DesignTie();
 }
 
-// The figures of one "PRZELICZ": the installation's pressure drop and the record's results.
+// The hydraulic figures: the installation's pressure drop and the record's results.
 struct HydraulicFigures {
   float installationPressureDrop = 0;
   float totalPressureDrop = 0;
@@ -72,7 +66,7 @@ struct HydraulicFigures {
   float totalWaterVolume = 0;
 };
 
-// One "PRZELICZ": its figures with the inputs they were computed from.
+// The hydraulics of a design: its figures with the inputs they were computed from.
 struct HydraulicResult {
   HydraulicInputs inputs;
   HydraulicFigures figures;

@@ -76,8 +76,11 @@ float& Figure(CVindargast2& d, const FigureField& field) {
 }  // namespace
 
 void CVindargast2::ClearHydraulics() {
-  Hydraulics.reset();
   FollowHydraulics();
+}
+
+float CVindargast2::PipeLength() const {
+  return static_cast<float>(double(DlugoscPrzewodowWewnatrz) + DlugoscPrzewodowNaZewnatrz);
 }
 
 std::string CVindargast2::ClimateFault() const {
@@ -100,14 +103,15 @@ HydraulicInputs CVindargast2::HydraulicInputsOf(const CFittings& read) const {
                       read.TRozgaleznikLiczba,    read.ZasuwaOdcinajacaLiczba,
                       read.ZaworOdcinajacyLiczba, read.ZaworZwrotnyLiczba};
   in.additionalDrop = read.DodatkowaStrataCisnienia;
-  in.fieldDrop = read.FieldPressureDrop;
-  in.pipeLength = read.DlugoscPrzewodow;
   in.connection = read.RodzajPolaczenia;
   // The counts of the mixed connection count in no other.
   if (read.RodzajPolaczenia == 3) {
     in.inSeries = read.Szeregowo;
     in.inParallel = read.Rownolegle;
   }
+  // The field's drop of the connection read, as the fittings window shows it.
+  in.fieldDrop = fittings::ShownFieldDrop(FieldPressureDropOf(read));
+  in.pipeLength = PipeLength();
   in.collectors = LiczbaKolektorow;
   in.unitFlow = CollectorUnitFlow;
   in.unitPressureDrop = CollectorUnitPressureDrop;
@@ -129,6 +133,8 @@ HydraulicInputs CVindargast2::HydraulicInputsOf(const CFittings& read) const {
 
 HydraulicResult CVindargast2::ComputeHydraulics(CFittings& a) const {
   const HydraulicInputs inputs = HydraulicInputsOf(a);
+  a.DlugoscPrzewodow = inputs.pipeLength;
+  a.FieldPressureDrop = inputs.fieldDrop;
   const float localLosses = a.SumLocalLosses();
   const float diameter = static_cast<float>(SrednicaPrzewodu);
   const double collectors = static_cast<double>(LiczbaKolektorow) * CollectorAbsorberVolume;
@@ -165,41 +171,78 @@ HydraulicResult CVindargast2::ComputeHydraulics(CFittings& a) const {
   return result;
 }
 
-void CVindargast2::CommitHydraulics(const CFittings& a, const HydraulicResult& result) {
-  Armatura = a;
-  CenaArmatury = a.FittingsPrice;
+void CVindargast2::PriceFittings() {
+  CFittings a = fittings::ReadOrThrow(FittingsSheet, Armatura);
+  ComputeHydraulics(a);  // refuses what the formulas cannot use
   FittingsComputed = 1;
-  Hydraulics = result;
+  Armatura.DlugoscPrzewodow = PipeLength();
+  FittingsItemOfPrice = CenaArmatury;
   FollowHydraulics();
 }
 
 void CVindargast2::ComputeRecordHydraulics() {
-  Hydraulics.reset();
-  if (FittingsComputed == 1) {
-    // As the fittings window reads them at its "PRZELICZ": the field's drop of the connection and
-    // the design's pipes. The record itself stays as the file has it.
-    CFittings a = Armatura;
-    a.FieldPressureDrop = ComputeFieldPressureDrop();
-    a.DlugoscPrzewodow =
-        static_cast<float>(double(DlugoscPrzewodowWewnatrz) + DlugoscPrzewodowNaZewnatrz);
-    try {
-      Hydraulics = ComputeHydraulics(a);
-    } catch (const DesignInputError&) {
-      // A record the formulas refuse has no figures until a "PRZELICZ" gives it some.
-    }
-  }
+  FittingsSheet = fittings::SheetOf(Armatura);
+  // The file's item is the fittings' price, or one typed over it, which stays.
+  FittingsItemOfPrice.reset();
+  if (FittingsComputed == 1 && PriceOf(Armatura) == CenaArmatury)
+    FittingsItemOfPrice = CenaArmatury;
   FollowHydraulics();
 }
 
+std::optional<float> CVindargast2::PriceOf(const CFittings& read) const {
+  CFittings a = read;
+  a.DlugoscPrzewodow = PipeLength();
+  try {
+    return static_cast<float>(a.PriceAmount().Zl());
+  } catch (const DesignInputError&) {
+    return std::nullopt;  // a cost too large to compute
+  }
+}
+
+std::optional<float> CVindargast2::FittingsPrice() const {
+  if (FittingsComputed != 1) return std::nullopt;
+  const std::optional<CFittings> read = fittings::Read(FittingsSheet, Armatura);
+  return read ? PriceOf(*read) : std::nullopt;
+}
+
 bool CVindargast2::HydraulicsHold() const {
-  return Hydraulics && Hydraulics->inputs.SameDesign(HydraulicInputsOf(Armatura));
+  return Hydraulics && Hydraulics->inputs == HydraulicInputsOf(Armatura);
+}
+
+bool CVindargast2::HydraulicsMissing() const {
+  return FittingsComputed == 1 && !Hydraulics;
 }
 
 bool CVindargast2::FollowHydraulics() {
-  const bool hold = HydraulicsHold();
-  bool changed = false;
+  const float itemBefore = CenaArmatury;
+  const bool itemFollows = FittingsItemOfPrice && *FittingsItemOfPrice == CenaArmatury;
+  if (!itemFollows) FittingsItemOfPrice.reset();
+  Hydraulics.reset();
+  if (FittingsComputed == 1) {
+    if (const std::optional<CFittings> read = fittings::Read(FittingsSheet, Armatura)) {
+      const std::optional<float> price = PriceOf(*read);
+      CFittings a = *read;
+      try {
+        Hydraulics = ComputeHydraulics(a);
+      } catch (const DesignInputError&) {
+        // A cost too large, a pipe without bore, a static height of 21 m or more: no figures.
+      }
+      // The record holds the inputs as they read, and the length its file or "PRZELICZ" gave.
+      const float length = Armatura.DlugoscPrzewodow;
+      const float fittingsPrice = Armatura.FittingsPrice;
+      Armatura = *read;
+      Armatura.DlugoscPrzewodow = length;
+      Armatura.FieldPressureDrop = HydraulicInputsOf(*read).fieldDrop;
+      Armatura.FittingsPrice = price ? *price : fittingsPrice;
+      if (price && itemFollows) {
+        CenaArmatury = *price;
+        FittingsItemOfPrice = *price;
+      }
+    }
+  }
+  bool changed = std::memcmp(&itemBefore, &CenaArmatury, sizeof itemBefore) != 0;
   for (const FigureField& field : kFigureFields) {
-    const float figure = hold ? Hydraulics->figures.*field.kept : 0.0f;
+    const float figure = Hydraulics ? Hydraulics->figures.*field.kept : 0.0f;
     float& mirror = Figure(*this, field);
     // Compared by their bits: a figure of NaN is no change of itself.
     if (std::memcmp(&mirror, &figure, sizeof figure) != 0) changed = true;
@@ -246,14 +289,18 @@ money::Amount CVindargast2::SetPriceNetTotal() const {
 }
 
 float CVindargast2::ComputeFieldPressureDrop() const {
-  switch (Armatura.RodzajPolaczenia) {
+  return FieldPressureDropOf(Armatura);
+}
+
+float CVindargast2::FieldPressureDropOf(const CFittings& connection) const {
+  switch (connection.RodzajPolaczenia) {
     case 1:  // in series: the drops add up
       return static_cast<float>(static_cast<double>(LiczbaKolektorow) * CollectorUnitPressureDrop);
     case 2:  // in parallel: one collector's drop
       return CollectorUnitPressureDrop;
     case 3:  // mixed: one row of collectors in series
       return static_cast<float>(static_cast<double>(CollectorUnitPressureDrop) *
-                                Armatura.Szeregowo);
+                                connection.Szeregowo);
     default:
       return 0;
   }

@@ -22,6 +22,7 @@
 #include "engine/design_error.h"
 #include "engine/ecology_sheet.h"
 #include "engine/fittings.h"
+#include "engine/fittings_sheet.h"
 #include "engine/hydraulic_inputs.h"
 #include "engine/koszty.h"
 #include "engine/money.h"
@@ -111,16 +112,22 @@ class CVindargast2 {
   uint8_t CostsLoaded = 0;        // cost data read from a project or computed
   uint8_t ProjectLoaded = 0;      // a project file has been read
   uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
-  uint8_t FittingsComputed = 0;   // the fittings window has computed, or a project's were read
+  // The design has fittings: a project's record was read, or the user typed or priced them.
+  uint8_t FittingsComputed = 0;
   // A compute's figures stand for the design: the cost window and the ecological calculator may
   // compute from them.
   bool ThermalComputed = false;
-  // The hydraulics of the last "PRZELICZ", or of an opened project's fittings record, held with
-  // the inputs they were computed from. Their figures (Armatura's pressure drop to water volumes,
-  // and InstallationPressureDrop, which the pump cost reads) stand while the design's inputs are
-  // the values they were computed with, and stand again when those are back; what is typed in the
-  // fittings window counts only from its next "PRZELICZ". None after the factory settings or a
-  // set: a project file holds no figures of its own.
+  // The fittings window's inputs as typed. Armatura's counts, prices, price per metre and
+  // additional drop are what they last read as; its pipe length is the one the file or the last
+  // "PRZELICZ" recorded (the hydraulics count the design's, PipeLength).
+  fittings::Sheet FittingsSheet;
+  // The fittings cost item follows the fittings' price while it is the price the design last gave
+  // it (none: an item typed in the cost window, or a file's item of other fittings, which stays).
+  std::optional<float> FittingsItemOfPrice = 0.0f;  // no fittings cost nothing
+  // The hydraulics of the design as it stands: worked out from the fittings sheet as it reads and
+  // the design's inputs whenever one of them changes (FollowHydraulics), with those inputs. None
+  // before the design has fittings (FittingsComputed), and while a fittings input does not read or
+  // the formulas refuse the design (HydraulicsMissing).
   std::optional<HydraulicResult> Hydraulics;
   float DlugoscPrzewodowNaZewnatrz = 0;  // outdoor pipes, m
   float DlugoscPrzewodowWewnatrz = 0;    // indoor pipes, m
@@ -274,7 +281,8 @@ class CVindargast2 {
 
   // The pump's and controller's yearly electricity cost for the installation's pressure drop,
   // the collectors' flow and the sunshine hours; stored in PumpElectricityCost and, to the grosz,
-  // in PumpCost. A price that is not a number raises NumberConversionError and stores nothing.
+  // in PumpCost; none (0) while the design's fittings give no pressure drop (HydraulicsMissing).
+  // A price that is not a number raises NumberConversionError and stores nothing.
   float ComputePumpElectricityCost(int32_t collectors, const std::string& electricityPrice);
 
   // Sum of the first count values, added in order in single precision; 0 for count <= 0.
@@ -290,28 +298,37 @@ class CVindargast2 {
   // with insulation clears that cost).
   money::Amount SetPriceNetTotal() const;
 
-  // The fittings window's hydraulic figures back to 0, none held: they were worked out for another
-  // design. The fittings' counts, prices and connection stay.
+  // The hydraulics follow the design replaced (a set, an open): FollowHydraulics.
   void ClearHydraulics();
-  // The hydraulic inputs of this design with the fittings record as "PRZELICZ" read it from the
-  // window (read: its counts, additional drop, field drop, pipe length and connection).
+  // The pipes the hydraulics and the fittings' price count: outdoor plus indoor, m.
+  float PipeLength() const;
+  // The hydraulic inputs of this design with the fittings record read (its counts, additional drop
+  // and connection); the field's drop and the pipe length are the design's.
   HydraulicInputs HydraulicInputsOf(const CFittings& read) const;
-  // "PRZELICZ" of the fittings record a as it reads (its counts, prices, pipe length, additional
-  // and field drop, connection) in this design: a gets the price, the pressure drop, the pump's
-  // head and flow, the water volumes as shown and the vessel, and the result holds them with their
-  // inputs. Input the hydraulics cannot use (a pipe without bore, a static height of 21 m or more,
-  // a cost too large): DesignInputError; nothing of the design changes either way.
+  // The hydraulics of the fittings record a as it reads (its counts, prices, price per metre,
+  // additional drop, connection) in this design: a gets the pipe length, the field's drop, the
+  // price, the pressure drop, the pump's head and flow, the water volumes as shown and the vessel,
+  // and the result holds them with their inputs. Input the hydraulics cannot use (a pipe without
+  // bore, a static height of 21 m or more, a cost too large): DesignInputError; nothing of the
+  // design changes either way.
   HydraulicResult ComputeHydraulics(CFittings& a) const;
-  // The computed record, its cost item and its result become the design's; the figures stand.
-  void CommitHydraulics(const CFittings& a, const HydraulicResult& result);
-  // The hydraulics of the fittings record as it stands, as an opened project gives them: read as
-  // the fittings window's "PRZELICZ" reads it (the field's drop of the connection, the design's
-  // pipe length); none when no record was read or the formulas refuse it. The record stays.
+  // "PRZELICZ": the fittings priced and sized as the sheet reads them; the cost item becomes the
+  // fittings' price again and the record keeps the pipe length. A text that does not read raises
+  // its NumberConversionError, and input the hydraulics cannot use its DesignInputError, with the
+  // design as it was.
+  void PriceFittings();
+  // An opened design's fittings record becomes the sheet, and its hydraulics follow; its cost
+  // item follows the fittings while it is their price.
   void ComputeRecordHydraulics();
+  // The fittings' price as the sheet reads, with the design's pipes, in zł and grosze; none before
+  // the design has fittings, while a text does not read or for a cost too large to compute.
+  std::optional<float> FittingsPrice() const;
   // Whether the held figures were computed for the design's inputs as they are now.
   bool HydraulicsHold() const;
-  // The figures stand (the held ones) while they hold and go (0) while they do not. True when
-  // they went or came back.
+  // The design has fittings, but they give no figures: b/d for the pressure drop and pump cost.
+  bool HydraulicsMissing() const;
+  // The hydraulics, the record's inputs and the cost item follow the sheet and the design as they
+  // stand; the figures are 0 while there are none. True when a figure or the cost item changed.
   bool FollowHydraulics();
   // The chosen location's climate (a project file's or a catalogue row's) held to what a place can
   // have, by the location editor's rule: that editor's warning for the first value no place has,
@@ -335,6 +352,10 @@ class CVindargast2 {
   int32_t ReadProjectFile(const std::string& fileName);
 
  private:
+  // The price of the fittings read, with the design's pipes; none for a cost too large.
+  std::optional<float> PriceOf(const CFittings& read) const;
+  // The collector field's pressure drop for the connection of the record given, mbar.
+  float FieldPressureDropOf(const CFittings& connection) const;
   // Validation of the collector simulation's and the balance's shared inputs.
   void RequireCollectorField(int32_t collectors) const;
 };

@@ -175,7 +175,7 @@ class TForm1 : public QMainWindow {
   // settings or a loaded set, Engine's results, this window's result fields and monthly table and
   // the commands that need a compute are as before a first compute; then ResultsClearedHook
   // clears the other windows that show results (installed at start-up, as they sit above this one).
-  // The fittings window's hydraulic figures go as well (ClearHydraulics).
+  // The hydraulic figures follow the design replaced (ClearHydraulics).
   void ClearResults();
   // The payback and the investment of the design's cost calculation while it holds; "b/d"
   // without one.
@@ -191,15 +191,15 @@ class TForm1 : public QMainWindow {
   static void FollowInstallationTotal(float before);
   // The pipe insulation's costs follow the pipe lengths, and the installation total with them.
   static void FollowInsulationCosts();
-  // The design was replaced (a project, the factory settings, a set): the fittings window's
-  // hydraulic figures go, in Engine and on that window, until its next "PRZELICZ", and none are
-  // kept to stand again; the pump cost follows (FollowHydraulics).
+  // The design was replaced (a project, the factory settings, a set): the hydraulic figures are
+  // worked out for it, in Engine and on the fittings window; the pump cost follows
+  // (FollowHydraulics).
   void ClearHydraulics();
   // An opened project's fittings record gives the hydraulics, in Engine and on the fittings window.
   void ComputeRecordHydraulics();
-  // An input the hydraulics read may have changed (the collectors, the pipes, the static height,
-  // the tanks): the figures go while one differs from the value they were computed with and stand
-  // again when all are back; the pump cost follows.
+  // An input the hydraulics read may have changed (a fitting, the collectors, the pipes, the static
+  // height, the tanks): the figures, the fittings cost item and the pump cost follow it, in Engine
+  // and in the windows that show them.
   void FollowHydraulicInputs();
   // The installation's pressure drop or the collectors' flow changed: the pump's electricity cost
   // of the results on screen becomes the one the next compute would give, in the design and so in

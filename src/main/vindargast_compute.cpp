@@ -559,8 +559,11 @@ void TForm1::FollowInsulationCosts() {
 }
 
 void TForm1::FollowHydraulicInputs() {
+  const float item = Engine.CenaArmatury;
   const bool changed = Engine.FollowHydraulics();
   if (WinArmatura) WinArmatura->ShowHydraulics();
+  // The fittings cost item follows the fittings: the cost window's sums and results follow it.
+  if (Engine.CenaArmatury != item && WinKoszty) WinKoszty->CostItemChanged();
   if (changed) FollowHydraulics();
 }
 

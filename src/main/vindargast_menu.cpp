@@ -16,9 +16,7 @@
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolBar>
-#include <cmath>
 #include <functional>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -225,15 +223,6 @@ void ShowModeless(QWidget* window) {
   window->activateWindow();
 }
 
-// The collector count as the fittings window takes it: the number truncated toward zero.
-int32_t TruncatedCount(const QString& text) {
-  const double value = std::trunc(double(ReadFloat(text.toStdString())));
-  if (!(value >= std::numeric_limits<int32_t>::min() &&
-        value <= std::numeric_limits<int32_t>::max()))
-    throw NumberConversionError("'" + text.toStdString() + "' is not a valid integer value");
-  return static_cast<int32_t>(value);
-}
-
 }  // namespace
 
 void TForm1::ConnectCommands() {
@@ -364,7 +353,6 @@ void TForm1::ToolButton3Click() {
 void TForm1::ToolButton4Click() {
   SetStatusText(0, QStringLiteral("Wybór elementów Armatury"));
   ShowModeless(WinArmatura);
-  Engine.LiczbaKolektorow = TruncatedCount(ui().ELiczbaKolektorow->text());
   Ui::TWinArmatura& fittings = WinArmatura->ui();
   // Each as the fewest digits that read back as the same float: the window stores what it shows,
   // and 1.1 + 8 m reads "9.1", not "9.10000002384186".
@@ -372,11 +360,6 @@ void TForm1::ToolButton4Click() {
       QString::fromStdString(StoredFloatText(Engine.CollectorUnitFlow, 4)));
   fittings.EJednostkoweCisnienie->setText(
       QString::fromStdString(StoredFloatText(Engine.CollectorUnitPressureDrop, 4)));
-  const float length = static_cast<float>(double(Engine.DlugoscPrzewodowWewnatrz) +
-                                          Engine.DlugoscPrzewodowNaZewnatrz);
-  fittings.EDlugoscPrzewodowRurowych->setText(QString::fromStdString(StoredFloatText(length, 4)));
-  // The collectors' count taken above changes no text of that window.
-  FollowHydraulicInputs();
 }
 
 void TForm1::ToolButton5Click() {

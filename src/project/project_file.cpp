@@ -220,6 +220,8 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     project::ReadFailed("Wystąpił błąd podczas odczytu pliku !!!");
     return -1;
   }
+  // The file holds no figures of its own: its fittings give the design's hydraulics.
+  design.ComputeRecordHydraulics();
   *this = design;
   project::ApplyWindowUpdates(updates);
   // The file is read as it is, and the compute refuses its climate until another location is

@@ -542,6 +542,8 @@ class Reader {
         a.*kind.price = fitting.Float(1, values::Kind::Amount);
       }
     }
+    // The fittings window shows the file's fittings, and the design reads them from there.
+    d_.FittingsSheet = fittings::SheetOf(a);
   }
 
   void Costs(const xml::Element& node) {

@@ -14,13 +14,15 @@
 
 #include "app/startup.h"
 #include "app/windows.h"
+#include "economics/Armatura.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/design_error.h"
+#include "engine/fittings_sheet.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
-#include "hydraulic_figures.h"
 #include "main/izolacja.h"
 #include "main/kolektor.h"
 #include "main/lokalizacja.h"
@@ -64,11 +66,42 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     platform::SetCell(WinWyniki->ui().tabZanieczyszczenia, 1, 0, "1850.4");
   }
 
-  // What becomes of the hydraulic figures: they go (an input the hydraulics read changed, or a set
-  // replaced the devices), they stay, or they are those of a project file's fittings record.
-  enum class Hydraulics { kGo, kStay, kOfTheFile };
-  void ExpectNoResult(bool hydraulicsGo = true) {
-    ExpectNoResult(hydraulicsGo ? Hydraulics::kGo : Hydraulics::kStay);
+  // What becomes of the hydraulic figures: they follow (an input the hydraulics read changed, or a
+  // set replaced the devices), they stay, or they are those of a project file's fittings record.
+  enum class Hydraulics { kFollow, kStay, kOfTheFile };
+  void ExpectNoResult(bool hydraulicsFollow = true) {
+    ExpectNoResult(hydraulicsFollow ? Hydraulics::kFollow : Hydraulics::kStay);
+  }
+
+  // The hydraulic figures are those of the design as it stands: a fresh computation of its
+  // fittings gives them, and the fittings window shows them; a design the formulas refuse (a
+  // static height of 21 m or more) has none, and the window reads "b/d".
+  static void ExpectTheDesignsHydraulics() {
+    CFittings a = *fittings::Read(Engine.FittingsSheet, Engine.Armatura);
+    HydraulicFigures fresh;
+    try {
+      fresh = Engine.ComputeHydraulics(a).figures;
+    } catch (const DesignInputError&) {
+      EXPECT_TRUE(Engine.HydraulicsMissing());
+      EXPECT_EQ(Engine.InstallationPressureDrop, 0.0f);
+      EXPECT_EQ(WinArmatura->ui().ESumaStratCisnienia->text(), "b/d");
+      return;
+    }
+    ASSERT_TRUE(Engine.HydraulicsHold());
+    EXPECT_EQ(Engine.InstallationPressureDrop, fresh.installationPressureDrop);
+    EXPECT_EQ(Engine.Armatura.VesselVolume, fresh.vesselVolume);
+    EXPECT_EQ(WinArmatura->ui().ESumaStratCisnienia->text().toStdString(),
+              General4(Engine.InstallationPressureDrop));
+  }
+
+  // A new run of the program, which reads the shipped defaults at its start.
+  static void StartAgain() {
+    startup::DestroyWindows();
+    Engine = MakeDefaultDesign();
+    startup::Options options;
+    options.splashInterval = 10;
+    ASSERT_TRUE(startup::CreateWindows(options));
+    QTRY_VERIFY(Engine.ProjectLoaded == 1);
   }
   void ExpectNoResult(Hydraulics hydraulics) {
     const Ui::TForm1& f = Form1->ui();
@@ -105,9 +138,8 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 1, 0), "b/d");
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 0, 0), "CO2");
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 2, 0), "kg/rok");
-    if (hydraulics == Hydraulics::kGo) {
-      // The hydraulic figures go too, and the fittings window shows none, not 0.
-      ExpectNoHydraulicFigures(*WinArmatura);
+    if (hydraulics == Hydraulics::kFollow) {
+      ExpectTheDesignsHydraulics();
     } else if (hydraulics == Hydraulics::kOfTheFile) {
       // Those of a "PRZELICZ" of the file's fittings in the fittings window, as it shows them.
       ASSERT_TRUE(Engine.HydraulicsHold());
@@ -238,7 +270,7 @@ TEST_F(ResultsClearTest, AFailedOpenKeepsTheResults) {
 TEST_F(ResultsClearTest, EveryChangeOfTheDesignTakesItsResultsAway) {
   const auto pick = [](QComboBox* combo) { Pick(combo, combo->currentIndex() == 1 ? 2 : 1); };
   const Ui::TForm1& f = Form1->ui();
-  // hydraulics: the hydraulics read the input, so that their figures go as well.
+  // hydraulics: the hydraulics read the input, so that their figures follow it.
   const struct {
     const char* name;
     std::function<void()> change;
@@ -383,15 +415,16 @@ TEST_F(ResultsClearTest, InputsBackAtTheirValuesKeepThePressureDrop) {
        }},
       {"a digit typed into the collectors' count and taken back",
        [&f] {
+         const float flow = Engine.Armatura.PumpFlow;
          QTest::keyClicks(f.ELiczbaKolektorow, "1");
-         ASSERT_FALSE(Engine.HydraulicsHold());  // 10 times as many collectors meanwhile
+         EXPECT_GT(Engine.Armatura.PumpFlow, flow);  // 41 collectors meanwhile
          QTest::keyClick(f.ELiczbaKolektorow, Qt::Key_Backspace);
        }},
       {"a digit typed into an elbow count and taken back",
        [&w] {
+         const float drop = Engine.InstallationPressureDrop;
          QTest::keyClicks(w.EKolankoLiczba, "7");
-         ASSERT_TRUE(Engine.HydraulicsHold());  // counts from the next "PRZELICZ"
-         ASSERT_EQ(w.ESumaStratCisnienia->text(), "");
+         ASSERT_GT(Engine.InstallationPressureDrop, drop);  // 47 elbows meanwhile
          QTest::keyClick(w.EKolankoLiczba, Qt::Key_Backspace);
        }},
   };
@@ -414,8 +447,8 @@ TEST_F(ResultsClearTest, InputsBackAtTheirValuesKeepThePressureDrop) {
   }
 }
 
-// The compute reads the pipe diameter typed into its list, which no pick reports: the pressure
-// drop of another diameter prices no pump, and the same diameter typed keeps it.
+// The compute reads the pipe diameter typed into its list, which no pick reports: the pump is
+// priced with the pressure drop of the diameter read, and the same diameter typed keeps it.
 TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
   ComputeAndShow();
   QComboBox* combo = Form1->ui().ComboSrednicaPrzewodu;
@@ -426,8 +459,9 @@ TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
   combo->setEditText(other);
   Form1->BitBtn2Click();
   ASSERT_EQ(Engine.SrednicaPrzewodu, ReadInt(other.toStdString()));
-  ExpectNoHydraulicFigures(*WinArmatura);
-  EXPECT_LT(Engine.PumpElectricityCost, pumpCost);  // the pump's part of no pressure drop
+  ExpectTheDesignsHydraulics();
+  EXPECT_NE(Engine.InstallationPressureDrop, drop);
+  EXPECT_NE(Engine.PumpElectricityCost, pumpCost);
   EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(),
             FixedText(Engine.PumpElectricityCost, 10, 2));
 
@@ -438,18 +472,19 @@ TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
 }
 
 // Typing in the fittings window changes no thermal figure: the main window keeps its results and
-// commands. Until the next "PRZELICZ" it changes no figure of the design either: a count takes
-// only the window's hydraulic figures away, not the pressure drop nor the pump cost it gives; a
-// price takes only the sum shown.
+// commands. The pressure drop, the pump cost and the cost item follow what is typed at once, and
+// the pump cost shown is the one the next compute gives: a price moves only the cost item, a
+// count the pressure drop and the pump cost as well.
 TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
   const Ui::TWinArmatura& w = WinArmatura->ui();
   const struct {
     const char* name;
     QLineEdit* edit;
-    bool hydraulicsGo;
+    const char* before;
+    bool dropMoves;
   } cases[] = {
-      {"an elbow's price", w.EKolankoCena, false},
-      {"an elbow count", w.EKolankoLiczba, true},
+      {"an elbow's price", w.EKolankoCena, "10", false},
+      {"an elbow count", w.EKolankoLiczba, "4", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -465,48 +500,125 @@ TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
     EXPECT_TRUE(Engine.ThermalComputed);
     EXPECT_TRUE(Form1->ui().BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
-    EXPECT_EQ(Engine.CenaArmatury, item);
-    EXPECT_EQ(w.ESumaCenaArmatura->text(), "");
+    EXPECT_GT(Engine.CenaArmatury, item);
+    EXPECT_EQ(w.ESumaCenaArmatura->text().toStdString(), FixedText(Engine.CenaArmatury, 10, 2));
+    EXPECT_EQ(WinKoszty->ui().EKosztArmatury->text().toStdString(),
+              money::Text(money::OfStored(Engine.CenaArmatury)));
     EXPECT_TRUE(Engine.HydraulicsHold());
-    EXPECT_EQ(Engine.InstallationPressureDrop, drop);
-    EXPECT_EQ(w.EWysokoscPodnoszenia->text().isEmpty(), c.hydraulicsGo);
+    EXPECT_EQ(Engine.InstallationPressureDrop != drop, c.dropMoves);
+    EXPECT_EQ(ShownPumpCost() != pumpCost, c.dropMoves);
     // The pump cost shown is that of the design, and the one the next compute gives.
-    EXPECT_EQ(ShownPumpCost(), pumpCost);
+    const float shown = ShownPumpCost();
     Form1->BitBtn2Click();
-    EXPECT_EQ(ShownPumpCost(), pumpCost);
+    EXPECT_EQ(ShownPumpCost(), shown);
     WinArmatura->hide();
-    c.edit->clear();
+    c.edit->setText(QString::fromUtf8(c.before));
   }
 }
 
-// One design gives one pump cost: a project saved and opened again computes the pump cost it had,
-// for its fittings record gives the hydraulics; typing in the fittings window changes neither the
-// pump cost nor the next compute's until "PRZELICZ".
-TEST_F(ResultsClearTest, AnOpenedProjectGivesThePumpCostItWasSavedWith) {
-  ComputeAndShow();
-  const QString pumpCost = WinKoszty->ui().EEnergiaPompy->text();
+// One design gives one pump cost, in this run and the next: what is typed in the fittings window
+// is the design's at once, "PRZELICZ" or not, so that the compute, a save and an open in a new
+// run give the same pressure drop, pump cost and fittings cost.
+TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
+  Ui::TWinArmatura* w = &WinArmatura->ui();
+  Form1->ToolButton4Click();
+  w->EDodatkoweStratyCisn->setText(QStringLiteral("50"));
+  w->BitBtn1->click();
+  WinArmatura->hide();
+  Form1->BitBtn2Click();
   ASSERT_TRUE(Engine.PumpCost);
-  ASSERT_EQ(pumpCost.toStdString(), money::Text(*Engine.PumpCost));
+  const money::Amount pumpCostOf50 = *Engine.PumpCost;
+
+  Form1->ToolButton4Click();
+  w->EDodatkoweStratyCisn->clear();
+  QTest::keyClicks(w->EDodatkoweStratyCisn, "500");
+  WinArmatura->hide();  // closed without "PRZELICZ"
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(Engine.PumpCost);
+  EXPECT_EQ(money::Text(*Engine.PumpCost), "119.44");  // not the 112.44 zł of 50 mbar
+  Form1->ToolButton4Click();
+  w->EKolankoLiczba->setText(QStringLiteral("3"));
+  w->EKolankoCena->setText(QStringLiteral("12.35"));
+  WinArmatura->hide();  // closed without "PRZELICZ"
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(Engine.PumpCost);
+  const money::Amount pumpCost = *Engine.PumpCost;
+  EXPECT_NE(pumpCost, pumpCostOf50);
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(), money::Text(pumpCost));
+  const float drop = Engine.InstallationPressureDrop;
+  const float item = Engine.CenaArmatury;
+  EXPECT_EQ(money::Text(money::OfStored(item)), "37.05");  // 3 elbows at 12.35 zł, no pipes priced
+
   const QString file = QString::fromStdString(folder_.File("pompa.xml"));
   dialogs_.files.push_back(file);
   project::SaveProject(*Form1);
+  StartAgain();
   dialogs_.files.push_back(file);
   project::OpenProject(*Form1);
   ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik pompa.xml został pomyślnie wczytany"));
   EXPECT_FALSE(Engine.PumpCost);  // no compute yet
   Form1->BitBtn2Click();
-  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
-
+  ASSERT_TRUE(Engine.PumpCost);
+  EXPECT_EQ(*Engine.PumpCost, pumpCost);
+  EXPECT_EQ(Engine.InstallationPressureDrop, drop);
+  EXPECT_EQ(Engine.CenaArmatury, item);
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(), money::Text(pumpCost));
+  w = &WinArmatura->ui();
   Form1->ToolButton4Click();
-  Ui::TWinArmatura& w = WinArmatura->ui();
-  QTest::keyClicks(w.EDodatkoweStratyCisn, "5");
-  QTest::keyClicks(w.EKolankoLiczba, "1");
-  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
-  Form1->BitBtn2Click();
-  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text(), pumpCost);
-  w.BitBtn1->click();  // "PRZELICZ" of what was typed
+  EXPECT_EQ(w->EDodatkoweStratyCisn->text(), "500");
+  EXPECT_EQ(w->ESumaCenaArmatura->text(), "37.05");
   WinArmatura->hide();
-  EXPECT_GT(ShownPumpCost(), ReadFloat(pumpCost.toStdString()));
+}
+
+// The fittings' price and pressure drop are those of the design's pipes: a length typed in the
+// main window moves them at once, whether the fittings window is opened or not, and the cost
+// window and its "OBLICZ" count them; with the length back, the figures of that length stand
+// again.
+TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
+  ComputeAndShow();
+  const Ui::TForm1& f = Form1->ui();
+  Ui::TWinArmatura& w = WinArmatura->ui();
+  Ui::TWinKoszty& k = WinKoszty->ui();
+  Form1->ToolButton4Click();
+  w.ECenaZaMetr->setText(QStringLiteral("35.9"));
+  w.BitBtn1->click();
+  WinArmatura->hide();
+  ASSERT_EQ(Engine.PipeLength(), 9.0f);
+  ASSERT_EQ(money::Text(money::OfStored(Engine.CenaArmatury)), "363.10");  // 40 + 9 x 35.9 zł
+  const float drop9 = Engine.InstallationPressureDrop;
+  Form1->BitBtn2Click();
+  const QString pumpCost9 = k.EEnergiaPompy->text();
+  k.Einflacja->setText(QStringLiteral("0"));
+  k.ElataEksploatacji->setText(QStringLiteral("10"));
+  k.EKosztZakupu->setText(QStringLiteral("1"));
+  k.ESprawnoscProcesu->setText(QStringLiteral("100"));
+  k.CheckEnergiaPompy->setChecked(true);
+
+  f.EDlugoscPrzewZew->clear();
+  QTest::keyClicks(f.EDlugoscPrzewZew, "6");
+  Form1->ToolButton4Click();
+  EXPECT_EQ(w.EDlugoscPrzewodowRurowych->text(), "14");
+  EXPECT_EQ(w.ESumaCenaArmatura->text(), "542.60");  // 40 + 14 x 35.9 zł
+  ExpectTheDesignsHydraulics();
+  EXPECT_GT(Engine.InstallationPressureDrop, drop9);
+  WinArmatura->hide();  // closed without "PRZELICZ"
+  Form1->BitBtn2Click();
+  EXPECT_EQ(k.EKosztArmatury->text(), "542.60");
+  EXPECT_NE(k.EEnergiaPompy->text(), pumpCost9);
+  ASSERT_TRUE(Engine.PumpCost);
+  EXPECT_EQ(k.EEnergiaPompy->text().toStdString(), money::Text(*Engine.PumpCost));
+  k.BitBtn1->click();  // the cost "OBLICZ"
+  ASSERT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_NE(k.EOkresZwrotu->text(), "b/d");
+  EXPECT_EQ(k.ESumaKoszt->text().toStdString(), money::Text(Engine.NetTotal()));
+
+  f.EDlugoscPrzewZew->clear();
+  QTest::keyClicks(f.EDlugoscPrzewZew, "1");
+  EXPECT_EQ(money::Text(money::OfStored(Engine.CenaArmatury)), "363.10");
+  EXPECT_EQ(Engine.InstallationPressureDrop, drop9);
+  EXPECT_EQ(k.EKosztArmatury->text(), "363.10");
+  Form1->BitBtn2Click();
+  EXPECT_EQ(k.EEnergiaPompy->text(), pumpCost9);
 }
 
 // The results of the cost window's "OBLICZ" that counted the pump cost go when "PRZELICZ" gives

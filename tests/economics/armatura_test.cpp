@@ -13,7 +13,6 @@
 #include "economics_fixture.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
-#include "hydraulic_figures.h"
 #include "main/naczynie.h"
 #include "main/pompa.h"
 #include "main/vindargast.h"
@@ -41,10 +40,19 @@ class ArmaturaTest : public EconomicsTest {
     Engine.Tank2ExchangerVolume = 6;
     Engine.CollectorAbsorberVolume = 1.5f;
     Engine.WysokoscStatyczna = 4;
+    Engine.DlugoscPrzewodowNaZewnatrz = 12;  // 20 m of pipe in all
+    Engine.DlugoscPrzewodowWewnatrz = 8;
   }
 
-  // 4 elbows at 10 zł, 2 branch T-pieces at 20 zł, 1 check valve at 30 zł, 20 m of pipe at
-  // 12.5 zł per metre and an additional drop of 10 mbar.
+  // The pipes typed in the main window: the fittings follow them.
+  static void Pipes(float outdoor, float indoor) {
+    Engine.DlugoscPrzewodowNaZewnatrz = outdoor;
+    Engine.DlugoscPrzewodowWewnatrz = indoor;
+    Form1->FollowHydraulicInputs();
+  }
+
+  // 4 elbows at 10 zł, 2 branch T-pieces at 20 zł, 1 check valve at 30 zł, the design's 20 m of
+  // pipe at 12.5 zł per metre and an additional drop of 10 mbar.
   void EnterFittings(platform::FormUi<Ui::TWinArmatura>& ui) {
     ui().EKolankoLiczba->setText("4");
     ui().EKolankoCena->setText("10");
@@ -53,7 +61,6 @@ class ArmaturaTest : public EconomicsTest {
     ui().EZawZwrLiczba->setText("1");
     ui().EZawZwrCena->setText("30");
     ui().ECenaZaMetr->setText("12.5");
-    ui().EDlugoscPrzewodowRurowych->setText("20");
     ui().EDodatkoweStratyCisn->setText("10");
   }
 };
@@ -147,10 +154,9 @@ TEST_F(ArmaturaTest, TwoTanksAddTheSecondExchangerAndItsDrop) {
 
 TEST_F(ArmaturaTest, PrzeliczCountsAKindOnlyWithCountAndPrice) {
   TWinArmatura& window = Armatura();
-  window.ui().EKolankoLiczba->setText("2");  // stored at once
-  EXPECT_EQ(Engine.Armatura.KolankoLiczba, 2);
+  window.ui().EKolankoLiczba->setText("2");  // without its price: none
   window.ui().ECenaZaMetr->setText("3");
-  window.ui().EDlugoscPrzewodowRurowych->setText("10");
+  Pipes(2, 8);
   window.ui().BitBtn1->click();
 
   EXPECT_EQ(Engine.Armatura.KolankoLiczba, 0);
@@ -215,48 +221,40 @@ TEST_F(ArmaturaTest, UnitValuesOutsideTheRangeAreRefused) {
   EXPECT_EQ(window.ui().ERazemCisnienie->text(), "12.5");
 }
 
-TEST_F(ArmaturaTest, ShowingAfterACalculationRefillsTheEditsFromTheRecord) {
+TEST_F(ArmaturaTest, ShowingAfterAnOpenFillsTheEditsFromTheDesign) {
   TWinArmatura& window = Armatura();
   CFittings& a = Engine.Armatura;
   a.KolankoLiczba = 3;
   a.KolankoCena = 12.345f;
   a.CenaZaMetr = 7.7777f;
-  a.DlugoscPrzewodow = 15;
-  a.PumpFlow = 240;
-  a.RodzajPolaczenia = 5;  // no connection type: back to parallel
+  a.DlugoscPrzewodow = 15;  // the file's record: the design's 20 m count
+  a.RodzajPolaczenia = 5;   // no connection type: back to parallel
   Engine.FittingsComputed = 1;
-  // The figures of a "PRZELICZ" of the fittings the showing brings back, in parallel.
-  CFittings computedFrom = a;
-  computedFrom.RodzajPolaczenia = 2;
-  computedFrom.FieldPressureDrop = Engine.CollectorUnitPressureDrop;
-  HydraulicResult held{Engine.HydraulicInputsOf(computedFrom), {}};
-  held.figures.pumpFlow = 240;
-  Engine.Hydraulics = held;
-  Engine.CenaArmatury = 200;  // typed in the cost window, or brought by a project file
+  Engine.CenaArmatury = 200;                         // typed in the cost window before the save
+  Engine.ComputeRecordHydraulics();                  // as an open does
   window.ui().ESumaCenaArmatura->setText("999.00");  // the sum of a design before
   window.show();
 
   EXPECT_EQ(a.RodzajPolaczenia, 2);
   EXPECT_TRUE(window.ui().RPararell->isChecked());
   EXPECT_EQ(window.ui().EKolankoLiczba->text(), "3");
-  // Prices come back in full: 4 digits would round what the change handlers store again.
+  // Prices come back in full: 4 digits would round them.
   EXPECT_EQ(window.ui().EKolankoCena->text(), "12.345");
   EXPECT_EQ(window.ui().ECenaZaMetr->text(), "7.7777");
-  EXPECT_EQ(window.ui().EDlugoscPrzewodowRurowych->text(), "15");
+  EXPECT_EQ(window.ui().EDlugoscPrzewodowRurowych->text(), "20");
   EXPECT_EQ(window.ui().EWydajnoscPompy->text(), "240");
   EXPECT_EQ(a.KolankoCena, 12.345f);
   EXPECT_EQ(a.CenaZaMetr, 7.7777f);
-  // Showing prices nothing anew: the cost item stays, and no sum shows it, for it is not the sum
-  // of the fittings shown.
+  EXPECT_EQ(a.DlugoscPrzewodow, 15.0f);
+  // The cost item typed over the fittings' price stays, and no sum shows it.
   EXPECT_EQ(Engine.CenaArmatury, 200.0f);
   EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "");
   window.hide();
 }
 
-// The sum shown is that of the counts and prices on screen, or none until the next "PRZELICZ":
-// a count typed after one is shown again with no sum, and the fittings it was computed from bring
-// it back.
-TEST_F(ArmaturaTest, ShowingAgainShowsNoSumOfOtherCounts) {
+// The sum and the cost item are the fittings' price as typed, "PRZELICZ" or not, and a showing
+// shows them again as they are.
+TEST_F(ArmaturaTest, TheSumFollowsTheCountsAsTyped) {
   TWinArmatura& window = Armatura();
   Ui::TWinArmatura& w = window.ui();
   window.show();
@@ -266,103 +264,69 @@ TEST_F(ArmaturaTest, ShowingAgainShowsNoSumOfOtherCounts) {
   ASSERT_EQ(w.ESumaCenaArmatura->text(), "40.00");
   w.EKolankoLiczba->clear();
   QTest::keyClicks(w.EKolankoLiczba, "8");
-  EXPECT_EQ(w.ESumaCenaArmatura->text(), "");
+  EXPECT_EQ(w.ESumaCenaArmatura->text(), "80.00");
+  EXPECT_EQ(Engine.CenaArmatury, 80.0f);
   window.hide();
   window.show();
   EXPECT_EQ(w.EKolankoLiczba->text(), "8");
   EXPECT_EQ(w.EKolankoCena->text(), "10");
-  EXPECT_EQ(w.ESumaCenaArmatura->text(), "");
-  EXPECT_EQ(Engine.CenaArmatury, 40.0f);  // the cost item, until the next "PRZELICZ"
-
-  w.EKolankoLiczba->clear();
-  QTest::keyClicks(w.EKolankoLiczba, "4");
-  window.hide();
-  window.show();
-  EXPECT_EQ(w.ESumaCenaArmatura->text(), "40.00");
+  EXPECT_EQ(w.ESumaCenaArmatura->text(), "80.00");
   window.hide();
 }
 
-// The hydraulic figures belong to the design "PRZELICZ" worked them out for: the user's change of
-// a design input they read (in the main window, or a collector's unit value here) takes them away,
-// in Engine and on the window, until the next "PRZELICZ" or until the value is back. What is typed
-// in this window's fittings counts from the next "PRZELICZ": the design's figures (and the pump
-// cost they give) stay, and the window shows none while its inputs are not theirs. A showing then
-// shows no figure. A price feeds no hydraulic figure: it takes only the sum shown.
-TEST_F(ArmaturaTest, AChangeOfAnInputTakesTheHydraulicFiguresAway) {
+// The hydraulic figures, the pressure drop and the cost item are the design's: every input they
+// read, typed here or in the main window, moves them at once, on the window and in Engine, and a
+// showing shows them as they are. What they do not read changes none of them.
+TEST_F(ArmaturaTest, EveryInputMovesTheFiguresAtOnce) {
   TWinArmatura& window = Armatura();
   Ui::TWinArmatura& w = window.ui();
   const Ui::TForm1& f = Form1->ui();
-  enum Goes { kNothing, kFromTheWindow, kFromTheDesign };
   const struct {
     const char* name;
     std::function<void()> change;
-    bool sumGoes;  // the fittings' sum shown is no longer that of the counts and prices shown
-    Goes figures;
+    bool dropMoves;
+    const char* sum;  // the fittings' sum and the cost item afterwards
   } cases[] = {
-      {"an elbow count typed", [&w] { QTest::keyClicks(w.EKolankoLiczba, "1"); }, true,
-       kFromTheWindow},
-      {"a price typed", [&w] { QTest::keyClicks(w.EZawZwrCena, "5"); }, true, kNothing},
-      {"a digit of the price per metre taken away",
-       [&w] { QTest::keyClick(w.ECenaZaMetr, Qt::Key_Backspace); }, true, kNothing},
+      {"an elbow count typed", [&w] { QTest::keyClicks(w.EKolankoLiczba, "1"); }, true, "730.00"},
+      {"a price typed", [&w] { QTest::keyClicks(w.EZawZwrCena, "5"); }, false, "635.00"},
+      {"a digit of the price per metre typed", [&w] { QTest::keyClicks(w.ECenaZaMetr, "5"); },
+       false, "361.00"},
       {"a digit of the additional drop taken away",
-       [&w] { QTest::keyClick(w.EDodatkoweStratyCisn, Qt::Key_Backspace); }, false, kFromTheWindow},
-      {"the series connection chosen", [&w] { w.RSeries->click(); }, false, kFromTheWindow},
-      {"a unit flow typed", [&w] { QTest::keyClicks(w.EJednostkoweNatezenie, "5"); }, false,
-       kFromTheDesign},
-      {"the collectors' count typed in the main window",
-       [&f] {
-         f.ELiczbaKolektorow->clear();
-         QTest::keyClicks(f.ELiczbaKolektorow, "3");
-       },
-       false, kFromTheDesign},
-      {"the collectors' count they were computed with typed again in the main window",
-       [&f] {
-         const QString count = f.ELiczbaKolektorow->text();
-         f.ELiczbaKolektorow->clear();
-         QTest::keyClicks(f.ELiczbaKolektorow, count);
-       },
-       false, kNothing},
-      {"the static height typed in the main window",
-       [&f] {
-         f.EHStatyczna->clear();
-         QTest::keyClicks(f.EHStatyczna, "3");
-       },
-       false, kFromTheDesign},
+       [&w] { QTest::keyClick(w.EDodatkoweStratyCisn, Qt::Key_Backspace); }, true, "360.00"},
+      {"the series connection chosen", [&w] { w.RSeries->click(); }, true, "360.00"},
+      {"a unit pressure drop typed", [&w] { QTest::keyClicks(w.EJednostkoweCisnienie, "5"); }, true,
+       "360.00"},
+      {"the outdoor pipes typed in the main window", [] { Pipes(17, 8); }, true, "422.50"},
       {"the persons' count typed in the main window",
-       [&f] { QTest::keyClicks(f.ELiczbaOsob, "3"); }, false, kNothing},
+       [&f] { QTest::keyClicks(f.ELiczbaOsob, "3"); }, false, "360.00"},
   };
   window.show();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    Pipes(12, 8);
+    w.EJednostkoweCisnienie->setText("10");
     EnterFittings(window.ui);
     w.RPararell->setChecked(true);
     w.BitBtn1->click();
     ASSERT_TRUE(Engine.HydraulicsHold());
-    ASSERT_GT(Engine.Armatura.PumpHead, 0.0f);
-    ASSERT_NE(w.ECalkowitaPojWodna->text(), "");
-    const float price = Engine.CenaArmatury;
+    ASSERT_EQ(w.ESumaCenaArmatura->text(), "360.00");
     const float drop = Engine.InstallationPressureDrop;
 
-    ASSERT_EQ(w.ESumaCenaArmatura->text(), "360.00");
-
-    const QString head = w.EWysokoscPodnoszenia->text();
     c.change();
-    if (c.figures == kFromTheDesign) {
-      ExpectNoHydraulicFigures(window);
-    } else {
-      EXPECT_TRUE(Engine.HydraulicsHold());
-      EXPECT_EQ(Engine.InstallationPressureDrop, drop);
-      EXPECT_EQ(w.EWysokoscPodnoszenia->text(), c.figures == kNothing ? head : "");
-    }
-    EXPECT_EQ(Engine.CenaArmatury, price);  // the cost item, until the next "PRZELICZ"
-    EXPECT_EQ(w.ESumaCenaArmatura->text(), c.sumGoes ? "" : "360.00");
-    EXPECT_EQ(Engine.Armatura.KolankoCena, 10.0f);
+    EXPECT_TRUE(Engine.HydraulicsHold());
+    EXPECT_EQ(Engine.InstallationPressureDrop != drop, c.dropMoves);
+    EXPECT_EQ(w.ESumaStratCisnienia->text().toStdString(),
+              General4(Engine.InstallationPressureDrop));
+    EXPECT_EQ(w.EWysokoscPodnoszenia->text().toStdString(), General4(Engine.Armatura.PumpHead));
+    EXPECT_EQ(w.ESumaCenaArmatura->text(), c.sum);
+    EXPECT_EQ(Engine.CenaArmatury, ReadFloat(c.sum));
 
-    // Shown again before a "PRZELICZ": the fittings come back, no figure of another design does.
+    // Shown again: the same fittings and figures.
+    const QString head = w.EWysokoscPodnoszenia->text();
     window.hide();
     window.show();
-    EXPECT_EQ(w.EKolankoCena->text(), "10");
-    EXPECT_EQ(w.EWysokoscPodnoszenia->text(), c.figures == kNothing ? head : "");
+    EXPECT_EQ(w.EWysokoscPodnoszenia->text(), head);
+    EXPECT_EQ(w.ESumaCenaArmatura->text(), c.sum);
   }
   window.hide();
 }
@@ -457,7 +421,7 @@ TEST_F(ArmaturaTest, ShowingTenTimesNeverChangesAStoredValue) {
   window.ui().EKolankoCena->setText("12.345");
   window.ui().ETrozgCena->setText("1234.56");
   window.ui().ECenaZaMetr->setText("7.7777");
-  window.ui().EDlugoscPrzewodowRurowych->setText("23.456");
+  Pipes(23.456f, 0);
   window.ui().EDodatkoweStratyCisn->setText("10.123");
   window.ui().BitBtn1->click();
   const FittingsState computed = StoredFittings();
@@ -507,7 +471,7 @@ TEST_F(ArmaturaTest, PrzeliczWithUnusableHydraulicsStoresNothing) {
 
     Engine.SrednicaPrzewodu = c.diameter;
     Engine.WysokoscStatyczna = c.height;
-    window.ui().EDlugoscPrzewodowRurowych->setText("40");
+    Pipes(32, 8);
     window.ui().EZawZwrCena->clear();  // would zero the check valves
     const FittingsState computed = StoredFittings();
     const QString shownDrop = window.ui().ESumaStratCisnienia->text();
@@ -522,8 +486,8 @@ TEST_F(ArmaturaTest, PrzeliczWithUnusableHydraulicsStoresNothing) {
   }
 }
 
-// A cost a float cannot hold is refused by the captions of its edits: the cost item, the results
-// and the sum shown stay as the last calculation left them, also when the window is shown again.
+// A cost a float cannot hold is refused by the captions of its edits: the cost item keeps its
+// amount, also when the window is shown again, and the figures read "b/d".
 TEST_F(ArmaturaTest, PrzeliczRefusesACostTooLargeToCompute) {
   const QString nines = QString(35, QLatin1Char('9'));
   struct Case {
@@ -557,20 +521,21 @@ TEST_F(ArmaturaTest, PrzeliczRefusesACostTooLargeToCompute) {
     EnterFittings(window.ui);
     window.ui().BitBtn1->click();
 
-    // A count typed takes the hydraulic figures away before the refused calculation.
+    // Fittings whose cost cannot be computed give no figures ("b/d") from the moment they are
+    // typed; the cost item keeps the amount of the last that could, and "PRZELICZ" says why.
     for (const auto& [edit, text] : c.typed) (window.ui().*edit)->setText(text);
     const float price = Engine.CenaArmatury;
-    const float drop = Engine.InstallationPressureDrop;
+    EXPECT_TRUE(Engine.HydraulicsMissing());
+    EXPECT_EQ(Engine.InstallationPressureDrop, 0.0f);
+    EXPECT_EQ(window.ui().ESumaStratCisnienia->text(), "b/d");
+    EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "b/d");
     const CFittings computed = Engine.Armatura;
     dialogs.ExpectBox("Uwaga", QString::fromUtf8(c.message), platform::Icon::Warning);
     window.ui().BitBtn1->click();
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Engine.CenaArmatury, price);
-    EXPECT_EQ(Engine.InstallationPressureDrop, drop);
     EXPECT_EQ(Engine.Armatura.FittingsPrice, computed.FittingsPrice);
-    EXPECT_EQ(Engine.Armatura.TotalPressureDrop, computed.TotalPressureDrop);
-    EXPECT_EQ(Engine.Armatura.VesselVolume, computed.VesselVolume);
-    EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "360.00");
+    EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "b/d");
 
     // Shown again, the window keeps the cost item of the last calculation.
     window.ui().BitBtn4->click();
@@ -613,30 +578,39 @@ TEST_F(ArmaturaTest, KeysAreFilteredAndBadNumbersEndTheHandler) {
   EXPECT_EQ(window.ui().EKolankoCena->text(), "1.5");
   EXPECT_FLOAT_EQ(Engine.Armatura.KolankoCena, 1.5f);
 
-  dialogs.ExpectError("'1.2.3' is not a valid floating point value");
+  // A text that is no number is kept as typed: no figure until it reads, and "PRZELICZ" says why.
+  window.ui().EKolankoLiczba->setText("2");
   window.ui().EKolankoCena->setText("1.2.3");
+  EXPECT_EQ(Engine.FittingsSheet.texts[fittings::PriceText(0)], "1.2.3");
   EXPECT_FLOAT_EQ(Engine.Armatura.KolankoCena, 1.5f);
+  EXPECT_TRUE(Engine.HydraulicsMissing());
+  EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "b/d");
+  dialogs.ExpectError("'1.2.3' is not a valid floating point value");
+  window.ui().BitBtn1->click();
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  window.ui().EKolankoCena->setText("1.25");
+  EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "2.50");
 }
 
 // The fittings cost is money to the grosz: the sum of the fittings window, the cost window's
 // item and its net total read one amount, at "PRZELICZ" and at every showing after it.
 TEST_F(ArmaturaTest, TheFittingsCostReadsInZlotyAndGrosze) {
   const struct {
-    const char* length;  // the pipes' length as the main window writes it
+    float outdoor, indoor;  // the pipes typed in the main window
     const char* perMetre;
     const char* elbows;
     const char* elbowPrice;
     const char* sum;
     const char* net;  // with the collectors at 7560 zł
   } cases[] = {
-      {"9.1", "12.35", "", "", "112.39", "7672.39"},  // 1.1 + 8 m: 112.38501 of floats
-      {"9", "12.35", "4", "10", "151.15", "7711.15"},
-      {"0", "0", "4", "308.64", "1234.56", "8794.56"},  // more than 4 digits of money
+      {1.1f, 8, "12.35", "", "", "112.39", "7672.39"},  // 1.1 + 8 m: 112.38501 of floats
+      {1, 8, "12.35", "4", "10", "151.15", "7711.15"},
+      {0, 0, "0", "4", "308.64", "1234.56", "8794.56"},  // more than 4 digits of money
       // Half a grosz goes up, as on an invoice: 25.475, 11.655 and 30.585 zł, whose floats'
       // products are 25.4749999, 11.6549997 and 30.5849991.
-      {"2.5", "10.19", "", "", "25.48", "7585.48"},
-      {"1.5", "7.77", "", "", "11.66", "7571.66"},
-      {"0", "0", "3", "10.195", "30.59", "7590.59"},
+      {2.5f, 0, "10.19", "", "", "25.48", "7585.48"},
+      {1.5f, 0, "7.77", "", "", "11.66", "7571.66"},
+      {0, 0, "0", "3", "10.195", "30.59", "7590.59"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sum);
@@ -645,7 +619,7 @@ TEST_F(ArmaturaTest, TheFittingsCostReadsInZlotyAndGrosze) {
     ClearCostItems();
     Engine.CenaKolektory = 7560;
     auto& ui = window.ui;
-    ui().EDlugoscPrzewodowRurowych->setText(c.length);
+    Pipes(c.outdoor, c.indoor);
     ui().ECenaZaMetr->setText(c.perMetre);
     ui().EKolankoLiczba->setText(c.elbows);
     ui().EKolankoCena->setText(c.elbowPrice);

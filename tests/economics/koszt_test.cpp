@@ -1006,8 +1006,8 @@ class KosztyLoanDesignTest : public KosztyTest {
     Engine.CenaKolektory = 7560;
     Engine.CenaMontazu = 12440;
     Engine.CollectorArea = 2.12f;
-    fittings.ui().EDlugoscPrzewodowRurowych->setText(
-        "9.1");  // 1.1 + 8 m, as the main window writes it
+    Engine.DlugoscPrzewodowNaZewnatrz = 1.1f;  // 9.1 m of pipes in all
+    Engine.DlugoscPrzewodowWewnatrz = 8;
     fittings.ui().ECenaZaMetr->setText("12.35");
     fittings.ui().BitBtn1->click();
     Engine.HotWaterSolarEnergy[5] = 3000;

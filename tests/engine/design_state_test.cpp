@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
@@ -269,80 +271,175 @@ CVindargast2 HydraulicDesign() {
 
 }  // namespace
 
-// The hydraulic result is held with the inputs it was computed from: its figures stand while the
-// design's inputs are those values, go (0) when one differs and stand again when all are back.
-// What the hydraulics do not read changes nothing, nor what is typed in the fittings window (the
-// record's counts, its connection): that counts from the next "PRZELICZ".
-TEST(DesignState, HydraulicResultHoldsWithItsInputs) {
-  CVindargast2 d = HydraulicDesign();
-  CFittings a = d.Armatura;
-  a.FieldPressureDrop = d.ComputeFieldPressureDrop();
-  const HydraulicResult result = d.ComputeHydraulics(a);
-  const float drop = result.figures.installationPressureDrop;
-  ASSERT_GT(drop, 0.0f);
-  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);  // computing changes nothing of the design
-  EXPECT_FALSE(d.Hydraulics);
-  d.CommitHydraulics(a, result);
-  EXPECT_TRUE(d.HydraulicsHold());
-  EXPECT_EQ(d.InstallationPressureDrop, drop);
-  EXPECT_EQ(d.Armatura.TotalWaterVolume, result.figures.totalWaterVolume);
-  EXPECT_EQ(ShortestText(d.CenaArmatury), "151.15");
+// The design's hydraulics as worked out anew from its sheet, independently of what it holds.
+HydraulicFigures FreshFigures(const CVindargast2& d) {
+  CFittings a = *fittings::Read(d.FittingsSheet, d.Armatura);
+  return d.ComputeHydraulics(a).figures;
+}
 
+// The hydraulics, the pressure drop and the cost item follow every input at once, the fittings
+// typed as much as the design's: each change gives the figures a fresh computation gives, and
+// taking it back gives the figures before. What the hydraulics do not read changes nothing.
+TEST(DesignState, TheHydraulicsFollowEveryInput) {
+  CVindargast2 d = HydraulicDesign();
+  d.FittingsSheet = fittings::SheetOf(d.Armatura);
+  d.FittingsComputed = 1;
+  d.FittingsItemOfPrice = d.CenaArmatury = 0;
+  EXPECT_TRUE(d.FollowHydraulics());
+  ASSERT_TRUE(d.HydraulicsHold());
+  const float drop = d.InstallationPressureDrop;
+  EXPECT_EQ(drop, FreshFigures(d).installationPressureDrop);
+  EXPECT_EQ(ShortestText(d.CenaArmatury), "151.15");  // 4 x 10 zł and 9 m at 12.35 zł
+  EXPECT_EQ(d.Armatura.DlugoscPrzewodow, 9.0f);
+
+  const auto type = [](CVindargast2& x, int text, const char* typed) {
+    x.FittingsSheet.texts[size_t(text)] = typed;
+  };
   const struct {
     const char* name;
     std::function<void(CVindargast2&, int)> change;  // +1 changes, -1 takes the change back
-    bool figuresGo;
+    bool figuresMove;
+    const char* item;  // the cost item after the change
   } cases[] = {
-      {"another collector count", [](CVindargast2& x, int s) { x.LiczbaKolektorow += s; }, true},
-      {"another static height", [](CVindargast2& x, int s) { x.WysokoscStatyczna += s; }, true},
-      {"other outdoor pipes", [](CVindargast2& x, int s) { x.DlugoscPrzewodowNaZewnatrz += s; },
-       true},
+      {"another collector count", [](CVindargast2& x, int s) { x.LiczbaKolektorow += s; }, true,
+       "151.15"},
+      {"another static height", [](CVindargast2& x, int s) { x.WysokoscStatyczna += s; }, true,
+       "151.15"},
+      {"other outdoor pipes: 14 m",
+       [](CVindargast2& x, int s) { x.DlugoscPrzewodowNaZewnatrz += 5 * s; }, true, "212.90"},
       {"the second tank of a one-tank design",
-       [](CVindargast2& x, int s) { x.Tank2ExchangerVolume += s; }, false},
-      {"central heating", [](CVindargast2& x, int s) { x.CWUCO += s; }, false},
-      {"elbows typed in the fittings window",
-       [](CVindargast2& x, int s) { x.Armatura.KolankoLiczba += s; }, false},
-      {"a connection chosen in the fittings window",
-       [](CVindargast2& x, int s) { x.Armatura.RodzajPolaczenia -= s; }, false},
+       [](CVindargast2& x, int s) { x.Tank2ExchangerVolume += s; }, false, "151.15"},
+      {"central heating", [](CVindargast2& x, int s) { x.CWUCO += s; }, false, "151.15"},
+      {"six elbows typed",
+       [&type](CVindargast2& x, int s) { type(x, fittings::CountText(0), s > 0 ? "6" : "4"); },
+       true, "171.15"},
+      {"an additional drop of 500 mbar typed",
+       [&type](CVindargast2& x, int s) { type(x, fittings::kAdditionalDrop, s > 0 ? "500" : "0"); },
+       true, "151.15"},
+      {"an elbow's price typed",
+       [&type](CVindargast2& x, int s) {
+         type(x, fittings::PriceText(0), s > 0 ? "10.195" : "10");
+       },
+       false, "151.93"},
+      {"the series connection",
+       [](CVindargast2& x, int s) { x.Armatura.RodzajPolaczenia = s > 0 ? 1 : 2; }, true, "151.15"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.change(d, 1);
-    EXPECT_EQ(d.FollowHydraulics(), c.figuresGo);
-    EXPECT_EQ(d.HydraulicsHold(), !c.figuresGo);
-    EXPECT_EQ(d.InstallationPressureDrop, c.figuresGo ? 0.0f : drop);
-    EXPECT_EQ(d.Armatura.TotalWaterVolume, c.figuresGo ? 0.0f : result.figures.totalWaterVolume);
+    EXPECT_EQ(d.FollowHydraulics(), c.figuresMove || std::string(c.item) != "151.15");
+    EXPECT_TRUE(d.HydraulicsHold());
+    EXPECT_EQ(d.InstallationPressureDrop, FreshFigures(d).installationPressureDrop);
+    EXPECT_EQ(d.Armatura.PumpHead, FreshFigures(d).pumpHead);
+    EXPECT_EQ(d.Armatura.VesselVolume, FreshFigures(d).vesselVolume);
+    EXPECT_EQ(d.Armatura.TotalWaterVolume, FreshFigures(d).totalWaterVolume);
+    EXPECT_EQ(money::Text(money::OfStored(d.CenaArmatury)), c.item);
     c.change(d, -1);
-    EXPECT_EQ(d.FollowHydraulics(), c.figuresGo);
+    d.FollowHydraulics();
     EXPECT_EQ(d.InstallationPressureDrop, drop);
-    EXPECT_EQ(d.Armatura.PumpHead, result.figures.pumpHead);
+    EXPECT_EQ(ShortestText(d.CenaArmatury), "151.15");
   }
-
-  // Figures cleared for another design never come back.
-  d.ClearHydraulics();
-  EXPECT_FALSE(d.Hydraulics);
-  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
-  EXPECT_FALSE(d.FollowHydraulics());
-  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
+  // The record keeps the pipe length its file or last "PRZELICZ" gave, and "PRZELICZ" records the
+  // design's.
+  d.DlugoscPrzewodowNaZewnatrz = 6;
+  d.FollowHydraulics();
+  EXPECT_EQ(d.Armatura.DlugoscPrzewodow, 9.0f);
+  d.PriceFittings();
+  EXPECT_EQ(d.Armatura.DlugoscPrzewodow, 14.0f);
 }
 
-// An opened project's fittings record gives its hydraulics, as its "PRZELICZ" in the window
-// would: the field drop that of its connection. A record no file gave, or one the formulas
-// refuse, gives none.
+// A fittings input that does not read gives no pressure drop, pump cost or figure (b/d) until it
+// reads; the record keeps what it last read as, and the cost item its amount.
+TEST(DesignState, AnInputThatDoesNotReadGivesNoFigures) {
+  CVindargast2 d = HydraulicDesign();
+  d.FittingsSheet = fittings::SheetOf(d.Armatura);
+  d.FittingsComputed = 1;
+  d.FollowHydraulics();
+  const float drop = d.InstallationPressureDrop;
+  for (int i = 0; i < 12; ++i) d.Uslonecznienie[i] = 150;
+  d.ComputePumpElectricityCost(4, "0.6");
+  ASSERT_TRUE(d.PumpCost);
+
+  d.FittingsSheet.texts[fittings::kAdditionalDrop] = "1.2.3";
+  EXPECT_TRUE(d.FollowHydraulics());
+  EXPECT_TRUE(d.HydraulicsMissing());
+  EXPECT_EQ(d.InstallationPressureDrop, 0.0f);
+  EXPECT_EQ(d.Armatura.TotalWaterVolume, 0.0f);
+  EXPECT_EQ(d.Armatura.KolankoLiczba, 4);
+  d.ComputePumpElectricityCost(4, "0.6");
+  EXPECT_FALSE(d.PumpCost);
+  EXPECT_THROW(d.PriceFittings(), NumberConversionError);
+
+  d.FittingsSheet.texts[fittings::kAdditionalDrop] = "";  // empty: no additional drop
+  EXPECT_TRUE(d.FollowHydraulics());
+  EXPECT_EQ(d.InstallationPressureDrop, drop);
+  d.ComputePumpElectricityCost(4, "0.6");
+  EXPECT_TRUE(d.PumpCost);
+
+  // A design without fittings has no figures, and its pump cost counts no pressure drop.
+  CVindargast2 none = HydraulicDesign();
+  none.FollowHydraulics();
+  EXPECT_FALSE(none.HydraulicsMissing());
+  EXPECT_EQ(none.InstallationPressureDrop, 0.0f);
+}
+
+// The sheet reads as "PRZELICZ" did: a kind counts only with both its count and its price, and an
+// empty price per metre or additional drop is none; a text that does not read gives no reading.
+TEST(DesignState, TheFittingsSheetReadsAsTyped) {
+  CFittings base = HydraulicDesign().Armatura;
+  fittings::Sheet sheet = fittings::SheetOf(base);
+  EXPECT_EQ(sheet.texts[fittings::PriceText(0)], "10");
+  EXPECT_EQ(sheet.texts[fittings::kPricePerMetre], "12.35");
+  const struct {
+    const char* name;
+    int text;
+    const char* typed;
+    bool reads;
+    int32_t elbows;
+    float elbowPrice, perMetre;
+  } cases[] = {
+      {"elbows without a price", fittings::PriceText(0), "", true, 0, 0, 12.35f},
+      {"a price without elbows", fittings::CountText(0), "", true, 0, 0, 12.35f},
+      {"no price per metre", fittings::kPricePerMetre, "", true, 4, 10, 0},
+      {"a price as typed", fittings::PriceText(0), "12.345", true, 4, 12.345f, 12.35f},
+      {"a price of two points", fittings::PriceText(0), "1.2.3", false, 0, 0, 0},
+      {"a count without its price that does not read", fittings::CountText(1), "x", false, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fittings::Sheet typed = sheet;
+    typed.texts[size_t(c.text)] = c.typed;
+    const std::optional<CFittings> read = fittings::Read(typed, base);
+    ASSERT_EQ(read.has_value(), c.reads);
+    if (!read) continue;
+    EXPECT_EQ(read->KolankoLiczba, c.elbows);
+    EXPECT_EQ(read->KolankoCena, c.elbowPrice);
+    EXPECT_EQ(read->CenaZaMetr, c.perMetre);
+  }
+}
+
+// An opened project's fittings record gives its hydraulics; its cost item follows the fittings
+// only while it is their price: one typed over it in the cost window stays. A record no file gave
+// gives none; one the formulas refuse gives none and no pump cost.
 TEST(DesignState, TheRecordOfAProjectGivesItsHydraulics) {
   CVindargast2 pressed = HydraulicDesign();
   CFittings a = pressed.Armatura;
-  a.FieldPressureDrop = pressed.ComputeFieldPressureDrop();
   const HydraulicResult result = pressed.ComputeHydraulics(a);
 
-  CVindargast2 opened = HydraulicDesign();
-  opened.FittingsComputed = 1;
-  opened.CenaArmatury = 99.99f;  // the file's item, which the user may have typed
-  opened.ComputeRecordHydraulics();
-  ASSERT_TRUE(opened.HydraulicsHold());
-  EXPECT_EQ(opened.InstallationPressureDrop, result.figures.installationPressureDrop);
-  EXPECT_EQ(opened.Armatura.VesselVolume, result.figures.vesselVolume);
-  EXPECT_EQ(opened.CenaArmatury, 99.99f);
+  for (const float item : {99.99f, 151.15f}) {
+    SCOPED_TRACE(item);
+    CVindargast2 opened = HydraulicDesign();
+    opened.FittingsComputed = 1;
+    opened.CenaArmatury = item;
+    opened.ComputeRecordHydraulics();
+    ASSERT_TRUE(opened.HydraulicsHold());
+    EXPECT_EQ(opened.InstallationPressureDrop, result.figures.installationPressureDrop);
+    EXPECT_EQ(opened.Armatura.VesselVolume, result.figures.vesselVolume);
+    EXPECT_EQ(opened.CenaArmatury, item);
+    opened.FittingsSheet.texts[fittings::CountText(0)] = "6";
+    opened.FollowHydraulics();
+    EXPECT_EQ(ShortestText(opened.CenaArmatury), item == 99.99f ? "99.99" : "171.15");
+  }
 
   CVindargast2 unread = HydraulicDesign();
   unread.ComputeRecordHydraulics();
@@ -354,6 +451,7 @@ TEST(DesignState, TheRecordOfAProjectGivesItsHydraulics) {
   refused.SrednicaPrzewodu = 2;  // no bore
   refused.ComputeRecordHydraulics();
   EXPECT_FALSE(refused.Hydraulics);
+  EXPECT_TRUE(refused.HydraulicsMissing());
   EXPECT_EQ(refused.InstallationPressureDrop, 0.0f);
 }
 

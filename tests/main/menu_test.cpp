@@ -126,7 +126,9 @@ TEST_F(MenuTest, ToolBarWritesItsStatusTextAndOpensTheSelectionWindows) {
   }
 }
 
-TEST_F(MenuTest, FittingsGetTheCollectorCountAndThePipeLengthAsStored) {
+// Opening the fittings window shows the design's pipe length and collector values and stores
+// nothing: the collector count stays the design's.
+TEST_F(MenuTest, FittingsShowThePipeLengthAsStoredAndStoreNothing) {
   struct Case {
     float outdoor, indoor;
     const char* length;
@@ -140,9 +142,9 @@ TEST_F(MenuTest, FittingsGetTheCollectorCountAndThePipeLengthAsStored) {
     Main().ELiczbaKolektorow->setText("6");
     Engine.LiczbaKolektorow = 2;
     Main().ToolButton4->trigger();
-    EXPECT_EQ(Engine.LiczbaKolektorow, 6);
+    EXPECT_EQ(Engine.LiczbaKolektorow, 2);
     EXPECT_EQ(WinArmatura->ui().EDlugoscPrzewodowRurowych->text(), c.length);
-    // "PRZELICZ" reads the same length as the sum of the stored floats.
+    // The hydraulics count the same length as the sum of the stored floats.
     EXPECT_EQ(ReadFloat(WinArmatura->ui().EDlugoscPrzewodowRurowych->text().toStdString()),
               float(double(c.outdoor) + c.indoor));
     EXPECT_EQ(WinArmatura->ui().EJednostkoweNatezenie->text(), "1.1");

@@ -119,6 +119,9 @@ TEST_F(ProjectTest, SavedAndReopenedDesignComputesBitIdenticalFigures) {
     Engine.TemperaturaWodySieci = 7.8125f;
     Engine.SelectedCollector->PowierzchniaKolektora = 1.8525f;
     TakeDeviceData(Engine);
+    // The hydraulics of the design's fittings, as the program holds them.
+    Engine.FittingsComputed = 1;
+    Engine.ComputeRecordHydraulics();
     Write("projekt.xml");
     const std::string before = Compute();
 
