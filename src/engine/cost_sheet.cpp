@@ -264,6 +264,15 @@ std::string CostSheet::VatText() const {
   return totals.vat ? money::Text(*totals.vat) : std::string(kNoFigure);
 }
 
+std::optional<std::string> CostSheet::TypedTotal(Field field) const {
+  if (field == Field::NetTotal) {
+    if (const std::string* typed = NetTyped()) return *typed;
+  } else if (field == Field::GrossTotal && grossTyped_ && grossTyped_->basis == Sums().gross) {
+    return grossTyped_->text;
+  }
+  return std::nullopt;
+}
+
 std::string CostSheet::GrossTotalText() const {
   const Totals totals = Sums();
   if (grossTyped_ && grossTyped_->basis == totals.gross) return grossTyped_->text;

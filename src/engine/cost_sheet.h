@@ -216,6 +216,9 @@ class CostSheet {
   money::Amount NetTotal() const { return netTotal_; }
   // The text of "Suma netto": the one typed while it holds, else the items' total.
   std::string NetTotalText() const;
+  // The net or gross total as typed over the derived one while it holds (a project keeps it);
+  // none while it is not typed or no longer holds.
+  std::optional<std::string> TypedTotal(Field field) const;
 
   // Sets an input as it came: the derived texts that follow it follow at once. Typing the net or
   // gross total, the eligible cost or the loan amount holds them against their basis; a direct

@@ -175,7 +175,8 @@ class TForm1 : public QMainWindow {
   // settings or a loaded set, Engine's results, this window's result fields and monthly table and
   // the commands that need a compute are as before a first compute; then ResultsClearedHook
   // clears the other windows that show results (installed at start-up, as they sit above this one).
-  // The hydraulic figures follow the design replaced (ClearHydraulics).
+  // The hydraulic figures follow the design replaced (ClearHydraulics), and the result groups
+  // shown are the pool and heating of the design on screen (ShowResultGroups).
   void ClearResults();
   // The payback and the investment of the design's cost calculation while it holds; "b/d"
   // without one.
@@ -270,6 +271,8 @@ class TForm1 : public QMainWindow {
   void ConnectCommands();
   // The compute command's steps.
   void ResetResults();
+  // The result groups of the pool and of the heating shown as the design has them.
+  void ShowResultGroups();
   bool RequiredInputsGiven();
   void CopyInputsIntoEngine();
   bool InputsInRange();

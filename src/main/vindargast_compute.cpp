@@ -186,7 +186,15 @@ void TForm1::ResetResults() {
                         ui().StaticText37, ui().StaticText41, ui().StaticText38, ui().StaticText39})
     value->setText(QStringLiteral("b/d"));
 
-  const bool pool = ui().CheckBasen->isChecked();
+  ShowResultGroups();
+
+  ui().BitBtn11->setEnabled(true);
+  ui().Opcjeraportu1->setEnabled(true);
+}
+
+void TForm1::ShowResultGroups() {
+  // The groups of the design on screen: a pool or a heating of the design before must not stay.
+  const bool pool = Engine.Basen == 1;
   ui().StaticText14->setText(pool ? QStringLiteral("Zapotrzebowanie")
                                   : QStringLiteral("Nie wybrano basenu"));
   FitWidth(ui().StaticText14);
@@ -203,9 +211,6 @@ void TForm1::ResetResults() {
   SetShown({ui().StaticText31, ui().StaticText19, ui().StaticText37, ui().StaticText41,
             ui().StaticText21, ui().StaticText32, ui().StaticText35},
            heating);
-
-  ui().BitBtn11->setEnabled(true);
-  ui().Opcjeraportu1->setEnabled(true);
 }
 
 bool TForm1::RequiredInputsGiven() {
@@ -606,6 +611,7 @@ void TForm1::ShowReduction() {
 void TForm1::ClearResults() {
   ClearComputeResults();
   ClearHydraulics();
+  ShowResultGroups();
 }
 
 void TForm1::ClearComputeResults() {

@@ -112,6 +112,10 @@ void TakeCostInputs(CVindargast2& design, const WindowUpdates& u) {
   take(costs::Field::ServiceLife, u.serviceLife);
   take(costs::Field::Vat, u.vat);
   if (u.netSum) sheet.ChooseNet(*u.netSum);
+  // Typed totals after the VAT they were typed against, and before the loan's amounts held
+  // against the gross total in force.
+  take(costs::Field::NetTotal, u.typedNetTotal);
+  take(costs::Field::GrossTotal, u.typedGrossTotal);
   for (size_t i = 0; i < u.loan.size(); ++i) take(kLoanFields[i], u.loan[i]);
   if (u.taxScale) sheet.ChooseTaxScale(*u.taxScale);
   // The assumptions and the option boxes as the file's cost record gives them.

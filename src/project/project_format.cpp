@@ -119,6 +119,21 @@ constexpr CostItem kCostItems[9] = {
     {"Cena_inne", &CVindargast2::CenaInne},
 };
 
+// The totals typed over the derived ones, each an optional element at the end of the costs.
+struct TypedTotal {
+  const char* name;
+  costs::Field field;
+  std::optional<std::string> WindowUpdates::*text;
+};
+constexpr TypedTotal kTypedTotals[2] = {
+    {"Wpisana_suma_netto", costs::Field::NetTotal, &WindowUpdates::typedNetTotal},
+    {"Wpisana_suma_brutto", costs::Field::GrossTotal, &WindowUpdates::typedGrossTotal},
+};
+
+// The section of a design whose devices came from a set, written after every section an older
+// reader knows and only while the set's price is the design's: its absence reads as no set.
+constexpr const char* kSetSection = "Zestaw";
+
 // ---------------------------------------------------------------- writing
 
 void WriteForm(xml::Element root, const CVindargast2& d) {
@@ -238,6 +253,14 @@ void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w)
   if (!w.vat.empty()) s.Sub("Stawka_Vat").Field("Ile_vat", w.vat);
   if (w.netSum) s.Sub("Suma_netto").Field("Suma_netto", "tak");
   if (w.grossSum) s.Sub("Suma_brutto").Field("Suma_brutto", "tak");
+  // A total typed over the derived one, last and only while it holds: a reader takes the
+  // elements by name, so a file without them and an older reader are as before.
+  costs::CostSheet current = sheet;
+  current.SetDesignBasis(d.NetTotal(), d.LiczbaKolektorow, d.CollectorArea);
+  for (const TypedTotal& total : kTypedTotals) {
+    if (const std::optional<std::string> typed = current.TypedTotal(total.field))
+      s.Sub(total.name).Field("Kwota", *typed);
+  }
 }
 
 void WritePool(xml::Element root, const CVindargast2& d) {
@@ -281,6 +304,10 @@ void WriteWindowSections(xml::Element root, const CVindargast2& d, const WindowI
   for (size_t i = 0; i < 9; ++i) loan.Field(kLoanFields[i], w.loan[i]);
   loan.Field("Stawka_podatku",
              w.taxScale >= 0 && w.taxScale <= 2 ? IntText(w.taxScale) : std::string());
+}
+
+void WriteSet(xml::Element root, const CVindargast2& d) {
+  Writer(root, kSetSection).Field("Cena_zestawu", G4(d.CenaZestawu));
 }
 
 // ---------------------------------------------------------------- reading
@@ -379,6 +406,8 @@ class Reader {
     d_.Basen = 0;
     d_.Przeslona = 0;
     d_.Costs.IleCzasEksploatacji = 0;
+    d_.SetPriceMode = 0;
+    d_.CenaZestawu = 0;
     w_.serviceLife = std::string();
     w_.vat = std::string();
     const std::vector<xml::Element> nodes = root.Children();
@@ -512,6 +541,9 @@ class Reader {
       const std::string scale = f.Text(10);
       if (scale.empty()) w_.taxScale = -1;
       if (scale == "0" || scale == "1" || scale == "2") w_.taxScale = scale[0] - '0';
+    } else if (name == kSetSection) {
+      d_.CenaZestawu = f.Float(0, values::Kind::Amount);
+      d_.SetPriceMode = 1;
     }
   }
 
@@ -597,6 +629,8 @@ class Reader {
       } else if (name == "Suma_brutto") {
         w_.netSum = false;
       }
+      for (const TypedTotal& total : kTypedTotals)
+        if (name == total.name) w_.*total.text = s.Text(0);
     }
   }
 
@@ -628,6 +662,7 @@ void BuildProjectDocument(CVindargast2& design, const WindowInputs& windows,
   WriteBuilding(root, design);
   design.SelectedStructure->WriteToXml(root);
   WriteWindowSections(root, design, windows);
+  if (design.SetPriceMode == 1) WriteSet(root, design);
 }
 
 std::string ProjectFileText(const xml::Document& document) {

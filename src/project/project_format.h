@@ -53,6 +53,9 @@ struct WindowUpdates {
   std::optional<std::string> fuelPriceNet;
   std::optional<std::string> serviceLife;  // ElataEksploatacji
   std::optional<std::string> vat;
+  // The net and gross totals typed over the derived ones, as the file keeps them.
+  std::optional<std::string> typedNetTotal;
+  std::optional<std::string> typedGrossTotal;
   std::optional<bool> inflation;  // CheckInflacja
   std::optional<bool> netSum;     // true: RSumaNetto selected, false: RSumaBrutto selected
   std::array<std::optional<std::string>, 9> loan;

@@ -104,6 +104,37 @@ TEST_F(ProjectCommandsTest, AnOpenedTwoTankDesignComputes) {
   EXPECT_FLOAT_EQ(Engine.TotalTankVolume, 500);  // both tanks count
 }
 
+// The main window's result groups are those of the design on screen: a hot water design opened
+// after a computed one with heating and a pool shows neither group, each saying it was not chosen.
+TEST_F(ProjectCommandsTest, AnOpenShowsTheResultGroupsOfTheOpenedDesign) {
+  const Ui::TForm1& ui = Form1->ui();
+  const struct {
+    Design design;
+    bool shown;
+    const char* pool;
+    const char* heating;
+  } opens[] = {
+      {Design::HeatingPool, true, "Zapotrzebowanie", "Zapotrzebowanie"},
+      {Design::HotWater, false, "Nie wybrano basenu", "Nie wybrano wspomagania CO"},
+  };
+  for (const auto& open : opens) {
+    SCOPED_TRACE(project_test::GoldenName(open.design));
+    dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(open.design)));
+    project::OpenProject(*Form1);
+    if (open.shown) {
+      Form1->ui().EGamma->setText("30");  // the file's -30 is refused
+      Form1->BitBtn2Click();
+      ASSERT_TRUE(Engine.ThermalComputed);
+    }
+    for (const QLabel* value : {ui.StaticText25, ui.StaticText38, ui.StaticText39})
+      EXPECT_EQ(value->isHidden(), !open.shown);
+    for (const QLabel* value : {ui.StaticText19, ui.StaticText37, ui.StaticText41})
+      EXPECT_EQ(value->isHidden(), !open.shown);
+    EXPECT_EQ(ui.StaticText14->text(), QString::fromUtf8(open.pool));
+    EXPECT_EQ(ui.StaticText29->text(), QString::fromUtf8(open.heating));
+  }
+}
+
 // The two-tank design has the subsidised loan on, without a collector area or an eligible cost:
 // the cost window shown ticks the loan's box without a box of its own and without a subsidy, and
 // changes nothing the design holds.
