@@ -437,6 +437,7 @@ TEST_F(ReportPdfTest, ChartsChapterScalesEveryBarIntoItsFrame) {
   };
   for (const Case& c : cases) {
     Engine = MakeDefaultDesign();
+    Engine.ThermalComputed = true;
     Engine.HotWaterSolarEnergy[6] = c.july;
     Engine.HeatingSolarEnergy[5] = c.juneHeating;
     Engine.HotWaterCoverage[6] = 100;
@@ -469,6 +470,22 @@ TEST_F(ReportPdfTest, ChartsChapterScalesEveryBarIntoItsFrame) {
     EXPECT_NEAR(bars.efficiency[6].height, 100, 1e-3) << c.name;
     EXPECT_NEAR(bars.efficiency[12 + 6].height, 55, 1e-3) << c.name;
   }
+}
+
+// Figures of a compute that no longer holds are none: each chart says "b/d" in its frame, with no
+// bar (not even a flat one).
+TEST_F(ReportPdfTest, ChartsChapterSaysBdWhereNoComputeHolds) {
+  Engine = ComputedDesign({true, true, 1});
+  Engine.ThermalComputed = false;
+  Choose(false, false, false, true);
+  const std::string file = Save("wykresy_bez_wynikow.pdf");
+  const QString text = PageText(file, 1);
+  EXPECT_EQ(text.count("b/d"), 3) << text.toStdString();
+  const ChartBars bars = BarsOf(file);
+  EXPECT_EQ(bars.energy.size(), 0u);
+  EXPECT_EQ(bars.coverage.size(), 0u);
+  EXPECT_EQ(bars.efficiency.size(), 0u);
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Wykres sprawności w poszczególnych miesiącach")));
 }
 
 // A window created as start-up does and known by its global instance for its life.
