@@ -10,6 +10,7 @@
 #include "economics/edit_text.h"
 #include "economics/koszt.h"
 #include "engine/design_error.h"
+#include "engine/fittings_sheet.h"
 #include "engine/numtext.h"
 #include "main/naczynie.h"
 #include "main/pompa.h"
@@ -211,7 +212,7 @@ void TWinArmatura::FollowHydraulicInputs() {
 void TWinArmatura::ShowHydraulics() {
   if (!ui.Built()) return;  // the first showing shows them
   const CFittings& a = Engine.Armatura;
-  SetText(ui().EDlugoscPrzewodowRurowych, StoredFloatText(Engine.PipeLength(), 4));
+  SetText(ui().EDlugoscPrzewodowRurowych, fittings::PipeLengthText(Engine.PipeLength()));
   // The figures as "PRZELICZ" writes them: the volumes stored as shown; "b/d" while the design's
   // fittings give none, nothing before it has fittings.
   const std::pair<QLineEdit*, std::string> figures[] = {

@@ -466,6 +466,15 @@ ComputeReading CostSheet::ReadCompute() const {
       reading.warnings.push_back({emptyMessage, field});
       return true;
     }
+    // The pump cost reads "b/d" while the design's fittings give no pressure drop: no figure to
+    // count, and not the user's typing either.
+    if (field == Field::PumpCost && At(field).text == kNoFigure) {
+      refusal = {
+          "Brak kosztu energii elektrycznej do napędu pompy: popraw dane armatury, wpisz "
+          "ten koszt lub odznacz go ",
+          field};
+      return false;
+    }
     return ReadNumber(At(field).text, field, value, refusal);
   };
   float subsidy = 0;

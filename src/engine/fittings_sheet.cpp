@@ -65,6 +65,10 @@ std::optional<CFittings> Read(const Sheet& sheet, const CFittings& base) {
   }
 }
 
+std::string PipeLengthText(float length) {
+  return StoredFloatText(length, 4);
+}
+
 float ShownFieldDrop(float drop) {
   return ReadFloat(General15(drop));
 }

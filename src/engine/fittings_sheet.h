@@ -43,6 +43,10 @@ std::optional<CFittings> Read(const Sheet& sheet, const CFittings& base);
 // The same, raising the NumberConversionError of the first text that does not read.
 CFittings ReadOrThrow(const Sheet& sheet, const CFittings& base);
 
+// The pipe length as the design shows it, wherever it is shown (the fittings window, the report):
+// 4 digits, more only where a float needs them to read back (20.1, not 20.1000003814697).
+std::string PipeLengthText(float length);
+
 // The collector field's pressure drop as the fittings window shows it (general, 15 digits) and
 // reads it back: the drop the hydraulics count.
 float ShownFieldDrop(float drop);

@@ -35,12 +35,14 @@ QString WithTimeouts(QString string) {
   return string;
 }
 
-// The driver's text of a failure. A query on a connection the driver has found lost is refused
-// without one (Qt only logs it), and an error box must never be blank.
-std::string ErrorText(const QSqlError& error) {
-  const QString text = error.text().trimmed();
-  return text.isEmpty() ? std::string("Brak połączenia z bazą danych.") : text.toStdString();
-}
+// What the user is told of a failure: the driver's own text is in English (and names the
+// driver's internals), a query on a connection the driver has found lost has none at all.
+const char* const kConnectFailed =
+    "Nie można połączyć się z bazą danych producentów. Sprawdź połączenie z siecią i spróbuj "
+    "ponownie później.";
+const char* const kQueryFailed =
+    "Nie można odczytać danych z bazy danych producentów. Sprawdź połączenie z siecią i spróbuj "
+    "ponownie później.";
 
 }  // namespace
 
@@ -64,15 +66,14 @@ TQuery::TQuery(const QSqlDatabase* connection, QString statement, bool hasId,
 void TQuery::Open() {
   Close();
   QSqlQuery query(*connection_);
-  if (!query.prepare(statement_)) throw DatabaseError(ErrorText(query.lastError()));
+  if (!query.prepare(statement_)) throw DatabaseError(kQueryFailed);
   if (hasId_) query.bindValue(0, id_);
-  if (!query.exec()) throw DatabaseError(ErrorText(query.lastError()));
+  if (!query.exec()) throw DatabaseError(kQueryFailed);
   setQuery(std::move(query));
   while (canFetchMore()) fetchMore();
   if (lastError().isValid()) {
-    const std::string text = ErrorText(lastError());
     Close();
-    throw DatabaseError(text);
+    throw DatabaseError(kQueryFailed);
   }
   active_ = true;
 }
@@ -255,5 +256,5 @@ void TDM::SetConnected(bool connected) {
   }
   if (ADOConnection1.isOpen()) return;
   const std::lock_guard<std::mutex> lock(DriverLoading());
-  if (!ADOConnection1.open()) throw DatabaseError(ErrorText(ADOConnection1.lastError()));
+  if (!ADOConnection1.open()) throw DatabaseError(kConnectFailed);
 }

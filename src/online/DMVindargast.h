@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <stdexcept>
 
-// A database that cannot be reached; what() is the driver's own text.
+// A database that cannot be reached or read; what() is the message the user is shown, in Polish.
 class DatabaseError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -26,7 +26,7 @@ class TQuery : public QSqlQueryModel {
 
   // The "ID" parameter: the producer's id.
   void SetId(int id) { id_ = id; }
-  // Runs the statement (DatabaseError with the driver's text when that fails).
+  // Runs the statement (DatabaseError when that fails).
   void Open();
   void Close();
   bool Active() const { return active_; }
@@ -77,7 +77,7 @@ class TDM : public QObject {
   QSqlDatabase ADOConnection1;
 
   bool Connected() const { return ADOConnection1.isOpen(); }
-  // Opens the connection (DatabaseError with the driver's text when that fails) or closes it.
+  // Opens the connection (DatabaseError when that fails) or closes it.
   void SetConnected(bool connected);
 
   TQuery QryProducenci;

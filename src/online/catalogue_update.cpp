@@ -117,6 +117,19 @@ void Pause(const UpdatedCatalogue& catalogue) {
 // The downloaded file, checked and extended by the user's rows of the current table. Thickness
 // rows that belong to one of the user's insulation kinds follow its new id (kindIds: old id to
 // new one, filled when the insulation kinds are staged). Throws with a Polish reason.
+// The first flag of the table that is no integer, as the row holds it.
+std::string BadFlag(const CCatalogueTable& table, int32_t column) {
+  for (int32_t i = 0; i < table.RowCount; ++i) {
+    const std::string& flag = table.Rows.at(size_t(i)).at(size_t(column));
+    try {
+      ReadInt(flag);
+    } catch (const NumberConversionError&) {
+      return flag;
+    }
+  }
+  return {};
+}
+
 void StageCatalogue(const UpdatedCatalogue& catalogue, const CCatalogueTable& current,
                     std::map<std::string, std::string>& kindIds, Staged& staged) {
   const std::string path = staged.path.toStdString();
@@ -144,9 +157,9 @@ void StageCatalogue(const UpdatedCatalogue& catalogue, const CCatalogueTable& cu
       count = CountUserRows(current.Rows, current.RowCount, flagColumn);
       kept.assign(size_t(count), std::vector<std::string>(size_t(current.ColumnCount)));
       CopyUserRows(current.Rows, kept, count, current.RowCount, current.ColumnCount, flagColumn);
-    } catch (const NumberConversionError& error) {
-      throw std::runtime_error(std::string("obecny katalog ma wiersz z błędną flagą (") +
-                               error.what() + ")");
+    } catch (const NumberConversionError&) {
+      throw std::runtime_error("obecny katalog ma wiersz z błędną flagą: „" +
+                               BadFlag(current, flagColumn) + "” nie jest liczbą całkowitą");
     }
     const bool thickness = catalogue.table == &CCatalogues::ThicknessCatalogue;
     std::vector<std::string> oldIds;

@@ -196,6 +196,7 @@ void TWinWykres::FormCreate() {
 
 TWinWykres::ChartValues TWinWykres::ValuesOf(const CVindargast2& design) {
   ChartValues values;
+  values.computed = design.ThermalComputed;
   values.axisTop = ChartAxisTop(design);
   for (int month = 0; month < 12; ++month) {
     values.hotWater[month] = design.HotWaterSolarEnergy[month];
@@ -223,7 +224,10 @@ void TWinWykres::LayOut(const ChartValues& values) {
         HeldInFrame(static_cast<double>(scale) * values.hotWater[month], kEnergyHeight);
     PlaceBar(Shape(1 + month), x, baseline, hotWater, kEnergyHeight);
     QLabel* label = findChild<QLabel*>(QStringLiteral("Label%1").arg(1 + month));
-    label->setText(Text(GeneralText(values.hotWaterCoverage[month], 3, 2)) + QStringLiteral(" %"));
+    // Without a compute that holds the months have no figures: "b/d", not the cleared 0 %.
+    label->setText(values.computed ? Text(GeneralText(values.hotWaterCoverage[month], 3, 2)) +
+                                         QStringLiteral(" %")
+                                   : QStringLiteral("b/d"));
     label->adjustSize();
     label->move(x, Truncate(baseline - 15 - hotWater));
     PlaceBar(Shape(13 + month), x + 17, baseline,
@@ -238,11 +242,21 @@ void TWinWykres::LayOut(const ChartValues& values) {
     canvas.fillRect(0, 0, 49, kEnergyHeight + 1, Qt::white);
     SetPen(canvas, 1, Qt::SolidLine);
     const double tenths[9] = {0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1};
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; values.computed && i < 9; ++i) {
       TextOut(canvas, 20, 20 + 25 * i, Text(General15(tenths[i] * axisTop)));
     }
   }
   ui().Image1->setPixmap(energyCanvas_);
+
+  // The efficiency chart says "b/d" in the middle of its frame while it has no figures.
+  {
+    QPainter canvas(&efficiencyCanvas_);
+    const QRect place(300, 90, 60, 25);
+    canvas.fillRect(place, Qt::white);
+    SetPen(canvas, 1, Qt::SolidLine);
+    if (!values.computed) canvas.drawText(place, Qt::AlignCenter, QStringLiteral("b/d"));
+  }
+  ui().Image2->setPixmap(efficiencyCanvas_);
 
   const int left2 = ui().Image2->x();
   const double baseline2 = ui().Image2->y() + kEfficiencyHeight;

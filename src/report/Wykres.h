@@ -40,6 +40,7 @@ class TWinWykres : public QDialog {
  private:
   // What a layout draws, taken from a design's monthly results.
   struct ChartValues {
+    bool computed = false;  // a compute holds for the design: else no figure is shown, "b/d"
     float axisTop = 0;
     float hotWater[12] = {};
     float hotWaterCoverage[12] = {};

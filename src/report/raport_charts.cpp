@@ -45,15 +45,23 @@ void WritePercentAxis(CRaport& report, float y, float first, float step) {
   report.WriteChartLabel(10, y + 20, "%");
 }
 
+// Without a compute that holds for the design a chart has no figures: "b/d" in the middle of its
+// frame, never the bars of the cleared 0.
+void WriteNoFigures(CRaport& report, const Chart& chart) {
+  report.WriteChartLabel(240, chart.y + 40 + chart.room / 2, "b/d");
+}
+
 }  // namespace
 
 void WriteChartsChapter(CRaport& report, const CVindargast2& d) {
   OpenChapterPage(report, "Wykresy");
+  const bool computed = d.ThermalComputed;
 
   const float axisTop = ChartAxisTop(d);
   const float scale = static_cast<float>(kEnergy.room / static_cast<double>(axisTop));
   report.DrawGainChartGrid(0, kEnergy.y);
-  for (int k = 1; k <= 9; ++k) {
+  // The energy axis follows the figures: none without them.
+  for (int k = 1; computed && k <= 9; ++k) {
     report.WriteChartLabel(0, kEnergy.y + 40 + 20 * k, ReportGeneral(axisTop * (k / 10.0), 4));
   }
   report.WriteChartLabel(0, 500, "kWh");
@@ -66,15 +74,16 @@ void WriteChartsChapter(CRaport& report, const CVindargast2& d) {
   report.WriteChartLabel(392, 484, "Basen");
   report.WriteChartLabel(392, 491, "Centralne ogrzewanie CO");
   report.WriteChartLabel(392, 498, "Ciepła woda CWU");
-  for (int m = 0; m < 12; ++m) {
+  if (!computed) WriteNoFigures(report, kEnergy);
+  for (int m = 0; computed && m < 12; ++m) {
     report.DrawHotWaterBar(40.0f * m, kEnergy.y,
                            InFrame(double(scale) * d.HotWaterSolarEnergy[m], kEnergy.room));
   }
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; computed && m < 12; ++m) {
     report.DrawHeatingBar(40.0f * m, kEnergy.y,
                           InFrame(double(scale) * d.HeatingSolarEnergy[m], kEnergy.room));
   }
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; computed && m < 12; ++m) {
     report.DrawPoolBar(40.0f * m, kEnergy.y,
                        InFrame(double(scale) * d.PoolSolarEnergy[m], kEnergy.room));
   }
@@ -84,7 +93,8 @@ void WriteChartsChapter(CRaport& report, const CVindargast2& d) {
   WriteMonths(report, kCoverage.y);
   report.WriteChartTitle(
       40, 225, "Wykres procentowego pokrycia słonecznego dla ciepłej wody w kolejnych miesiącach");
-  for (int m = 0; m < 12; ++m) {
+  if (!computed) WriteNoFigures(report, kCoverage);
+  for (int m = 0; computed && m < 12; ++m) {
     report.DrawCoverageBar(10 + 40.0f * m, kCoverage.y,
                            InFrame(2.0 * d.HotWaterCoverage[m], kCoverage.room));
   }
@@ -97,11 +107,12 @@ void WriteChartsChapter(CRaport& report, const CVindargast2& d) {
   report.DrawCollectorEfficiencyBar(340, kEfficiency.y + 5 - 40, 5);
   report.WriteChartLabel(392, 73, "Instalacja");
   report.WriteChartLabel(392, 62, "Kolektory");
-  for (int m = 0; m < 12; ++m) {
+  if (!computed) WriteNoFigures(report, kEfficiency);
+  for (int m = 0; computed && m < 12; ++m) {
     report.DrawCollectorEfficiencyBar(40.0f * m, kEfficiency.y,
                                       InFrame(d.CollectorEfficiency[m], kEfficiency.room));
   }
-  for (int m = 0; m < 12; ++m) {
+  for (int m = 0; computed && m < 12; ++m) {
     report.DrawInstallationEfficiencyBar(40.0f * m, kEfficiency.y,
                                          InFrame(d.SystemEfficiency[m], kEfficiency.room));
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/design_error.h"
+#include "engine/fittings_sheet.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
@@ -139,7 +140,7 @@ void WriteFittings(CRaport& report, CVindargast2& design) {
       {"Kolanko", count(f.KolankoLiczba), price(f.KolankoCena)},
       {"T-przepływ", count(f.TPrzeplywLiczba), price(f.TPrzeplywCena)},
       {"T-rozgałęźnik", count(f.TRozgaleznikLiczba), price(f.TRozgaleznikCena)},
-      {"Przewody rurowe [m]", ReportPlain(f.DlugoscPrzewodow), price(f.CenaZaMetr)},
+      {"Przewody rurowe [m]", fittings::PipeLengthText(f.DlugoscPrzewodow), price(f.CenaZaMetr)},
       {"Średnica przewodów [mm]", count(design.SrednicaPrzewodu), ""},
       {"Całkowita cena netto armatury", " ", total},
   };

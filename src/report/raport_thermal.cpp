@@ -41,7 +41,8 @@ std::string ReportGeneral(double value, int digits) {
 }
 
 std::string ReportPlain(float value) {
-  return General15(static_cast<double>(value));
+  // As the windows show a typed value: 12.7, not the 12.6999998092651 of the float holding it.
+  return ShortestText(value);
 }
 
 void OpenChapterPage(CRaport& report, const std::string& title) {

@@ -120,6 +120,15 @@ TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
       {"an empty inflation that energy prices follow",
        [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Inflation, ""); }, Stage::Reading,
        "'' is not a valid floating point value", Field::Inflation, -1},
+      {"a pump cost the fittings give no figure for",
+       [](CVindargast2& d, Items&) {
+         d.Sheet.Tick(Option::PumpCost, true);
+         d.Sheet.Type(Field::PumpCost, "b/d");
+       },
+       Stage::Reading,
+       "Brak kosztu energii elektrycznej do napędu pompy: popraw dane armatury, wpisz ten koszt "
+       "lub odznacz go ",
+       Field::PumpCost, -1},
       {"a loan without its percentage before a cost item too large",
        [](CVindargast2& d, Items& items) {
          d.Sheet.Tick(Option::Loan, true);
@@ -147,6 +156,8 @@ TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
       ASSERT_TRUE(outcome.refusal);
       EXPECT_EQ(outcome.refusal->message, c.message);
       EXPECT_EQ(outcome.refusal->field, c.field);
+      // Only a text that is no number gets the conversion error's box.
+      EXPECT_EQ(outcome.refusal->conversion, c.message.find("is not a valid") != std::string::npos);
     }
     EXPECT_TRUE(outcome.warnings.empty());
     const Held after = HeldOf(design);

@@ -175,8 +175,8 @@ TEST_F(CatalogueUpdateTest, ACatalogueThatCannotServeKeepsItsOldFileAndIsNamed) 
           QString::fromUtf8(" bajtów\n"
                             "grubosci.xml: zmienia się tylko razem z plikiem izolacja.xml\n"
                             "izolacja.xml: plik ma 10 kolumn zamiast 9\n"
-                            "konstrukcje.xml: obecny katalog ma wiersz z błędną flagą ('x' is not "
-                            "a valid integer value)\n\n"
+                            "konstrukcje.xml: obecny katalog ma wiersz z błędną flagą: „x” nie "
+                            "jest liczbą całkowitą\n\n"
                             "Te katalogi pozostały bez zmian."),
       platform::Icon::Warning);
   Form1->ui().Dane1->trigger();

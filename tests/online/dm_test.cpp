@@ -51,7 +51,10 @@ void ExpectConnectionFailureBox(const RecordingDialogs& recorded) {
   EXPECT_EQ(box.title, platform::kApplicationTitle);
   EXPECT_EQ(box.icon, platform::Icon::Stop);
   EXPECT_EQ(box.buttons, platform::Buttons::Ok);
-  EXPECT_TRUE(box.text.contains("connect", Qt::CaseInsensitive)) << box.text.toStdString();
+  // The driver's own text is English: the user reads the program's.
+  EXPECT_EQ(box.text.toStdString(),
+            "Nie można połączyć się z bazą danych producentów. Sprawdź połączenie z siecią i "
+            "spróbuj ponownie później.");
 }
 
 class DataModuleTest : public testing::Test {
@@ -101,7 +104,7 @@ TEST_F(DataModuleTest, ConnectsToARealServerAtCreation) {
   EXPECT_TRUE(recorded.boxes.empty());
 }
 
-// Nothing listens at the address: the error box shows the driver's text, start-up goes on with
+// Nothing listens at the address: the error box says so in Polish, start-up goes on with
 // the connection closed, and opening again raises the error for the caller to catch.
 TEST_F(DataModuleTest, AnUnreachableDatabaseIsReportedAndCreationGoesOn) {
   const int closedPort = MariaDbServer::FreePort();

@@ -140,7 +140,7 @@ TEST_F(ProducersTest, EveryGridShowsItsColumnsAndOnlyItsProducersRecordsAndPrice
   }
 }
 
-// A closed connection shows the driver's error in the application's box; the window stays usable.
+// A closed connection is reported in the application's box; the window stays usable.
 TEST_F(ProducersTest, AFailedQueryIsReportedAndTheWindowStaysUsable) {
   dm_->SetConnected(false);
   RecordingDialogs recorded;
@@ -156,7 +156,10 @@ void ExpectDatabaseErrorBox(const RecordingDialogs& recorded, size_t count, cons
   const platform::BoxRequest& box = recorded.boxes.back();
   EXPECT_EQ(box.title, platform::kApplicationTitle) << when;
   EXPECT_EQ(box.icon, platform::Icon::Stop) << when;
-  EXPECT_FALSE(box.text.trimmed().isEmpty()) << when;
+  EXPECT_EQ(box.text.toStdString(),
+            "Nie można odczytać danych z bazy danych producentów. Sprawdź połączenie z siecią i "
+            "spróbuj ponownie później.")
+      << when;
 }
 
 // The server goes away in the middle of a session: stopped (the connection is closed under the

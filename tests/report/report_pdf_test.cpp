@@ -108,6 +108,7 @@ class ReportPdfTest : public testing::Test {
 TEST_F(ReportPdfTest, ThermalChapterPrintsTheDesignAndItsMonthlyTable) {
   Engine = ComputedDesign({true, true, 1});
   Engine.KatBeta = 45;
+  Engine.KatGamma = 12.7f;
   Engine.WspolczynnikKrotnosci = 1.5f;
   Engine.TemperaturaWodyWZasobniku = 55;
   Choose(true, false, false, false);
@@ -122,6 +123,8 @@ TEST_F(ReportPdfTest, ThermalChapterPrintsTheDesignAndItsMonthlyTable) {
   };
   const Row rows[] = {
       {"Pochylenie kolektorów [°]", "45"},
+      // A typed value as typed, not the float's 15 digits.
+      {"Odchylenie od południa [°]", "12.7"},
       {"Wsp. wielkości zasobnika do dziennego zużycia C.W.U.", "1.5"},
       {"Temperatura wody w zasobniku [° C]", "55"},
       {"Cyrkulacja", d.Cyrkulacja == 1 ? "Tak" : "Nie"},
@@ -304,7 +307,7 @@ TEST_F(ReportPdfTest, FittingsUnitPricesAddUpToTheirTotal) {
   f.KolankoLiczba = 4;
   f.KolankoCena = 2.125f;
   f.TPrzeplywCena = 7;
-  f.DlugoscPrzewodow = 20;
+  f.DlugoscPrzewodow = 20.1f;
   f.CenaZaMetr = 3.5f;
   Choose(false, true, false, false);
 
@@ -317,7 +320,7 @@ TEST_F(ReportPdfTest, FittingsUnitPricesAddUpToTheirTotal) {
       {"Zawór odcinający", {10, 8.495}},
       {"Kolanko", {4, 2.125}},
       {"T-przepływ", {0, 7}},
-      {"Przewody rurowe [m]", {20, 3.5}},
+      {"Przewody rurowe [m]", {20.1, 3.5}},
   };
   double sum = 0;
   for (const Line& line : lines) {
@@ -329,7 +332,7 @@ TEST_F(ReportPdfTest, FittingsUnitPricesAddUpToTheirTotal) {
   const std::vector<double> total =
       Numbers(LineStartingWith(page, QString::fromUtf8("Całkowita cena netto armatury")));
   ASSERT_EQ(total.size(), 1u);
-  EXPECT_DOUBLE_EQ(total[0], 163.45);
+  EXPECT_DOUBLE_EQ(total[0], 163.80);
   EXPECT_NEAR(sum, total[0], 1e-9);
 }
 
@@ -434,6 +437,7 @@ TEST_F(ReportPdfTest, ChartsChapterScalesEveryBarIntoItsFrame) {
   };
   for (const Case& c : cases) {
     Engine = MakeDefaultDesign();
+    Engine.ThermalComputed = true;
     Engine.HotWaterSolarEnergy[6] = c.july;
     Engine.HeatingSolarEnergy[5] = c.juneHeating;
     Engine.HotWaterCoverage[6] = 100;
@@ -466,6 +470,22 @@ TEST_F(ReportPdfTest, ChartsChapterScalesEveryBarIntoItsFrame) {
     EXPECT_NEAR(bars.efficiency[6].height, 100, 1e-3) << c.name;
     EXPECT_NEAR(bars.efficiency[12 + 6].height, 55, 1e-3) << c.name;
   }
+}
+
+// Figures of a compute that no longer holds are none: each chart says "b/d" in its frame, with no
+// bar (not even a flat one).
+TEST_F(ReportPdfTest, ChartsChapterSaysBdWhereNoComputeHolds) {
+  Engine = ComputedDesign({true, true, 1});
+  Engine.ThermalComputed = false;
+  Choose(false, false, false, true);
+  const std::string file = Save("wykresy_bez_wynikow.pdf");
+  const QString text = PageText(file, 1);
+  EXPECT_EQ(text.count("b/d"), 3) << text.toStdString();
+  const ChartBars bars = BarsOf(file);
+  EXPECT_EQ(bars.energy.size(), 0u);
+  EXPECT_EQ(bars.coverage.size(), 0u);
+  EXPECT_EQ(bars.efficiency.size(), 0u);
+  EXPECT_TRUE(text.contains(QString::fromUtf8("Wykres sprawności w poszczególnych miesiącach")));
 }
 
 // A window created as start-up does and known by its global instance for its life.

@@ -34,6 +34,8 @@ class ReportWindowsTest : public testing::Test {
   void SetUp() override {
     EnsureApplication();
     Engine = MakeDefaultDesign();
+    // The monthly figures the tests set stand for a compute's.
+    Engine.ThermalComputed = true;
     // In the order of start-up.
     raport_ = std::make_unique<TWinRaport>();
     wyniki_ = std::make_unique<TWinWyniki>();
@@ -320,6 +322,34 @@ TEST_F(ReportWindowsTest, ChartBarsAndLabelsStandOnTheirAxes) {
   EXPECT_EQ(ui().Shape1->height(), 0);
   EXPECT_EQ(ui().Shape46->geometry(), QRect(efficiency.x() + 360, efficiency.y() + 20, 10, 200));
   EXPECT_EQ(ui().Shape58->geometry(), QRect(efficiency.x() + 372, efficiency.y() + 134, 10, 85));
+}
+
+// Without a compute that holds for the design the charts have no figures: the months' coverages
+// and the efficiency chart say "b/d", the energy axis has no values; a compute brings them back.
+TEST_F(ReportWindowsTest, ChartsSayBdWhereNoComputeHolds) {
+  Engine.HotWaterSolarEnergy[6] = 120;
+  Engine.HotWaterCoverage[6] = 55;
+  auto& ui = wykres_->ui;
+  const auto inked = [](const QImage& image, const QRect& place) {
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  const QRect energyAxis(0, 0, 49, 250);
+  const QRect efficiencyMiddle(300, 90, 60, 25);
+  for (const bool computed : {false, true}) {
+    SCOPED_TRACE(computed ? "computed" : "not computed");
+    Engine.ThermalComputed = computed;
+    wykres_->LayOutCharts();
+    for (int month = 1; month <= 12; ++month) {
+      const QLabel* label = wykres_->findChild<QLabel*>(QStringLiteral("Label%1").arg(month));
+      EXPECT_EQ(label->text() == "b/d", !computed) << month;
+    }
+    EXPECT_EQ(ui().Label7->text(), computed ? "55 %" : "b/d");
+    EXPECT_EQ(inked(ui().Image1->pixmap().toImage(), energyAxis), computed);
+    EXPECT_EQ(inked(ui().Image2->pixmap().toImage(), efficiencyMiddle), !computed);
+  }
 }
 
 // The efficiency chart's percent texts read whole: nothing is drawn left of the axis, where
