@@ -6,20 +6,17 @@
 #include "app/windows.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
-#include "economics/koszt.h"
+#include "engine/cost_compute.h"
 #include "engine/design_error.h"
 #include "engine/ecology.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/form_texts.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
-#include "platform/user_change.h"
-#include "project/design_opened.h"
-#include "report/Wyniki.h"
+#include "project/design_notice.h"
 
 using economics::FuelCell;
 
@@ -36,9 +33,9 @@ TWinKalkulatorEkologiczny::TWinKalkulatorEkologiczny(QWidget* parent) : QDialog(
   // The widgets wait for the window's first use, and show the design as it stands then.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
-  // An open shows the opened design, now or when the widgets are built.
-  platform::Connect(&project::DesignOpenedNotice::Instance(), &project::DesignOpenedNotice::Opened,
-                    this, [this] { ShowOpenedDesign(); });
+  // The window follows the design, now or when the widgets are built.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) { FollowDesign(aspects); });
 }
 
 void TWinKalkulatorEkologiczny::setVisible(bool visible) {
@@ -58,9 +55,7 @@ void TWinKalkulatorEkologiczny::BuildForm() {
         ->setChecked(true);
   }
   ShowSheet();
-  if (const std::optional<EmissionReduction> reduction =
-          Engine.EcologySheet.Reduction(type, YearlySolarEnergy(Engine)))
-    ShowReduction(*reduction);
+  ShowHeldReduction();
   FollowThermalResults();
   ConnectHandlers();
 }
@@ -85,8 +80,9 @@ void TWinKalkulatorEkologiczny::ConnectHandlers() {
   for (int input = 0; input < ecology::kInputCount; ++input) {
     platform::Connect(Inputs()[size_t(input)].edit, &QLineEdit::textChanged, this,
                       [this, input](const QString& text) {
-                        if (!showingSheet_)
-                          Engine.EcologySheet.Set(input, text.toStdString(), costs::Origin::User);
+                        if (showingSheet_) return;
+                        Engine.EcologySheet.Set(input, text.toStdString(), costs::Origin::User);
+                        project::Tell(project::kEcology);
                       });
   }
   platform::Connect(ui().ComboBox1, &QComboBox::activated, this,
@@ -103,9 +99,6 @@ void TWinKalkulatorEkologiczny::ConnectHandlers() {
                     &TWinKalkulatorEkologiczny::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this,
                     &TWinKalkulatorEkologiczny::BitBtn2Click);
-  platform::OnUserChange(this, [this] {
-    if (resultsShown_) ClearReductions();
-  });
 }
 
 void TWinKalkulatorEkologiczny::FormCreate() {
@@ -119,6 +112,30 @@ void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
   if (!ui.Built()) return;
   FormShow();
   ShowSheet();
+}
+
+void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
+  if (aspects & project::kOpened) ShowOpenedDesign();
+  if (!ui.Built() || !(aspects & (project::kOpened | project::kEcology | project::kCostSheet)))
+    return;
+  // The heating type chosen in the cost window is this window's too.
+  const int32_t type = Engine.Costs.TypOgrzewania;
+  if (type >= 0 && type <= kLastHeatingType && ChosenFuel() != type) {
+    ShowFuel(type);
+  } else {
+    ShowSheet();
+  }
+  ShowHeldReduction();
+}
+
+void TWinKalkulatorEkologiczny::ShowHeldReduction() {
+  if (const std::optional<EmissionReduction> reduction = DesignReduction(Engine)) {
+    ShowReduction(*reduction);
+  } else {
+    platform::RestoreSetUpTexts<Ui::TWinKalkulatorEkologiczny>(
+        *this, {"StaticText12", "StaticText13", "StaticText14", "StaticText15", "StaticText16",
+                "StaticText17", "StaticText18", "StaticText19"});
+  }
 }
 
 void TWinKalkulatorEkologiczny::showEvent(QShowEvent* event) {
@@ -190,15 +207,6 @@ void TWinKalkulatorEkologiczny::ApplyFuelLayout(int32_t type) {
   SetInputsEnabled(false);
 }
 
-void TWinKalkulatorEkologiczny::ChooseFuel(int32_t type) {
-  const CatalogueRows& fuels = Catalogues.FuelCatalogue.Rows;
-  if (type >= 0 && type <= kLastHeatingType && static_cast<size_t>(type) < fuels.size()) {
-    // The catalogue's values replace whatever the boiler radio's handler loads.
-    Engine.EcologySheet.Choose(type, fuels[size_t(type)]);
-  }
-  if (ui.Built()) ShowFuel(type);
-}
-
 void TWinKalkulatorEkologiczny::ShowFuel(int32_t type) {
   ui().ComboBox1->setCurrentIndex(type);
   if (type < 0 || type > kLastHeatingType) return;
@@ -223,9 +231,11 @@ void TWinKalkulatorEkologiczny::ShowSheet() {
 
 void TWinKalkulatorEkologiczny::ComboBox1Select(int index) {
   if (index < 0 || index > kLastHeatingType) return;
-  Engine.Costs.TypOgrzewania = index;
-  ChooseFuel(index);
-  if (WinKoszty) WinKoszty->HeatingTypeChosenInCalculator(index);
+  // The catalogue's values replace whatever the boiler radio's handler loads.
+  costs::ChooseHeatingType(Engine, index, Catalogues.FuelCatalogue.Rows,
+                           costs::HeatingChosenIn::Calculator);
+  ShowFuel(index);
+  project::Tell(project::kEcology | project::kCostSheet);
 }
 
 void TWinKalkulatorEkologiczny::CheckBox1Click() {
@@ -239,6 +249,7 @@ void TWinKalkulatorEkologiczny::LoadFactorSet(bool automaticBoiler) {
   if (showingSheet_) return;
   Engine.EcologySheet.ChooseBoiler(type, automaticBoiler);
   ShowSheet();
+  project::Tell(project::kEcology);
 }
 
 void TWinKalkulatorEkologiczny::RadioButton1Click() {
@@ -278,10 +289,8 @@ void TWinKalkulatorEkologiczny::BitBtn1Click() {
                          platform::Icon::Warning);
     return;
   }
-  ShowReduction(*sheet.Reduction(type, energy));
-  // The main window and the results window show it from the design.
-  Form1->ShowReduction();
-  if (WinWyniki) WinWyniki->ShowReductions();
+  // Every window shows it from the design.
+  project::Tell(project::kEcology);
 }
 
 void TWinKalkulatorEkologiczny::ShowReduction(const EmissionReduction& reduction) {
@@ -291,18 +300,6 @@ void TWinKalkulatorEkologiczny::ShowReduction(const EmissionReduction& reduction
                              ui().StaticText15, ui().StaticText16, ui().StaticText17,
                              ui().StaticText18, ui().StaticText19};
   for (size_t row = 0; row < 8; ++row) economics::SetText(labels[row], texts[row]);
-  resultsShown_ = true;
-}
-
-void TWinKalkulatorEkologiczny::ClearReductions() {
-  platform::RestoreSetUpTexts<Ui::TWinKalkulatorEkologiczny>(
-      *this, {"StaticText12", "StaticText13", "StaticText14", "StaticText15", "StaticText16",
-              "StaticText17", "StaticText18", "StaticText19"});
-  // Gone from the design, so that no window and no report shows it.
-  Engine.EcologySheet.DropReduction();
-  if (WinWyniki) WinWyniki->ShowReductions();
-  Form1->ShowReduction();
-  resultsShown_ = false;
 }
 
 void TWinKalkulatorEkologiczny::BitBtn2Click() {
@@ -317,5 +314,4 @@ void TWinKalkulatorEkologiczny::ClearResults() {
       *this, {"StaticText12", "StaticText13", "StaticText14", "StaticText15", "StaticText16",
               "StaticText17", "StaticText18", "StaticText19", "StaticText56", "StaticText57"});
   ui().BitBtn1->setEnabled(false);
-  resultsShown_ = false;
 }

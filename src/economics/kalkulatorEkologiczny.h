@@ -38,13 +38,12 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // The layout of heating type 0 to 7: which inputs are shown, their captions and units, the
   // boiler radios; every input is left read-only until "Wprowadź emisję ręcznie " is ticked.
   void ApplyFuelLayout(int32_t type);
-  // Selects row `type` of the fuel catalogue, applies its layout and fills the inputs from the
-  // row; a window whose widgets wait shows the design's choice when they are built. The heating
-  // type stays as it is.
-  void ChooseFuel(int32_t type);
   // A project opened: a window already built shows the design's inputs and heating type now; one
   // whose widgets wait shows them when they are built.
   void ShowOpenedDesign();
+  // The design changed in `aspects`: a built window shows its heating type, inputs and the
+  // reduction that stands for them.
+  void FollowDesign(unsigned aspects);
   // A compute gave the design its figures: "OBLICZ" as the design holds them; an unbuilt window
   // takes them when it is built.
   void FollowThermalResults();
@@ -80,11 +79,9 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // The reduction in this window's labels.
   void ShowReduction(const EmissionReduction& reduction);
 
-  // The reductions off this window, the results window and the main window: an input changed
-  // since they were computed.
-  void ClearReductions();
+  // The reduction the design holds while its inputs stand, "b/d" otherwise.
+  void ShowHeldReduction();
 
-  bool resultsShown_ = false;  // a calculation's reductions are on screen
   bool showingSheet_ = false;  // the design's inputs are being shown: nothing to pass back
 
  public:

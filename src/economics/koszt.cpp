@@ -14,7 +14,6 @@
 #include "economics/edit_filters.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
-#include "economics/kalkulatorEkologiczny.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "main/vindargast.h"
@@ -23,7 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/user_change.h"
-#include "project/design_opened.h"
+#include "project/design_notice.h"
 #include "report/Wyniki.h"
 
 using economics::SetText;
@@ -68,9 +67,9 @@ TWinKoszty::TWinKoszty(QWidget* parent) : QDialog(parent) {
   // The creation sets the design now; the widgets wait for the window's first use.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
-  // An open shows the opened design, now or when the widgets are built.
-  platform::Connect(&project::DesignOpenedNotice::Instance(), &project::DesignOpenedNotice::Opened,
-                    this, [this] { ShowOpenedDesign(); });
+  // The window follows the design, now or when the widgets are built.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) { FollowDesign(aspects); });
 }
 
 void TWinKoszty::setVisible(bool visible) {
@@ -102,6 +101,16 @@ void TWinKoszty::ShowOpenedDesign() {
   if (!ui.Built()) return;
   ShowSheetInputs();
   ShowHeatingTypeOfCalculator();
+}
+
+void TWinKoszty::FollowDesign(unsigned aspects) {
+  if (aspects & project::kOpened) ShowOpenedDesign();
+  if (!ui.Built() || building_ || !(aspects & (project::kEcology | project::kCostSheet))) return;
+  // The heating type chosen in the calculator is this window's too, with the fuel data the
+  // sheet holds for it.
+  ShowHeatingTypeOfCalculator();
+  ShowFuelData();
+  FollowHeldResults();
 }
 
 void TWinKoszty::ShowSheetInputs() {
@@ -473,6 +482,8 @@ void TWinKoszty::FormShow() {
   Engine.Sheet.ShowLoanFigures();
   ShowEligibleCost();
   ShowHeatingTypeOfCalculator();
+  // Shown with both subsidies ticked by the design, as the user did not see them before.
+  WarnOfTwoSubsidies();
 }
 
 bool TWinKoszty::StoreCostItem(int item) {
@@ -573,8 +584,8 @@ void TWinKoszty::OptionClick(QCheckBox* box) {
     ui().StaticText82->setText(GrowthNote(ticked));
   } else if (box == ui().CheckDyskont) {
     ui().StaticText80->setText(DiscountNote(ticked));
-  } else if (box == ui().CheckKredyt && ticked && ui().CheckDotacjaNFOSIGW->isChecked()) {
-    Notice(kTwoSubsidiesMessage, "Komunikat");
+  } else if (box == ui().CheckKredyt) {
+    WarnOfTwoSubsidies();
   }
 }
 
@@ -611,26 +622,13 @@ void TWinKoszty::SetUnitCaptions(int32_t type) {
 
 void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
   ui().RSumaBrutto->setChecked(true);
-  if (index >= 0 && index <= costs::kLastHeatingType) {
-    if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ChooseFuel(index);
-    SetUnitCaptions(index);
-  }
+  if (index >= 0 && index <= costs::kLastHeatingType) SetUnitCaptions(index);
   if (index < 0 || index >= economics::FuelRowCount()) return;
-  costs::ChooseHeating(Engine, index, Catalogues.FuelCatalogue.Rows);
+  costs::ChooseHeatingType(Engine, index, Catalogues.FuelCatalogue.Rows,
+                           costs::HeatingChosenIn::CostWindow);
   ShowFuelData();
-}
-
-void TWinKoszty::HeatingTypeChosenInCalculator(int32_t type) {
-  if (type < 0 || type > costs::kLastHeatingType || type >= economics::FuelRowCount()) return;
-  // The fuel data already belong to this type: whatever the user typed for it stays.
-  if (Engine.NazwaPaliwa == type) return;
-  costs::ChooseHeating(Engine, type, Catalogues.FuelCatalogue.Rows);
-  // Unbuilt, the window shows the fuel when its widgets are built.
-  if (!ui.Built()) return;
-  ui().ComboRodzajOgrzewania->setCurrentIndex(type);
-  SetUnitCaptions(type);
-  ShowFuelData();
-  FollowHeldResults();
+  // The calculator's inputs and the reduction follow the choice in every window.
+  project::Tell(project::kCostSheet | project::kEcology);
 }
 
 void TWinKoszty::ShowFuelData() {
@@ -700,13 +698,24 @@ void TWinKoszty::ShowNoSubsidy() {
   if (resultsShown_) ShowNoResults();  // they counted the subsidy
 }
 
+void TWinKoszty::WarnOfTwoSubsidies() {
+  const bool both = ui().CheckKredyt->isChecked() && ui().CheckDotacjaNFOSIGW->isChecked();
+  // Boxes ticked from the design (a showing, an open) warn at the showing, once.
+  if (!both) {
+    twoSubsidiesWarned_ = false;
+  } else if (!tickingFromCode_ && !twoSubsidiesWarned_) {
+    twoSubsidiesWarned_ = true;
+    Notice(kTwoSubsidiesMessage, "Komunikat");
+  }
+}
+
 void TWinKoszty::CheckDotacjaNFOSIGWClick() {
   for (const Binding& b : Bindings()) {
     if (b.box != ui().CheckDotacjaNFOSIGW) continue;
     for (QWidget* widget : b.enables) widget->setEnabled(b.box->isChecked());
   }
+  WarnOfTwoSubsidies();
   if (ui().CheckDotacjaNFOSIGW->isChecked()) {
-    if (ui().CheckKredyt->isChecked()) Notice(kTwoSubsidiesMessage, "Komunikat");
     ComputeLoanSubsidy(!tickingFromCode_);
   } else {
     // The subsidy counts nowhere now, and comes back only from a new calculation.

@@ -76,11 +76,9 @@ class TWinKoszty : public QDialog {
   // The design's heating type (the one choice of this window and the calculator), its unit
   // captions, and the calorific value and efficiency (or COP) the sheet holds for it.
   void ShowHeatingTypeOfCalculator();
-  // The user chose another heating type in the ecological calculator: the design takes the fuel's
-  // own price, calorific value and efficiency (or COP), as a choice in this window's list gives
-  // them, so that coal is never priced at the electricity price per kWh; results computed for the
-  // fuel before read "b/d" until the next "OBLICZ".
-  void HeatingTypeChosenInCalculator(int32_t type);
+  // The design changed in `aspects`: a built window shows the heating type (chosen here or in the
+  // calculator) with the fuel data the sheet holds, and the results that stand for them.
+  void FollowDesign(unsigned aspects);
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;
@@ -138,6 +136,9 @@ class TWinKoszty : public QDialog {
   // The message of figures too large to compute, naming the inputs they come from.
   void TooLargeNotice(const costs::ComputeOutcome& outcome);
   void ConnectHandlers();
+  // "Wykonujesz obliczenia dla dwóch dotacji jednocześnie!" when both subsidies are ticked: at
+  // the user's tick, or at a showing of boxes the design ticked; once until one is unticked.
+  void WarnOfTwoSubsidies();
   void BuildForm();
 
   // Passes what an edit holds to the sheet, and shows what follows from it.
@@ -156,12 +157,13 @@ class TWinKoszty : public QDialog {
   bool building_ = false;
   // Shows every input the design's sheet holds in its edit, list or box.
   void ShowSheetInputs();
-  bool resultsShown_ = false;     // a calculation's results are on screen
-  bool subsidyComputed_ = false;  // the loan's results are those of its inputs on screen
-  bool showing_ = false;          // the showing sets the loan's amounts once it has the totals
-  bool tickingFromCode_ = false;  // the showing ticks the loan's box as the design has it
-  bool refreshing_ = false;       // the sheet's texts are being shown: nothing to forward
-  QLineEdit* typing_ = nullptr;   // the edit whose text is being passed to the sheet
+  bool resultsShown_ = false;        // a calculation's results are on screen
+  bool subsidyComputed_ = false;     // the loan's results are those of its inputs on screen
+  bool showing_ = false;             // the showing sets the loan's amounts once it has the totals
+  bool tickingFromCode_ = false;     // the showing ticks the loan's box as the design has it
+  bool twoSubsidiesWarned_ = false;  // both subsidies ticked, and the user was told
+  bool refreshing_ = false;          // the sheet's texts are being shown: nothing to forward
+  QLineEdit* typing_ = nullptr;      // the edit whose text is being passed to the sheet
 
  public:
   // Back to what the window showed before a first compute, when the design is replaced.

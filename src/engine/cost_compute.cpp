@@ -141,6 +141,19 @@ void ChooseHeating(CVindargast2& design, int32_t type, const CatalogueRows& fuel
   design.Sheet.ChooseHeating(type, row);
 }
 
+void ChooseHeatingType(CVindargast2& design, int32_t type, const CatalogueRows& fuels,
+                       HeatingChosenIn where) {
+  const bool heatingType = type >= 0 && type <= kLastHeatingType;
+  if (heatingType && static_cast<size_t>(type) < fuels.size())
+    design.EcologySheet.Choose(type, fuels[static_cast<size_t>(type)]);
+  if (where == HeatingChosenIn::Calculator) {
+    if (!heatingType) return;
+    design.Costs.TypOgrzewania = type;
+    if (design.NazwaPaliwa == type) return;
+  }
+  ChooseHeating(design, type, fuels);
+}
+
 void StartSheet(CVindargast2& design, const CatalogueRows& fuels) {
   const int32_t type = design.Costs.TypOgrzewania;
   const FuelRow row = type >= 0 && static_cast<size_t>(type) < fuels.size()
@@ -253,8 +266,16 @@ ComputeOutcome Compute(CVindargast2& design,
   return outcome;
 }
 
+std::optional<CostResults> StandingResults(const CVindargast2& design) {
+  // The sheet's totals as the cost items stand now, whether or not a window followed them.
+  CostSheet sheet = design.Sheet;
+  sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  if (!sheet.ReadCompute().inputs) return std::nullopt;
+  return sheet.Results();
+}
+
 bool FollowResults(CVindargast2& design) {
-  const std::optional<CostResults> results = design.Sheet.Results();
+  const std::optional<CostResults> results = StandingResults(design);
   const std::optional<ComputeInputs> in = design.Sheet.ReadCompute().inputs;
   CKoszty& c = design.Costs;
   if (!results || !in) {

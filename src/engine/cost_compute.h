@@ -39,6 +39,12 @@ void FollowDesignBasis(CVindargast2& design);
 // record's type and fuel name, and the sheet's fuel data from the type's catalogue row. A type
 // outside the catalogue changes nothing.
 void ChooseHeating(CVindargast2& design, int32_t type, const CatalogueRows& fuels);
+// The one heating choice of the cost window and the calculator, made in either: the design's type,
+// the calculator's inputs from the type's catalogue row and the cost sheet's fuel data. A choice in
+// the calculator of the type the fuel data already belong to keeps what the user typed for it.
+enum class HeatingChosenIn { CostWindow, Calculator };
+void ChooseHeatingType(CVindargast2& design, int32_t type, const CatalogueRows& fuels,
+                       HeatingChosenIn where);
 // The heating type the record names, with the catalogue's data, for a sheet just created; the
 // inflation of other prices counts from the start.
 void StartSheet(CVindargast2& design, const CatalogueRows& fuels);
@@ -79,5 +85,8 @@ ComputeOutcome Compute(CVindargast2& design,
 // The record's figures follow the results the sheet holds: those of the inputs as they stand
 // (with what they were computed from), or none. True while results stand.
 bool FollowResults(CVindargast2& design);
+// The results of the last "OBLICZ" while every input it read stands, none otherwise: the one rule
+// by which the main window, the results window and the report show them.
+std::optional<CostResults> StandingResults(const CVindargast2& design);
 
 }  // namespace costs

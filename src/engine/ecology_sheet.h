@@ -50,8 +50,6 @@ class EcologySheet {
   std::optional<Refusal> Compute(int32_t type, double energy);
   // The reduction while its inputs stand.
   std::optional<EmissionReduction> Reduction(int32_t type, double energy) const;
-  // The reduction taken away: the user changed what it was computed from.
-  void DropReduction() { held_.reset(); }
 
  private:
   struct Reading {

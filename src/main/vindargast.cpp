@@ -22,6 +22,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/version.h"
+#include "project/design_notice.h"
 #include "project/project_commands.h"
 
 // The engine's names: the climate's warnings name the months as every window does.
@@ -80,6 +81,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   platform::Connect(ui().Przywrustawianiadomylne1, &QAction::triggered, this,
                     &TForm1::Przywrustawianiadomylne1Click);
   ConnectCommands();
+  // The reduction is the design's: shown as it stands whenever it may have changed.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & (project::kEcology | project::kCostSheet | project::kOpened))
+                        ShowReduction();
+                    });
   // The column counts of the eleven tables are fixed by CCatalogues; the column-name lists start
   // empty at each loading. An error that ends the creation early ends the start as a missing
   // catalogue does.
@@ -230,7 +237,8 @@ void TForm1::LoadCatalogues() {
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
       if (entry.table == &CCatalogues::CollectorCatalogue) {
         Engine.CollectorUnitFlow = FirstRecordNumber(table, 7, Catalogues.CollectorColumnNames);
-        Engine.CollectorUnitPressureDrop = FirstRecordNumber(table, 8, Catalogues.CollectorColumnNames);
+        Engine.CollectorUnitPressureDrop =
+            FirstRecordNumber(table, 8, Catalogues.CollectorColumnNames);
       }
       if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {

@@ -17,6 +17,7 @@
 #include "economics/Armatura.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/cost_compute.h"
 #include "engine/design_error.h"
 #include "engine/ecology.h"
 #include "engine/insulation_cost.h"
@@ -595,8 +596,7 @@ void TForm1::FollowHydraulics() {
 }
 
 void TForm1::ShowCostResults() {
-  const std::optional<costs::CostResults> results =
-      Engine.Costs.ResultsComputed ? Engine.Sheet.Results() : std::nullopt;
+  const std::optional<costs::CostResults> results = costs::StandingResults(Engine);
   ui().Label52->setText(results ? Text(FixedText(results->paybackYears, 10, 1))
                                 : QStringLiteral("b/d"));
   ui().Label50->setText(results ? Text(MoneyText(results->investment.Zl(), DotFormatSettings))

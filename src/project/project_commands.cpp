@@ -15,6 +15,7 @@
 #include "main/zasobnik.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "project/design_notice.h"
 
 namespace project {
 
@@ -96,6 +97,8 @@ void OpenProject(TForm1& form) {
   options.filter = QString::fromUtf8(kOpenFilter);
   const std::optional<QString> name = platform::OpenFileName(options);
   if (!name) return;
+  // The windows react to the design the open completes, not to a half-loaded one.
+  const DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(name->toStdString()) <= 0) {
     // The refused file was reported in its box; the status bar must not go on naming an earlier
     // file as read, as if this one had been.
@@ -147,6 +150,8 @@ void RestoreFactorySettings(TForm1& form) {
     platform::PlainBox(QString::fromUtf8("Błąd wczytywania pliku z danymi fabrycznymi"));
     return;
   }
+  // The windows react to the design the open completes, not to a half-loaded one.
+  const DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(kFactoryFile) < 1) {
     platform::PlainBox(QString::fromUtf8("Błąd podczas przywracania danych "));
     return;
@@ -162,6 +167,8 @@ void ReadDefaultSettings(TForm1& form) {
     platform::PlainBox(QString::fromUtf8("Błąd wczytywania pliku z danymi domyślnymi"));
     return;
   }
+  // The windows react to the design the open completes, not to a half-loaded one.
+  const DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(kDefaultFile) > 0) {
     RefreshInputsFromEngine(form);
     form.ComputeRecordHydraulics();

@@ -12,7 +12,7 @@
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/message_box.h"
-#include "project/design_opened.h"
+#include "project/design_notice.h"
 #include "project/project_format.h"
 #include "project/project_windows.h"
 #include "report/raport.h"
@@ -169,7 +169,6 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
 void ApplyWindowUpdates(const WindowUpdates& u) {
   // In the order of the file's sections: the location, the sheets' windows, the report options.
   if (Form1 && u.cityName) Form1->ui().Label49->setText(QString::fromStdString(*u.cityName));
-  emit DesignOpenedNotice::Instance().Opened();
   // A text the file remembers is shown with its box ticked, so that the next save remembers it
   // too; a field it does not remember ("brak") is empty and unticked, not the text of the design
   // before, which the report would print as this one's. A window still unbuilt shows empty edits
@@ -184,6 +183,8 @@ void ApplyWindowUpdates(const WindowUpdates& u) {
       checks[i]->setChecked(u.report[i].has_value());
     }
   }
+  // The design is the file's now: every window shows it, at once or when the open completes.
+  Tell(kOpened);
 }
 
 int32_t FuelRows() {

@@ -14,6 +14,7 @@
 #include "platform/form_texts.h"
 #include "platform/guard.h"
 #include "platform/opener.h"
+#include "project/design_notice.h"
 #include "report/Wykres.h"
 #include "report/raport.h"
 
@@ -69,6 +70,12 @@ TWinWyniki::TWinWyniki(QWidget* parent) : QDialog(parent) {
   // The headings and month names are the form's own: nothing of the design goes into them, so
   // they wait for the window's first use with the rest of its widgets.
   ui.Defer([this] { BuildForm(); });
+  // The reductions are the design's: a built window shows them as they stand.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & (project::kEcology | project::kCostSheet | project::kOpened))
+                        ShowReductions();
+                    });
 }
 
 void TWinWyniki::setVisible(bool visible) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cost_compute.h"
 #include "engine/cost_sheet.h"
 #include "engine/ecology.h"
 #include "engine/ecology_sheet.h"
@@ -95,7 +96,7 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   t.FuelName = c.FuelName;
 
   // The results of the cost calculation while the inputs it read stand.
-  const std::optional<costs::CostResults> results = sheet.Results();
+  const std::optional<costs::CostResults> results = costs::StandingResults(design);
   const costs::ComputeReading reading = sheet.ReadCompute();
   if (results && reading.inputs) {
     const costs::ComputeInputs& in = *reading.inputs;

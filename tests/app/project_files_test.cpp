@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,6 +118,39 @@ TEST_F(ProjectFilesTest, TheFactorySettingsKeepNoServiceLifeOfTheProjectBefore) 
   EXPECT_EQ(life->text(), "");
   EXPECT_EQ(ReadFileBytes(folder_.File("default.xml")),
             ReadFileBytes(folder_.File("default_fabryczne.xml")));
+}
+
+// A project with both subsidies ticked, opened after the factory settings: no window reacts in the
+// middle of the open; the cost window, shown with both ticked, warns once.
+TEST_F(ProjectFilesTest, TwoSubsidiesOfAnOpenedProjectAreWarnedOfAtTheCostWindowsShowing) {
+  const Ui::TWinKoszty& k = WinKoszty->ui();
+  const QString twoSubsidies =
+      QString::fromUtf8("Wykonujesz obliczenia dla dwóch dotacji jednocześnie!");
+  const auto warnings = [&] {
+    return std::count_if(dialogs_.boxes.begin(), dialogs_.boxes.end(),
+                         [&](const platform::BoxRequest& box) { return box.text == twoSubsidies; });
+  };
+  WinKoszty->show();
+  k.CheckKredyt->click();
+  k.CheckDotacjaNFOSIGW->click();
+  WinKoszty->hide();
+  ASSERT_EQ(warnings(), 1);
+  Save("dwie.xml");
+  project::RestoreFactorySettings(*Form1);
+  ASSERT_FALSE(k.CheckKredyt->isChecked());
+  ASSERT_FALSE(k.CheckDotacjaNFOSIGW->isChecked());
+
+  dialogs_.boxes.clear();
+  Open("dwie.xml");
+  EXPECT_EQ(warnings(), 0);
+  EXPECT_TRUE(k.CheckKredyt->isChecked());
+  EXPECT_TRUE(k.CheckDotacjaNFOSIGW->isChecked());
+  WinKoszty->show();
+  WinKoszty->hide();
+  EXPECT_EQ(warnings(), 1);
+  WinKoszty->show();
+  WinKoszty->hide();
+  EXPECT_EQ(warnings(), 1);
 }
 
 // A save refused (a file marked read-only) leaves no word of an earlier save in the status bar.

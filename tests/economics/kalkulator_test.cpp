@@ -8,7 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "economics/koszt.h"
 #include "economics_fixture.h"
+#include "engine/ecology.h"
 #include "engine/numtext.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
@@ -258,7 +260,7 @@ TEST_F(KalkulatorTest, ObliczPublishesTheReductionsInEveryWindow) {
 }
 
 // The reductions belong to the inputs they were computed from: a change the user makes to any of
-// them takes them off every window until the next calculation; what the program writes keeps them.
+// them takes them off every window while it stands; what the program writes keeps them.
 TEST_F(KalkulatorTest, ChangingAnInputTakesTheReductionsAway) {
   ResultsWindow results;
   TWinKalkulatorEkologiczny& window = Kalkulator();
@@ -269,7 +271,11 @@ TEST_F(KalkulatorTest, ChangingAnInputTakesTheReductionsAway) {
     std::function<void()> change;
   } cases[] = {
       {"a factor typed", [&ui] { QTest::keyClicks(ui().Edit3, "5"); }},
-      {"the manual entry unticked", [&ui] { ui().CheckBox1->click(); }},
+      {"the automatic boiler's factors",
+       [&ui] {
+         Pick(ui().ComboBox1, 1);
+         ui().RadioButton2->click();
+       }},
       {"another fuel", [&ui] { Pick(ui().ComboBox1, 1); }},
   };
   for (const auto& c : cases) {
@@ -314,12 +320,78 @@ TEST_F(KalkulatorTest, ABuildShowsTheReductionTheDesignHolds) {
   EXPECT_TRUE(held.ui().BitBtn1->isEnabled());
   // A change the user makes takes them off, as in the window that computed them.
   held.ui().CheckBox1->click();
+  QTest::keyClicks(held.ui().Edit3, "5");
   EXPECT_EQ(held.ui().StaticText12->text(), "b/d");
+  EXPECT_EQ(window.ui().StaticText12->text(), "b/d");
   EXPECT_EQ(Form1->ui().Label91->text(), "b/d");
 
   Engine.EcologySheet.Set(2, "11", costs::Origin::User);
   changed.ui.Build();
   EXPECT_EQ(reductions(changed), QStringList(8, QStringLiteral("b/d")));
+}
+
+// A result goes only when a value it was computed from changes: the manual entry box only
+// enables the inputs, and a value typed back gives the reduction again.
+TEST_F(KalkulatorTest, TheReductionsStandWhileTheirInputsDo) {
+  ResultsWindow results;
+  TWinKalkulatorEkologiczny& window = Kalkulator();
+  auto& ui = window.ui;
+  Engine.HotWaterSolarEnergy[6] = 600;
+  ComputeByHand(window);
+  const auto everywhere = [&](const char* co2) {
+    EXPECT_EQ(ui().StaticText12->text(), co2);
+    EXPECT_EQ(platform::Cell(results.ui().tabZanieczyszczenia, 1, 0), co2);
+    EXPECT_EQ(Form1->ui().Label91->text(), co2);
+    EXPECT_EQ(DesignReduction(Engine).has_value(), std::string(co2) != "b/d");
+  };
+  everywhere("600");
+  ui().CheckBox1->click();
+  ASSERT_FALSE(ui().CheckBox1->isChecked());
+  everywhere("600");
+  ui().CheckBox1->click();
+  everywhere("600");
+
+  QTest::keyClicks(ui().Edit3, "5");
+  everywhere("b/d");
+  QTest::keyClick(ui().Edit3, Qt::Key_Backspace);
+  everywhere("600");
+}
+
+// One heating choice for the cost window and the calculator: a type chosen in the cost window
+// takes the reduction of the type before off every window, and the type back gives it again.
+TEST_F(KalkulatorTest, AHeatingTypeChosenInTheCostWindowFollowsInTheReduction) {
+  ResultsWindow results;
+  TWinKoszty& costs = Koszty();
+  costs.ui.Build();
+  TWinKalkulatorEkologiczny& window = Kalkulator();
+  auto& ui = window.ui;
+  Engine.HotWaterSolarEnergy[6] = 600;
+  Pick(ui().ComboBox1, 0);
+  ui().BitBtn1->setEnabled(true);
+  ui().BitBtn1->click();
+  const QString computed = ui().StaticText12->text();
+  ASSERT_NE(computed, "b/d");
+  const auto everywhere = [&](const QString& co2) {
+    EXPECT_EQ(ui().StaticText12->text(), co2);
+    EXPECT_EQ(platform::Cell(results.ui().tabZanieczyszczenia, 1, 0), co2);
+    EXPECT_EQ(Form1->ui().Label91->text(), co2);
+    EXPECT_EQ(DesignReduction(Engine).has_value(), co2 != "b/d");
+  };
+  everywhere(computed);
+
+  Pick(costs.ui().ComboRodzajOgrzewania, 1);
+  EXPECT_EQ(window.ChosenFuel(), 1);
+  EXPECT_EQ(ui().Edit12->text(), FuelText(1, 11));  // the calculator shows coal's inputs
+  everywhere("b/d");
+
+  Pick(costs.ui().ComboRodzajOgrzewania, 0);
+  EXPECT_EQ(window.ChosenFuel(), 0);
+  everywhere(computed);
+
+  // And a choice in the calculator is the cost window's.
+  Pick(ui().ComboBox1, 2);
+  EXPECT_EQ(costs.ui().ComboRodzajOgrzewania->currentIndex(), 2);
+  everywhere("b/d");
 }
 
 TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {

@@ -1,0 +1,56 @@
+// The one notice of the design: an operation that changes the design ends by saying which aspects
+// of it changed, and every window that shows one of them refreshes itself from the design (if it
+// is built). Windows never call each other to move a value or to make another show one.
+#pragma once
+
+#include <QObject>
+
+namespace project {
+
+enum Aspect : unsigned {
+  kInputs = 1u << 0,
+  kLocation = 1u << 1,
+  kDevices = 1u << 2,
+  kCostItems = 1u << 3,
+  kHydraulics = 1u << 4,
+  kPumpCost = 1u << 5,
+  kCostSheet = 1u << 6,
+  kResults = 1u << 7,
+  kEcology = 1u << 8,
+  kOpened = 1u << 9,
+  kCatalogues = 1u << 10,
+};
+
+class DesignNotice : public QObject {
+  Q_OBJECT
+
+ public:
+  static DesignNotice& Instance();
+
+  // Says that `aspects` changed, now, or when the outermost hold ends.
+  void Tell(unsigned aspects);
+
+  // An operation of several steps (an open: the file, then the main window's inputs, then the
+  // hydraulics) holds the notice: the windows react once, to the design it completes.
+  class Hold {
+   public:
+    Hold() { ++Instance().holds_; }
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+  };
+
+ signals:
+  void Changed(unsigned aspects);
+
+ private:
+  int holds_ = 0;
+  unsigned pending_ = 0;
+};
+
+// The design changed in `aspects`: every window showing them follows.
+inline void Tell(unsigned aspects) {
+  DesignNotice::Instance().Tell(aspects);
+}
+
+}  // namespace project
