@@ -540,6 +540,10 @@ void TWinKoszty::ShowTotalWithVat() {
 }
 
 void TWinKoszty::ESumaKosztChange() {
+  // What follows from a typed net total is shown around it, never written back into it: an edit
+  // half typed or emptied would take the text the sheet held a key before.
+  const bool typed = !refreshing_ && !building_;
+  const QScopedValueRollback<QLineEdit*> typing(typing_, typed ? ui().ESumaKoszt : typing_);
   ShowTotalWithVat();
 }
 
@@ -761,7 +765,7 @@ void TWinKoszty::ShowLoanOutcome(const costs::LoanOutcome& outcome) {
   SetText(ui().DotacjaBrutto, FixedText(loan.GrossSubsidy, 8, 2));
   SetText(ui().KosztyKredytu, FixedText(loan.LoanCosts, 7, 2));
   SetText(ui().PodatekDotacja, FixedText(loan.SubsidyTax, 7, 2));
-  SetText(ui().DotacjaNetto, FixedText(loan.NetSubsidy, 7, 2));
+  SetText(ui().DotacjaNetto, money::Text(loan.NetSubsidyAmount));
   subsidyComputed_ = true;
 }
 

@@ -504,7 +504,7 @@ ComputeReading CostSheet::ReadCompute() const {
 
   if (Ticked(Option::Loan)) {
     const std::optional<LoanOutcome> loan = Loan();
-    if (loan) in.loanSubsidy = money::OfStored(loan->result.NetSubsidy);
+    if (loan) in.loanSubsidy = loan->result.NetSubsidyAmount;
   }
   reading.inputs = in;
   return reading;

@@ -146,8 +146,8 @@ LoanResult ComputeSubsidisedLoan(const LoanTerms& terms) {
           static_cast<float>(std::max(0.0, (static_cast<double>(r.GrossSubsidy) - 3090) * 0.18f));
       break;
   }
-  r.NetSubsidy =
-      static_cast<float>(static_cast<double>(r.GrossSubsidy) - r.SubsidyTax - r.Commission -
-                         r.InterestBeforeSubsidy - r.InterestAfterSubsidy - terms.OtherCosts);
+  r.NetSubsidyAmount =
+      money::OfValue(r.GrossSubsidy) - money::OfValue(r.SubsidyTax) - money::OfValue(r.LoanCosts);
+  r.NetSubsidy = static_cast<float>(r.NetSubsidyAmount.Zl());
   return r;
 }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/money.h"
+
 class CVindargast2;
 
 // The VAT chain of a total or a price; vat in %.
@@ -112,5 +114,8 @@ struct LoanResult {
   float SubsidyTax = 0;
   float NetSubsidy = 0;
   double LoanCosts = 0;  // commission, both interests and the other costs
+  // The net subsidy to the grosz: the gross subsidy less the tax and the loan's costs as each is
+  // shown, so that the lines shown add up and the amount shown is the one computed with.
+  money::Amount NetSubsidyAmount;
 };
 LoanResult ComputeSubsidisedLoan(const LoanTerms& terms);

@@ -67,7 +67,7 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
     t.DotacjaBrutto = FixedText(l.GrossSubsidy, 8, 2);
     t.KosztyKredytu = FixedText(l.LoanCosts, 7, 2);
     t.PodatekDotacja = FixedText(l.SubsidyTax, 7, 2);
-    t.DotacjaNetto = FixedText(l.NetSubsidy, 7, 2);
+    t.DotacjaNetto = money::Text(l.NetSubsidyAmount);
   }
 
   // The assumptions as the sheet holds them: typed, or as a file gave them.

@@ -111,6 +111,30 @@ TEST_F(KosztyAmountsTest, ATypedNetTotalIsTheDesignsUntilAnItemChanges) {
   window.hide();
 }
 
+// A typed net total is edited key by key like any field: backspaces take its digits away down to
+// an empty field, and what is typed then is the total, with the VAT and gross following it.
+TEST_F(KosztyAmountsTest, ATypedNetTotalIsClearedAndRetypedKeyByKey) {
+  TWinKoszty& window = Shown();
+  auto& ui = window.ui;
+  ui().EKosztKolektora->setText("17548.44");
+  Choose(ui(), true);
+  QLineEdit* net = ui().ESumaKoszt;
+  ASSERT_EQ(net->text(), "17548.44");
+  net->setFocus();
+  net->end(false);
+  const char* const left[] = {"17548.4", "17548.", "17548", "1754", "175", "17", "1", ""};
+  for (const char* text : left) {
+    QTest::keyClick(net, Qt::Key_Backspace);
+    EXPECT_EQ(net->text().toStdString(), text);
+  }
+  QTest::keyClicks(net, "20000.5");
+  EXPECT_EQ(net->text(), "20000.5");
+  ui().Evat->setText("8");
+  EXPECT_EQ(ui().ESumaVat->text(), "1600.04");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "21600.54");
+  window.hide();
+}
+
 // The loan's net subsidy shown is the one computed with: the installation cost after it and the
 // NPV count the amount shown, and the lines shown add up.
 TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
@@ -123,7 +147,8 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
   ui().CheckDyskont->setChecked(true);
   ui().Edyskont->setText("5");
   // 20 % of 15000 is 3000 zł, untaxed for a beneficiary without income; 0.375 zł of other costs
-  // leave 2999.625, shown as 2999.63. The box ticked computes the subsidy.
+  // show as 0.38 and leave 2999.62, as the lines shown add up (2999.625 read 2999.63 beside
+  // them). The box ticked computes the subsidy.
   ui().PowKolektorow->setText("10");
   ui().KosztyKwalifikowane->setText("15000");
   ui().ProcentDotacji->setText("20");
@@ -135,12 +160,13 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
   ui().OczekiwanieDaDotacje->setText("3");
   ui().ComboStawkiPodatku->setCurrentIndex(2);
   ui().CheckDotacjaNFOSIGW->setChecked(true);
-  ASSERT_EQ(ui().DotacjaNetto->text(), "2999.63");
+  ASSERT_EQ(ui().KosztyKredytu->text(), "0.38");
+  ASSERT_EQ(ui().DotacjaNetto->text(), "2999.62");
   ui().BitBtn1->click();
-  EXPECT_EQ(ui().Edit9->text(), "22215.37");  // 25215.00 - 2999.63
-  EXPECT_EQ(PaybackTextsOf(Engine).Edit9, "22215.37");
+  EXPECT_EQ(ui().Edit9->text(), "22215.38");  // 25215.00 - 2999.62
+  EXPECT_EQ(PaybackTextsOf(Engine).Edit9, "22215.38");
   InvestmentFlows flows;
-  flows.Investment = 22215.37;
+  flows.Investment = 22215.38;
   flows.HotWaterSaving = 1000;
   flows.Discount = 5;
   EXPECT_EQ(ui().StaticText65->text().toStdString(),

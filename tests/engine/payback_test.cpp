@@ -360,6 +360,29 @@ TEST(SubsidisedLoan, WorkedExamples) {
   EXPECT_FLOAT_EQ(ComputeSubsidisedLoan(terms).EligibleCost, 12000);
 }
 
+// The net subsidy is the lines the window and the report show, each to the grosz: 45 % of
+// 18952.32 is 8528.544 (8528.54), its tax 1535.13792 (1535.14) and the loan's costs 488.917
+// (488.92) leave 6504.48 as shown, where the unrounded 6504.489 read 6504.49 beside them.
+TEST(SubsidisedLoan, TheNetSubsidyIsTheLinesShownToTheGrosz) {
+  LoanTerms terms;
+  terms.CollectorArea = 20;
+  terms.EligibleCost = 18952.32f;
+  terms.SubsidyPercent = 45;
+  terms.LoanAmount = 18952.32f;
+  terms.InterestRate = 1;
+  terms.CommissionRate = 0.5f;
+  terms.OtherCosts = 100;
+  terms.LoanMonths = 60;
+  terms.WaitingMonths = 6;
+  terms.TaxScale = 0;
+  const LoanResult r = ComputeSubsidisedLoan(terms);
+  EXPECT_EQ(FixedText(r.GrossSubsidy, 8, 2), "8528.54");
+  EXPECT_EQ(FixedText(r.SubsidyTax, 7, 2), "1535.14");
+  EXPECT_EQ(FixedText(r.LoanCosts, 7, 2), "488.92");
+  EXPECT_EQ(money::Text(r.NetSubsidyAmount), "6504.48");
+  EXPECT_EQ(FixedText(r.NetSubsidy, 7, 2), "6504.48");
+}
+
 TEST(SubsidisedLoan, EligibleCostIsCappedByTheCollectorArea) {
   EXPECT_FLOAT_EQ(CappedEligibleCost(3031.16f, 4, 2), 3031.16f);
   EXPECT_FLOAT_EQ(CappedEligibleCost(3031.16f, 4, 0.1f), 1000);
