@@ -28,13 +28,11 @@ project::WindowInputs StartWindows() {
   project::WindowInputs w;
   w.vat = "22";
   w.grossSum = true;
-  w.reportRemembered = {false, true, false, true, true, true};
   return w;
 }
 
 // What a read puts into the windows.
 void Apply(const project::WindowUpdates& u, project::WindowInputs& w) {
-  if (u.cityName) w.cityName = *u.cityName;
   if (u.fuelPriceGross) w.fuelPriceGross = *u.fuelPriceGross;
   if (u.fuelPriceNet) w.fuelPriceNet = *u.fuelPriceNet;
   if (u.serviceLife) w.serviceLife = *u.serviceLife;
@@ -48,12 +46,6 @@ void Apply(const project::WindowUpdates& u, project::WindowInputs& w) {
   if (u.taxScale) w.taxScale = *u.taxScale;
   for (size_t i = 0; i < w.ecology.size(); ++i)
     if (u.ecology[i]) w.ecology[i] = *u.ecology[i];
-  if (u.reportRead) {
-    for (size_t i = 0; i < w.report.size(); ++i) {
-      w.report[i] = u.report[i].value_or(std::string());
-      w.reportRemembered[i] = u.report[i].has_value();
-    }
-  }
 }
 
 // Reads a document into `design`; false for the errors bad input may raise.

@@ -26,6 +26,7 @@
 #include "engine/hydraulic_inputs.h"
 #include "engine/koszty.h"
 #include "engine/money.h"
+#include "engine/report_header.h"
 #include "engine/urzadzenie.h"
 
 // A device owned by the design. It is created with the design and never replaced: assigning one
@@ -188,6 +189,13 @@ class CVindargast2 {
   float OutdoorInsulationPrice = 0;
   float IndoorInsulationPrice = 0;
   int32_t IDMiasta = 0;  // id of the chosen location in the city catalogue
+  // The chosen location's name as the city catalogue gives it; the climate values above are its.
+  std::string CityName;
+  // The pipe diameter as typed in the main window's list: the insulation's thicknesses are those
+  // the thickness catalogue lists at this very text. SrednicaPrzewodu is what it reads as.
+  std::string PipeDiameterText;
+  // The report's page header, and which of its texts a project file remembers.
+  ReportHeader Report;
   // Row of each chosen device in its catalogue table.
   int32_t CollectorIndex = 0;
   int32_t ControllerIndex = 0;

@@ -135,7 +135,7 @@ void TForm3::FormShow() {
   }
   // The location as the design holds it: the location window's grid may still show the city
   // chosen before a project was opened.
-  ui().Label4->setText(Form1->ui().Label49->text());
+  ui().Label4->setText(QString::fromStdString(Engine.CityName));
   ui().Label5->setText(QString::fromStdString(GeneralText(Engine.SzerokoscGeograficzna, 7, 2)));
   DrawChartFrames();
 }

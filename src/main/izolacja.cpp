@@ -315,7 +315,7 @@ void TWinIzolacja::ShowChosenThicknesses(const Chosen& chosen) {
 }
 
 QString TWinIzolacja::Diameter() {
-  return Form1->ui().ComboSrednicaPrzewodu->currentText();
+  return QString::fromStdString(Engine.PipeDiameterText);
 }
 
 void TWinIzolacja::ShowDiameterCell(const QString& text) {

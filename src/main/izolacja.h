@@ -56,7 +56,7 @@ class TWinIzolacja : public TSelectionWindow {
   void ShowChosenThicknesses(const Chosen& chosen);
   // The main window's summary of the design's insulation: its model and thermal conductivity.
   static void ShowSummary();
-  // The main window's pipe diameter as its combo shows it.
+  // The design's pipe diameter as typed.
   static QString Diameter();
   // The pipes outside (outdoor) or inside: the thickness of grid row `row` and its cost over the
   // pipe length.

@@ -15,6 +15,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 int32_t SelectedCityRow = 0;
 
@@ -191,7 +192,8 @@ bool TWinLokalizacja::TakeCity(int row) {
   }
   Engine.SzerokoscGeograficzna = ReadFloat(city[kLatitudeColumn]);
   Engine.IDMiasta = ReadInt(city[kIdColumn]);
-  Form1->ui().Label49->setText(QString::fromStdString(city[kNameColumn]));
+  Engine.CityName = city[kNameColumn];
+  project::Tell(project::kLocation);
   return true;
 }
 

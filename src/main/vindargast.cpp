@@ -17,13 +17,13 @@
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/pictures.h"
+#include "main/vindargast_files.h"
 #include "platform/ahead.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/version.h"
 #include "project/design_notice.h"
-#include "project/project_commands.h"
 
 // The engine's names: the climate's warnings name the months as every window does.
 const QStringList MonthNames = [] {
@@ -86,6 +86,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                     [this](unsigned aspects) {
                       if (aspects & (project::kEcology | project::kCostSheet | project::kOpened))
                         ShowReduction();
+                      if (aspects & (project::kLocation | project::kOpened))
+                        ui().Label49->setText(QString::fromStdString(Engine.CityName));
                     });
   // The column counts of the eleven tables are fixed by CCatalogues; the column-name lists start
   // empty at each loading. An error that ends the creation early ends the start as a missing
@@ -252,7 +254,7 @@ void TForm1::LoadCatalogues() {
 }
 
 void TForm1::FormShow() {
-  project::ReadDefaultSettings(*this);
+  files::ReadDefaultSettings(*this);
 }
 
 void TForm1::Koniec1Click() {
@@ -263,19 +265,19 @@ void TForm1::Koniec1Click() {
 }
 
 void TForm1::OtowrzClick() {
-  project::OpenProject(*this);
+  files::OpenProject(*this);
 }
 
 void TForm1::Zapisz1Click() {
-  project::SaveProject(*this);
+  files::SaveProject(*this);
 }
 
 void TForm1::Zapiszustawieniajakodomylne1Click() {
-  project::SaveDefaultSettings();
+  files::SaveDefaultSettings();
 }
 
 void TForm1::Przywrustawianiadomylne1Click() {
-  project::RestoreFactorySettings(*this);
+  files::RestoreFactorySettings(*this);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

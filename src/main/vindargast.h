@@ -58,7 +58,7 @@ class TForm1 : public QMainWindow {
   void FormCreate();
   void FormShow();
   void Koniec1Click();
-  // The commands on whole designs (src/project/project_commands.h).
+  // The commands on whole designs (main/vindargast_files.h).
   void OtowrzClick();
   void Zapisz1Click();
   void Zapiszustawieniajakodomylne1Click();

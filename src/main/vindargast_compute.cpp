@@ -415,7 +415,7 @@ void TForm1::BitBtn11Click() {
   Ui::TWinWyniki& w = WinWyniki->ui();
   // The location as the design holds it: the main window's location label follows every choice
   // of a city and every opened project, where the location window's grid may still show another.
-  w.StaticText27->setText(ui().Label49->text());
+  w.StaticText27->setText(QString::fromStdString(Engine.CityName));
   ShowValues({
       {w.StaticText26, Engine.SzerokoscGeograficzna, 4, 10},
       {w.StaticText2, double(Engine.LiczbaOsob) * Engine.DCWU, 4, 10},

@@ -191,6 +191,10 @@ void TForm1::ConnectInputs() {
     list.combo->setInsertPolicy(QComboBox::NoInsert);
     platform::Connect(list.combo, &QComboBox::activated, this, list.select);
   }
+  // The diameter as typed or picked is the design's: the insulation's thicknesses are those the
+  // thickness catalogue lists at this very text.
+  connect(ui().ComboSrednicaPrzewodu, &QComboBox::currentTextChanged, this,
+          [](const QString& text) { Engine.PipeDiameterText = text.toStdString(); });
 
   platform::Connect(ui().CheckIzolacja, &QCheckBox::toggled, this, &TForm1::CheckIzolacjaClick);
   platform::Connect(ui().CheckCyrkulacja, &QCheckBox::toggled, this, &TForm1::CheckCyrkulacjaClick);
@@ -319,7 +323,7 @@ void TForm1::ComboSrednicaPrzewoduSelect() {
 
 void TForm1::ComboWspKrotnosciSelect() {
   Engine.WspolczynnikKrotnosci = ReadFloat(ui().ComboWspKrotnosci->currentText().toStdString());
-  WinZasobnik->RequiredVolume = Engine.ComputeRequiredTankVolume();
+  Engine.ComputeRequiredTankVolume();
 }
 
 // Pool months are 0-based: the lists start at "05", May.

@@ -61,7 +61,7 @@ void TWinZasobnik::StoreTankPrice() {
 
 void TWinZasobnik::FormCreate() {
   ComputeRequiredVolume();
-  Later([this, required = RequiredVolume] {
+  Later([this, required = Engine.RequiredTankVolume] {
     ShowRequiredVolume(ui().TabelaZasobnika1, required);
     ShowRequiredVolume(ui().TabelaZasobnika2, required);
     for (QTableWidget* grid : {ui().TabelaZasobnika1, ui().TabelaZasobnika2}) {
@@ -82,7 +82,7 @@ void TWinZasobnik::FormCreate() {
     const CatalogueRows& rows = Catalogues.TankCatalogue.Rows;
     for (int i = 0; i < Rows(first_); ++i) {
       if (size_t(kCapacityColumn) < rows[size_t(i)].size() &&
-          ReadFloat(rows[size_t(i)][kCapacityColumn]) > RequiredVolume) {
+          ReadFloat(rows[size_t(i)][kCapacityColumn]) > Engine.RequiredTankVolume) {
         row = i;
         break;
       }
@@ -153,11 +153,11 @@ void TWinZasobnik::BitBtn3Click() {
 }
 
 void TWinZasobnik::ComputeRequiredVolume() {
-  RequiredVolume = Engine.ComputeRequiredTankVolume();
+  Engine.ComputeRequiredTankVolume();
 }
 
-void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid) const {
-  ShowRequiredVolume(grid, RequiredVolume);
+void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid) {
+  ShowRequiredVolume(grid, Engine.RequiredTankVolume);
 }
 
 void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid, float required) {

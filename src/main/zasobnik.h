@@ -14,8 +14,6 @@ class TWinZasobnik : public TSelectionWindow {
   explicit TWinZasobnik(QWidget* parent = nullptr);
 
   platform::FormUi<Ui::TWinZasobnik> ui;
-  // The required tank volume (l) the window shows in row 12 of its grids.
-  float RequiredVolume = 0;
 
   // The tank cost item: the first tank's price, plus the second tank's when the design has two;
   // Tank2Price is the second tank's price then, else 0. Called whenever a tank or the number of
@@ -47,8 +45,9 @@ class TWinZasobnik : public TSelectionWindow {
 
  private:
   void BuildForm();
-  void ComputeRequiredVolume();
-  void ShowRequiredVolume(QTableWidget* grid) const;
+  // The design's required tank volume (l), shown in row 12 of the grids.
+  static void ComputeRequiredVolume();
+  static void ShowRequiredVolume(QTableWidget* grid);
   static void ShowRequiredVolume(QTableWidget* grid, float required);
   // What the heat losses, the collector simulation and the fittings read of a tank.
   static void CopyTank(const CZasobnik& tank, const TankFields& fields);

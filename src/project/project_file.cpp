@@ -1,44 +1,29 @@
 // The project writer and reader of the design: the format of project_format.h joined to the
-// design's cost and calculator sheets, the report options and the main window's location label.
-// The windows that show the sheets hear of an open through the design-opened notice.
-#include <QComboBox>
+// design's cost and calculator sheets and the catalogues beside Engine. Every value comes from
+// the design and goes into it; the windows hear of an open through the design notice and show
+// the design themselves.
 #include <QString>
-#include <algorithm>
 #include <array>
 #include <exception>
 
-#include "app/windows.h"
+#include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/message_box.h"
 #include "project/design_notice.h"
 #include "project/project_format.h"
 #include "project/project_windows.h"
-#include "report/raport.h"
 #include "xml/atomic_file.h"
 
 namespace project {
 
 namespace {
 
-std::string Text(const QLineEdit* edit) {
-  return edit->text().toStdString();
-}
-
 // The cost sheet's loan fields in the order of the file.
 constexpr std::array<costs::Field, 9> kLoanFields = {
     costs::Field::CollectorArea,  costs::Field::EligibleCost, costs::Field::LoanPercent,
     costs::Field::LoanAmount,     costs::Field::InterestRate, costs::Field::CommissionRate,
     costs::Field::OtherLoanCosts, costs::Field::LoanMonths,   costs::Field::WaitingMonths};
-
-std::array<QLineEdit*, 6> ReportEdits(const Ui::TWinRaport& r) {
-  return {r.ENazwaProjektu, r.EProjektant, r.ELokalizacja, r.EWWW, r.EMail, r.ETelefon};
-}
-
-std::array<QCheckBox*, 6> ReportChecks(const Ui::TWinRaport& r) {
-  return {r.CheckBox1, r.CheckBox2, r.CheckBox3, r.CheckBox4, r.CheckBox5, r.CheckBox6};
-}
 
 // An older file holds the cost window's fuel data of the type last chosen there ("Nazwa_paliwa")
 // beside another heating type chosen in the ecological calculator since: those data would price
@@ -124,10 +109,6 @@ void TakeCostInputs(CVindargast2& design, const WindowUpdates& u) {
 
 WindowInputs GatherWindowInputs(const CVindargast2& design) {
   WindowInputs w;
-  // The location label always names the city whose climate the design holds: a choice in the
-  // location window and a read project both set it, while the location window's own grid keeps
-  // its earlier city until it is shown again.
-  if (Form1) w.cityName = Form1->ui().Label49->text().toStdString();
   // The cost window's inputs and the calculator's as the design's sheets hold them, whether or
   // not their windows were ever built or shown.
   {
@@ -155,40 +136,11 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
           input.origin == costs::Origin::Defaults && input.text.empty() ? "0" : input.text;
     }
   }
-  if (WinRaport) {
-    const std::array<QLineEdit*, 6> edits = ReportEdits(WinRaport->ui());
-    const std::array<QCheckBox*, 6> checks = ReportChecks(WinRaport->ui());
-    for (size_t i = 0; i < edits.size(); ++i) {
-      w.report[i] = Text(edits[i]);
-      w.reportRemembered[i] = checks[i]->isChecked();
-    }
-  }
   return w;
 }
 
-void ApplyWindowUpdates(const WindowUpdates& u) {
-  // In the order of the file's sections: the location, the sheets' windows, the report options.
-  if (Form1 && u.cityName) Form1->ui().Label49->setText(QString::fromStdString(*u.cityName));
-  // A text the file remembers is shown with its box ticked, so that the next save remembers it
-  // too; a field it does not remember ("brak") is empty and unticked, not the text of the design
-  // before, which the report would print as this one's. A window still unbuilt shows empty edits
-  // already: a file that remembers no text leaves it unbuilt (the start reads such a file).
-  const bool anyReportText = std::any_of(u.report.begin(), u.report.end(),
-                                         [](const auto& text) { return text.has_value(); });
-  if (WinRaport && u.reportRead && (anyReportText || WinRaport->ui.Built())) {
-    const std::array<QLineEdit*, 6> edits = ReportEdits(WinRaport->ui());
-    const std::array<QCheckBox*, 6> checks = ReportChecks(WinRaport->ui());
-    for (size_t i = 0; i < edits.size(); ++i) {
-      edits[i]->setText(QString::fromStdString(u.report[i].value_or(std::string())));
-      checks[i]->setChecked(u.report[i].has_value());
-    }
-  }
-  // The design is the file's now: every window shows it, at once or when the open completes.
-  Tell(kOpened);
-}
-
 int32_t FuelRows() {
-  return Form1 ? static_cast<int32_t>(Catalogues.FuelCatalogue.Rows.size()) : 0;
+  return static_cast<int32_t>(Catalogues.FuelCatalogue.Rows.size());
 }
 
 }  // namespace project
@@ -214,8 +166,8 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     xml::Document document;
     document.LoadFile(fileName);
     project::ReadProjectDocument(document, design, updates, project::FuelRows(),
-                                 Form1 ? &Catalogues.ThicknessCatalogue : nullptr);
-    if (Form1) project::TakeHeatingTypesData(design, updates, Catalogues.FuelCatalogue.Rows);
+                                 &Catalogues.ThicknessCatalogue);
+    project::TakeHeatingTypesData(design, updates, Catalogues.FuelCatalogue.Rows);
     project::TakeCostInputs(design, updates);
     project::TakeEcologyInputs(design, updates);
   } catch (const project::WrongRootError&) {
@@ -225,10 +177,13 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
     project::ReadFailed("Wystąpił błąd podczas odczytu pliku !!!");
     return -1;
   }
-  // The file holds no figures of its own: its fittings give the design's hydraulics.
+  // The file holds no figures of its own: its fittings give the design's hydraulics, and its
+  // persons, demand, storage factor and tanks the required tank volume.
   design.ComputeRecordHydraulics();
+  design.ComputeRequiredTankVolume();
   *this = design;
-  project::ApplyWindowUpdates(updates);
+  // The design is the file's now: every window shows it, at once or when the open completes.
+  project::Tell(project::kOpened);
   // The file is read as it is, and the compute refuses its climate until another location is
   // chosen: the user learns why now, in the location editor's words.
   const std::string climateFault = ClimateFault();

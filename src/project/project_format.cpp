@@ -157,14 +157,14 @@ void WriteForm(xml::Element root, const CVindargast2& d) {
   s.Field("CWUCO", IntText(d.CWUCO));
 }
 
-void WriteLocation(xml::Element root, const CVindargast2& d, const std::string& cityName) {
+void WriteLocation(xml::Element root, const CVindargast2& d) {
   Writer s(root, "lokalizacja");
   s.Field("ID_Miasta", IntText(d.IDMiasta));
   s.Field("Szerokosc_geograficzna", General15(d.SzerokoscGeograficzna));
   for (int m = 0; m < 12; ++m) s.Field(MonthName("Temperatura_", m), G4(d.Temperatura[m]));
   for (int m = 0; m < 12; ++m) s.Field(MonthName("Uslonecznienie_", m), G4(d.Uslonecznienie[m]));
   for (int m = 0; m < 12; ++m) s.Field(MonthName("Naslonecznienie_", m), G4(d.Naslonecznienie[m]));
-  Writer(root, "nazwa_miasta").Field("Nazwa_miasta", cityName);
+  Writer(root, "nazwa_miasta").Field("Nazwa_miasta", d.CityName);
 }
 
 void WriteDevices(xml::Element root, CVindargast2& d) {
@@ -293,10 +293,8 @@ void WriteWindowSections(xml::Element root, const CVindargast2& d, const WindowI
   ecology.Field("Typ_ogrzewania", IntText(d.Costs.TypOgrzewania));
 
   Writer report(root, "raport");
-  for (size_t i = 0; i < 6; ++i) {
-    const bool remembered = w.reportRemembered[i] && !w.report[i].empty();
-    report.Field(kReportFields[i], remembered ? w.report[i] : "brak");
-  }
+  for (size_t i = 0; i < ReportHeader::kFields; ++i)
+    report.Field(kReportFields[i], d.Report.Kept(i) ? d.Report.texts[i] : "brak");
 
   Writer loan(root, "Dotacja_NFOSIGW");
   // The loan's box as the design's cost sheet holds it, shown or not.
@@ -433,6 +431,8 @@ class Reader {
     d_.DlugoscPrzewodowNaZewnatrz = f.Float(8);
     d_.DlugoscPrzewodowWewnatrz = f.Float(9);
     d_.SrednicaPrzewodu = f.Truncated(10);
+    // The diameter as the main window's list shows the design's whole millimetres.
+    d_.PipeDiameterText = IntText(d_.SrednicaPrzewodu);
     d_.WysokoscStatyczna = f.Float(11);
     d_.TemperaturaWodySieci = f.Float(12);
     // A count no design can have (also -0.5, which the cut would make 0) is refused as the
@@ -452,7 +452,7 @@ class Reader {
     if (name == "lokalizacja") {
       Location(f);
     } else if (name == "nazwa_miasta") {
-      w_.cityName = f.Text(0);
+      d_.CityName = f.Text(0);
     } else if (name == "Kolektor") {
       CKolektor& c = *d_.SelectedCollector;
       c.ReadFromXml(nodes, index, ProjectLayout);
@@ -528,11 +528,12 @@ class Reader {
       for (int i = 0; i < 13; ++i) w_.ecology[size_t(i)] = f.Text(i);
       w_.ecologyFuel = HeatingType(f.Int(13));
     } else if (name == "raport") {
-      w_.reportRead = true;
-      for (int i = 0; i < 6; ++i) {
-        std::string text = f.Text(i);
-        w_.report[size_t(i)] =
-            text == "brak" ? std::nullopt : std::optional<std::string>(std::move(text));
+      // A text the file remembers opens remembered, so that the next save keeps it too; a field
+      // it does not ("brak") opens empty and not remembered, never with the design before's text.
+      for (size_t i = 0; i < ReportHeader::kFields; ++i) {
+        std::string text = f.Text(static_cast<int>(i));
+        d_.Report.remembered[i] = text != "brak";
+        d_.Report.texts[i] = d_.Report.remembered[i] ? std::move(text) : std::string();
       }
     } else if (name == "Dotacja_NFOSIGW") {
       f.TakNie(0, d_.Costs.NfosigwSubsidyOn);
@@ -653,7 +654,7 @@ void BuildProjectDocument(CVindargast2& design, const WindowInputs& windows,
   document.SetAutoIndent(true);
   const xml::Element root = document.Create(kRootName, "UTF-8");
   WriteForm(root, design);
-  WriteLocation(root, design, windows.cityName);
+  WriteLocation(root, design);
   WriteDevices(root, design);
   WriteFittings(root, design.Armatura);
   WriteCosts(root, design, windows);

@@ -23,9 +23,8 @@ namespace project {
 
 inline constexpr const char* kRootName = "vindargast";
 
-// The inputs a project file takes from the windows rather than from the design, as their texts.
+// The cost and calculator sheets' inputs as a project file keeps them, as their texts.
 struct WindowInputs {
-  std::string cityName;        // the chosen location's name
   std::string fuelPriceGross;  // cost window: EKosztZakupu
   std::string fuelPriceNet;    // EKosztZakupuNetto
   std::string serviceLife;     // ElataEksploatacji (whether it is empty)
@@ -37,18 +36,13 @@ struct WindowInputs {
   std::array<std::string, 9> loan;
   int taxScale = -1;                    // the chosen item of ComboStawkiPodatku, -1 for none
   std::array<std::string, 13> ecology;  // the ecological calculator's Edit1 to Edit13
-  // The report header: ENazwaProjektu, EProjektant, ELokalizacja, EWWW, EMail, ETelefon, and
-  // whether the file remembers each (CheckBox1 to CheckBox6).
-  std::array<std::string, 6> report;
-  std::array<bool, 6> reportRemembered{};
 };
 
-// What a read puts into the windows; an empty optional leaves that control as it is. A value
-// read twice (a section repeated) holds the later one. What a file leaves out is what its
-// absence records, never what the windows held for the design before: a read sets the service
-// life and the VAT rate to empty texts unless the file holds them, and every report field.
+// What a read gives the cost and calculator sheets; an empty optional leaves that input as it is.
+// A value read twice (a section repeated) holds the later one. What a file leaves out is what its
+// absence records, never what the design before held: a read sets the service life and the VAT
+// rate to empty texts unless the file holds them.
 struct WindowUpdates {
-  std::optional<std::string> cityName;  // the main window's location label
   std::optional<std::string> fuelPriceGross;
   std::optional<std::string> fuelPriceNet;
   std::optional<std::string> serviceLife;  // ElataEksploatacji
@@ -62,11 +56,6 @@ struct WindowUpdates {
   std::optional<int> taxScale;  // -1: no scale chosen
   std::array<std::optional<std::string>, 13> ecology;
   std::optional<int> ecologyFuel;  // item of the calculator's fuel combo
-  // The report header once the file's report section is read: the text of each field the file
-  // remembers (its box ticked) and none for a field it does not ("brak": an empty edit, its box
-  // unticked).
-  bool reportRead = false;
-  std::array<std::optional<std::string>, 6> report;
 };
 
 // A file whose root element is not "vindargast".
@@ -81,7 +70,7 @@ class ValueRangeError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Builds the whole project document of `design` and the windows' inputs into `document`. The
+// Builds the whole project document of `design` and its sheets' inputs into `document`. The
 // design's tank objects get their numbers (1, and 2 for the second tank when it is written).
 void BuildProjectDocument(CVindargast2& design, const WindowInputs& windows,
                           xml::Document& document);

@@ -2,21 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <array>
 
 #include "engine/vindargast2.h"
 #include "platform/file_dialog.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "project/design_notice.h"
 #include "report/craport.h"
 #include "report/raport_chapters.h"
 
 namespace {
 
-// The text an edit or a label shows.
-std::string Text(const QWidget* control) {
-  if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text().toStdString();
-  if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text().toStdString();
-  return {};
+// The header's edits and whether the file remembers each, in the order of ReportHeader.
+std::array<QLineEdit*, ReportHeader::kFields> HeaderEdits(const Ui::TWinRaport& r) {
+  return {r.ENazwaProjektu, r.EProjektant, r.ELokalizacja, r.EWWW, r.EMail, r.ETelefon};
+}
+
+std::array<QCheckBox*, ReportHeader::kFields> HeaderChecks(const Ui::TWinRaport& r) {
+  return {r.CheckBox1, r.CheckBox2, r.CheckBox3, r.CheckBox4, r.CheckBox5, r.CheckBox6};
 }
 
 }  // namespace
@@ -27,6 +31,12 @@ TWinRaport::TWinRaport(QWidget* parent)
                    .absoluteFilePath(QStringLiteral("Grafika/logowydruk.jpg"))) {
   // Only the logo's place is needed before the window is used.
   ui.Defer([this] { BuildForm(); });
+  // The header is the design's: an opened one is shown at once where the window is built, and at
+  // the build otherwise.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (ui.Built() && (aspects & project::kOpened)) ShowHeader();
+                    });
 }
 
 void TWinRaport::setVisible(bool visible) {
@@ -38,6 +48,29 @@ void TWinRaport::BuildForm() {
   ui.form().setupUi(this);
   platform::Connect(ui().BitGeneruj, &QPushButton::clicked, this, &TWinRaport::BitGenerujClick);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinRaport::BitBtn2Click);
+  ShowHeader();
+  // What is typed and ticked goes to the design as it is.
+  const Ui::TWinRaport& r = ui.form();
+  const auto edits = HeaderEdits(r);
+  const auto checks = HeaderChecks(r);
+  for (size_t i = 0; i < ReportHeader::kFields; ++i) {
+    connect(edits[i], &QLineEdit::textChanged, this,
+            [i](const QString& text) { Engine.Report.texts[i] = text.toStdString(); });
+    connect(checks[i], &QCheckBox::toggled, this,
+            [i](bool checked) { Engine.Report.remembered[i] = checked; });
+  }
+}
+
+void TWinRaport::ShowHeader() {
+  const Ui::TWinRaport& r = ui.form();
+  const auto edits = HeaderEdits(r);
+  const auto checks = HeaderChecks(r);
+  const ReportHeader header = Engine.Report;  // the edits' handlers write it back as they go
+  for (size_t i = 0; i < ReportHeader::kFields; ++i) {
+    const QString text = QString::fromStdString(header.texts[i]);
+    if (edits[i]->text() != text) edits[i]->setText(text);
+    checks[i]->setChecked(header.remembered[i]);
+  }
 }
 
 PaybackTexts CurrentPaybackTexts() {
@@ -47,14 +80,11 @@ PaybackTexts CurrentPaybackTexts() {
 void TWinRaport::BitGenerujClick() {
   CRaport report(LogoFile.toStdString());
   if (!report.HasDocument()) return;
-  const std::pair<std::string CRaport::*, const QWidget*> header[6] = {
-      {&CRaport::ProjectName, ui().ENazwaProjektu},
-      {&CRaport::Designer, ui().EProjektant},
-      {&CRaport::Location, ui().ELokalizacja},
-      {&CRaport::WebPage, ui().EWWW},
-      {&CRaport::Email, ui().EMail},
-      {&CRaport::Phone, ui().ETelefon}};
-  for (const auto& field : header) report.*field.first = Text(field.second);
+  // The design's header, in the order of ReportHeader.
+  std::string CRaport::*const header[ReportHeader::kFields] = {
+      &CRaport::ProjectName, &CRaport::Designer, &CRaport::Location,
+      &CRaport::WebPage,     &CRaport::Email,    &CRaport::Phone};
+  for (size_t i = 0; i < ReportHeader::kFields; ++i) report.*header[i] = Engine.Report.texts[i];
   report.CreateOutlineRoot("Spis treści");
 
   if (ui().CheckObliczenia->isChecked()) WriteThermalChapter(report, Engine);

@@ -30,6 +30,8 @@ class TWinRaport : public QDialog {
 
  private:
   void BuildForm();
+  // The design's header in the edits and boxes.
+  void ShowHeader();
 };
 
 // The payback chapter's texts of the design in Engine.

@@ -15,9 +15,9 @@
 #include "engine/vindargast2.h"
 #include "main/izolacja.h"
 #include "main/vindargast.h"
+#include "main/vindargast_files.h"
 #include "online/OpenZestaw.h"
 #include "platform/cellgrid_qt.h"
-#include "project/project_commands.h"
 #include "recording_dialogs.h"
 #include "report/raport.h"
 #include "report/raport_chapters.h"
@@ -76,7 +76,7 @@ TEST_F(ProgramInsulationCostTest, TheCostsFollowThePipeLengthsIntoTheProjectFile
   EXPECT_EQ(OutdoorTotal(), Money(53.40));
   EXPECT_EQ(Engine.InsulationCost, 53.4f);  // no indoor thickness chosen since the kind
   dialogs_.files.push_back(QString::fromStdString(folder_.File("projekt.xml")));
-  project::SaveProject(*Form1);
+  files::SaveProject(*Form1);
   const std::string saved = FileText(folder_.File("projekt.xml"));
   EXPECT_NE(saved.find("<field name=\"Cena_izolacji_zew\">53.4</field>"), std::string::npos);
   EXPECT_NE(saved.find("<field name=\"Cena_izolacji\">53.4</field>"), std::string::npos);
@@ -84,7 +84,7 @@ TEST_F(ProgramInsulationCostTest, TheCostsFollowThePipeLengthsIntoTheProjectFile
   TypeLength(outdoor, "2");
   EXPECT_EQ(OutdoorTotal(), Money(17.80));
   dialogs_.files.push_back(QString::fromStdString(folder_.File("projekt.xml")));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   EXPECT_EQ(outdoor->text(), "6");
   EXPECT_EQ(OutdoorTotal(), Money(53.40));
   TypeLength(outdoor, "7");
@@ -92,7 +92,7 @@ TEST_F(ProgramInsulationCostTest, TheCostsFollowThePipeLengthsIntoTheProjectFile
   // Saved and opened again unchanged, it is the same file.
   TypeLength(outdoor, "6");
   dialogs_.files.push_back(QString::fromStdString(folder_.File("znowu.xml")));
-  project::SaveProject(*Form1);
+  files::SaveProject(*Form1);
   EXPECT_EQ(FileText(folder_.File("znowu.xml")), saved);
 }
 

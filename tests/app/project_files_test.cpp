@@ -17,7 +17,7 @@
 #include "economics/koszt.h"
 #include "main/izolacja.h"
 #include "main/vindargast.h"
-#include "project/project_commands.h"
+#include "main/vindargast_files.h"
 #include "recording_dialogs.h"
 #include "report/raport.h"
 #include "started_program.h"
@@ -36,12 +36,12 @@ class ProjectFilesTest : public StartedWithDefaultsTest {
  protected:
   std::string Save(const std::string& name) {
     dialogs_.files.push_back(QString::fromStdString(folder_.File(name)));
-    project::SaveProject(*Form1);
+    files::SaveProject(*Form1);
     return ReadFileBytes(folder_.File(name));
   }
   void Open(const std::string& name) {
     dialogs_.files.push_back(QString::fromStdString(folder_.File(name)));
-    project::OpenProject(*Form1);
+    files::OpenProject(*Form1);
     ASSERT_EQ(Form1->StatusText(0), QString::fromStdString("Plik " + name) +
                                         QString::fromUtf8(" został pomyślnie wczytany"));
   }
@@ -113,7 +113,7 @@ TEST_F(ProjectFilesTest, TheFactorySettingsKeepNoServiceLifeOfTheProjectBefore) 
   ASSERT_EQ(Engine.Costs.IleCzasEksploatacji, 20.0f);
   ASSERT_EQ(life->text(), "20");
 
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   EXPECT_EQ(Engine.Costs.IleCzasEksploatacji, 0.0f);
   EXPECT_EQ(life->text(), "");
   EXPECT_EQ(ReadFileBytes(folder_.File("default.xml")),
@@ -136,7 +136,7 @@ TEST_F(ProjectFilesTest, TwoSubsidiesOfAnOpenedProjectAreWarnedOfAtTheCostWindow
   WinKoszty->hide();
   ASSERT_EQ(warnings(), 1);
   Save("dwie.xml");
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   ASSERT_FALSE(k.CheckKredyt->isChecked());
   ASSERT_FALSE(k.CheckDotacjaNFOSIGW->isChecked());
 

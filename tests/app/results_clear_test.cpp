@@ -30,10 +30,10 @@
 #include "main/pompa.h"
 #include "main/sterownik.h"
 #include "main/vindargast.h"
+#include "main/vindargast_files.h"
 #include "main/zasobnik.h"
 #include "online/OpenZestaw.h"
 #include "platform/cellgrid_qt.h"
-#include "project/project_commands.h"
 #include "recording_dialogs.h"
 #include "report/Wyniki.h"
 #include "started_program.h"
@@ -187,7 +187,7 @@ TEST_F(ResultsClearTest, OpeningAProjectLeavesNoResultOfTheDesignBefore) {
   ComputeAndShow();
   const float dropBefore = Engine.InstallationPressureDrop;
   dialogs_.files.push_back(QString::fromStdString(folder_.File("projekt.xml")));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik projekt.xml został pomyślnie wczytany"));
   EXPECT_GT(Engine.InstallationPressureDrop, dropBefore);  // 6 elbows, not 4
   ExpectNoResult(Hydraulics::kOfTheFile);
@@ -244,7 +244,7 @@ TEST_F(ResultsClearTest, AComputeGivesTheEconomicWindowsTheirBasisWithoutBuildin
 
 TEST_F(ResultsClearTest, RestoringTheFactorySettingsLeavesNoResult) {
   ComputeAndShow();
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   ExpectNoResult(Hydraulics::kOfTheFile);
 }
 
@@ -260,7 +260,7 @@ TEST_F(ResultsClearTest, AFailedOpenKeepsTheResults) {
   ComputeAndShow();
   folder_.Write("zly.xml", "<vindargast><formularz>");
   dialogs_.files.push_back(QString::fromStdString(folder_.File("zly.xml")));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   EXPECT_TRUE(Engine.ThermalComputed);
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
 }
@@ -296,7 +296,7 @@ TEST_F(ResultsClearTest, EveryChangeOfTheDesignTakesItsResultsAway) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    project::RestoreFactorySettings(*Form1);  // each change from a design that computes
+    files::RestoreFactorySettings(*Form1);  // each change from a design that computes
     ComputeAndShow();
     c.change();
     ExpectNoResult(c.hydraulics);
@@ -326,7 +326,7 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
   const Ui::TForm1& f = Form1->ui();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    project::RestoreFactorySettings(*Form1);
+    files::RestoreFactorySettings(*Form1);
     Pick(c.combo, 1);
     ComputeAndShow();
     WinKoszty->show();
@@ -430,7 +430,7 @@ TEST_F(ResultsClearTest, InputsBackAtTheirValuesKeepThePressureDrop) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    project::RestoreFactorySettings(*Form1);
+    files::RestoreFactorySettings(*Form1);
     ComputeAndShow();
     const float drop = Engine.InstallationPressureDrop;
     const QString shownDrop = w.ESumaStratCisnienia->text();
@@ -551,10 +551,10 @@ TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
 
   const QString file = QString::fromStdString(folder_.File("pompa.xml"));
   dialogs_.files.push_back(file);
-  project::SaveProject(*Form1);
+  files::SaveProject(*Form1);
   StartAgain();
   dialogs_.files.push_back(file);
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik pompa.xml został pomyślnie wczytany"));
   EXPECT_FALSE(Engine.PumpCost);  // no compute yet
   Form1->BitBtn2Click();
@@ -693,7 +693,7 @@ TEST_F(ResultsClearTest, AnInputSetToTheValueItWasComputedWithKeepsTheResults) {
   };
   for (const auto& c : kept) {
     SCOPED_TRACE(c.name);
-    project::RestoreFactorySettings(*Form1);
+    files::RestoreFactorySettings(*Form1);
     f.EBeta->setText(QStringLiteral("45"));
     ComputeAndShow();
     c.touch();

@@ -16,9 +16,9 @@
 #include "app/windows.h"
 #include "economics/koszt.h"
 #include "main/vindargast.h"
+#include "main/vindargast_files.h"
 #include "online/OpenZestaw.h"
 #include "online/zestawy.h"
-#include "project/project_commands.h"
 #include "recording_dialogs.h"
 #include "started_program.h"
 #include "wheel.h"
@@ -172,7 +172,7 @@ TEST_F(UserInputKeptTest, TypedAssumptionsSurviveASaveAndAnOpen) {
   TypeOver(k.Einflacja, "1.5");
   WinKoszty->hide();
   FileDialogs open(QString::fromStdString(file));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   Form1->BitBtn2Click();
   WinKoszty->show();
   EXPECT_EQ(k.ElataEksploatacji->text(), "30");

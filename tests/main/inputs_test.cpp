@@ -283,14 +283,18 @@ TEST_F(InputsTest, ListsStoreTheUsersPickOnly) {
   Engine.LiczbaZasobnikow = 1;
   Pick(Form1->ui().ComboWspKrotnosci, Form1->ui().ComboWspKrotnosci->findText("2.0"));
   EXPECT_FLOAT_EQ(Engine.WspolczynnikKrotnosci, 2);
-  EXPECT_FLOAT_EQ(tankWindow.RequiredVolume, 400);
+  EXPECT_FLOAT_EQ(Engine.RequiredTankVolume, 400);
   Engine.LiczbaZasobnikow = 2;
   Pick(Form1->ui().ComboWspKrotnosci, Form1->ui().ComboWspKrotnosci->findText("2.0"));
-  EXPECT_FLOAT_EQ(tankWindow.RequiredVolume, 200);
+  EXPECT_FLOAT_EQ(Engine.RequiredTankVolume, 200);
 
   Pick(Form1->ui().ComboSrednicaPrzewodu, Form1->ui().ComboSrednicaPrzewodu->findText("22"));
   EXPECT_EQ(Engine.SrednicaPrzewodu, 22);
+  EXPECT_EQ(Engine.PipeDiameterText, "22");
   EXPECT_EQ(platform::Cell(insulationWindow.ui().TabelaIzolacja, 1, 5), "22");
+  // A diameter typed and not picked is the design's too: the insulation's thicknesses follow it.
+  Form1->ui().ComboSrednicaPrzewodu->setEditText("28");
+  EXPECT_EQ(Engine.PipeDiameterText, "28");
 
   Form1->ui().CheckBasen->setChecked(true);
   Pick(Form1->ui().basenOD, Form1->ui().basenOD->findText("06"));

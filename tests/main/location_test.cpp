@@ -32,6 +32,7 @@ class LocationWindowTest : public SelectionTest {
     if (!inEngine) return;
     EXPECT_FLOAT_EQ(Engine.SzerokoscGeograficzna, ReadFloat(city[38]));
     EXPECT_EQ(Engine.IDMiasta, ReadInt(city[0]));
+    EXPECT_EQ(Engine.CityName, city[1]);
     EXPECT_EQ(Text(Form1->ui().Label49), city[1]);
   }
 

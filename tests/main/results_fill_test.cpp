@@ -212,7 +212,7 @@ TEST_F(ResultsFillTest, DesignDataAndSummaryComeFromTheDesign) {
 // the results show the design's own location.
 TEST_F(ResultsFillTest, LocationIsTheDesignsNotTheLocationGrids) {
   platform::SetCell(WinLokalizacja->ui().TblMiasto, 0, 1, "Gdańsk");
-  Form1->ui().Label49->setText("Zakopane");
+  Engine.CityName = "Zakopane";
   Engine.SzerokoscGeograficzna = 49.3f;
   ShowResults();
   EXPECT_EQ(Results().StaticText27->text(), "Zakopane");

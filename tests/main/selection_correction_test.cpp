@@ -223,7 +223,7 @@ TEST_F(CorrectionWindowTest, LocationIsTheDesignsNotTheLocationGrids) {
   platform::ScriptedDialogs dialogs;
   platform::SetCell(location_->ui().TblMiasto, 0, 1, "Gdańsk");
   platform::SetCell(location_->ui().TblMiasto, 1, 1, "54.35");
-  Form1->ui().Label49->setText("Zakopane");
+  Engine.CityName = "Zakopane";
   Engine.SzerokoscGeograficzna = 49.3f;
   std::unique_ptr<TForm3> opened = Open("45", "0");
   EXPECT_EQ(opened->ui().Label4->text(), "Zakopane");

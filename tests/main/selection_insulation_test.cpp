@@ -33,9 +33,8 @@ class InsulationWindowTest : public SelectionTest {
     Engine.DlugoscPrzewodowWewnatrz = 20;
   }
 
-  static void SetDiameter(const char* text) {
-    Form1->ui().ComboSrednicaPrzewodu->setEditText(text);
-  }
+  // The design's pipe diameter as typed.
+  static void SetDiameter(const char* text) { Engine.PipeDiameterText = text; }
 
   static std::vector<std::string> Listed(const QTableWidget* grid) {
     std::vector<std::string> rows;

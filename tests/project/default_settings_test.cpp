@@ -22,10 +22,10 @@
 #include "main/pompa.h"
 #include "main/sterownik.h"
 #include "main/vindargast.h"
+#include "main/vindargast_files.h"
 #include "main/zasobnik.h"
 #include "platform/scripted_dialogs.h"
 #include "program_folder.h"
-#include "project/project_commands.h"
 #include "qt_app.h"
 #include "report/raport.h"
 #include "temp_dir.h"
@@ -134,7 +134,7 @@ TEST_F(DefaultSettingsTest, ShippedDefaultsAreReadAtTheFirstShowingAndSaveUnchan
     SCOPED_TRACE(name);
     folder_.Write("default.xml", Shipped(name));
     Engine.KatBeta = 10;
-    project::ReadDefaultSettings(*Form1);
+    files::ReadDefaultSettings(*Form1);
     EXPECT_EQ(Engine.ProjectLoaded, 1);
     EXPECT_EQ(Engine.KatBeta, 45.0f);
     EXPECT_EQ(Form1->ui().EBeta->text(), "45");

@@ -298,12 +298,10 @@ class ProjectTest : public CatalogueSetTest {
     // The ecological calculator's inputs of the first fuel, as its creation gives the design.
     if (!Catalogues.FuelCatalogue.Rows.empty())
       Engine.EcologySheet.Choose(0, Catalogues.FuelCatalogue.Rows[0]);
-    Form1->ui().Label49->setText(QString::fromUtf8("Kraków"));
-    Ui::TWinRaport& r = WinRaport->ui();
-    r.ENazwaProjektu->setText(QString::fromUtf8("Dom Kowalskich"));  // box 1 unticked
-    r.EProjektant->setText(QString::fromUtf8("Jan Żółć"));
-    r.EWWW->setText(QStringLiteral("https://projekt.example"));
-    r.ETelefon->setText(QStringLiteral("+48 12 345 67 89"));
+    Engine.CityName = "Kraków";
+    // The name and the location are not remembered.
+    Engine.Report.texts = {"Dom Kowalskich",          "Jan Żółć", "",
+                           "https://projekt.example", "",         "+48 12 345 67 89"};
     Ui::TWinKoszty& k = WinKoszty->ui();
     k.WysokoscKredytu->setText(QStringLiteral("15000"));
     k.OkresKredytowania->setText(QStringLiteral("60"));

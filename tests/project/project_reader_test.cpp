@@ -119,7 +119,7 @@ TEST_F(ProjectReaderTest, ReadsEachGoldenFileBackAndWritesItAgainByteForByte) {
     Engine = MakeDefaultDesign();
     DestroyWindows();
     CreateWindows();
-    Form1->ui().Label49->setText("Gdańsk");
+    Engine.CityName = "Gdańsk";
     ASSERT_EQ(Engine.ReadProjectFile(project_test::GoldenPath(design)), 1);
     EXPECT_EQ(Write("znowu.xml"), Golden(design));
   }
@@ -255,7 +255,8 @@ TEST_F(ProjectReaderTest, RememberedReportTextsStayRememberedThroughAnOpenAndASa
 }
 
 // The report window is built at its first use: a file that remembers no report text leaves it
-// unbuilt (the start reads such a file), and a later build gives the form's own texts.
+// unbuilt (the start reads such a file), and a later build shows the design's header: no text,
+// none remembered.
 TEST_F(ProjectReaderTest, AFileWithoutReportTextsLeavesTheReportWindowUnbuilt) {
   std::string file = Golden(Design::HotWater);
   for (const auto& [name, text] : {std::pair{"projektant", "Jan Żółć"},
@@ -268,7 +269,7 @@ TEST_F(ProjectReaderTest, AFileWithoutReportTextsLeavesTheReportWindowUnbuilt) {
   ASSERT_EQ(Read(file), 1);
   EXPECT_FALSE(WinRaport->ui.Built());
   EXPECT_EQ(WinRaport->ui().EProjektant->text(), "");
-  EXPECT_TRUE(WinRaport->ui().CheckBox2->isChecked());
+  EXPECT_FALSE(WinRaport->ui().CheckBox2->isChecked());
 }
 
 TEST_F(ProjectReaderTest, InflationSwitchSurvivesASaveAndAnOlderFileReadsAsInflationOn) {

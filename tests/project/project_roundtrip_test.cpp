@@ -9,7 +9,7 @@
 #include <string>
 
 #include "design_example.h"
-#include "project/project_commands.h"
+#include "main/vindargast_files.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -147,15 +147,15 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       {"open", "projekt.xml",
        [this] {
          dialogs.ExpectOpenFile(QString::fromStdString(dir_.File("projekt.xml")));
-         project::OpenProject(*Form1);
+         files::OpenProject(*Form1);
        }},
       {"factory settings", "default_fabryczne.xml",
        [this, &question] {
          dialogs.ExpectBox("Uwaga", question, platform::Icon::Question, platform::Buttons::YesNo,
                            platform::Answer::Yes);
-         project::RestoreFactorySettings(*Form1);
+         files::RestoreFactorySettings(*Form1);
        }},
-      {"start", "default.xml", [] { project::ReadDefaultSettings(*Form1); }},
+      {"start", "default.xml", [] { files::ReadDefaultSettings(*Form1); }},
   };
   for (Design design : {Design::HotWater, Design::TwoTanksCirculation, Design::HeatingPool}) {
     for (const auto& read : reads) {
@@ -167,7 +167,7 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       // Off: showing the window with it on computes the subsidy, which needs loan terms.
       Engine.Sheet.Tick(costs::Option::Loan, false);
       TakeDeviceData(Engine);
-      project::RefreshInputsFromEngine(*Form1);
+      files::RefreshInputsFromEngine(*Form1);
       // The hydraulics of its fittings record, as every read of a project file gives them.
       Engine.FittingsComputed = 1;
       Form1->ComputeRecordHydraulics();
@@ -197,7 +197,7 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       }
       WinKoszty->hide();
       dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("projekt.xml")));
-      project::SaveProject(*Form1);
+      files::SaveProject(*Form1);
       if (std::string(read.file) != "projekt.xml")
         std::filesystem::copy_file(dir_.File("projekt.xml"), dir_.File(read.file),
                                    std::filesystem::copy_options::overwrite_existing);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/money.h"
-#include "project/project_commands.h"
+#include "main/vindargast_files.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -71,14 +71,14 @@ TEST_F(ProjectSetTest, ASetsPriceAndModeSurviveASaveAndAReadInANewRun) {
       {"open", "projekt.xml",
        [this] {
          dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("projekt.xml")));
-         project::SaveProject(*Form1);
+         files::SaveProject(*Form1);
        },
        [this] {
          dialogs.ExpectOpenFile(QString::fromStdString(dir_.File("projekt.xml")));
-         project::OpenProject(*Form1);
+         files::OpenProject(*Form1);
        }},
-      {"defaults", "default.xml", [] { project::SaveDefaultSettings(); },
-       [] { project::ReadDefaultSettings(*Form1); }},
+      {"defaults", "default.xml", [] { files::SaveDefaultSettings(); },
+       [] { files::ReadDefaultSettings(*Form1); }},
   };
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
@@ -125,7 +125,7 @@ TEST_F(ProjectSetTest, AnOpenOverASetTakesNothingOfIt) {
     ASSERT_EQ(ShownNetTotal(), QString::fromStdString(money::Text(Engine.SetPriceNetTotal())));
 
     dialogs.ExpectOpenFile(QString::fromStdString(dir_.Write("otwarty.xml", file.file)));
-    project::OpenProject(*Form1);
+    files::OpenProject(*Form1);
     EXPECT_EQ(Engine.SetPriceMode, file.mode);
     EXPECT_EQ(Engine.CenaZestawu, file.price);
     const money::Amount expected = file.mode == 1 ? Engine.SetPriceNetTotal() : ItemsTotal(Engine);

@@ -347,9 +347,9 @@ TEST_F(ReportPdfTest, ChaptersComeInTheirOrderWithOnePageAndOutlineEntryEach) {
       {"all four", true, true, true, true},
   };
   const Scheme schemes[] = {{false, false, 1}, {true, true, 1}, {false, false, 2}, {true, true, 2}};
-  raport_->ui().ENazwaProjektu->setText(QString::fromUtf8("Świetlica w Żninie"));
   for (const Scheme& scheme : schemes) {
     Engine = ComputedDesign(scheme);
+    Engine.Report.texts[0] = "Świetlica w Żninie";  // the header is the design's
     for (const Choice& choice : choices) {
       std::vector<QString> titles;
       if (choice.thermal) titles.push_back("Obliczenia cieplne");

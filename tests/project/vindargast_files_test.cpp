@@ -1,8 +1,6 @@
 // The main window's commands on whole designs through the scripted dialogs: open, save, save as
 // default, restore the factory settings, the default settings of the first showing, and the
 // refresh of the main window's inputs.
-#include "project/project_commands.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "main/vindargast_files.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -52,7 +51,7 @@ class ProjectCommandsTest : public ProjectTest {
 TEST_F(ProjectCommandsTest, OpenCancelledChangesNothing) {
   SetOptionalSectionsOn();
   dialogs.ExpectOpenFile(std::nullopt);
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ExpectOptionalSections(1);
   EXPECT_EQ(Engine.ProjectLoaded, 0);
   EXPECT_EQ(Status(), "poprzedni");
@@ -65,7 +64,7 @@ TEST_F(ProjectCommandsTest, OpenReadsTheWholeDesignAndRefreshesTheMainWindow) {
   Form1->ui().CheckCyrkulacja->setChecked(true);
   Form1->ui().CheckBasen->setChecked(true);
   dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(Design::HotWater)));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   // Sections the file does not have are off.
   ExpectOptionalSections(0);
   EXPECT_FALSE(Form1->ui().CheckCyrkulacja->isChecked());
@@ -93,7 +92,7 @@ TEST_F(ProjectCommandsTest, OpenReadsTheWholeDesignAndRefreshesTheMainWindow) {
 TEST_F(ProjectCommandsTest, AnOpenedTwoTankDesignComputes) {
   dialogs.ExpectOpenFile(
       QString::fromStdString(project_test::GoldenPath(Design::TwoTanksCirculation)));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ASSERT_EQ(Engine.LiczbaZasobnikow, 2);
   ASSERT_EQ(Engine.SelectedTank2->Model, "SGW(S) 200");
   Form1->ui().EGamma->setText("30");
@@ -120,7 +119,7 @@ TEST_F(ProjectCommandsTest, AnOpenShowsTheResultGroupsOfTheOpenedDesign) {
   for (const auto& open : opens) {
     SCOPED_TRACE(project_test::GoldenName(open.design));
     dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(open.design)));
-    project::OpenProject(*Form1);
+    files::OpenProject(*Form1);
     if (open.shown) {
       Form1->ui().EGamma->setText("30");  // the file's -30 is refused
       Form1->BitBtn2Click();
@@ -141,7 +140,7 @@ TEST_F(ProjectCommandsTest, AnOpenShowsTheResultGroupsOfTheOpenedDesign) {
 TEST_F(ProjectCommandsTest, AnOpenedDesignWithTheLoanOnShowsItsCostWindowWithoutABox) {
   dialogs.ExpectOpenFile(
       QString::fromStdString(project_test::GoldenPath(Design::TwoTanksCirculation)));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ASSERT_EQ(Engine.Costs.NfosigwSubsidyOn, 1);
   const std::string saved = Write("przed.xml");
 
@@ -172,7 +171,7 @@ TEST_F(ProjectCommandsTest, OpenedLoanAmountsComeBackAsSaved) {
   const std::string saved = Write("kredyt.xml");
 
   dialogs.ExpectOpenFile(QString::fromStdString(dir_.File("kredyt.xml")));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   WinKoszty->show();
   WinKoszty->hide();
   EXPECT_EQ(k.ESumaBrutto->text(), "24603.44");
@@ -185,13 +184,13 @@ TEST_F(ProjectCommandsTest, OpenedLoanAmountsComeBackAsSaved) {
 // the earlier one of another file.
 TEST_F(ProjectCommandsTest, FailedOpenLeavesTheFlagsAndReportsNoRead) {
   dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(Design::HotWater)));
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ASSERT_EQ(Status(), QString::fromUtf8("Plik hot_water.xml został pomyślnie wczytany"));
   SetOptionalSectionsOn();
   Engine.ProjectLoaded = 0;
   dialogs.ExpectOpenFile(QString::fromStdString(dir_.Write("zly.xml", Damaged())));
   dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
-  project::OpenProject(*Form1);
+  files::OpenProject(*Form1);
   ExpectOptionalSections(1);
   EXPECT_EQ(Engine.ProjectLoaded, 0);
   EXPECT_FALSE(Status().contains(QString::fromUtf8("pomyślnie")));
@@ -202,11 +201,11 @@ TEST_F(ProjectCommandsTest, FailedOpenLeavesTheFlagsAndReportsNoRead) {
 TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
   Prepare(Design::HotWater);
   dialogs.ExpectSaveFile(std::nullopt);
-  project::SaveProject(*Form1);
+  files::SaveProject(*Form1);
   EXPECT_EQ(Status(), "poprzedni");
 
   dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("projekt")));
-  project::SaveProject(*Form1);
+  files::SaveProject(*Form1);
   EXPECT_EQ(dialogs.FileDialogs().at(1).filter, "XML Files (*.xml)|*.xml");
   EXPECT_EQ(ReadFileBytes(dir_.File("projekt.xml")), Golden(Design::HotWater));
   EXPECT_EQ(Status(), QString::fromUtf8("Plik projekt.xml został pomyślnie zapisany"));
@@ -225,7 +224,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
   for (const auto& refusal : refusals) {
     SCOPED_TRACE(refusal.target);
     dialogs.ExpectSaveFile(QString::fromStdString(dir_.File("projekt.xml")));
-    project::SaveProject(*Form1);
+    files::SaveProject(*Form1);
     ASSERT_EQ(Status(), QString::fromUtf8("Plik projekt.xml został pomyślnie zapisany"));
     dialogs.ExpectSaveFile(QString::fromStdString(refusal.target));
     dialogs.ExpectBox("UWAGA !!!",
@@ -234,7 +233,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
                           QString::fromStdString(refusal.target) + ": " +
                           QString::fromUtf8(refusal.reason),
                       platform::Icon::Warning);
-    project::SaveProject(*Form1);
+    files::SaveProject(*Form1);
     EXPECT_EQ(Status(), "");
   }
   EXPECT_EQ(ReadFileBytes(readOnly), "stary projekt");
@@ -242,7 +241,7 @@ TEST_F(ProjectCommandsTest, SaveWritesTheChosenFileAndReportsIt) {
 
 TEST_F(ProjectCommandsTest, SaveAsDefaultWritesDefaultXmlOrSaysItCouldNot) {
   Prepare(Design::HeatingPool);
-  project::SaveDefaultSettings();
+  files::SaveDefaultSettings();
   EXPECT_EQ(ReadFileBytes(dir_.File("default.xml")), Golden(Design::HeatingPool));
 
   std::filesystem::remove(dir_.File("default.xml"));
@@ -251,7 +250,7 @@ TEST_F(ProjectCommandsTest, SaveAsDefaultWritesDefaultXmlOrSaysItCouldNot) {
                     QString::fromUtf8("Nie udało się zapisać domyślnych ustawień.\nNie można "
                                       "zapisać pliku default.xml: w tym miejscu jest folder"),
                     platform::Icon::Warning);
-  project::SaveDefaultSettings();
+  files::SaveDefaultSettings();
   EXPECT_TRUE(std::filesystem::is_directory(dir_.File("default.xml")));
 }
 
@@ -261,7 +260,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreAnsweredNoDoesNothing) {
   dialogs.ExpectBox("Uwaga",
                     QString::fromUtf8("Czy jesteś pewien, że chcesz zmienić zapisane dane? "),
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::No);
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   EXPECT_EQ(ReadFileBytes(dir_.File("default.xml")), "moje ustawienia");
   EXPECT_EQ(Engine.ProjectLoaded, 0);
 }
@@ -275,7 +274,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreKeepsTheDefaultsWhenTheFactoryFileIsMi
   dialogs.ExpectBox("Uwaga", question, platform::Icon::Question, platform::Buttons::YesNo,
                     platform::Answer::Yes);
   dialogs.ExpectPlain(QString::fromUtf8("Błąd wczytywania pliku z danymi fabrycznymi"));
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   EXPECT_EQ(ReadFileBytes(dir_.File("default.xml")), "moje ustawienia");
 
   dir_.Write("default_fabryczne.xml", Damaged());
@@ -283,7 +282,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreKeepsTheDefaultsWhenTheFactoryFileIsMi
                     platform::Answer::Yes);
   dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
   dialogs.ExpectPlain(QString::fromUtf8("Błąd podczas przywracania danych "));
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   EXPECT_EQ(ReadFileBytes(dir_.File("default.xml")), "moje ustawienia");
   ExpectOptionalSections(1);
 }
@@ -303,7 +302,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaul
   dialogs.ExpectBox("Uwaga",
                     QString::fromUtf8("Czy jesteś pewien, że chcesz zmienić zapisane dane? "),
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::Yes);
-  project::RestoreFactorySettings(*Form1);
+  files::RestoreFactorySettings(*Form1);
   ExpectOptionalSections(0);
   EXPECT_EQ(Engine.KatGamma, -30.0f);
   EXPECT_EQ(Form1->ui().EGamma->text(), "-30");
@@ -315,17 +314,17 @@ TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaul
 
 TEST_F(ProjectCommandsTest, FirstShowingReadsTheDefaultSettings) {
   dialogs.ExpectPlain(QString::fromUtf8("Błąd wczytywania pliku z danymi domyślnymi"));
-  project::ReadDefaultSettings(*Form1);
+  files::ReadDefaultSettings(*Form1);
   EXPECT_EQ(Engine.ProjectLoaded, 0);
 
   dir_.Write("default.xml", Damaged());
   dialogs.ExpectBox("Uwaga", kReadError, platform::Icon::Warning);
   dialogs.ExpectPlain(QString::fromUtf8("Błąd podczas wczytywania domyślnych danych "));
-  project::ReadDefaultSettings(*Form1);
+  files::ReadDefaultSettings(*Form1);
   EXPECT_EQ(Engine.ProjectLoaded, 0);
 
   dir_.Write("default.xml", Golden(Design::HeatingPool));
-  project::ReadDefaultSettings(*Form1);
+  files::ReadDefaultSettings(*Form1);
   EXPECT_EQ(Engine.ProjectLoaded, 1);
   EXPECT_EQ(Engine.CWUCO, 1);
   EXPECT_TRUE(Form1->ui().CheckBasen->isChecked());
@@ -359,7 +358,7 @@ TEST_F(ProjectCommandsTest, RefreshShowsListValuesAsTheDesignHoldsThem) {
     Engine.SrednicaPrzewodu = c.diameter;
     Engine.BasenOd = c.from;
     Engine.BasenDo = c.to;
-    project::RefreshInputsFromEngine(*Form1);
+    files::RefreshInputsFromEngine(*Form1);
     auto& ui = Form1->ui;
     EXPECT_EQ(ui().ComboWspKrotnosci->currentIndex(), c.factorIndex);
     EXPECT_EQ(ui().ComboWspKrotnosci->currentText(), c.factorText);
@@ -414,7 +413,7 @@ TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
 
     dialogs.ExpectOpenFile(QString::fromStdString(path));
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), message, platform::Icon::Warning);
-    project::OpenProject(*Form1);
+    files::OpenProject(*Form1);
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(Status(), QString::fromUtf8("Plik edited.xml został pomyślnie wczytany"));
     // Nothing of the file is lost, changed or rewritten.

@@ -1,12 +1,12 @@
-// The main window's commands on whole designs: open and save a project file, save the design as
-// the default settings, restore the factory settings, read the default settings at the first
-// showing, and bring the main window's inputs into line with Engine after a read. Each works on
-// Engine and the global windows; the main window connects its menu items to them.
+// The main window's "Plik" commands on whole designs: open and save a project file, save the
+// design as the default settings, restore the factory settings, read the default settings at the
+// first showing, and bring the main window's inputs into line with Engine after a read. Each works
+// on Engine and the main window; the other windows follow the design through its notice.
 #pragma once
 
 class TForm1;
 
-namespace project {
+namespace files {
 
 // The default settings file and the factory settings file, in the working folder.
 inline constexpr const char* kDefaultFile = "default.xml";
@@ -37,4 +37,4 @@ void ReadDefaultSettings(TForm1& form);
 // devices in the summary labels.
 void RefreshInputsFromEngine(TForm1& form);
 
-}  // namespace project
+}  // namespace files

@@ -1,4 +1,4 @@
-#include "project/project_commands.h"
+#include "main/vindargast_files.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -12,12 +12,11 @@
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
-#include "main/zasobnik.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
 #include "project/design_notice.h"
 
-namespace project {
+namespace files {
 
 namespace {
 
@@ -98,7 +97,7 @@ void OpenProject(TForm1& form) {
   const std::optional<QString> name = platform::OpenFileName(options);
   if (!name) return;
   // The windows react to the design the open completes, not to a half-loaded one.
-  const DesignNotice::Hold opening;
+  const project::DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(name->toStdString()) <= 0) {
     // The refused file was reported in its box; the status bar must not go on naming an earlier
     // file as read, as if this one had been.
@@ -112,8 +111,6 @@ void OpenProject(TForm1& form) {
   // The file's fittings record gives the design's hydraulics, as its "PRZELICZ" did when it was
   // saved: the pump cost of the next compute is the one it had. So for every project file read.
   form.ComputeRecordHydraulics();
-  const float required = Engine.ComputeRequiredTankVolume();
-  if (WinZasobnik) WinZasobnik->RequiredVolume = required;
 }
 
 void SaveProject(TForm1& form) {
@@ -151,7 +148,7 @@ void RestoreFactorySettings(TForm1& form) {
     return;
   }
   // The windows react to the design the open completes, not to a half-loaded one.
-  const DesignNotice::Hold opening;
+  const project::DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(kFactoryFile) < 1) {
     platform::PlainBox(QString::fromUtf8("Błąd podczas przywracania danych "));
     return;
@@ -168,7 +165,7 @@ void ReadDefaultSettings(TForm1& form) {
     return;
   }
   // The windows react to the design the open completes, not to a half-loaded one.
-  const DesignNotice::Hold opening;
+  const project::DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(kDefaultFile) > 0) {
     RefreshInputsFromEngine(form);
     form.ComputeRecordHydraulics();
@@ -245,4 +242,4 @@ void RefreshInputsFromEngine(TForm1& form) {
   ui().Label77->setText(Q(e.SelectedPump->Model));
 }
 
-}  // namespace project
+}  // namespace files
