@@ -104,10 +104,15 @@ TEST_F(DesignValuesTest, TheReportWindowShowsAndEditsTheDesignsHeader) {
   r.CheckBox1->setChecked(true);
   EXPECT_EQ(Engine.Report.texts[0], "Dom Kowalskich");
   EXPECT_TRUE(Engine.Report.remembered[0]);
-  // An open while the window is built shows the opened header there at once.
+  // An open while the window is built shows the opened header there at once; the chapters chosen
+  // are the run's and stay.
+  r.CheckZwrot->setChecked(false);
+  r.CheckWykresy->setChecked(true);
   ASSERT_EQ(Engine.ReadProjectFile(project_test::GoldenPath(Design::HotWater)), 1);
   EXPECT_EQ(r.ENazwaProjektu->text(), "");
   EXPECT_FALSE(r.CheckBox1->isChecked());
+  EXPECT_FALSE(r.CheckZwrot->isChecked());
+  EXPECT_TRUE(r.CheckWykresy->isChecked());
 }
 
 }  // namespace
