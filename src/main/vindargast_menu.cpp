@@ -402,8 +402,6 @@ void TForm1::BitBtn1Click() {
 void TForm1::BitBtn7Click() {
   // The window takes the tilt and azimuth itself when it is shown.
   Form3->exec();
-  Form3->ui().Edit1->setText(ui().EBeta->text());
-  Form3->ui().Edit2->setText(ui().EGamma->text());
 }
 
 // ---- Menu --------------------------------------------------------------------------------------
