@@ -11,8 +11,8 @@
 
 namespace {
 
-const std::filesystem::path kSources =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+// Set by the build: __FILE__ may be relative under a compiler cache.
+const std::filesystem::path kSources(VINDARGAST_SOURCE);
 
 std::string Contents(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
