@@ -12,7 +12,6 @@
 #include "app/windows.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
@@ -123,8 +122,9 @@ void TForm3::FormShow() {
   for (int row = 0; row < 5; ++row) platform::SetCell(grid, 0, row + 1, rowTitles[row]);
   for (int m = 0; m < 12; ++m) platform::SetCell(grid, m + 1, 0, kRomanMonths[m]);
 
-  ui().Edit1->setText(Form1->ui().EBeta->text());
-  ui().Edit2->setText(Form1->ui().EGamma->text());
+  // The design's angles: an emptied main-window field leaves them as they were.
+  ui().Edit1->setText(QString::fromStdString(ShortestText(Engine.KatBeta)));
+  ui().Edit2->setText(QString::fromStdString(ShortestText(Engine.KatGamma)));
   {
     // The edits hold the main window's angles; a track bar put at its nearest position (an
     // azimuth east of south at 0, a fraction cut off) must not write that position over them.

@@ -205,6 +205,20 @@ TEST_F(CorrectionWindowTest, TrackBarsDriveTheEditsAndTheDesignStaysAsItWas) {
   EXPECT_FLOAT_EQ(Engine.KatBeta, tilt);
 }
 
+// An emptied main-window field stores nothing: the window shows the angles the design holds, not
+// an empty edit.
+TEST_F(CorrectionWindowTest, ItShowsTheDesignsAnglesNotTheMainWindowsFields) {
+  platform::ScriptedDialogs dialogs;
+  Form1->ui().EBeta->setText("37.5");
+  Form1->ui().EGamma->setText("-20");
+  Form1->ui().EBeta->clear();
+  Form1->ui().EGamma->clear();
+  auto window = std::make_unique<TForm3>();
+  window->show();
+  EXPECT_EQ(window->ui().Edit1->text(), "37.5");
+  EXPECT_EQ(window->ui().Edit2->text(), "-20");
+}
+
 TEST_F(CorrectionWindowTest, AnEditThatIsNoNumberKeepsTableAndBars) {
   platform::ScriptedDialogs dialogs;
   std::unique_ptr<TForm3> opened = Open("45", "0");
