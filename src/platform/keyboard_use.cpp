@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -62,6 +63,18 @@ bool HoldsControls(const QScrollArea* area) {
   for (const QWidget* child : area->widget()->findChildren<QWidget*>())
     if (child->focusPolicy() & Qt::TabFocus) return true;
   return false;
+}
+
+// A control its window shows nothing of, lying beyond the window's edge (a window made narrower
+// than its form, as the tank window with one tank): Tab passes it by, as the mouse cannot reach it.
+// One in a scroll area is scrolled into view instead.
+bool CutOff(const QWidget* widget) {
+  const QWidget* window = widget->window();
+  for (const QWidget* parent = widget->parentWidget(); parent && parent != window;
+       parent = parent->parentWidget())
+    if (qobject_cast<const QScrollArea*>(parent)) return false;
+  const QRect place(widget->mapTo(window, QPoint()), widget->size());
+  return !place.intersects(window->rect());
 }
 
 void Polish(QWidget* widget) {
@@ -129,6 +142,15 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
         widget->focusWidget()->clearFocus();
       return false;
     case QEvent::FocusIn:
+      if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && CutOff(widget)) {
+        static_cast<QObject*>(widget)->event(event);
+        QKeyEvent step(QEvent::KeyPress,
+                       reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab,
+                       reason == Qt::TabFocusReason ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(widget, &step);
+        return true;
+      }
       // The styles draw the focus only in a window where the keyboard has moved it; here it is
       // always drawn, also where a window or a click put it.
       widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);

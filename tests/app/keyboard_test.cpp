@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "recording_dialogs.h"
+#include "screen_case.h"
 #include "started_program.h"
 #include "window_list.h"
 
@@ -53,10 +55,20 @@ bool PartOfAnother(const QWidget* widget, const QWidget* window) {
   return false;
 }
 
+// A control lying beyond its window's edge (the window narrower than its form), not in a scroll
+// area that would bring it into view.
+bool BeyondTheEdge(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* parent = widget->parentWidget(); parent && parent != window;
+       parent = parent->parentWidget())
+    if (qobject_cast<const QScrollArea*>(parent)) return false;
+  return !QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(window->rect());
+}
+
 // A control the mouse can use: shown, enabled, and taking a click, a text or a choice (a label
 // with the hand cursor opens its address).
 bool MouseUses(const QWidget* widget, const QWidget* window) {
-  if (!widget->isVisibleTo(window) || !widget->isEnabled() || PartOfAnother(widget, window))
+  if (!widget->isVisibleTo(window) || !widget->isEnabled() || PartOfAnother(widget, window) ||
+      BeyondTheEdge(widget, window))
     return false;
   if (qobject_cast<const QLabel*>(widget))
     return widget->testAttribute(Qt::WA_SetCursor) &&
@@ -162,6 +174,9 @@ class KeyboardTest : public StartedWithDefaultsTest {
       if (!std::equal(forward.visited.begin() + 1, forward.visited.end(), back.begin(), back.end()))
         failures.push_back(prefix + "Shift+Tab does not go the way of Tab back");
     }
+    for (QWidget* widget : forward.visited)
+      if (BeyondTheEdge(widget, window))
+        failures.push_back(prefix + Name(widget) + ", beyond the window's edge, is reached by Tab");
     for (QWidget* widget : window->findChildren<QWidget*>())
       if (MouseUses(widget, window) && !Reached(widget, forward.visited))
         failures.push_back(prefix + Name(widget) + " is not reached by Tab");
@@ -228,6 +243,30 @@ TEST_F(KeyboardTest, MainWindowTakesItsEditsInTheirOrderAndEveryInput) {
   const std::vector<std::string> failures = CheckWalks("Form1", Form1);
   EXPECT_TRUE(failures.empty()) << Lines(failures);
   Form1->show();
+}
+
+// Tab goes down the main window as it reads, and Shift+Tab up: from the collector count to
+// "OBLICZ" beside it and back, and from a check box to the inputs it shows.
+TEST_F(KeyboardTest, MainWindowTabGoesFromAControlToTheOneBesideIt) {
+  Activate(Form1);
+  Ui::TForm1& w = Form1->ui();
+  w.CheckCyrkulacja->setChecked(true);
+  w.CheckBasen->setChecked(true);
+  const struct {
+    QWidget* from;
+    QWidget* to;
+  } steps[] = {{w.ELiczbaKolektorow, w.BitBtn2},
+               {w.CheckCyrkulacja, w.ECzasPompyCyrk},
+               {w.CheckBasen, w.BasenDlugosc},
+               {w.ETempOtoczZasobnika, w.ComboWspKrotnosci}};
+  for (const auto& step : steps) {
+    step.from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(step.from, Qt::Key_Tab);
+    EXPECT_EQ(Name(QApplication::focusWidget()), Name(step.to)) << "Tab from " << Name(step.from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(QApplication::focusWidget()), Name(step.from))
+        << "Shift+Tab from " << Name(step.to);
+  }
 }
 
 // Enter presses the button that has the focus, as Space does, also where the window has another
@@ -371,6 +410,15 @@ TEST_F(KeyboardLinkTest, EnterAndSpaceOpenAFocusedLink) {
   WinInfo->hide();
   ASSERT_EQ(urls.urls.size(), 2u);
   EXPECT_EQ(urls.urls[0], urls.urls[1]);
+}
+
+// The same walks on a laptop's screen at 150 % and 200 %, where the windows larger than the screen
+// scroll their contents.
+TEST(KeyboardScaled, EveryWindowIsUsedByTheKeyboardAt150And200Percent) {
+  EnsureApplication();
+  if (ChildScreen()) GTEST_SKIP() << "the screens' own runs";
+  for (const ScreenCase& screen : {ScreenCase{1920, 1080, 1.5}, ScreenCase{2560, 1600, 2}})
+    RunOnScreen(screen, QStringLiteral("KeyboardTest.*:KeyboardLinkTest.*"));
 }
 
 }  // namespace
