@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -81,6 +82,11 @@ void Polish(QWidget* widget) {
   if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->setTabKeyNavigation(false);
   if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->setTabChangesFocus(true);
   if (auto* memo = qobject_cast<QTextEdit*>(widget)) memo->setTabChangesFocus(true);
+  // A figure shown for reading is no stop of Tab; a click still puts the cursor there, to select
+  // and copy it. (A list's own edit keeps its list's focus.)
+  if (auto* edit = qobject_cast<QLineEdit*>(widget);
+      edit && edit->isReadOnly() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+    edit->setFocusPolicy(Qt::ClickFocus);
   if (auto* area = qobject_cast<QScrollArea*>(widget); area && HoldsControls(area))
     area->setFocusPolicy(Qt::NoFocus);
 }

@@ -75,6 +75,9 @@ bool MouseUses(const QWidget* widget, const QWidget* window) {
            widget->cursor().shape() == Qt::PointingHandCursor;
   if (qobject_cast<const QScrollBar*>(widget) || qobject_cast<const QHeaderView*>(widget))
     return false;
+  // A figure shown for reading: the mouse selects it, Tab passes it by.
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly())
+    return false;
   return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
          qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
          qobject_cast<const QAbstractSlider*>(widget) ||
@@ -267,6 +270,29 @@ TEST_F(KeyboardTest, MainWindowTabGoesFromAControlToTheOneBesideIt) {
     EXPECT_EQ(Name(QApplication::focusWidget()), Name(step.from))
         << "Shift+Tab from " << Name(step.to);
   }
+}
+
+// Tab passes by the figures the cost and fittings windows show for reading; a click still puts
+// the cursor there, to select and copy one.
+TEST_F(KeyboardTest, TabPassesByReadOnlyFigures) {
+  for (QWidget* window : {static_cast<QWidget*>(WinKoszty), static_cast<QWidget*>(WinArmatura)}) {
+    Activate(window);
+    const Walk walk = WalkFocus(window, Qt::Key_Tab);
+    EXPECT_EQ(walk.trap, "") << Name(window);
+    std::vector<QLineEdit*> figures;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+      if (edit->isReadOnly() && edit->isVisibleTo(window)) figures.push_back(edit);
+    EXPECT_FALSE(figures.empty()) << Name(window);
+    for (QLineEdit* figure : figures)
+      EXPECT_EQ(std::count(walk.visited.begin(), walk.visited.end(), figure), 0)
+          << Name(window) << ": " << Name(figure);
+    if (!figures.empty()) {
+      QTest::mouseClick(figures.front(), Qt::LeftButton);
+      EXPECT_TRUE(figures.front()->hasFocus()) << Name(figures.front());
+    }
+    window->hide();
+  }
+  Form1->show();
 }
 
 // Enter presses the button that has the focus, as Space does, also where the window has another
