@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -50,6 +51,21 @@ bool MarksFocus(const QWidget* widget) {
 bool EnterPresses(const QWidget* widget) {
   return qobject_cast<const QAbstractButton*>(widget) && !qobject_cast<const QCheckBox*>(widget) &&
          !qobject_cast<const QRadioButton*>(widget);
+}
+
+// The window's default button, where it has one in use.
+QPushButton* DefaultButton(const QWidget* window) {
+  if (!qobject_cast<const QDialog*>(window)) return nullptr;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
+  return nullptr;
+}
+
+// A list whose text is not typed: Enter in it is the window's, as in an edit (Qt's list took it to
+// choose the item its text names, the one chosen already).
+bool ListWithoutTyping(const QWidget* widget) {
+  const auto* list = qobject_cast<const QComboBox*>(widget);
+  return list && (!list->lineEdit() || list->lineEdit()->isReadOnly());
 }
 
 bool IsEnter(const QKeyEvent& key) {
@@ -183,6 +199,12 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = IsEnter(key);
   if (enter && EnterPresses(widget)) {
     if (!key.isAutoRepeat()) static_cast<QAbstractButton*>(widget)->click();
+    return true;
+  }
+  if (enter && ListWithoutTyping(widget)) {
+    QPushButton* button = DefaultButton(widget->window());
+    if (!button) return false;
+    if (!key.isAutoRepeat()) button->click();
     return true;
   }
   if (Pressable(widget) && (enter || key.key() == Qt::Key_Space) && key.modifiers() == 0) {

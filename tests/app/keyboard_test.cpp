@@ -327,29 +327,38 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButton) {
   Form1->show();
 }
 
-// The pump editor, like the collector editor, has "Dodaj" as its default button: Enter in a field
-// presses it.
-TEST_F(KeyboardTest, EnterInAFieldOfAnEditorPressesDodaj) {
+// Enter in a field of a window with a default button presses it: the editors' "Dodaj" (the pump
+// editor's as the collector editor's), the fittings window's "OK", the location and collector
+// windows' "Akceptuj".
+TEST_F(KeyboardTest, EnterInAFieldPressesTheDefaultButton) {
   struct Case {
     const char* name;
     QWidget* window;
-    QLineEdit* field;
-    QPushButton* add;
+    QWidget* field;
+    QPushButton* button;
   };
   const Case cases[] = {
       {"pump editor", WinAddPompa, WinAddPompa->ui().Edit2, WinAddPompa->ui().BitBtn1},
       {"collector editor", WinAddKolektor, WinAddKolektor->ui().Edit2,
        WinAddKolektor->ui().BitBtn1},
+      {"fittings window", WinArmatura, WinArmatura->ui().EKolankoLiczba, WinArmatura->ui().BitBtn4},
+      {"location window", WinLokalizacja, WinLokalizacja->ui().ComboWyborLokalizacji,
+       WinLokalizacja->ui().BitBtn1},
+      {"collector window", WinKolektor, WinKolektor->ui().ComboWyborKolektora,
+       WinKolektor->ui().BitBtn1},
   };
   for (const Case& c : cases) {
     Activate(c.window);
-    EXPECT_TRUE(c.add->isDefault()) << c.name;
+    EXPECT_TRUE(c.button->isDefault()) << c.name;
     c.field->setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(c.add, &QAbstractButton::clicked);
-    QTest::keyClick(c.field, Qt::Key_Return);
+    ASSERT_TRUE(c.field->hasFocus()) << c.name;
+    QSignalSpy clicks(c.button, &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 1) << c.name;
     c.window->hide();
   }
+  dialogs_.boxes.clear();
+  Form1->show();
 }
 
 // Each control the focus goes to shows it: the window drawn around it differs from the same
