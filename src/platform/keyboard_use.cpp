@@ -24,6 +24,14 @@ namespace {
 
 const char kPressable[] = "pressableByKeyboard";
 
+constexpr int kMaxPassed = 200;
+
+struct PassingOn {
+  explicit PassingOn(int& count) : count_(++count) {}
+  ~PassingOn() { --count_; }
+  int& count_;
+};
+
 bool Pressable(const QWidget* widget) {
   return widget->property(kPressable).toBool();
 }
@@ -165,8 +173,11 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
       return false;
     case QEvent::FocusIn:
       if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
-          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && CutOff(widget)) {
+          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && CutOff(widget) &&
+          passing_ < kMaxPassed) {
         static_cast<QObject*>(widget)->event(event);
+        // A window whose every control lay beyond its edge would pass the focus on for ever.
+        const PassingOn passing(passing_);
         QKeyEvent step(QEvent::KeyPress,
                        reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab,
                        reason == Qt::TabFocusReason ? Qt::NoModifier : Qt::ShiftModifier);

@@ -24,6 +24,9 @@ class KeyboardUse : public QObject {
  protected:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int passing_ = 0;  // controls beyond their window's edge the focus is being passed over
 };
 
 }  // namespace platform
