@@ -163,19 +163,64 @@ const Scheme kSchemes[4] = {
     {"Grafika/CWU+CO-2zasobniki.bmp", 2, 1},
 };
 
+void SetTabOrder(Ui::TForm1& w) {
+  // The edits in their order; each list and check box among the edits it stands with, a check box
+  // before the inputs it shows, and the collector count before "OBLICZ" beside it, so that Tab and
+  // Shift+Tab go down and up the window as it reads.
+  QWidget* const chain[] = {w.ETempCWU,
+                            w.ELiczbaOsob,
+                            w.EDCWU,
+                            w.CheckCyrkulacja,
+                            w.ECzasPompyCyrk,
+                            w.EDlugoscPompyCyrk,
+                            w.ETempOtoczZasobnika,
+                            w.ComboWspKrotnosci,
+                            w.Edit7,
+                            w.Edit8,
+                            w.EBeta,
+                            w.EGamma,
+                            w.EDlugoscPrzewZew,
+                            w.EDlugoscPrzewWew,
+                            w.ComboSrednicaPrzewodu,
+                            w.EHStatyczna,
+                            w.CheckIzolacja,
+                            w.ComboPoraRoku,
+                            w.ETempZimnaWoda,
+                            w.ETempZasobnika,
+                            w.ELiczbaKolektorow,
+                            w.BitBtn2,
+                            w.BitBtn7,
+                            w.BitBtn11,
+                            w.BitBtn3,
+                            w.BitBtn1,
+                            w.Button1,
+                            w.Button3,
+                            w.Button2,
+                            w.Button4,
+                            w.CheckBasen,
+                            w.BasenDlugosc,
+                            w.BasenSzerokosc,
+                            w.BasenGlebokosc,
+                            w.CheckPrzeslona,
+                            w.basenOD,
+                            w.basenDO,
+                            w.PowDomu,
+                            w.EnergiaDom,
+                            w.TabelaKolektorow};
+  for (size_t k = 1; k < std::size(chain); ++k) QWidget::setTabOrder(chain[k - 1], chain[k]);
+}
+
 }  // namespace
 
 void TForm1::ConnectInputs() {
   auto* events = new InputEvents(this);
-  QWidget* previous = nullptr;
   for (const EditHandlers& handlers : kEdits) {
     QLineEdit* edit = ui().*handlers.edit;
     edit->installEventFilter(events);
     if (handlers.change != nullptr)
       platform::Connect(edit, &QLineEdit::textChanged, this, handlers.change);
-    if (previous != nullptr) setTabOrder(previous, edit);
-    previous = edit;
   }
+  SetTabOrder(ui());
 
   // A typed text runs no handler and is not added to the list; the compute command reads it.
   const struct {

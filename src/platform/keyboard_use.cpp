@@ -4,7 +4,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +23,14 @@ namespace platform {
 namespace {
 
 const char kPressable[] = "pressableByKeyboard";
+
+constexpr int kMaxPassed = 200;
+
+struct PassingOn {
+  explicit PassingOn(int& count) : count_(++count) {}
+  ~PassingOn() { --count_; }
+  int& count_;
+};
 
 bool Pressable(const QWidget* widget) {
   return widget->property(kPressable).toBool();
@@ -50,6 +61,21 @@ bool EnterPresses(const QWidget* widget) {
          !qobject_cast<const QRadioButton*>(widget);
 }
 
+// The window's default button, where it has one in use.
+QPushButton* DefaultButton(const QWidget* window) {
+  if (!qobject_cast<const QDialog*>(window)) return nullptr;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
+  return nullptr;
+}
+
+// A list whose text is not typed: Enter in it is the window's, as in an edit (Qt's list took it to
+// choose the item its text names, the one chosen already).
+bool ListWithoutTyping(const QWidget* widget) {
+  const auto* list = qobject_cast<const QComboBox*>(widget);
+  return list && (!list->lineEdit() || list->lineEdit()->isReadOnly());
+}
+
 bool IsEnter(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
          (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -64,10 +90,27 @@ bool HoldsControls(const QScrollArea* area) {
   return false;
 }
 
+// A control its window shows nothing of, lying beyond the window's edge (a window made narrower
+// than its form, as the tank window with one tank): Tab passes it by, as the mouse cannot reach it.
+// One in a scroll area is scrolled into view instead.
+bool CutOff(const QWidget* widget) {
+  const QWidget* window = widget->window();
+  for (const QWidget* parent = widget->parentWidget(); parent && parent != window;
+       parent = parent->parentWidget())
+    if (qobject_cast<const QScrollArea*>(parent)) return false;
+  const QRect place(widget->mapTo(window, QPoint()), widget->size());
+  return !place.intersects(window->rect());
+}
+
 void Polish(QWidget* widget) {
   if (auto* view = qobject_cast<QAbstractItemView*>(widget)) view->setTabKeyNavigation(false);
   if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) memo->setTabChangesFocus(true);
   if (auto* memo = qobject_cast<QTextEdit*>(widget)) memo->setTabChangesFocus(true);
+  // A figure shown for reading is no stop of Tab; a click still puts the cursor there, to select
+  // and copy it. (A list's own edit keeps its list's focus.)
+  if (auto* edit = qobject_cast<QLineEdit*>(widget);
+      edit && edit->isReadOnly() && !qobject_cast<QComboBox*>(edit->parentWidget()))
+    edit->setFocusPolicy(Qt::ClickFocus);
   if (auto* area = qobject_cast<QScrollArea*>(widget); area && HoldsControls(area))
     area->setFocusPolicy(Qt::NoFocus);
 }
@@ -129,6 +172,18 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
         widget->focusWidget()->clearFocus();
       return false;
     case QEvent::FocusIn:
+      if (const auto reason = static_cast<QFocusEvent*>(event)->reason();
+          (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && CutOff(widget) &&
+          passing_ < kMaxPassed) {
+        static_cast<QObject*>(widget)->event(event);
+        // A window whose every control lay beyond its edge would pass the focus on for ever.
+        const PassingOn passing(passing_);
+        QKeyEvent step(QEvent::KeyPress,
+                       reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab,
+                       reason == Qt::TabFocusReason ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(widget, &step);
+        return true;
+      }
       // The styles draw the focus only in a window where the keyboard has moved it; here it is
       // always drawn, also where a window or a click put it.
       widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -155,6 +210,12 @@ bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
   const bool enter = IsEnter(key);
   if (enter && EnterPresses(widget)) {
     if (!key.isAutoRepeat()) static_cast<QAbstractButton*>(widget)->click();
+    return true;
+  }
+  if (enter && ListWithoutTyping(widget)) {
+    QPushButton* button = DefaultButton(widget->window());
+    if (!button) return false;
+    if (!key.isAutoRepeat()) button->click();
     return true;
   }
   if (Pressable(widget) && (enter || key.key() == Qt::Key_Space) && key.modifiers() == 0) {

@@ -1,7 +1,7 @@
 // The windows used by the keyboard alone, as on the system their forms were made for: Tab and
 // Shift+Tab go from control to control through every window (a grid or a memo gives Tab back; a
-// grid is browsed with the arrows), Enter presses the focused button as Space does, and the
-// control with the focus always shows it.
+// grid is browsed with the arrows; a read-only field is passed by), Enter presses the focused
+// button as Space does, and the control with the focus always shows it.
 #pragma once
 
 #include <QObject>
@@ -24,6 +24,9 @@ class KeyboardUse : public QObject {
  protected:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int passing_ = 0;  // controls beyond their window's edge the focus is being passed over
 };
 
 }  // namespace platform

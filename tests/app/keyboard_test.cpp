@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "recording_dialogs.h"
+#include "screen_case.h"
 #include "started_program.h"
 #include "window_list.h"
 
@@ -53,15 +55,28 @@ bool PartOfAnother(const QWidget* widget, const QWidget* window) {
   return false;
 }
 
+// A control lying beyond its window's edge (the window narrower than its form), not in a scroll
+// area that would bring it into view.
+bool BeyondTheEdge(const QWidget* widget, const QWidget* window) {
+  for (const QWidget* parent = widget->parentWidget(); parent && parent != window;
+       parent = parent->parentWidget())
+    if (qobject_cast<const QScrollArea*>(parent)) return false;
+  return !QRect(widget->mapTo(window, QPoint()), widget->size()).intersects(window->rect());
+}
+
 // A control the mouse can use: shown, enabled, and taking a click, a text or a choice (a label
 // with the hand cursor opens its address).
 bool MouseUses(const QWidget* widget, const QWidget* window) {
-  if (!widget->isVisibleTo(window) || !widget->isEnabled() || PartOfAnother(widget, window))
+  if (!widget->isVisibleTo(window) || !widget->isEnabled() || PartOfAnother(widget, window) ||
+      BeyondTheEdge(widget, window))
     return false;
   if (qobject_cast<const QLabel*>(widget))
     return widget->testAttribute(Qt::WA_SetCursor) &&
            widget->cursor().shape() == Qt::PointingHandCursor;
   if (qobject_cast<const QScrollBar*>(widget) || qobject_cast<const QHeaderView*>(widget))
+    return false;
+  // A figure shown for reading: the mouse selects it, Tab passes it by.
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit && edit->isReadOnly())
     return false;
   return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
          qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
@@ -162,6 +177,9 @@ class KeyboardTest : public StartedWithDefaultsTest {
       if (!std::equal(forward.visited.begin() + 1, forward.visited.end(), back.begin(), back.end()))
         failures.push_back(prefix + "Shift+Tab does not go the way of Tab back");
     }
+    for (QWidget* widget : forward.visited)
+      if (BeyondTheEdge(widget, window))
+        failures.push_back(prefix + Name(widget) + ", beyond the window's edge, is reached by Tab");
     for (QWidget* widget : window->findChildren<QWidget*>())
       if (MouseUses(widget, window) && !Reached(widget, forward.visited))
         failures.push_back(prefix + Name(widget) + " is not reached by Tab");
@@ -230,6 +248,53 @@ TEST_F(KeyboardTest, MainWindowTakesItsEditsInTheirOrderAndEveryInput) {
   Form1->show();
 }
 
+// Tab goes down the main window as it reads, and Shift+Tab up: from the collector count to
+// "OBLICZ" beside it and back, and from a check box to the inputs it shows.
+TEST_F(KeyboardTest, MainWindowTabGoesFromAControlToTheOneBesideIt) {
+  Activate(Form1);
+  Ui::TForm1& w = Form1->ui();
+  w.CheckCyrkulacja->setChecked(true);
+  w.CheckBasen->setChecked(true);
+  const struct {
+    QWidget* from;
+    QWidget* to;
+  } steps[] = {{w.ELiczbaKolektorow, w.BitBtn2},
+               {w.CheckCyrkulacja, w.ECzasPompyCyrk},
+               {w.CheckBasen, w.BasenDlugosc},
+               {w.ETempOtoczZasobnika, w.ComboWspKrotnosci}};
+  for (const auto& step : steps) {
+    step.from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(step.from, Qt::Key_Tab);
+    EXPECT_EQ(Name(QApplication::focusWidget()), Name(step.to)) << "Tab from " << Name(step.from);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Name(QApplication::focusWidget()), Name(step.from))
+        << "Shift+Tab from " << Name(step.to);
+  }
+}
+
+// Tab passes by the figures the cost and fittings windows show for reading; a click still puts
+// the cursor there, to select and copy one.
+TEST_F(KeyboardTest, TabPassesByReadOnlyFigures) {
+  for (QWidget* window : {static_cast<QWidget*>(WinKoszty), static_cast<QWidget*>(WinArmatura)}) {
+    Activate(window);
+    const Walk walk = WalkFocus(window, Qt::Key_Tab);
+    EXPECT_EQ(walk.trap, "") << Name(window);
+    std::vector<QLineEdit*> figures;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+      if (edit->isReadOnly() && edit->isVisibleTo(window)) figures.push_back(edit);
+    EXPECT_FALSE(figures.empty()) << Name(window);
+    for (QLineEdit* figure : figures)
+      EXPECT_EQ(std::count(walk.visited.begin(), walk.visited.end(), figure), 0)
+          << Name(window) << ": " << Name(figure);
+    if (!figures.empty()) {
+      QTest::mouseClick(figures.front(), Qt::LeftButton);
+      EXPECT_TRUE(figures.front()->hasFocus()) << Name(figures.front());
+    }
+    window->hide();
+  }
+  Form1->show();
+}
+
 // Enter presses the button that has the focus, as Space does, also where the window has another
 // default button; where no button has the focus, a dialog's default button keeps Enter.
 TEST_F(KeyboardTest, EnterPressesTheFocusedButton) {
@@ -262,29 +327,38 @@ TEST_F(KeyboardTest, EnterPressesTheFocusedButton) {
   Form1->show();
 }
 
-// The pump editor, like the collector editor, has "Dodaj" as its default button: Enter in a field
-// presses it.
-TEST_F(KeyboardTest, EnterInAFieldOfAnEditorPressesDodaj) {
+// Enter in a field of a window with a default button presses it: the editors' "Dodaj" (the pump
+// editor's as the collector editor's), the fittings window's "OK", the location and collector
+// windows' "Akceptuj".
+TEST_F(KeyboardTest, EnterInAFieldPressesTheDefaultButton) {
   struct Case {
     const char* name;
     QWidget* window;
-    QLineEdit* field;
-    QPushButton* add;
+    QWidget* field;
+    QPushButton* button;
   };
   const Case cases[] = {
       {"pump editor", WinAddPompa, WinAddPompa->ui().Edit2, WinAddPompa->ui().BitBtn1},
       {"collector editor", WinAddKolektor, WinAddKolektor->ui().Edit2,
        WinAddKolektor->ui().BitBtn1},
+      {"fittings window", WinArmatura, WinArmatura->ui().EKolankoLiczba, WinArmatura->ui().BitBtn4},
+      {"location window", WinLokalizacja, WinLokalizacja->ui().ComboWyborLokalizacji,
+       WinLokalizacja->ui().BitBtn1},
+      {"collector window", WinKolektor, WinKolektor->ui().ComboWyborKolektora,
+       WinKolektor->ui().BitBtn1},
   };
   for (const Case& c : cases) {
     Activate(c.window);
-    EXPECT_TRUE(c.add->isDefault()) << c.name;
+    EXPECT_TRUE(c.button->isDefault()) << c.name;
     c.field->setFocus(Qt::TabFocusReason);
-    QSignalSpy clicks(c.add, &QAbstractButton::clicked);
-    QTest::keyClick(c.field, Qt::Key_Return);
+    ASSERT_TRUE(c.field->hasFocus()) << c.name;
+    QSignalSpy clicks(c.button, &QAbstractButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 1) << c.name;
     c.window->hide();
   }
+  dialogs_.boxes.clear();
+  Form1->show();
 }
 
 // Each control the focus goes to shows it: the window drawn around it differs from the same
@@ -371,6 +445,15 @@ TEST_F(KeyboardLinkTest, EnterAndSpaceOpenAFocusedLink) {
   WinInfo->hide();
   ASSERT_EQ(urls.urls.size(), 2u);
   EXPECT_EQ(urls.urls[0], urls.urls[1]);
+}
+
+// The same walks on a laptop's screen at 150 % and 200 %, where the windows larger than the screen
+// scroll their contents.
+TEST(KeyboardScaled, EveryWindowIsUsedByTheKeyboardAt150And200Percent) {
+  EnsureApplication();
+  if (ChildScreen()) GTEST_SKIP() << "the screens' own runs";
+  for (const ScreenCase& screen : {ScreenCase{1920, 1080, 1.5}, ScreenCase{2560, 1600, 2}})
+    RunOnScreen(screen, QStringLiteral("KeyboardTest.*:KeyboardLinkTest.*"));
 }
 
 }  // namespace

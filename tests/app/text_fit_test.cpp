@@ -1,6 +1,7 @@
 // Every text of every window fits its widget at the program's font (and no button is blank):
 // labels, buttons, check boxes, radio buttons, group titles, and a grid's column titles and cells
-// against their column; and the collector window's chart and addresses read whole. The windows are
+// against their column; and the collector window's chart and the device windows' addresses read
+// whole. The windows are
 // created as start-up creates them and checked as their forms lay them out, at 100 %, and once more
 // at 150 % and 200 % on screens of those scales.
 #include <gtest/gtest.h>
@@ -245,8 +246,8 @@ TEST_F(TextFitTest, EveryInsulationKindFitsItsGrid) {
 }
 
 // The collector window's chart: the numbers of its axes stand apart inside the chart, drawn at
-// the screen's own pixels; and each collector's addresses read whole in their labels.
-TEST_F(TextFitTest, TheCollectorsChartAndAddressesReadWhole) {
+// the screen's own pixels.
+TEST_F(TextFitTest, TheCollectorsChartReadsWhole) {
   WinKolektor->show();
   QApplication::processEvents();
   const QImage& chart = WinKolektor->Chart();
@@ -261,18 +262,73 @@ TEST_F(TextFitTest, TheCollectorsChartAndAddressesReadWhole) {
     const int gap = labels[k].place.left() - labels[k - 1].place.right() - 1;
     EXPECT_GE(gap, 3) << labels[k - 1].text.toStdString() << " " << labels[k].text.toStdString();
   }
-
-  Ui::TWinKolektor& w = WinKolektor->ui();
-  TextFit fit{QStringLiteral("WinKolektor")};
-  ForEachEntry(w.ComboWyborKolektora, [&w, &fit] {
-    for (QLabel* link : {w.StaticText8, w.StaticText6, w.StaticText9}) {
-      const QString address = link->property("link").toString();
-      EXPECT_EQ(link->text().remove(QChar(0x200B)), address) << link->objectName().toStdString();
-      fit.Check(link);
-    }
-  });
   WinKolektor->hide();
-  EXPECT_TRUE(fit.failures.empty()) << Lines(fit.failures);
+}
+
+// Each device's addresses read whole in their labels, in every device window.
+TEST_F(TextFitTest, EveryDevicesAddressesReadWhole) {
+  struct Case {
+    const char* name;
+    QWidget* window;
+    QComboBox* devices;
+    std::vector<QLabel*> links;
+  };
+  const Case cases[] = {
+      {"WinKolektor",
+       WinKolektor,
+       WinKolektor->ui().ComboWyborKolektora,
+       {WinKolektor->ui().StaticText8, WinKolektor->ui().StaticText6,
+        WinKolektor->ui().StaticText9}},
+      {"WinZasobnik",
+       WinZasobnik,
+       WinZasobnik->ui().ComboWyborZasobnika,
+       {WinZasobnik->ui().StaticText2}},
+      {"WinZasobnik",
+       WinZasobnik,
+       WinZasobnik->ui().ComboWyborZasobnika2,
+       {WinZasobnik->ui().StaticText4}},
+      {"WinSterownik",
+       WinSterownik,
+       WinSterownik->ui().ComboWyborSterownika,
+       {WinSterownik->ui().StaticText2}},
+      {"WinNaczynie",
+       WinNaczynie,
+       WinNaczynie->ui().ComboWyborNaczynia,
+       {WinNaczynie->ui().StaticText2}},
+      {"WinPompa",
+       WinPompa,
+       WinPompa->ui().ComboWyborPompy,
+       {WinPompa->ui().StaticText2, WinPompa->ui().StaticText4}},
+      {"WinIzolacja",
+       WinIzolacja,
+       WinIzolacja->ui().ComboWyborIzolacji,
+       {WinIzolacja->ui().StaticText8}},
+      {"WinIzolacja",
+       WinIzolacja,
+       WinIzolacja->ui().ComboWyborKonstrukcji,
+       {WinIzolacja->ui().StaticText11}},
+  };
+  std::vector<std::string> failures;
+  for (const Case& c : cases) {
+    c.window->show();
+    QApplication::processEvents();
+    ASSERT_GT(c.devices->count(), 1) << c.name;
+    TextFit fit{QString::fromUtf8(c.name)};
+    for (int row = 0; row < c.devices->count(); ++row) {
+      c.devices->setCurrentIndex(row);
+      emit c.devices->activated(row);
+      QApplication::processEvents();
+      for (QLabel* link : c.links) {
+        const QString address = link->property("link").toString();
+        EXPECT_EQ(link->text().remove(QChar(0x200B)).toStdString(), address.toStdString())
+            << c.name << "/" << link->objectName().toStdString();
+        fit.Check(link);
+      }
+    }
+    c.window->hide();
+    failures.insert(failures.end(), fit.failures.begin(), fit.failures.end());
+  }
+  EXPECT_TRUE(failures.empty()) << Lines(failures);
 }
 
 // The same checks on screens scaled by 150 % and 200 %, where the fonts' widths are those of

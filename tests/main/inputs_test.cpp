@@ -2,6 +2,7 @@
 // lists, the check boxes with their groups, and the installation-scheme buttons.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -486,8 +487,11 @@ TEST_F(InputsTest, EditsFollowTheOrderOfTheDesign) {
   const char* const order[] = {"ELiczbaOsob", "EDCWU", "ECzasPompyCyrk", "EDlugoscPompyCyrk",
                                "ETempOtoczZasobnika"};
   for (const char* next : order) {
+    // The next edit; a list or check box may stand between two edits.
     edit = edit->nextInFocusChain();
-    while (edit->focusPolicy() == Qt::NoFocus) edit = edit->nextInFocusChain();
+    while (edit->focusPolicy() == Qt::NoFocus || !qobject_cast<QLineEdit*>(edit) ||
+           qobject_cast<QComboBox*>(edit->parentWidget()))
+      edit = edit->nextInFocusChain();
     EXPECT_EQ(edit->objectName(), next);
   }
 }
