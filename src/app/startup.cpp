@@ -184,8 +184,6 @@ bool CreateWindows(const Options& options) {
   TForm1::ResultsClearedHook = [] {
     if (WinKoszty) WinKoszty->ClearResults();
     if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ClearResults();
-    if (WinWyniki) WinWyniki->ClearResults();
-    if (WinWykres) WinWykres->ClearResults();
   };
   // A window larger than its screen's free area gets scroll bars at its first showing.
   static platform::ScreenFitter* fitter = nullptr;

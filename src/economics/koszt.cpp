@@ -105,6 +105,8 @@ void TWinKoszty::ShowOpenedDesign() {
 
 void TWinKoszty::FollowDesign(unsigned aspects) {
   if (aspects & project::kOpened) ShowOpenedDesign();
+  // A compute's results, or none: the pump's cost and the command follow them.
+  if ((aspects & project::kResults) && !telling_) FollowThermalResults();
   if (!ui.Built() || building_ || !(aspects & (project::kEcology | project::kCostSheet))) return;
   // The heating type chosen in the calculator is this window's too, with the fuel data the
   // sheet holds for it.
@@ -854,9 +856,9 @@ void TWinKoszty::TooLargeNotice(const costs::ComputeOutcome& outcome) {
 }
 
 void TWinKoszty::ShowCostResultsElsewhere() {
-  // The main window and the results window show them from the design.
-  Form1->ShowCostResults();
-  if (WinWyniki) WinWyniki->ShowCostResults();
+  // The main window, the results window and the report show them from the design.
+  const QScopedValueRollback<bool> telling(telling_, true);
+  project::Tell(project::kResults);
 }
 
 void TWinKoszty::ShowResults(const costs::CostResults& results) {

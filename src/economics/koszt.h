@@ -132,7 +132,7 @@ class TWinKoszty : public QDialog {
   void ShowNoResults();
   void ShowResults(const costs::CostResults& results);
   // The payback and savings the main window and the results window show of the design.
-  static void ShowCostResultsElsewhere();
+  void ShowCostResultsElsewhere();
   // The message of figures too large to compute, naming the inputs they come from.
   void TooLargeNotice(const costs::ComputeOutcome& outcome);
   void ConnectHandlers();
@@ -158,6 +158,7 @@ class TWinKoszty : public QDialog {
   // Shows every input the design's sheet holds in its edit, list or box.
   void ShowSheetInputs();
   bool resultsShown_ = false;        // a calculation's results are on screen
+  bool telling_ = false;             // the window tells of its own results
   bool subsidyComputed_ = false;     // the loan's results are those of its inputs on screen
   bool showing_ = false;             // the showing sets the loan's amounts once it has the totals
   bool tickingFromCode_ = false;     // the showing ticks the loan's box as the design has it

@@ -368,6 +368,12 @@ void ComputeBeamFactors(float azimuth, float tilt, float latitude, float beam[12
 // The diffuse factor D of a plane tilted by `tilt` degrees: (cos tilt + 1) / 2.
 float DiffuseFactor(float tilt);
 
+// The pool season's heat demand, kWh: the months of the season, first and last included (none
+// when the first follows the last), times the monthly demand.
+float PoolSeasonDemand(const CVindargast2& design);
+// The year's heat demand for hot water with the installation's losses, kWh.
+float HotWaterDemandOfYear(const CVindargast2& design);
+
 // A design with the program's defaults (24 constructor arguments of the design defaults).
 CVindargast2 MakeDefaultDesign();
 

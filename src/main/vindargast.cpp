@@ -86,6 +86,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                     [this](unsigned aspects) {
                       if (aspects & (project::kEcology | project::kCostSheet | project::kOpened))
                         ShowReduction();
+                      if (aspects & (project::kResults | project::kCostSheet | project::kOpened))
+                        ShowCostResults();
                     });
   // The column counts of the eleven tables are fixed by CCatalogues; the column-name lists start
   // empty at each loading. An error that ends the creation early ends the start as a missing

@@ -29,6 +29,7 @@
 #include "platform/form_texts.h"
 #include "platform/message_box.h"
 #include "platform/user_change.h"
+#include "project/design_notice.h"
 #include "report/Wyniki.h"
 
 namespace {
@@ -57,29 +58,9 @@ void Refuse(const QString& text, QWidget* focus = nullptr,
   if (focus) focus->setFocus();
 }
 
-// A column of no width is hidden as well: the cell painter centres a text wider than its cell
-// over the cell's edges, so a text in a column of no width would still show.
-void ShowColumn(QTableWidget* grid, int col, int width) {
-  grid->setColumnHidden(col, width == 0);
-  if (width > 0) grid->setColumnWidth(col, width);
-}
-
 // Widens a caption to its text, keeping its height and position.
 void FitWidth(QLabel* label) {
   label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
-// Months of the pool season, first and last included; none when the first follows the last.
-int PoolSeasonMonths(const CVindargast2& design) {
-  return design.BasenOd > design.BasenDo ? 0 : design.BasenDo - design.BasenOd + 1;
-}
-
-float PoolSeasonDemand(const CVindargast2& design) {
-  return static_cast<float>(double(PoolSeasonMonths(design)) * design.PoolEnergyDemand);
-}
-
-float HotWaterDemandOfYear(const CVindargast2& design) {
-  return static_cast<float>(12.0 * design.HotWaterEnergy + design.AnnualHeatLoss);
 }
 
 // A value shown as G(precision, digits).
@@ -92,12 +73,6 @@ struct ValueText {
 
 void ShowValues(std::initializer_list<ValueText> values) {
   for (const ValueText& v : values) v.label->setText(General(v.value, v.precision, v.digits));
-}
-
-// Figures a compute gives: "b/d" while none holds for the design, never the cleared 0.
-void ShowResultValues(bool hold, std::initializer_list<ValueText> values) {
-  if (hold) return ShowValues(values);
-  for (const ValueText& v : values) v.label->setText(QStringLiteral("b/d"));
 }
 
 void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
@@ -404,115 +379,14 @@ void TForm1::ShowResults() {
       {ui().StaticText39, Engine.PoolCoverage, 3, 3},
   });
 
-  // The windows that compute from the results show what the design now holds for them.
-  if (WinKoszty) WinKoszty->FollowThermalResults();
-  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->FollowThermalResults();
+  // The windows that show or compute from the results follow the design.
+  project::Tell(project::kResults);
   ui().BitBtn1->setEnabled(true);
   ui().BitBtn3->setEnabled(true);
 }
 
 void TForm1::BitBtn11Click() {
-  Ui::TWinWyniki& w = WinWyniki->ui();
-  // The location as the design holds it: the main window's location label follows every choice
-  // of a city and every opened project, where the location window's grid may still show another.
-  w.StaticText27->setText(ui().Label49->text());
-  ShowValues({
-      {w.StaticText26, Engine.SzerokoscGeograficzna, 4, 10},
-      {w.StaticText2, double(Engine.LiczbaOsob) * Engine.DCWU, 4, 10},
-  });
-  const bool computed = Engine.ThermalComputed;
-  ShowResultValues(computed, {
-                                 {w.StaticText28, Engine.HotWaterEnergy / 30.0, 4, 10},
-                                 {w.StaticText31, Engine.TotalTankVolume, 4, 10},
-                             });
-  if (Engine.LiczbaZasobnikow == 1 || Engine.LiczbaZasobnikow == 2)
-    w.StaticText16->setText(Text(std::to_string(Engine.LiczbaZasobnikow)));
-  ShowValues({
-      {w.StaticText17, Engine.TemperaturaWodyWZasobniku, 4, 10},
-      {w.StaticText18, Engine.TemperaturaWodySieci, 4, 10},
-      {w.StaticText19, double(Engine.LiczbaKolektorow), 4, 10},
-      {w.StaticText22, Engine.KatBeta, 4, 10},
-      {w.StaticText23, Engine.KatGamma, 4, 10},
-      {w.StaticText24, Engine.CollectorArea, 4, 10},
-      {w.StaticText34, static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 4, 10},
-  });
-  w.StaticText42->setText(Engine.CWUCO == 1 ? QStringLiteral("CO + CWU") : QStringLiteral("CWU"));
-
-  QTableWidget* grid = w.TabZyskEnergetyczny;
-  const bool pool = ui().CheckBasen->isChecked();
-  const bool heating = Engine.CWUCO == 1;
-  ShowColumn(grid, 7, pool ? 60 : 0);
-  w.StaticText47->setText(pool ? QStringLiteral("Suma energii na Basen")
-                               : QStringLiteral("Nie wybrano basenu"));
-  SetShown({w.StaticText50, w.StaticText51, w.StaticText67, w.StaticText68, w.StaticText69,
-            w.StaticText65, w.StaticText66, w.StaticText61},
-           pool);
-  ShowColumn(grid, 8, heating ? 60 : 0);
-  w.StaticText45->setText(heating ? QStringLiteral("Suma energii na CO")
-                                  : QStringLiteral("Nie wybrano wspomagania CO"));
-  SetShown({w.StaticText59, w.StaticText60, w.StaticText46, w.StaticText62, w.StaticText63,
-            w.StaticText64, w.StaticText72, w.StaticText49},
-           heating);
-  // Columns 7 to 9 always take 200 px together.
-  grid->setColumnWidth(9, pool && heating ? 80 : (pool || heating ? 140 : 200));
-
-  // Each column's year: a sum accumulated month by month in single precision, or its mean.
-  struct Column {
-    float (*value)(const CVindargast2&, int month);
-    int precision;
-    bool percent;  // the mean with " %", else the sum
-    int yearPrecision;
-  };
-  const Column columns[9] = {
-      {[](const CVindargast2& d, int m) { return d.Naslonecznienie[m]; }, 3, false, 6},
-      {[](const CVindargast2& d, int m) { return d.CollectorEfficiency[m]; }, 3, true, 3},
-      {[](const CVindargast2& d, int m) { return d.SystemEfficiency[m]; }, 4, true, 4},
-      {[](const CVindargast2& d, int m) { return d.HeatLoss[m][0]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) { return d.HotWaterSolarEnergy[m]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) { return d.HotWaterCoverage[m]; }, 4, true, 4},
-      {[](const CVindargast2& d, int m) { return d.PoolSolarEnergy[m]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) { return d.HeatingSolarEnergy[m]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) {
-         return static_cast<float>(double(d.HeatingSolarEnergy[m]) + d.PoolSolarEnergy[m] +
-                                   d.HotWaterSolarEnergy[m]);
-       },
-       4, false, 4},
-  };
-  const QString percent = QStringLiteral(" %");
-  for (int c = 0; c < 9; ++c) {
-    const Column& column = columns[c];
-    // The location's insolation is an input; the other columns are the compute's.
-    if (!computed && c > 0) {
-      for (int row = 1; row <= 13; ++row) platform::SetCell(grid, c + 1, row, "b/d");
-      continue;
-    }
-    float sum = 0;
-    for (int m = 0; m < 12; ++m) {
-      const float value = column.value(Engine, m);
-      sum += value;
-      platform::SetCell(grid, c + 1, m + 1,
-                        General(value, column.precision, 10) + (column.percent ? percent : ""));
-    }
-    const float year = column.percent ? sum / 12.0f : sum;
-    platform::SetCell(grid, c + 1, 13,
-                      General(year, column.yearPrecision, 10) + (column.percent ? percent : ""));
-  }
-
-  ShowResultValues(computed, {
-                                 {w.StaticText53, Engine.AnnualHotWaterSolarEnergy, 5, 10},
-                                 {w.StaticText57, HotWaterDemandOfYear(Engine), 5, 10},
-                                 {w.StaticText58, Engine.AnnualHotWaterCoverage, 4, 10},
-                                 {w.StaticText62, Engine.AnnualHeatingSolarEnergy, 5, 10},
-                                 {w.StaticText63, Engine.AnnualHeatingDemand, 5, 10},
-                                 {w.StaticText64, Engine.HeatingCoverage, 3, 3},
-                                 {w.StaticText67, Engine.AnnualPoolSolarEnergy, 5, 10},
-                                 {w.StaticText68, PoolSeasonDemand(Engine), 7, 7},
-                                 {w.StaticText69, Engine.PoolCoverage, 3, 3},
-                                 {w.StaticText70, Engine.YieldPerSquareMetre, 4, 10},
-                             });
-  // The cost calculation's saving and payback, as the results window shows them of the design.
-  WinWyniki->ShowCostResults();
-
+  // The results window shows the design as it stands.
   WinWyniki->exec();
 }
 
@@ -627,4 +501,5 @@ void TForm1::ClearComputeResults() {
   // The results, calculator and report commands stay enabled once a compute has enabled them:
   // the windows they open show the design as it stands, "b/d" where no figure holds.
   if (ResultsClearedHook) ResultsClearedHook();
+  project::Tell(project::kResults);
 }

@@ -133,7 +133,7 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), "b/d");
     EXPECT_FALSE(WinKalkulatorEkologiczny->ui().BitBtn1->isEnabled());
     EXPECT_NE(WinWyniki->ui().StaticText53->text(), "2345");
-    EXPECT_EQ(platform::Cell(WinWyniki->ui().TabZyskEnergetyczny, 2, 3), "");
+    EXPECT_EQ(platform::Cell(WinWyniki->ui().TabZyskEnergetyczny, 2, 3), "b/d");
     // The reductions go, their names and units stay.
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 1, 0), "b/d");
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 0, 0), "CO2");
