@@ -9,12 +9,14 @@
 #include "editors/AddLokalizacja.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/gridcell.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 int32_t SelectedCityRow = 0;
 
@@ -117,7 +119,7 @@ void TWinLokalizacja::ComboWyborLokalizacjiSelect() {
   SelectedCityRow = row;
   if (!TakeCity(row)) return;
   Engine.ProjectLoaded = 0;
-  Form1->DesignChanged();
+  design_follow::Follow(follow::Change::ThermalInput, project::kLocation);
   Form1->SetStatusText(
       0, QString::fromStdString("Wybrano miasto: " + CityRow(row)[kNameColumn] +
                                 " o szerokości geograficznej " + CityRow(row)[kLatitudeColumn]));

@@ -15,6 +15,7 @@
 #include "app/windows.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/gridcell.h"
 #include "main/vindargast.h"
 #include "online/DMVindargast.h"
@@ -24,6 +25,7 @@
 #include "platform/keyboard_use.h"
 #include "platform/opening.h"
 #include "platform/system.h"
+#include "project/design_notice.h"
 
 platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 
@@ -170,10 +172,9 @@ bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
 
 bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index,
                                         const std::function<void()>& copyIntoEngine) {
-  const float total = InstallationTotal(Engine);
   if (!ChoosePanel(panel, index)) return false;
   copyIntoEngine();
-  TForm1::FollowInstallationTotal(total);
+  design_follow::Follow(follow::Change::PricedDevice, project::kDevices);
   return true;
 }
 

@@ -86,6 +86,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                     [this](unsigned aspects) {
                       if (aspects & (project::kEcology | project::kCostSheet | project::kOpened))
                         ShowReduction();
+                      if (aspects & project::kDevices)
+                        ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
+                      if ((aspects & project::kResults) && !Engine.ThermalComputed) ShowNoResults();
                       if (aspects & (project::kResults | project::kCostSheet | project::kOpened))
                         ShowCostResults();
                     });

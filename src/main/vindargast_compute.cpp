@@ -24,6 +24,7 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/form_texts.h"
@@ -146,7 +147,6 @@ void TForm1::BitBtn2Click() {
   Engine = design;
   ShowResults();
   computed = true;
-  resultsShown_ = true;
   computedFrom_ = platform::InputValues(this);
 }
 
@@ -390,46 +390,13 @@ void TForm1::BitBtn11Click() {
   WinWyniki->exec();
 }
 
-std::function<void()> TForm1::ResultsClearedHook;
-
-namespace {
-
-// Every value a compute writes, back to 0.
-void ClearDesignResults(CVindargast2& d) {
-  auto zero = [](auto& array) { std::fill(std::begin(array), std::end(array), 0.0f); };
-  for (auto* array :
-       {&d.TiltFactor, &d.OutdoorPipeLoss, &d.IndoorPipeLoss, &d.CirculationLoss,
-        &d.CollectorEfficiency, &d.SolarEnergy, &d.UsefulEnergy, &d.HotWaterSolarEnergy,
-        &d.HotWaterCoverage, &d.HeatingSolarEnergy, &d.PoolSolarEnergy, &d.SystemEfficiency,
-        &d.TemperatureCeiling, &d.StorageShare, &d.HotShare, &d.HotEfficiency, &d.HotTemperature})
-    zero(*array);
-  for (auto& month : d.HeatLoss) zero(month);
-  for (auto& month : d.HotClassEfficiency) zero(month);
-  for (auto& month : d.StepClassEfficiency) zero(month);
-  for (auto& month : d.StepTemperature) zero(month);
-  for (float* value :
-       {&d.HotWaterEnergy, &d.AnnualInsolation, &d.PoolEnergyDemand, &d.PoolWallLoss,
-        &d.PoolSurfaceLoss, &d.EffectiveTankVolume, &d.TotalTankVolume,
-        &d.AnnualHotWaterSolarEnergy, &d.AnnualHeatingSolarEnergy, &d.AnnualPoolSolarEnergy,
-        &d.AnnualHeatLoss, &d.AnnualHeatingDemand, &d.AnnualHotWaterCoverage, &d.HeatingCoverage,
-        &d.PoolCoverage, &d.YieldPerSquareMetre, &d.PumpElectricityCost})
-    *value = 0;
-  d.PumpCost.reset();
-  d.ThermalComputed = false;
-  d.Costs.ClearResults();
-  // Computed from the solar heat of before: they do not stand again.
-  d.Sheet.DropResults();
-}
-
-}  // namespace
-
 void TForm1::DesignChanged() {
-  if (resultsShown_) ClearComputeResults();
+  design_follow::Follow(follow::Change::ThermalInput);
 }
 
 void TForm1::FollowInstallationTotal(float before) {
   // Compared as values: the same price again changes no result.
-  if (InstallationTotal(Engine) != before && WinKoszty) WinKoszty->CostItemChanged();
+  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
 }
 
 void TForm1::FollowInsulationCosts() {
@@ -439,34 +406,12 @@ void TForm1::FollowInsulationCosts() {
 }
 
 void TForm1::FollowHydraulicInputs() {
-  const float item = Engine.CenaArmatury;
-  const bool changed = Engine.FollowHydraulics();
-  if (WinArmatura) WinArmatura->ShowHydraulics();
-  // The fittings cost item follows the fittings: the cost window's sums and results follow it.
-  if (Engine.CenaArmatury != item && WinKoszty) WinKoszty->CostItemChanged();
-  if (changed) FollowHydraulics();
-}
-
-void TForm1::ClearHydraulics() {
-  Engine.ClearHydraulics();
-  if (WinArmatura) WinArmatura->ShowHydraulics();
-  FollowHydraulics();
+  design_follow::Follow(follow::Change::FittingsInput);
 }
 
 void TForm1::ComputeRecordHydraulics() {
   Engine.ComputeRecordHydraulics();
-  if (WinArmatura) WinArmatura->ShowHydraulics();
-  FollowHydraulics();
-}
-
-void TForm1::FollowHydraulics() {
-  if (!resultsShown_) return;
-  // Results go only for another amount: a drop of 50.1 mbar for 50 gives the same 112.44 zł.
-  const std::optional<money::Amount> before = Engine.PumpCost;
-  Engine.ComputePumpElectricityCost(Engine.LiczbaKolektorow, ElectricityPrice());
-  if (!WinKoszty) return;
-  WinKoszty->ShowPumpCost();
-  if (Engine.PumpCost != before) WinKoszty->PumpCostChanged();
+  project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
 }
 
 void TForm1::ShowCostResults() {
@@ -483,14 +428,16 @@ void TForm1::ShowReduction() {
 }
 
 void TForm1::ClearResults() {
-  ClearComputeResults();
-  ClearHydraulics();
+  design_follow::Follow(follow::Change::Replaced);
   ShowResultGroups();
 }
 
 void TForm1::ClearComputeResults() {
-  resultsShown_ = false;
-  ClearDesignResults(Engine);
+  follow::ClearResults(Engine);
+  project::Tell(project::kResults);
+}
+
+void TForm1::ShowNoResults() {
   // A figure not computed for the design on screen reads "b/d": a "0" would read as a result.
   for (QLabel* value :
        {ui().Label50, ui().Label52, ui().Label91, ui().Label28, ui().Label27, ui().StaticText19,
@@ -500,6 +447,4 @@ void TForm1::ClearComputeResults() {
   platform::ClearCells(*ui().TabelaKolektorow, 1, 1);
   // The results, calculator and report commands stay enabled once a compute has enabled them:
   // the windows they open show the design as it stands, "b/d" where no figure holds.
-  if (ResultsClearedHook) ResultsClearedHook();
-  project::Tell(project::kResults);
 }

@@ -14,6 +14,7 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "project/project_windows.h"
 
@@ -922,7 +923,7 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
 
   // A design replaced (a project opened, a set accepted) takes the subsidy of the one before.
   const float net = HeldNetSubsidy();
-  window.ClearResults();
+  design_follow::Follow(follow::Change::Replaced);
   EXPECT_EQ(ui().DotacjaNetto->text(), "b/d");
   EXPECT_EQ(HeldNetSubsidy(), 0);
   window.BitBtn1Click();
