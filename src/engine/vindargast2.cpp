@@ -342,3 +342,8 @@ float PoolSeasonDemand(const CVindargast2& design) {
 float HotWaterDemandOfYear(const CVindargast2& design) {
   return static_cast<float>(12.0 * design.HotWaterEnergy + design.AnnualHeatLoss);
 }
+
+void CVindargast2::StoreTankPrice() {
+  Tank2Price = LiczbaZasobnikow == 2 ? SelectedTank2->Cena : 0.0f;
+  CenaZasobnik = SelectedTank->Cena + Tank2Price;
+}

@@ -288,6 +288,9 @@ class CVindargast2 {
   // Sum of the first count values, added in order in single precision; 0 for count <= 0.
   float SumValues(const float* values, int32_t count) const;
 
+  // The tank cost item: the first tank's price, with the second's while the design has two.
+  void StoreTankPrice();
+
   // CenaZestawu while SetPriceMode is on, else the nine cost items added in single precision.
   float ComputeTotalCost() const;
   // The installation's net total in whole grosze, as on an invoice: the set-price total in

@@ -65,6 +65,11 @@ TWinIzolacja::TWinIzolacja(QWidget* parent) : TSelectionWindow(parent) {
                          {&CKonstrukcjaWsporcza::StronaProducenta});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
+  // The parameter grid shows the pipe diameter as the main window's list does.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & project::kInputs) ShowDiameterCell(Diameter());
+                    });
 }
 
 void TWinIzolacja::BuildForm() {

@@ -11,6 +11,7 @@
 #include "engine/vindargast2.h"
 #include "main/follow_notice.h"
 #include "main/gridcell.h"
+#include "main/status_text.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
@@ -120,7 +121,7 @@ void TWinLokalizacja::ComboWyborLokalizacjiSelect() {
   if (!TakeCity(row)) return;
   Engine.ProjectLoaded = 0;
   design_follow::Follow(follow::Change::ThermalInput, project::kLocation);
-  Form1->SetStatusText(
+  status_text::Show(
       0, QString::fromStdString("Wybrano miasto: " + CityRow(row)[kNameColumn] +
                                 " o szerokości geograficznej " + CityRow(row)[kLatitudeColumn]));
 }

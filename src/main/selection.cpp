@@ -17,6 +17,7 @@
 #include "engine/vindargast2.h"
 #include "main/follow_notice.h"
 #include "main/gridcell.h"
+#include "main/status_text.h"
 #include "main/vindargast.h"
 #include "online/DMVindargast.h"
 #include "online/producent.h"
@@ -195,7 +196,7 @@ void TSelectionWindow::ShowEditor(QDialog* editor, bool modal) {
 }
 
 void TSelectionWindow::SetStatusText(const QString& text) {
-  Form1->SetStatusText(0, text);
+  status_text::Show(0, text);
 }
 
 void TSelectionWindow::ConnectLink(QLabel* label, std::function<void()> handler, bool handCursor) {

@@ -17,6 +17,7 @@
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/pictures.h"
+#include "main/status_text.h"
 #include "platform/ahead.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
@@ -71,6 +72,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusPanels_[i]->setFixedWidth(widths[i]);
     ui().StatusBar1->addWidget(statusPanels_[i]);
   }
+  // Every window's status texts come here.
+  status_text::SetBar([this](int panel, const QString& text) { SetStatusText(panel, text); });
   platform::Connect(ui().Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
   // Before FormCreate, so that the texts it puts into the edits reach Engine as typed ones do.
   ConnectInputs();
@@ -98,7 +101,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   if (!platform::RunGuarded([this] { FormCreate(); })) startFailed_ = true;
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  status_text::SetBar(nullptr);
+}
 
 void TForm1::SetStatusText(int panel, const QString& text) {
   statusPanels_.at(panel)->setText(text);

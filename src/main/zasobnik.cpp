@@ -57,8 +57,7 @@ void TWinZasobnik::BuildForm() {
 }
 
 void TWinZasobnik::StoreTankPrice() {
-  Engine.Tank2Price = Engine.LiczbaZasobnikow == 2 ? Engine.SelectedTank2->Cena : 0.0f;
-  Engine.CenaZasobnik = Engine.SelectedTank->Cena + Engine.Tank2Price;
+  Engine.StoreTankPrice();
 }
 
 void TWinZasobnik::FormCreate() {
