@@ -109,7 +109,6 @@ class CVindargast2 {
   uint8_t Izolacja = 0;           // the pipes are insulated
   uint8_t Cyrkulacja = 0;         // hot-water circulation is present
   uint8_t SetPriceMode = 0;       // devices from a loaded set: the set price is the total cost
-  uint8_t CostsLoaded = 0;        // cost data read from a project or computed
   uint8_t ProjectLoaded = 0;      // a project file has been read
   uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
   // The design has fittings: a project's record was read, or the user typed or priced them.

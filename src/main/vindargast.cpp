@@ -141,7 +141,6 @@ void TForm1::FormCreate() {
   Engine.Basen = 0;
   Engine.SetPriceMode = 0;
   Engine.FittingsComputed = 0;
-  Engine.CostsLoaded = 0;
   ui().ELiczbaKolektorow->setText(Text(std::to_string(Engine.LiczbaKolektorow)));
   Engine.OutdoorInsulationThickness = 32;
   Engine.IndoorInsulationThickness = 32;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "economics_fixture.h"
+#include "engine/cost_compute.h"
 #include "engine/numtext.h"
 #include "main/vindargast.h"
 
@@ -123,7 +124,7 @@ TEST_F(KosztyObliczTest, SavingsPaybackAndResultsWithoutGrowthOrDiscount) {
   EXPECT_EQ(ui().StaticText65->text(), "nie liczono");
   EXPECT_EQ(ui().StaticText67->text(), "nie liczono");
   EXPECT_EQ(ui().Edit9->text(), "10000.00");
-  EXPECT_EQ(Engine.CostsLoaded, 1);
+  EXPECT_TRUE(costs::StandingResults(Engine));
   EXPECT_EQ(Form1->ui().Label52->text(), "10.0");
   EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(10000, 15, DotFormatSettings));
   EXPECT_EQ(WinWyniki->ui().StaticText71->text(), "1000.00");
@@ -243,7 +244,7 @@ TEST_F(KosztyObliczTest, EmptyInflationEndsTheCommandWithItemsStored) {
   ui().BitBtn1->click();
   EXPECT_FLOAT_EQ(Engine.CenaPlynu, 250);
   EXPECT_EQ(ui().ESumaKoszt->text(), "10250.00");
-  EXPECT_EQ(Engine.CostsLoaded, 0);
+  EXPECT_FALSE(costs::StandingResults(Engine));
 }
 
 // The user's pick of a heating type from the list.
@@ -618,7 +619,7 @@ TEST_F(KosztyObliczTest, ResultsTooLargeToComputeAreRefusedByTheirInputs) {
                       platform::Icon::Warning);
     ui().BitBtn1->click();
     EXPECT_TRUE(SameBits(StoredCosts(), expected));
-    EXPECT_FALSE(Engine.Costs.ResultsComputed);
+    EXPECT_FALSE(costs::StandingResults(Engine).has_value());
     ExpectNoResults(ui());
   }
 }

@@ -175,7 +175,6 @@ TEST_F(ResultsFillTest, DesignDataAndSummaryComeFromTheDesign) {
   Engine.YieldPerSquareMetre = 412.3f;
   // The record's figures alone are no cost calculation of the design: the sheet holds none.
   Engine.Costs.PaybackYears = 12.34f;
-  Engine.Costs.ResultsComputed = true;
   ShowResults();
 
   const std::vector<std::pair<QLabel*, const char*>> expected = {
@@ -222,7 +221,6 @@ TEST_F(ResultsFillTest, LocationIsTheDesignsNotTheLocationGrids) {
 TEST_F(ResultsFillTest, CalculatorsResultsAreTheDesigns) {
   Results().StaticText71->setText("777");
   platform::SetCell(Results().tabZanieczyszczenia, 1, 0, "1234");
-  Engine.Costs.ResultsComputed = true;
   Engine.Costs.AverageHotWaterSavings = 3356.725f;
   ShowResults();
   EXPECT_EQ(Results().StaticText71->text(), "b/d");
