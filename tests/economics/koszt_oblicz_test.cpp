@@ -11,6 +11,7 @@
 #include "engine/cost_compute.h"
 #include "engine/numtext.h"
 #include "main/vindargast.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -530,7 +531,7 @@ TEST_F(KosztyObliczTest, ShowingTenTimesBetweenComputesKeepsEveryStoredValue) {
   // The fittings item as the fittings window's "PRZELICZ" gives it.
   Engine.CenaArmatury = 1234.56f;
   TWinKoszty& window = Window();
-  window.CostItemChanged();
+  project::Tell(project::kCostItems);
   ui().BitBtn1->click();
   const std::vector<float> computed = StoredItemsAndCosts();
   EXPECT_EQ(Engine.CenaArmatury, 1234.56f);
