@@ -180,13 +180,6 @@ bool CreateWindows(const Options& options) {
     }
     if (options.windowCreated) options.windowCreated(number, slot.name);
   }
-  // The main window sits below the windows that show results; it reaches them through this.
-  TForm1::ResultsClearedHook = [] {
-    if (WinKoszty) WinKoszty->ClearResults();
-    if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->ClearResults();
-    if (WinWyniki) WinWyniki->ClearResults();
-    if (WinWykres) WinWykres->ClearResults();
-  };
   // A window larger than its screen's free area gets scroll bars at its first showing.
   static platform::ScreenFitter* fitter = nullptr;
   if (!fitter) fitter = new platform::ScreenFitter(QCoreApplication::instance());
@@ -196,7 +189,6 @@ bool CreateWindows(const Options& options) {
 }
 
 void DestroyWindows() {
-  TForm1::ResultsClearedHook = nullptr;
   const std::vector<Slot> table = Slots(0);
   for (auto slot = table.rbegin(); slot != table.rend(); ++slot) slot->destroy();
 }

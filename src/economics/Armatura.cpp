@@ -12,12 +12,14 @@
 #include "engine/design_error.h"
 #include "engine/fittings_sheet.h"
 #include "engine/numtext.h"
+#include "main/follow_notice.h"
 #include "main/naczynie.h"
 #include "main/pompa.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 using economics::IntText;
 using economics::ReadFloat;
@@ -54,6 +56,14 @@ TWinArmatura::TWinArmatura(QWidget* parent) : QDialog(parent) {
   // show the record as it stands then.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
+  // The hydraulic figures and the pipe length are the design's: a built window shows them as
+  // they stand.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & (project::kHydraulics | project::kOpened | project::kDevices |
+                                     project::kInputs | project::kCostItems))
+                        ShowHydraulics();
+                    });
 }
 
 void TWinArmatura::setVisible(bool visible) {
@@ -201,12 +211,7 @@ void TWinArmatura::ForwardInput(QLineEdit* edit, int index) {
 
 void TWinArmatura::FollowHydraulicInputs() {
   if (showing_) return;
-  if (Form1) {
-    Form1->FollowHydraulicInputs();
-  } else {
-    Engine.FollowHydraulics();
-    ShowHydraulics();
-  }
+  design_follow::Follow(follow::Change::FittingsInput);
 }
 
 void TWinArmatura::ShowHydraulics() {
@@ -257,8 +262,8 @@ void TWinArmatura::BitBtn1Click() {
   ShowHydraulics();
   // The cost window's sums and the results of its last "OBLICZ" count the fittings cost item; the
   // pressure drop counts there through the pump cost, which follows it.
-  if (Engine.CenaArmatury != item && WinKoszty) WinKoszty->CostItemChanged();
-  if (Form1) Form1->FollowHydraulics();
+  design_follow::Follow(follow::Change::FittingsInput,
+                        Engine.CenaArmatury != item ? unsigned(project::kCostItems) : 0u);
 }
 
 void TWinArmatura::ShowFieldValues() {

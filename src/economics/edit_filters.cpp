@@ -6,7 +6,7 @@
 #include <QObject>
 #include <utility>
 
-#include "main/vindargast.h"
+#include "main/numeric_key.h"
 #include "platform/guard.h"
 
 namespace economics {
@@ -24,7 +24,7 @@ class KeyFilter : public QObject {
     if (c == u'\b' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\x1b') return false;
     QChar key = c;
     if (rule_ == KeyRule::Decimal) {
-      TForm1::FilterNumericKey(key);  // the program's one decimal key filter
+      FilterNumericKey(key);  // the program's one decimal key filter
     } else if (key < u'0' || key > u'9') {
       key = QChar(0);
     }

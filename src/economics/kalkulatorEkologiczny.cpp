@@ -116,6 +116,10 @@ void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
 
 void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
   if (aspects & project::kOpened) ShowOpenedDesign();
+  if (aspects & project::kResults) {
+    if (!Engine.ThermalComputed) ClearResults();
+    FollowThermalResults();
+  }
   if (!ui.Built() || !(aspects & (project::kOpened | project::kEcology | project::kCostSheet)))
     return;
   // The heating type chosen in the cost window is this window's too.

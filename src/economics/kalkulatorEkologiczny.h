@@ -84,7 +84,6 @@ class TWinKalkulatorEkologiczny : public QDialog {
 
   bool showingSheet_ = false;  // the design's inputs are being shown: nothing to pass back
 
- public:
-  // Back to what the window showed before a first compute, when the design is replaced.
+  // Back to what the window showed before a first compute: no compute's results stand.
   void ClearResults();
 };

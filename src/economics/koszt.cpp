@@ -105,6 +105,18 @@ void TWinKoszty::ShowOpenedDesign() {
 
 void TWinKoszty::FollowDesign(unsigned aspects) {
   if (aspects & project::kOpened) ShowOpenedDesign();
+  // A compute's results, or none: the pump's cost and the command follow them.
+  if ((aspects & project::kResults) && !telling_) {
+    if (!Engine.ThermalComputed) ClearResults();
+    FollowThermalResults();
+  }
+  // The cost items and the pump cost are the design's: the sums and the results that count them
+  // follow.
+  if (aspects & project::kCostItems) CostItemChanged();
+  if (aspects & project::kPumpCost) {
+    if (ui.Built()) ShowPumpCost();
+    PumpCostChanged();
+  }
   if (!ui.Built() || building_ || !(aspects & (project::kEcology | project::kCostSheet))) return;
   // The heating type chosen in the calculator is this window's too, with the fuel data the
   // sheet holds for it.
@@ -854,9 +866,9 @@ void TWinKoszty::TooLargeNotice(const costs::ComputeOutcome& outcome) {
 }
 
 void TWinKoszty::ShowCostResultsElsewhere() {
-  // The main window and the results window show them from the design.
-  Form1->ShowCostResults();
-  if (WinWyniki) WinWyniki->ShowCostResults();
+  // The main window, the results window and the report show them from the design.
+  const QScopedValueRollback<bool> telling(telling_, true);
+  project::Tell(project::kResults);
 }
 
 void TWinKoszty::ShowResults(const costs::CostResults& results) {
@@ -911,11 +923,8 @@ void TWinKoszty::BitBtn2Click() {
 }
 
 void TWinKoszty::ClearResults() {
-  // The results and the loan's subsidy were computed for the design before: they do not stand
-  // again in this one.
-  Engine.Sheet.DropResults();
-  Engine.Sheet.DropLoan();
-  // Unbuilt, the window has no results to take away: its build shows the design's.
+  // The results and the loan's subsidy were computed for the design before (the engine's rule
+  // took them away). Unbuilt, the window has no results to take away: its build shows the design's.
   if (!ui.Built()) return;
   platform::RestoreSetUpTexts<Ui::TWinKoszty>(
       *this, {"Edit11", "Edit1", "Edit5", "Edit6", "Edit3", "Edit4", "Edit7", "Edit8", "Edit9",

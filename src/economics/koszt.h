@@ -55,19 +55,6 @@ class TWinKoszty : public QDialog {
   // The cost items, the totals with VAT and the loan's eligible cost and amount as the design's
   // cost items now give them: whatever reads the window's sums reads the design's, shown or not.
   void FollowDesignCosts();
-  // A cost item changed outside the window (the fittings window's "PRZELICZ" gave another
-  // fittings item or installation pressure drop, a device was chosen for its price): the sums
-  // follow the items, and the results of the last "OBLICZ", computed with the ones before, read
-  // "b/d" until the next.
-  void CostItemChanged();
-  // The design's pump electricity cost in its edit, in zł and grosze.
-  void ShowPumpCost();
-  // A compute gave the design its figures: the pump cost, the loan's collector area and "OBLICZ"
-  // as the design holds them; an unbuilt window shows them when it is built.
-  void FollowThermalResults();
-  // The pump's electricity cost followed another pressure drop: results of the last "OBLICZ" that
-  // counted the one before read "b/d" until the next.
-  void PumpCostChanged();
 
   // A project opened into the design: a window already built shows the sheet's inputs; one whose
   // widgets wait shows them when they are built.
@@ -132,7 +119,7 @@ class TWinKoszty : public QDialog {
   void ShowNoResults();
   void ShowResults(const costs::CostResults& results);
   // The payback and savings the main window and the results window show of the design.
-  static void ShowCostResultsElsewhere();
+  void ShowCostResultsElsewhere();
   // The message of figures too large to compute, naming the inputs they come from.
   void TooLargeNotice(const costs::ComputeOutcome& outcome);
   void ConnectHandlers();
@@ -158,6 +145,7 @@ class TWinKoszty : public QDialog {
   // Shows every input the design's sheet holds in its edit, list or box.
   void ShowSheetInputs();
   bool resultsShown_ = false;        // a calculation's results are on screen
+  bool telling_ = false;             // the window tells of its own results
   bool subsidyComputed_ = false;     // the loan's results are those of its inputs on screen
   bool showing_ = false;             // the showing sets the loan's amounts once it has the totals
   bool tickingFromCode_ = false;     // the showing ticks the loan's box as the design has it
@@ -165,7 +153,19 @@ class TWinKoszty : public QDialog {
   bool refreshing_ = false;          // the sheet's texts are being shown: nothing to forward
   QLineEdit* typing_ = nullptr;      // the edit whose text is being passed to the sheet
 
- public:
-  // Back to what the window showed before a first compute, when the design is replaced.
+  // The design's notice: what it says changed, the window follows.
+  // A cost item changed outside the window (the fittings window's "PRZELICZ" gave another
+  // fittings item, a device was chosen for its price): the sums follow the items, and the
+  // results of the last "OBLICZ", computed with the ones before, read "b/d" until the next.
+  void CostItemChanged();
+  // The design's pump electricity cost in its edit, in zł and grosze.
+  void ShowPumpCost();
+  // A compute gave the design its figures: the pump cost, the loan's collector area and "OBLICZ"
+  // as the design holds them; an unbuilt window shows them when it is built.
+  void FollowThermalResults();
+  // The pump's electricity cost followed another pressure drop: results of the last "OBLICZ" that
+  // counted the one before read "b/d" until the next.
+  void PumpCostChanged();
+  // Back to what the window showed before a first compute: no compute's results stand.
   void ClearResults();
 };

@@ -11,6 +11,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ TWinGrubosci::TWinGrubosci(QWidget* parent) : QDialog(parent) {
   FieldNames = {"idPrzewodu", "idIzolacja", "srednica", "zakresGrubosci", "cena", "flaga"};
   // Nothing else of this window is needed before the user opens it.
   ui.Defer([this] { BuildForm(); });
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & project::kCatalogues) FileReplaced();
+                    });
 }
 
 void TWinGrubosci::setVisible(bool visible) {

@@ -9,6 +9,7 @@
 
 #include "economics/edit_filters.h"
 #include "engine/numtext.h"
+#include "main/numeric_key.h"
 #include "main/vindargast.h"
 #include "platform/message_box.h"
 
@@ -26,7 +27,7 @@ class GridKeyFilter : public QObject {
     const QString text = static_cast<QKeyEvent*>(event)->text();
     if (text.isEmpty() || text.at(0) < u' ') return false;  // control and navigation keys
     QChar key = text.at(0);
-    TForm1::FilterNumericKey(key);
+    FilterNumericKey(key);
     return key.isNull();
   }
 };

@@ -254,14 +254,11 @@ ComputeOutcome Compute(CVindargast2& design,
   results.investment = in.investment;
   results.subsidies = subsidies;
 
-  c.ResultsComputed = true;
   work.Costs = c;
-  work.CostsLoaded = 1;
   work.Sheet.HoldResults(in, results);
   // The items, the record and the sheet as computed; nothing else of the design changed.
   for (float CVindargast2::*item : CostItems()) design.*item = work.*item;
   design.Costs = work.Costs;
-  design.CostsLoaded = 1;
   design.Sheet = work.Sheet;
   return outcome;
 }
@@ -279,12 +276,12 @@ bool FollowResults(CVindargast2& design) {
   const std::optional<ComputeInputs> in = design.Sheet.ReadCompute().inputs;
   CKoszty& c = design.Costs;
   if (!results || !in) {
-    if (c.ResultsComputed) c.ClearResults();
+    // The record's figures are mirrors of standing results only: a file holds none of them.
+    c.ClearResults();
     return false;
   }
   StoreInputs(*in, c);
   StoreResults(*results, c);
-  c.ResultsComputed = true;
   return true;
 }
 

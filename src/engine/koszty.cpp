@@ -34,7 +34,6 @@ void CKoszty::ClearResults() {
         &AverageHotWaterSavings, &AverageHeatingSavings, &LifetimeRunningCosts,
         &AverageRunningCosts, &AverageCostWithoutSolar, &AverageCostWithSolar})
     *value = 0;
-  ResultsComputed = false;
 }
 
 int32_t CKoszty::ComputeFuelCosts(float ew, float eh, float /*poolEnergy*/, float e) {

@@ -67,9 +67,6 @@ class CKoszty {
   uint8_t InflationOn = 0;         // inflation of other prices taken into account
   uint8_t NPVTakNie = 0;           // NPV and IRR computed
   uint8_t NfosigwSubsidyOn = 0;    // the subsidised-loan programme taken into account
-  // The results belong to a cost calculation of this design; without one they read "b/d", not
-  // 0 (a payback of 0 would read as paid back within the first year).
-  bool ResultsComputed = false;
 
   // The efficiency the heating type counts with, as the cost window's efficiency edit holds it:
   // the heat pump's COP for the heat pump (type 7), else the process efficiency in %.

@@ -333,3 +333,17 @@ CVindargast2 MakeDefaultDesign() {
 }
 
 CVindargast2 Engine = MakeDefaultDesign();
+
+float PoolSeasonDemand(const CVindargast2& design) {
+  const int months = design.BasenOd > design.BasenDo ? 0 : design.BasenDo - design.BasenOd + 1;
+  return static_cast<float>(double(months) * design.PoolEnergyDemand);
+}
+
+float HotWaterDemandOfYear(const CVindargast2& design) {
+  return static_cast<float>(12.0 * design.HotWaterEnergy + design.AnnualHeatLoss);
+}
+
+void CVindargast2::StoreTankPrice() {
+  Tank2Price = LiczbaZasobnikow == 2 ? SelectedTank2->Cena : 0.0f;
+  CenaZasobnik = SelectedTank->Cena + Tank2Price;
+}

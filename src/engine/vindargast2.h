@@ -110,7 +110,6 @@ class CVindargast2 {
   uint8_t Izolacja = 0;           // the pipes are insulated
   uint8_t Cyrkulacja = 0;         // hot-water circulation is present
   uint8_t SetPriceMode = 0;       // devices from a loaded set: the set price is the total cost
-  uint8_t CostsLoaded = 0;        // cost data read from a project or computed
   uint8_t ProjectLoaded = 0;      // a project file has been read
   uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
   // The design has fittings: a project's record was read, or the user typed or priced them.
@@ -296,6 +295,9 @@ class CVindargast2 {
   // Sum of the first count values, added in order in single precision; 0 for count <= 0.
   float SumValues(const float* values, int32_t count) const;
 
+  // The tank cost item: the first tank's price, with the second's while the design has two.
+  void StoreTankPrice();
+
   // CenaZestawu while SetPriceMode is on, else the nine cost items added in single precision.
   float ComputeTotalCost() const;
   // The installation's net total in whole grosze, as on an invoice: the set-price total in
@@ -375,6 +377,12 @@ void ComputeBeamFactors(float azimuth, float tilt, float latitude, float beam[12
 
 // The diffuse factor D of a plane tilted by `tilt` degrees: (cos tilt + 1) / 2.
 float DiffuseFactor(float tilt);
+
+// The pool season's heat demand, kWh: the months of the season, first and last included (none
+// when the first follows the last), times the monthly demand.
+float PoolSeasonDemand(const CVindargast2& design);
+// The year's heat demand for hot water with the installation's losses, kWh.
+float HotWaterDemandOfYear(const CVindargast2& design);
 
 // A design with the program's defaults (24 constructor arguments of the design defaults).
 CVindargast2 MakeDefaultDesign();

@@ -14,11 +14,13 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/gridcell.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -63,6 +65,11 @@ TWinIzolacja::TWinIzolacja(QWidget* parent) : TSelectionWindow(parent) {
                          {&CKonstrukcjaWsporcza::StronaProducenta});
   PutOffWidgets(ui, [this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
+  // The parameter grid shows the pipe diameter as the main window's list does.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & project::kInputs) ShowDiameterCell(Diameter());
+                    });
 }
 
 void TWinIzolacja::BuildForm() {
@@ -153,7 +160,6 @@ void TWinIzolacja::FormCreate() {
 void TWinIzolacja::ComboWyborIzolacjiSelect() {
   const int row = ui().ComboWyborIzolacji->currentIndex();
   if (row < 0 || row >= Rows(insulation_)) return;
-  const float total = InstallationTotal(Engine);
   Engine.InsulationIndex = row;
   if (!TakeRow(insulation_, row)) return;
   CIzolacja& insulation = *Engine.SelectedInsulation;
@@ -178,8 +184,7 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
   // The kind is the design's from now on, however the window closes: the main window names the
   // insulation the compute uses.
   ShowSummary();
-  Form1->DesignChanged();
-  TForm1::FollowInstallationTotal(total);
+  design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
 }
 
 void TWinIzolacja::StringGrid1SelectCell(int, int row) {
@@ -199,7 +204,6 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   CIzolacja& insulation = *Engine.SelectedInsulation;
   const float price = ReadFloat(platform::Cell(grid, 1, row).toStdString());
   const float thickness = ReadFloat(platform::Cell(grid, 0, row).toStdString());
-  const float total = InstallationTotal(Engine);
   // The design takes the price per metre; the cost follows from it and the pipe length.
   float& chosenPrice = outdoor ? Engine.OutdoorInsulationPrice : Engine.IndoorInsulationPrice;
   const float before = chosenPrice;
@@ -225,8 +229,7 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   (outdoor ? Engine.OutdoorInsulationThickness : Engine.IndoorInsulationThickness) = thickness;
   ShowChosenThicknesses(ChosenThicknesses());
   grid->viewport()->update();
-  Form1->DesignChanged();
-  TForm1::FollowInstallationTotal(total);
+  design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
 }
 
 void TWinIzolacja::ComboWyborKonstrukcjiSelect() {

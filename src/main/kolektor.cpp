@@ -8,8 +8,10 @@
 #include "engine/collector_chart.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 TWinKolektor::TWinKolektor(QWidget* parent) : TSelectionWindow(parent) {
   panel_ =
@@ -49,8 +51,9 @@ void TWinKolektor::FormCreate() {
 void TWinKolektor::ComboWyborKolektoraSelect() {
   if (!ChoosePanel(panel_, Engine.CollectorIndex)) return;
   CopyIntoEngine();
-  Form1->DesignChanged();          // the results on screen were computed with the collector before
-  Form1->FollowHydraulicInputs();  // the collector's flow, pressure drop and water volume
+  // The results were computed with the collector before; its flow, pressure drop and water
+  // volume count in the hydraulics.
+  design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);
   const std::vector<std::string>& row =
       Catalogues.CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
   SetStatusText(QString::fromStdString("Wybrano Kolektor: " + row[2] + ", " + row[3]));

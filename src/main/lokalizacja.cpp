@@ -9,7 +9,9 @@
 #include "editors/AddLokalizacja.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/gridcell.h"
+#include "main/status_text.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
@@ -118,8 +120,8 @@ void TWinLokalizacja::ComboWyborLokalizacjiSelect() {
   SelectedCityRow = row;
   if (!TakeCity(row)) return;
   Engine.ProjectLoaded = 0;
-  Form1->DesignChanged();
-  Form1->SetStatusText(
+  design_follow::Follow(follow::Change::ThermalInput, project::kLocation);
+  status_text::Show(
       0, QString::fromStdString("Wybrano miasto: " + CityRow(row)[kNameColumn] +
                                 " o szerokości geograficznej " + CityRow(row)[kLatitudeColumn]));
 }

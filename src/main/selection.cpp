@@ -15,7 +15,9 @@
 #include "app/windows.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/gridcell.h"
+#include "main/status_text.h"
 #include "main/vindargast.h"
 #include "online/DMVindargast.h"
 #include "online/producent.h"
@@ -24,6 +26,7 @@
 #include "platform/keyboard_use.h"
 #include "platform/opening.h"
 #include "platform/system.h"
+#include "project/design_notice.h"
 
 platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 
@@ -170,10 +173,9 @@ bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
 
 bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index,
                                         const std::function<void()>& copyIntoEngine) {
-  const float total = InstallationTotal(Engine);
   if (!ChoosePanel(panel, index)) return false;
   copyIntoEngine();
-  TForm1::FollowInstallationTotal(total);
+  design_follow::Follow(follow::Change::PricedDevice, project::kDevices);
   return true;
 }
 
@@ -194,7 +196,7 @@ void TSelectionWindow::ShowEditor(QDialog* editor, bool modal) {
 }
 
 void TSelectionWindow::SetStatusText(const QString& text) {
-  Form1->SetStatusText(0, text);
+  status_text::Show(0, text);
 }
 
 void TSelectionWindow::ConnectLink(QLabel* label, std::function<void()> handler, bool handCursor) {

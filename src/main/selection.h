@@ -150,7 +150,7 @@ class TSelectionWindow : public QDialog {
   bool CreatePanel(const DevicePanel& panel, int32_t& index, int row = 0);
   // A pick in the combo: `index` := the picked entry, the row taken, SetPriceMode := 0 (the cost
   // items count again instead of a device set's price). The window then takes the results on
-  // screen away (Form1->DesignChanged) when the compute reads the device.
+  // screen away (the engine's rule of what follows) when the compute reads the device.
   static bool ChoosePanel(const DevicePanel& panel, int32_t& index);
   // The pick of a device that the design only prices (controller, vessel, pump, structure):
   // ChoosePanel, then `copyIntoEngine` puts its price into its cost item. The thermal results

@@ -17,6 +17,7 @@
 #include "engine/vindargast2.h"
 #include "main/gridcell.h"
 #include "main/pictures.h"
+#include "main/status_text.h"
 #include "main/vindargast_files.h"
 #include "platform/ahead.h"
 #include "platform/cellgrid_qt.h"
@@ -71,6 +72,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusPanels_[i]->setFixedWidth(widths[i]);
     ui().StatusBar1->addWidget(statusPanels_[i]);
   }
+  // Every window's status texts come here.
+  status_text::SetBar([this](int panel, const QString& text) { SetStatusText(panel, text); });
   platform::Connect(ui().Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
   // Before FormCreate, so that the texts it puts into the edits reach Engine as typed ones do.
   ConnectInputs();
@@ -88,6 +91,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                         ShowReduction();
                       if (aspects & (project::kLocation | project::kOpened))
                         ui().Label49->setText(QString::fromStdString(Engine.CityName));
+                      if (aspects & project::kDevices)
+                        ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
+                      if ((aspects & project::kResults) && !Engine.ThermalComputed) ShowNoResults();
+                      if (aspects & (project::kResults | project::kCostSheet | project::kOpened))
+                        ShowCostResults();
                     });
   // The column counts of the eleven tables are fixed by CCatalogues; the column-name lists start
   // empty at each loading. An error that ends the creation early ends the start as a missing
@@ -95,7 +103,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   if (!platform::RunGuarded([this] { FormCreate(); })) startFailed_ = true;
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  status_text::SetBar(nullptr);
+}
 
 void TForm1::SetStatusText(int panel, const QString& text) {
   statusPanels_.at(panel)->setText(text);
@@ -133,7 +143,6 @@ void TForm1::FormCreate() {
   Engine.Basen = 0;
   Engine.SetPriceMode = 0;
   Engine.FittingsComputed = 0;
-  Engine.CostsLoaded = 0;
   ui().ELiczbaKolektorow->setText(Text(std::to_string(Engine.LiczbaKolektorow)));
   Engine.OutdoorInsulationThickness = 32;
   Engine.IndoorInsulationThickness = 32;

@@ -171,42 +171,30 @@ class TForm1 : public QMainWindow {
   void BitBtn1Click();   // the ecological calculator, modal
   void BitBtn7Click();   // the insolation-correction window, modal
 
-  // Takes away results that belong to another design: after an opened project, the factory
-  // settings or a loaded set, Engine's results, this window's result fields and monthly table and
-  // the commands that need a compute are as before a first compute; then ResultsClearedHook
-  // clears the other windows that show results (installed at start-up, as they sit above this one).
-  // The hydraulic figures follow the design replaced (ClearHydraulics), and the result groups
-  // shown are the pool and heating of the design on screen (ShowResultGroups).
+  // Takes away results that belong to another design: after an opened project or the factory
+  // settings, Engine's results go and the hydraulic figures follow the design replaced (the
+  // engine's rule of what follows), every window showing them follows the notice, and the result
+  // groups shown are the pool and heating of the design on screen (ShowResultGroups).
   void ClearResults();
   // The payback and the investment of the design's cost calculation while it holds; "b/d"
   // without one.
   void ShowCostResults();
   // The CO2 reduction the design's ecological calculator holds; "b/d" without one.
   void ShowReduction();
-  static std::function<void()> ResultsClearedHook;
-  // The user changed the design (an input of this window, a device, the city): the results on
-  // screen were worked out for the design before, so they are cleared until the next compute.
+  // The user changed an input of this window the compute reads: the results were worked out for
+  // the design before, so they go until the next compute (the engine's rule of what follows).
   void DesignChanged();
   // A cost of the design changed from the installation total `before`: a changed total reaches
   // the cost window's sums and takes its results away.
   static void FollowInstallationTotal(float before);
   // The pipe insulation's costs follow the pipe lengths, and the installation total with them.
   static void FollowInsulationCosts();
-  // The design was replaced (a project, the factory settings, a set): the hydraulic figures are
-  // worked out for it, in Engine and on the fittings window; the pump cost follows
-  // (FollowHydraulics).
-  void ClearHydraulics();
   // An opened project's fittings record gives the hydraulics, in Engine and on the fittings window.
   void ComputeRecordHydraulics();
-  // An input the hydraulics read may have changed (a fitting, the collectors, the pipes, the static
-  // height, the tanks): the figures, the fittings cost item and the pump cost follow it, in Engine
-  // and in the windows that show them.
+  // An input of this window the hydraulics read may have changed (the collectors, the pipes, the
+  // static height, the diameter, the scheme): the figures, the fittings cost item and the pump
+  // cost follow it (the engine's rule of what follows).
   void FollowHydraulicInputs();
-  // The installation's pressure drop or the collectors' flow changed: the pump's electricity cost
-  // of the results on screen becomes the one the next compute would give, in the design and so in
-  // the cost window, so that no cost calculation counts the cost of a drop before; its results go
-  // only when the cost differs in whole grosze.
-  void FollowHydraulics();
 
   // The tool bar: each writes its status text, then opens its window.
   void ToolButton1Click();
@@ -279,9 +267,10 @@ class TForm1 : public QMainWindow {
   void ShowResults();
   // ClearResults without the hydraulic figures: a refused compute changed no input of theirs.
   void ClearComputeResults();
+  // This window's result fields and monthly table while no compute's results stand.
+  void ShowNoResults();
   // The electricity price of the pump cost: row 0, column 3 of the fuel catalogue.
   std::string ElectricityPrice() const;
-  bool resultsShown_ = false;  // a compute's results are on screen
-  QStringList computedFrom_;   // the values of the inputs they were computed with
+  QStringList computedFrom_;  // the values of the inputs they were computed with
   // ---- end of the commands --------------------------------------------------------------------
 };

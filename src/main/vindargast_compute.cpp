@@ -24,11 +24,13 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/form_texts.h"
 #include "platform/message_box.h"
 #include "platform/user_change.h"
+#include "project/design_notice.h"
 #include "report/Wyniki.h"
 
 namespace {
@@ -57,29 +59,9 @@ void Refuse(const QString& text, QWidget* focus = nullptr,
   if (focus) focus->setFocus();
 }
 
-// A column of no width is hidden as well: the cell painter centres a text wider than its cell
-// over the cell's edges, so a text in a column of no width would still show.
-void ShowColumn(QTableWidget* grid, int col, int width) {
-  grid->setColumnHidden(col, width == 0);
-  if (width > 0) grid->setColumnWidth(col, width);
-}
-
 // Widens a caption to its text, keeping its height and position.
 void FitWidth(QLabel* label) {
   label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-}
-
-// Months of the pool season, first and last included; none when the first follows the last.
-int PoolSeasonMonths(const CVindargast2& design) {
-  return design.BasenOd > design.BasenDo ? 0 : design.BasenDo - design.BasenOd + 1;
-}
-
-float PoolSeasonDemand(const CVindargast2& design) {
-  return static_cast<float>(double(PoolSeasonMonths(design)) * design.PoolEnergyDemand);
-}
-
-float HotWaterDemandOfYear(const CVindargast2& design) {
-  return static_cast<float>(12.0 * design.HotWaterEnergy + design.AnnualHeatLoss);
 }
 
 // A value shown as G(precision, digits).
@@ -92,12 +74,6 @@ struct ValueText {
 
 void ShowValues(std::initializer_list<ValueText> values) {
   for (const ValueText& v : values) v.label->setText(General(v.value, v.precision, v.digits));
-}
-
-// Figures a compute gives: "b/d" while none holds for the design, never the cleared 0.
-void ShowResultValues(bool hold, std::initializer_list<ValueText> values) {
-  if (hold) return ShowValues(values);
-  for (const ValueText& v : values) v.label->setText(QStringLiteral("b/d"));
 }
 
 void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
@@ -171,7 +147,6 @@ void TForm1::BitBtn2Click() {
   Engine = design;
   ShowResults();
   computed = true;
-  resultsShown_ = true;
   computedFrom_ = platform::InputValues(this);
 }
 
@@ -404,158 +379,24 @@ void TForm1::ShowResults() {
       {ui().StaticText39, Engine.PoolCoverage, 3, 3},
   });
 
-  // The windows that compute from the results show what the design now holds for them.
-  if (WinKoszty) WinKoszty->FollowThermalResults();
-  if (WinKalkulatorEkologiczny) WinKalkulatorEkologiczny->FollowThermalResults();
+  // The windows that show or compute from the results follow the design.
+  project::Tell(project::kResults);
   ui().BitBtn1->setEnabled(true);
   ui().BitBtn3->setEnabled(true);
 }
 
 void TForm1::BitBtn11Click() {
-  Ui::TWinWyniki& w = WinWyniki->ui();
-  // The location as the design holds it: the main window's location label follows every choice
-  // of a city and every opened project, where the location window's grid may still show another.
-  w.StaticText27->setText(QString::fromStdString(Engine.CityName));
-  ShowValues({
-      {w.StaticText26, Engine.SzerokoscGeograficzna, 4, 10},
-      {w.StaticText2, double(Engine.LiczbaOsob) * Engine.DCWU, 4, 10},
-  });
-  const bool computed = Engine.ThermalComputed;
-  ShowResultValues(computed, {
-                                 {w.StaticText28, Engine.HotWaterEnergy / 30.0, 4, 10},
-                                 {w.StaticText31, Engine.TotalTankVolume, 4, 10},
-                             });
-  if (Engine.LiczbaZasobnikow == 1 || Engine.LiczbaZasobnikow == 2)
-    w.StaticText16->setText(Text(std::to_string(Engine.LiczbaZasobnikow)));
-  ShowValues({
-      {w.StaticText17, Engine.TemperaturaWodyWZasobniku, 4, 10},
-      {w.StaticText18, Engine.TemperaturaWodySieci, 4, 10},
-      {w.StaticText19, double(Engine.LiczbaKolektorow), 4, 10},
-      {w.StaticText22, Engine.KatBeta, 4, 10},
-      {w.StaticText23, Engine.KatGamma, 4, 10},
-      {w.StaticText24, Engine.CollectorArea, 4, 10},
-      {w.StaticText34, static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 4, 10},
-  });
-  w.StaticText42->setText(Engine.CWUCO == 1 ? QStringLiteral("CO + CWU") : QStringLiteral("CWU"));
-
-  QTableWidget* grid = w.TabZyskEnergetyczny;
-  const bool pool = ui().CheckBasen->isChecked();
-  const bool heating = Engine.CWUCO == 1;
-  ShowColumn(grid, 7, pool ? 60 : 0);
-  w.StaticText47->setText(pool ? QStringLiteral("Suma energii na Basen")
-                               : QStringLiteral("Nie wybrano basenu"));
-  SetShown({w.StaticText50, w.StaticText51, w.StaticText67, w.StaticText68, w.StaticText69,
-            w.StaticText65, w.StaticText66, w.StaticText61},
-           pool);
-  ShowColumn(grid, 8, heating ? 60 : 0);
-  w.StaticText45->setText(heating ? QStringLiteral("Suma energii na CO")
-                                  : QStringLiteral("Nie wybrano wspomagania CO"));
-  SetShown({w.StaticText59, w.StaticText60, w.StaticText46, w.StaticText62, w.StaticText63,
-            w.StaticText64, w.StaticText72, w.StaticText49},
-           heating);
-  // Columns 7 to 9 always take 200 px together.
-  grid->setColumnWidth(9, pool && heating ? 80 : (pool || heating ? 140 : 200));
-
-  // Each column's year: a sum accumulated month by month in single precision, or its mean.
-  struct Column {
-    float (*value)(const CVindargast2&, int month);
-    int precision;
-    bool percent;  // the mean with " %", else the sum
-    int yearPrecision;
-  };
-  const Column columns[9] = {
-      {[](const CVindargast2& d, int m) { return d.Naslonecznienie[m]; }, 3, false, 6},
-      {[](const CVindargast2& d, int m) { return d.CollectorEfficiency[m]; }, 3, true, 3},
-      {[](const CVindargast2& d, int m) { return d.SystemEfficiency[m]; }, 4, true, 4},
-      {[](const CVindargast2& d, int m) { return d.HeatLoss[m][0]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) { return d.HotWaterSolarEnergy[m]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) { return d.HotWaterCoverage[m]; }, 4, true, 4},
-      {[](const CVindargast2& d, int m) { return d.PoolSolarEnergy[m]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) { return d.HeatingSolarEnergy[m]; }, 4, false, 4},
-      {[](const CVindargast2& d, int m) {
-         return static_cast<float>(double(d.HeatingSolarEnergy[m]) + d.PoolSolarEnergy[m] +
-                                   d.HotWaterSolarEnergy[m]);
-       },
-       4, false, 4},
-  };
-  const QString percent = QStringLiteral(" %");
-  for (int c = 0; c < 9; ++c) {
-    const Column& column = columns[c];
-    // The location's insolation is an input; the other columns are the compute's.
-    if (!computed && c > 0) {
-      for (int row = 1; row <= 13; ++row) platform::SetCell(grid, c + 1, row, "b/d");
-      continue;
-    }
-    float sum = 0;
-    for (int m = 0; m < 12; ++m) {
-      const float value = column.value(Engine, m);
-      sum += value;
-      platform::SetCell(grid, c + 1, m + 1,
-                        General(value, column.precision, 10) + (column.percent ? percent : ""));
-    }
-    const float year = column.percent ? sum / 12.0f : sum;
-    platform::SetCell(grid, c + 1, 13,
-                      General(year, column.yearPrecision, 10) + (column.percent ? percent : ""));
-  }
-
-  ShowResultValues(computed, {
-                                 {w.StaticText53, Engine.AnnualHotWaterSolarEnergy, 5, 10},
-                                 {w.StaticText57, HotWaterDemandOfYear(Engine), 5, 10},
-                                 {w.StaticText58, Engine.AnnualHotWaterCoverage, 4, 10},
-                                 {w.StaticText62, Engine.AnnualHeatingSolarEnergy, 5, 10},
-                                 {w.StaticText63, Engine.AnnualHeatingDemand, 5, 10},
-                                 {w.StaticText64, Engine.HeatingCoverage, 3, 3},
-                                 {w.StaticText67, Engine.AnnualPoolSolarEnergy, 5, 10},
-                                 {w.StaticText68, PoolSeasonDemand(Engine), 7, 7},
-                                 {w.StaticText69, Engine.PoolCoverage, 3, 3},
-                                 {w.StaticText70, Engine.YieldPerSquareMetre, 4, 10},
-                             });
-  // The cost calculation's saving and payback, as the results window shows them of the design.
-  WinWyniki->ShowCostResults();
-
+  // The results window shows the design as it stands.
   WinWyniki->exec();
 }
 
-std::function<void()> TForm1::ResultsClearedHook;
-
-namespace {
-
-// Every value a compute writes, back to 0.
-void ClearDesignResults(CVindargast2& d) {
-  auto zero = [](auto& array) { std::fill(std::begin(array), std::end(array), 0.0f); };
-  for (auto* array :
-       {&d.TiltFactor, &d.OutdoorPipeLoss, &d.IndoorPipeLoss, &d.CirculationLoss,
-        &d.CollectorEfficiency, &d.SolarEnergy, &d.UsefulEnergy, &d.HotWaterSolarEnergy,
-        &d.HotWaterCoverage, &d.HeatingSolarEnergy, &d.PoolSolarEnergy, &d.SystemEfficiency,
-        &d.TemperatureCeiling, &d.StorageShare, &d.HotShare, &d.HotEfficiency, &d.HotTemperature})
-    zero(*array);
-  for (auto& month : d.HeatLoss) zero(month);
-  for (auto& month : d.HotClassEfficiency) zero(month);
-  for (auto& month : d.StepClassEfficiency) zero(month);
-  for (auto& month : d.StepTemperature) zero(month);
-  for (float* value :
-       {&d.HotWaterEnergy, &d.AnnualInsolation, &d.PoolEnergyDemand, &d.PoolWallLoss,
-        &d.PoolSurfaceLoss, &d.EffectiveTankVolume, &d.TotalTankVolume,
-        &d.AnnualHotWaterSolarEnergy, &d.AnnualHeatingSolarEnergy, &d.AnnualPoolSolarEnergy,
-        &d.AnnualHeatLoss, &d.AnnualHeatingDemand, &d.AnnualHotWaterCoverage, &d.HeatingCoverage,
-        &d.PoolCoverage, &d.YieldPerSquareMetre, &d.PumpElectricityCost})
-    *value = 0;
-  d.PumpCost.reset();
-  d.ThermalComputed = false;
-  d.Costs.ClearResults();
-  // Computed from the solar heat of before: they do not stand again.
-  d.Sheet.DropResults();
-}
-
-}  // namespace
-
 void TForm1::DesignChanged() {
-  if (resultsShown_) ClearComputeResults();
+  design_follow::Follow(follow::Change::ThermalInput);
 }
 
 void TForm1::FollowInstallationTotal(float before) {
   // Compared as values: the same price again changes no result.
-  if (InstallationTotal(Engine) != before && WinKoszty) WinKoszty->CostItemChanged();
+  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
 }
 
 void TForm1::FollowInsulationCosts() {
@@ -565,34 +406,12 @@ void TForm1::FollowInsulationCosts() {
 }
 
 void TForm1::FollowHydraulicInputs() {
-  const float item = Engine.CenaArmatury;
-  const bool changed = Engine.FollowHydraulics();
-  if (WinArmatura) WinArmatura->ShowHydraulics();
-  // The fittings cost item follows the fittings: the cost window's sums and results follow it.
-  if (Engine.CenaArmatury != item && WinKoszty) WinKoszty->CostItemChanged();
-  if (changed) FollowHydraulics();
-}
-
-void TForm1::ClearHydraulics() {
-  Engine.ClearHydraulics();
-  if (WinArmatura) WinArmatura->ShowHydraulics();
-  FollowHydraulics();
+  design_follow::Follow(follow::Change::FittingsInput);
 }
 
 void TForm1::ComputeRecordHydraulics() {
   Engine.ComputeRecordHydraulics();
-  if (WinArmatura) WinArmatura->ShowHydraulics();
-  FollowHydraulics();
-}
-
-void TForm1::FollowHydraulics() {
-  if (!resultsShown_) return;
-  // Results go only for another amount: a drop of 50.1 mbar for 50 gives the same 112.44 zł.
-  const std::optional<money::Amount> before = Engine.PumpCost;
-  Engine.ComputePumpElectricityCost(Engine.LiczbaKolektorow, ElectricityPrice());
-  if (!WinKoszty) return;
-  WinKoszty->ShowPumpCost();
-  if (Engine.PumpCost != before) WinKoszty->PumpCostChanged();
+  project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
 }
 
 void TForm1::ShowCostResults() {
@@ -609,14 +428,16 @@ void TForm1::ShowReduction() {
 }
 
 void TForm1::ClearResults() {
-  ClearComputeResults();
-  ClearHydraulics();
+  design_follow::Follow(follow::Change::Replaced);
   ShowResultGroups();
 }
 
 void TForm1::ClearComputeResults() {
-  resultsShown_ = false;
-  ClearDesignResults(Engine);
+  follow::ClearResults(Engine);
+  project::Tell(project::kResults);
+}
+
+void TForm1::ShowNoResults() {
   // A figure not computed for the design on screen reads "b/d": a "0" would read as a result.
   for (QLabel* value :
        {ui().Label50, ui().Label52, ui().Label91, ui().Label28, ui().Label27, ui().StaticText19,
@@ -626,5 +447,4 @@ void TForm1::ClearComputeResults() {
   platform::ClearCells(*ui().TabelaKolektorow, 1, 1);
   // The results, calculator and report commands stay enabled once a compute has enabled them:
   // the windows they open show the design as it stands, "b/d" where no figure holds.
-  if (ResultsClearedHook) ResultsClearedHook();
 }

@@ -15,12 +15,14 @@
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/izolacja.h"
+#include "main/numeric_key.h"
 #include "main/vindargast.h"
 #include "main/zasobnik.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/user_change.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -268,9 +270,7 @@ void TForm1::ConnectInputs() {
 }
 
 void TForm1::FilterNumericKey(QChar& key) {
-  const bool kept = (key >= u'0' && key <= u'9') || key == u',' || key == u'.' || key == u'\b';
-  if (!kept) key = QChar(0);
-  if (key == u',') key = u'.';
+  ::FilterNumericKey(key);
 }
 
 void TForm1::ELiczbaKolektorowKeyPress(QChar& key) {
@@ -362,8 +362,8 @@ void TForm1::EDlugoscPrzewZewExit() {
 // The insulation window's parameter grid shows the diameter as the list does.
 void TForm1::ComboSrednicaPrzewoduSelect() {
   const QString text = ui().ComboSrednicaPrzewodu->currentText();
-  WinIzolacja->ShowDiameterCell(text);
   Engine.SrednicaPrzewodu = ReadInt(text.toStdString());
+  project::Tell(project::kInputs);
 }
 
 void TForm1::ComboWspKrotnosciSelect() {
@@ -434,7 +434,7 @@ void TForm1::ChooseScheme(int scheme) {
   ApplyScheme(scheme);
   if (!changed) return;
   // The tank cost item counts the second tank only while the design has two.
-  TWinZasobnik::StoreTankPrice();
+  Engine.StoreTankPrice();
   DesignChanged();
   FollowHydraulicInputs();  // the tanks' exchangers count in the hydraulics
 }

@@ -4,9 +4,11 @@
 #include "editors/AddZasobnik.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -55,8 +57,7 @@ void TWinZasobnik::BuildForm() {
 }
 
 void TWinZasobnik::StoreTankPrice() {
-  Engine.Tank2Price = Engine.LiczbaZasobnikow == 2 ? Engine.SelectedTank2->Cena : 0.0f;
-  Engine.CenaZasobnik = Engine.SelectedTank->Cena + Engine.Tank2Price;
+  Engine.StoreTankPrice();
 }
 
 void TWinZasobnik::FormCreate() {
@@ -105,8 +106,7 @@ void TWinZasobnik::ComboWyborZasobnikaSelect() {
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
   ShowSummary(false);
   Engine.SetPriceMode = 0;
-  Form1->DesignChanged();
-  Form1->FollowHydraulicInputs();  // the exchanger's volume and pressure drop
+  design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
 
 void TWinZasobnik::ComboWyborZasobnika2Select() {
@@ -122,8 +122,7 @@ void TWinZasobnik::ComboWyborZasobnika2Select() {
   ShowRequiredVolume(ui().TabelaZasobnika1);
   ShowRequiredVolume(ui().TabelaZasobnika2);
   Engine.SetPriceMode = 0;
-  Form1->DesignChanged();
-  Form1->FollowHydraulicInputs();  // the exchanger's volume and pressure drop
+  design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
 
 void TWinZasobnik::FormShow() {

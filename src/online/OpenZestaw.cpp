@@ -11,12 +11,14 @@
 #include "engine/numtext.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/system.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -182,8 +184,7 @@ bool TWinOpenZestaw::LoadSetIntoDesign(const QString& path) {
   ShowInMainWindow(set);
   if (Form1) {
     // The scheme that will be computed: the design's heating with the set's tanks.
-    Form1->ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
-    Form1->ClearResults();  // the results were those of the devices before
+    design_follow::Follow(follow::Change::Replaced, project::kDevices);
   }
   return true;
 }
@@ -194,7 +195,7 @@ void TWinOpenZestaw::BitBtn1Click() {
   // A set that was not read leaves the total and the picture as the design has them.
   if (!LoadSetIntoDesign(path)) return;
   // The set's price is the design's: the cost window shows it with the items the set keeps.
-  if (WinKoszty) WinKoszty->CostItemChanged();
+  project::Tell(project::kCostItems);
 }
 
 void TWinOpenZestaw::BitBtn4Click() {

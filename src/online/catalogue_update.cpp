@@ -39,6 +39,7 @@
 #include "online/web_download.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -244,7 +245,7 @@ void RefreshAfterUpdate() {
       WinAddIzolacja, WinAddMiasta,   WinAddKonstrukcja, WinAddProducent};
   for (CatalogueEditorFrame* editor : editors)
     if (editor) editor->FileReplaced();
-  if (WinGrubosci) WinGrubosci->FileReplaced();
+  project::Tell(project::kCatalogues);
 }
 
 }  // namespace

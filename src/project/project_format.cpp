@@ -582,7 +582,6 @@ class Reader {
   void Costs(const xml::Element& node) {
     CKoszty& c = d_.Costs;
     const Fields f(node);
-    d_.CostsLoaded = 1;
     // Each item is an amount the cost window adds into the installation's total.
     for (int i = 0; i < 9; ++i) d_.*kCostItems[i].item = f.Float(i, values::Kind::Amount);
     const std::vector<xml::Element> children = node.Children();

@@ -11,6 +11,7 @@
 #include "engine/vindargast2.h"
 #include "platform/guard.h"
 #include "platform/solid_fill.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -131,10 +132,18 @@ float ChartAxisTop(const CVindargast2& design) {
 TWinWykres::TWinWykres(QWidget* parent) : QDialog(parent) {
   // The chart frames are the form's own drawing: they wait for the window's first use.
   ui.Defer([this] { BuildForm(); });
+  // The charts are the design's: a built window lays them out as they stand.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned) {
+                      if (ui.Built()) LayOutCharts();
+                    });
 }
 
 void TWinWykres::setVisible(bool visible) {
-  if (visible) ui.Build();
+  if (visible) {
+    ui.Build();
+    LayOutCharts();  // the design's figures as they stand
+  }
   QDialog::setVisible(visible);
 }
 
@@ -148,11 +157,6 @@ void TWinWykres::BuildForm() {
   PaintBars();
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinWykres::BitBtn1Click);
   platform::RunGuarded([this] { FormCreate(); });
-  if (pendingLayout_) {
-    const ChartValues values = *pendingLayout_;
-    pendingLayout_.reset();
-    LayOut(values);
-  }
 }
 
 void TWinWykres::FormCreate() {
@@ -294,14 +298,4 @@ QWidget* TWinWykres::Shape(int number) const {
 
 void TWinWykres::BitBtn1Click() {
   close();
-}
-
-void TWinWykres::ClearResults() {
-  // Engine's results are cleared first: the bars shrink to nothing. Unbuilt widgets take this
-  // layout at their build, from the values of now.
-  if (!ui.Built()) {
-    pendingLayout_ = ValuesOf(Engine);
-    return;
-  }
-  LayOutCharts();
 }

@@ -61,10 +61,4 @@ class TWinWykres : public QDialog {
 
   QPixmap energyCanvas_;
   QPixmap efficiencyCanvas_;
-  // A layout asked for before the widgets were built, done by their build.
-  std::optional<ChartValues> pendingLayout_;
-
- public:
-  // Back to what the window showed before a first compute, when the design is replaced.
-  void ClearResults();
 };

@@ -1,6 +1,6 @@
-// The results window: a computed design at a glance. It computes nothing: the main window's
-// results command writes the design data, the energy summary and the monthly table into it, the
-// cost window and the ecological calculator write their results whenever they run.
+// The results window: a computed design at a glance. It computes nothing: it shows the design's
+// data, the energy summary, the monthly table, the cost results and the reductions as the design
+// holds them, "b/d" for a figure no compute holds, and follows the design's notice.
 #pragma once
 
 #include <QDialog>
@@ -29,16 +29,19 @@ class TWinWyniki : public QDialog {
   void paintEvent(QPaintEvent* event) override;
 
  public:
-  // Back to what the window showed before a first compute, when the design is replaced.
-  void ClearResults();
+  // Shows the design as it stands; an unbuilt window shows it when it is built.
+  void Refresh();
+
+ private:
+  void BuildForm();
+  void ShowDesignData();
+  // The energy summary and the monthly table: the location's insolation, the rest of a compute.
+  void ShowEnergy();
   // The yearly hot-water saving and the payback of the design's cost calculation; "b/d" without
-  // one. An unbuilt window shows them when it is next opened.
+  // standing ones.
   void ShowCostResults();
   // The pollutants' reduction the design's calculator holds; "b/d" without one.
   void ShowReductions();
   // "b/d" for every yearly reduction of a pollutant: none is computed for the design.
   void ClearReductions();
-
- private:
-  void BuildForm();
 };

@@ -17,6 +17,7 @@
 #include "economics/Armatura.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
+#include "engine/cost_compute.h"
 #include "engine/design_error.h"
 #include "engine/fittings_sheet.h"
 #include "engine/money.h"
@@ -125,7 +126,7 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     // The calculators have nothing to compute from.
     EXPECT_FALSE(WinKoszty->ui().BitBtn1->isEnabled());
     // Figures not computed for this design read "b/d", never 0.
-    EXPECT_FALSE(Engine.Costs.ResultsComputed);
+    EXPECT_FALSE(costs::StandingResults(Engine).has_value());
     EXPECT_EQ(WinKoszty->ui().Edit11->text(), "b/d");
     EXPECT_EQ(WinKoszty->ui().Edit9->text(), "b/d");
     EXPECT_EQ(WinKoszty->ui().EOkresZwrotu->text(), "b/d");
@@ -133,7 +134,7 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), "b/d");
     EXPECT_FALSE(WinKalkulatorEkologiczny->ui().BitBtn1->isEnabled());
     EXPECT_NE(WinWyniki->ui().StaticText53->text(), "2345");
-    EXPECT_EQ(platform::Cell(WinWyniki->ui().TabZyskEnergetyczny, 2, 3), "");
+    EXPECT_EQ(platform::Cell(WinWyniki->ui().TabZyskEnergetyczny, 2, 3), "b/d");
     // The reductions go, their names and units stay.
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 1, 0), "b/d");
     EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 0, 0), "CO2");
@@ -336,14 +337,14 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     WinKoszty->ui().BitBtn1->click();  // the cost "OBLICZ"
     WinKoszty->hide();
     for (const auto& box : dialogs_.boxes) ADD_FAILURE() << box.text.toStdString();
-    ASSERT_TRUE(Engine.Costs.ResultsComputed);
+    ASSERT_TRUE(costs::StandingResults(Engine).has_value());
     ASSERT_NE(f.Label52->text(), "b/d");
     const float solar = Engine.AnnualHotWaterSolarEnergy;
     const QString yield = f.StaticText16->text();
 
     // The device already chosen, picked again: the same price.
     Pick(c.combo, 1);
-    EXPECT_TRUE(Engine.Costs.ResultsComputed);
+    EXPECT_TRUE(costs::StandingResults(Engine).has_value());
     EXPECT_NE(WinKoszty->ui().Edit11->text(), "b/d");
 
     const float total = InstallationTotal(Engine);
@@ -358,7 +359,7 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), "1234");
     EXPECT_TRUE(Engine.HydraulicsHold());
     // The cost results go, and the cost window shows the new item.
-    EXPECT_FALSE(Engine.Costs.ResultsComputed);
+    EXPECT_FALSE(costs::StandingResults(Engine).has_value());
     EXPECT_EQ(WinKoszty->ui().Edit11->text(), "b/d");
     EXPECT_EQ(WinKoszty->ui().EOkresZwrotu->text(), "b/d");
     EXPECT_EQ(f.Label52->text(), "b/d");
@@ -608,7 +609,7 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
   ASSERT_TRUE(Engine.PumpCost);
   EXPECT_EQ(k.EEnergiaPompy->text().toStdString(), money::Text(*Engine.PumpCost));
   k.BitBtn1->click();  // the cost "OBLICZ"
-  ASSERT_TRUE(Engine.Costs.ResultsComputed);
+  ASSERT_TRUE(costs::StandingResults(Engine).has_value());
   EXPECT_NE(k.EOkresZwrotu->text(), "b/d");
   EXPECT_EQ(k.ESumaKoszt->text().toStdString(), money::Text(Engine.NetTotal()));
 
@@ -641,19 +642,19 @@ TEST_F(ResultsClearTest, CostResultsGoOnlyForAnotherPumpCostInGrosze) {
   const QString pumpCost = k.EEnergiaPompy->text();
   const float unrounded = Engine.PumpElectricityCost;
   k.BitBtn1->click();
-  ASSERT_TRUE(Engine.Costs.ResultsComputed);
+  ASSERT_TRUE(costs::StandingResults(Engine).has_value());
   const QString payback = k.EOkresZwrotu->text();
   ASSERT_NE(payback, "b/d");
 
   przelicz("50.1");
   ASSERT_NE(Engine.PumpElectricityCost, unrounded);  // another float of the same amount
   ASSERT_EQ(k.EEnergiaPompy->text(), pumpCost);
-  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   EXPECT_EQ(k.EOkresZwrotu->text(), payback);
 
   przelicz("80");
   EXPECT_NE(k.EEnergiaPompy->text(), pumpCost);
-  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_FALSE(costs::StandingResults(Engine).has_value());
   EXPECT_EQ(k.EOkresZwrotu->text(), "b/d");
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "economics_fixture.h"
+#include "engine/cost_compute.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
 #include "main/naczynie.h"
@@ -367,7 +368,7 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     k.BitBtn1->click();
-    ASSERT_TRUE(Engine.Costs.ResultsComputed);
+    ASSERT_TRUE(costs::StandingResults(Engine).has_value());
     const QString payback = k.EOkresZwrotu->text();
     ASSERT_NE(payback, "b/d");
     const float item = Engine.CenaArmatury;
@@ -378,7 +379,7 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
     EXPECT_EQ(k.EKosztArmatury->text(), c.item);
     EXPECT_FLOAT_EQ(ReadFloat(k.ESumaKoszt->text().toStdString()) - total,
                     ReadFloat(c.item) - item);
-    EXPECT_EQ(Engine.Costs.ResultsComputed, !c.resultsGo);
+    EXPECT_EQ(costs::StandingResults(Engine).has_value(), !c.resultsGo);
     for (const QString& text :
          {k.EOkresZwrotu->text(), k.Edit9->text(), k.Edit3->text(), Form1->ui().Label50->text(),
           Form1->ui().Label52->text(), WinWyniki->ui().StaticText71->text()}) {
@@ -394,7 +395,7 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
   }
   // The next "OBLICZ" has results again.
   k.BitBtn1->click();
-  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   EXPECT_NE(k.EOkresZwrotu->text(), "b/d");
   costs.hide();
 }

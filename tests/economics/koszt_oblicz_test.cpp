@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "economics_fixture.h"
+#include "engine/cost_compute.h"
 #include "engine/numtext.h"
 #include "main/vindargast.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ TEST_F(KosztyObliczTest, SavingsPaybackAndResultsWithoutGrowthOrDiscount) {
   EXPECT_EQ(ui().StaticText65->text(), "nie liczono");
   EXPECT_EQ(ui().StaticText67->text(), "nie liczono");
   EXPECT_EQ(ui().Edit9->text(), "10000.00");
-  EXPECT_EQ(Engine.CostsLoaded, 1);
+  EXPECT_TRUE(costs::StandingResults(Engine));
   EXPECT_EQ(Form1->ui().Label52->text(), "10.0");
   EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(10000, 15, DotFormatSettings));
   EXPECT_EQ(WinWyniki->ui().StaticText71->text(), "1000.00");
@@ -243,7 +245,7 @@ TEST_F(KosztyObliczTest, EmptyInflationEndsTheCommandWithItemsStored) {
   ui().BitBtn1->click();
   EXPECT_FLOAT_EQ(Engine.CenaPlynu, 250);
   EXPECT_EQ(ui().ESumaKoszt->text(), "10250.00");
-  EXPECT_EQ(Engine.CostsLoaded, 0);
+  EXPECT_FALSE(costs::StandingResults(Engine));
 }
 
 // The user's pick of a heating type from the list.
@@ -529,7 +531,7 @@ TEST_F(KosztyObliczTest, ShowingTenTimesBetweenComputesKeepsEveryStoredValue) {
   // The fittings item as the fittings window's "PRZELICZ" gives it.
   Engine.CenaArmatury = 1234.56f;
   TWinKoszty& window = Window();
-  window.CostItemChanged();
+  project::Tell(project::kCostItems);
   ui().BitBtn1->click();
   const std::vector<float> computed = StoredItemsAndCosts();
   EXPECT_EQ(Engine.CenaArmatury, 1234.56f);
@@ -618,7 +620,7 @@ TEST_F(KosztyObliczTest, ResultsTooLargeToComputeAreRefusedByTheirInputs) {
                       platform::Icon::Warning);
     ui().BitBtn1->click();
     EXPECT_TRUE(SameBits(StoredCosts(), expected));
-    EXPECT_FALSE(Engine.Costs.ResultsComputed);
+    EXPECT_FALSE(costs::StandingResults(Engine).has_value());
     ExpectNoResults(ui());
   }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economics_fixture.h"
+#include "engine/cost_compute.h"
 #include "engine/numtext.h"
 #include "main/vindargast.h"
 #include "project/project_windows.h"
@@ -138,7 +139,7 @@ TEST_F(KosztySheetTest, ARefusedComputeLeavesTheDesignAsItWas) {
   EXPECT_EQ(Engine.Costs.DyskontTakNie, before.DyskontTakNie);
   EXPECT_EQ(Engine.Costs.IleRocznyWzrost, before.IleRocznyWzrost);
   EXPECT_EQ(Engine.Costs.PumpEnergyCost, before.PumpEnergyCost);
-  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_FALSE(costs::StandingResults(Engine).has_value());
   EXPECT_TRUE(ui().Einflacja->hasFocus() || !window.isActiveWindow());
   window.hide();
   window.show();
@@ -221,7 +222,7 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   dialogs.ExpectBox("Uwaga", QString::fromUtf8(kNoVat), platform::Icon::Warning);
   ui().BitBtn1->click();
   EXPECT_EQ(dialogs.Pending(), 0u);
-  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_FALSE(costs::StandingResults(Engine).has_value());
   EXPECT_EQ(ui().EOkresZwrotu->text(), "b/d");
 
   dialogs.ExpectBox("Uwaga", QString::fromUtf8(kNoVat), platform::Icon::Warning);
@@ -234,7 +235,7 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   // A rate typed again computes.
   ui().Evat->setText("8");
   ui().BitBtn1->click();
-  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
   ExpectEditsShowTheSheet(window);
   // The design holds the results with their inputs: another rate is another design, the rate
@@ -284,7 +285,7 @@ TEST_F(KosztySheetTest, HeldResultsStandAgainWhenTheirInputsAreBack) {
     Type(step.edit, step.text);
     EXPECT_EQ(ui().EOkresZwrotu->text(), step.resultsStand ? payback : QString("b/d"));
     EXPECT_EQ(ui().Edit9->text(), step.resultsStand ? effective : QString("b/d"));
-    EXPECT_EQ(Engine.Costs.ResultsComputed, step.resultsStand);
+    EXPECT_EQ(costs::StandingResults(Engine).has_value(), step.resultsStand);
     EXPECT_EQ(Engine.Costs.PaybackYears != 0, step.resultsStand);
     EXPECT_EQ(ui().DotacjaBrutto->text(), step.subsidyStands ? subsidy : QString("b/d"));
   }
@@ -295,7 +296,7 @@ TEST_F(KosztySheetTest, HeldResultsStandAgainWhenTheirInputsAreBack) {
   ASSERT_NE(withoutLoan, "b/d");
   Type(ui().Evat, "8");
   EXPECT_EQ(ui().EOkresZwrotu->text(), withoutLoan);
-  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   window.hide();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
+#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "project/project_windows.h"
 
@@ -825,7 +826,7 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
   dialogs.ExpectBox("Uwaga", message, platform::Icon::Warning);
   ui().BitBtn1->click();
   EXPECT_EQ(dialogs.Pending(), 0u);
-  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_FALSE(costs::StandingResults(Engine).has_value());
   EXPECT_EQ(ui().EOkresZwrotu->text(), "b/d");
   window.hide();
 }
@@ -874,20 +875,20 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   EXPECT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
   EnterComputeBasics(ui, "10");
   ui().BitBtn1->click();
-  ASSERT_TRUE(Engine.Costs.ResultsComputed);
+  ASSERT_TRUE(costs::StandingResults(Engine).has_value());
   const QString payback = ui().EOkresZwrotu->text();
   ASSERT_NE(payback, "b/d");
 
   // "Przelicz Dotację" giving the same subsidy changes nothing: the results stay.
   ui().ButtonDotacja->click();
-  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   EXPECT_EQ(ui().EOkresZwrotu->text(), payback);
   EXPECT_EQ(Form1->ui().Label52->text(), payback);
 
   // Another subsidy changes an input of the calculation: its results go.
   ui().ProcentDotacji->setText("30");
   ui().ButtonDotacja->click();
-  EXPECT_FALSE(Engine.Costs.ResultsComputed);
+  EXPECT_FALSE(costs::StandingResults(Engine).has_value());
   for (QLineEdit* edit : {ui().EOkresZwrotu, ui().Edit9, ui().Edit3})
     EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
   EXPECT_EQ(Form1->ui().Label52->text(), "b/d");
@@ -917,12 +918,12 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   ASSERT_GT(HeldNetSubsidy(), 0);
   // The net total counts (EnterComputeBasics).
   EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - HeldNetSubsidy(), 10, 2));
-  EXPECT_TRUE(Engine.Costs.ResultsComputed);
+  EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   window.hide();
 
   // A design replaced (a project opened, a set accepted) takes the subsidy of the one before.
   const float net = HeldNetSubsidy();
-  window.ClearResults();
+  design_follow::Follow(follow::Change::Replaced);
   EXPECT_EQ(ui().DotacjaNetto->text(), "b/d");
   EXPECT_EQ(HeldNetSubsidy(), 0);
   window.BitBtn1Click();

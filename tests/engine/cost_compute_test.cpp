@@ -144,7 +144,7 @@ TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
     CVindargast2 design = Design();
     Items items;
     ASSERT_TRUE(costs::Compute(design, items).Computed());
-    ASSERT_TRUE(design.Costs.ResultsComputed);
+    ASSERT_TRUE(costs::StandingResults(design).has_value());
     c.change(design, items);
     const Held before = HeldOf(design);
     const ComputeOutcome outcome = costs::Compute(design, items);
@@ -164,7 +164,9 @@ TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
     EXPECT_TRUE(after.sheet == before.sheet);
     EXPECT_EQ(after.items, before.items);
     EXPECT_EQ(after.record, before.record);
-    EXPECT_FALSE(design.Costs.ResultsComputed);
+    // The results go with an input that no longer reads; a cost item refused was not stored, so
+    // the design is as it was and its results stand.
+    EXPECT_EQ(costs::StandingResults(design).has_value(), c.stage == Stage::CostItem);
     EXPECT_EQ(design.Costs.PaybackYears, 0.0f);
   }
 }
@@ -225,7 +227,7 @@ TEST(CostComputeTest, ResultsTooLargeNameTheirInputs) {
     ASSERT_EQ(outcome.warnings.size(), 1u);
     EXPECT_EQ(outcome.warnings[0].field, Field::Subsidy);
     EXPECT_EQ(HeldOf(design).record, before.record);
-    EXPECT_FALSE(design.Costs.ResultsComputed);
+    EXPECT_FALSE(costs::StandingResults(design).has_value());
     EXPECT_FALSE(design.Sheet.Results());
   }
 }
@@ -292,8 +294,7 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
   EXPECT_EQ(design.CenaKolektory, 12000.37f);
   EXPECT_EQ(design.CenaPlynu, 0.0f);  // fluid counts 0 when its edit is empty
   const CKoszty& c = design.Costs;
-  EXPECT_TRUE(c.ResultsComputed);
-  EXPECT_EQ(design.CostsLoaded, 1);
+  EXPECT_TRUE(costs::StandingResults(design));
   EXPECT_FLOAT_EQ(c.IleCzasEksploatacji, 20);
   EXPECT_FLOAT_EQ(c.FuelPrice, 1);
   EXPECT_EQ(c.DotacjaTakNie, 1);
@@ -310,7 +311,7 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
   // Another value read takes the results away from the sheet and the record alike.
   design.Sheet.Type(Field::ServiceLife, "21");
   EXPECT_FALSE(costs::FollowResults(design));
-  EXPECT_FALSE(design.Costs.ResultsComputed);
+  EXPECT_FALSE(costs::StandingResults(design).has_value());
   design.Sheet.Type(Field::ServiceLife, "20");
   EXPECT_TRUE(costs::FollowResults(design));
   EXPECT_FLOAT_EQ(design.Costs.LifetimeHotWaterSavings, 20000);

@@ -56,7 +56,6 @@ TEST(DesignState, DefaultsAfterConstruction) {
       {"BasenOd", static_cast<double>(d.BasenOd), 0},
       {"BasenDo", static_cast<double>(d.BasenDo), 0},
       {"SetPriceMode", static_cast<double>(d.SetPriceMode), 0},
-      {"CostsLoaded", static_cast<double>(d.CostsLoaded), 0},
       {"ProjectLoaded", static_cast<double>(d.ProjectLoaded), 0},
       {"CataloguesChanged", static_cast<double>(d.CataloguesChanged), 0},
       {"FittingsComputed", static_cast<double>(d.FittingsComputed), 0},

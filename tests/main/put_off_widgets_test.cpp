@@ -21,6 +21,7 @@
 #include "main/pompa.h"
 #include "main/sterownik.h"
 #include "main/zasobnik.h"
+#include "project/design_notice.h"
 #include "project/project_windows.h"
 #include "selection_fixture.h"
 
@@ -231,8 +232,8 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtT
   Engine = MakeDefaultDesign();
 
   TWinKalkulatorEkologiczny later;
-  later.ClearResults();
-  later.ClearResults();
+  project::Tell(project::kResults);  // no compute's results stand
+  project::Tell(project::kResults);
   ASSERT_TRUE(Unbuilt(later));
   // The creation gave the design the first fuel's inputs.
   EXPECT_EQ(Engine.EcologySheet.At(2).text, Catalogues.FuelCatalogue.Rows[0][5]);
@@ -281,7 +282,7 @@ TEST_F(PutOffWidgetsTest, CostWindowBuildsWithTheDesignAsItStandsAndStoresNothin
   read.loan[2] = "40";
   project::TakeCostInputs(Engine, read);
   window.ShowOpenedDesign();
-  window.ClearResults();
+  project::Tell(project::kResults);  // no compute's results stand
   ASSERT_TRUE(Unbuilt(window));
   // The design moves on: a price and an assumption of its own.
   Engine.CenaKolektory = 5;

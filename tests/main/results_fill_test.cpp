@@ -173,8 +173,8 @@ TEST_F(ResultsFillTest, DesignDataAndSummaryComeFromTheDesign) {
   Engine.BasenDo = 7;
   Engine.PoolCoverage = 45.6f;
   Engine.YieldPerSquareMetre = 412.3f;
+  // The record's figures alone are no cost calculation of the design: the sheet holds none.
   Engine.Costs.PaybackYears = 12.34f;
-  Engine.Costs.ResultsComputed = true;
   ShowResults();
 
   const std::vector<std::pair<QLabel*, const char*>> expected = {
@@ -188,7 +188,7 @@ TEST_F(ResultsFillTest, DesignDataAndSummaryComeFromTheDesign) {
       {Results().StaticText58, "56.78"},  {Results().StaticText63, "18000"},
       {Results().StaticText64, "12.3"},   {Results().StaticText68, "600"},
       {Results().StaticText69, "45.6"},   {Results().StaticText70, "412.3"},
-      {Results().StaticText73, "12.3"},
+      {Results().StaticText73, "b/d"},
   };
   for (const auto& [label, text] : expected)
     EXPECT_EQ(label->text(), text) << label->objectName().toStdString();
@@ -202,10 +202,6 @@ TEST_F(ResultsFillTest, DesignDataAndSummaryComeFromTheDesign) {
   Engine.BasenDo = 2;
   ShowResults();
   EXPECT_EQ(Results().StaticText68->text(), "0");
-  // Without a cost calculation of this design there is no payback period, not one of 0 years.
-  Engine.Costs.ClearResults();
-  ShowResults();
-  EXPECT_EQ(Results().StaticText73->text(), "b/d");
 }
 
 // After a project was opened the location window's grid may still show the city chosen before;
@@ -219,19 +215,17 @@ TEST_F(ResultsFillTest, LocationIsTheDesignsNotTheLocationGrids) {
   EXPECT_EQ(Results().StaticText26->text(), "49.3");
 }
 
-// The pollutant grid belongs to the ecological calculator: the command leaves it. The saving is
-// the design's cost calculation's, whatever text the window held: "b/d" without one.
-TEST_F(ResultsFillTest, CalculatorsResultsStayAsTheyWere) {
+// The reductions and the cost results are the design's, whatever text the window held: "b/d"
+// without a calculation that stands for the design, whatever the cost record's figures say (the
+// cost window's own tests show the figures of an "OBLICZ" there).
+TEST_F(ResultsFillTest, CalculatorsResultsAreTheDesigns) {
   Results().StaticText71->setText("777");
   platform::SetCell(Results().tabZanieczyszczenia, 1, 0, "1234");
-  Engine.Costs.ClearResults();
-  ShowResults();
-  EXPECT_EQ(Results().StaticText71->text(), "b/d");
-  EXPECT_EQ(Text(Results().tabZanieczyszczenia, 1, 0), "1234");
-  Engine.Costs.ResultsComputed = true;
   Engine.Costs.AverageHotWaterSavings = 3356.725f;
   ShowResults();
-  EXPECT_EQ(Results().StaticText71->text(), "3356.73");
+  EXPECT_EQ(Results().StaticText71->text(), "b/d");
+  EXPECT_EQ(Text(Results().tabZanieczyszczenia, 1, 0), "b/d");
+  EXPECT_EQ(Text(Results().tabZanieczyszczenia, 0, 0), "CO2");
 }
 
 }  // namespace

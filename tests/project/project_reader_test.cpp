@@ -91,9 +91,9 @@ class ProjectReaderTest : public ProjectTest {
     xml::Document document;
     project::BuildProjectDocument(copy, project::GatherWindowInputs(copy), document);
     std::string state = document.SaveText();
-    for (uint8_t flag : {Engine.ProjectLoaded, Engine.FittingsComputed, Engine.CostsLoaded,
-                         Engine.Cyrkulacja, Engine.Basen, Engine.Przeslona,
-                         Engine.Costs.InflationOn, Engine.Costs.NfosigwSubsidyOn, Engine.Izolacja})
+    for (uint8_t flag : {Engine.ProjectLoaded, Engine.FittingsComputed, Engine.Cyrkulacja,
+                         Engine.Basen, Engine.Przeslona, Engine.Costs.InflationOn,
+                         Engine.Costs.NfosigwSubsidyOn, Engine.Izolacja})
       state += char('0' + flag);
     const Ui::TWinKoszty& k = WinKoszty->ui();
     state += k.CheckInflacja->isChecked() ? "I" : "i";
@@ -126,7 +126,6 @@ TEST_F(ProjectReaderTest, ReadsEachGoldenFileBackAndWritesItAgainByteForByte) {
   // What the last one put into the design and the windows.
   EXPECT_EQ(Engine.ProjectLoaded, 1);
   EXPECT_EQ(Engine.FittingsComputed, 1);
-  EXPECT_EQ(Engine.CostsLoaded, 1);
   EXPECT_EQ(Engine.Basen, 1);
   EXPECT_EQ(Engine.Przeslona, 1);
   EXPECT_EQ(Engine.PowierzchniaBudynku, 12346.0f);  // every digit kept

@@ -12,6 +12,7 @@
 #include "engine/cost_sheet.h"
 #include "engine/ecology_sheet.h"
 #include "file_size_limit.h"
+#include "project/design_notice.h"
 #include "project/project_format.h"
 #include "project_fixture.h"
 #include "xml/xmldoc.h"
@@ -289,7 +290,7 @@ TEST_F(ProjectTest, ASaveWritesTheLoanAmountsInForceOnceTheWindowShowedThem) {
        {Case{10001.4f, {"12301.72", "12301.72"}}, Case{20002.8f, {"15000", "14000"}}}) {
     SCOPED_TRACE(c.collectors);
     Engine.CenaKolektory = c.collectors;
-    WinKoszty->CostItemChanged();
+    project::Tell(project::kCostItems);
     EXPECT_EQ(savedAmounts(), c.amounts);
   }
 }

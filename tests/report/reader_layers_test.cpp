@@ -5,20 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "source_text.h"
 
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+namespace {
 
 // What a reader of the design must not name: the windows' forms, their headers and instances.
 const char* const kWindowNames[] = {"ui_koszt.h",        "ui_Armatura.h",
@@ -38,7 +31,7 @@ TEST(ReaderLayers, TheReportAndTheProjectFileNameNoFormNorWindowOfTheEconomicDes
       const std::string extension = entry.path().extension().string();
       if (extension != ".cpp" && extension != ".h") continue;
       ++files;
-      const std::string text = Contents(entry.path());
+      const std::string text = SourceText(entry.path());
       for (const char* name : kWindowNames)
         EXPECT_EQ(text.find(name), std::string::npos) << entry.path() << " names " << name;
     }
@@ -56,7 +49,7 @@ TEST(ReaderLayers, TheEconomicWindowsReachNoOtherWindowsWidgets) {
            std::filesystem::path(VINDARGAST_SOURCE) / "economics")) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
     ++files;
-    const std::string text = Contents(entry.path());
+    const std::string text = SourceText(entry.path());
     std::smatch found;
     EXPECT_FALSE(std::regex_search(text, found, otherWindowsWidgets))
         << entry.path() << " reaches " << found.str();
@@ -100,7 +93,7 @@ std::set<std::string> EngineTexts() {
   for (const auto& entry :
        std::filesystem::directory_iterator(std::filesystem::path(VINDARGAST_SOURCE) / "engine")) {
     if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-    const std::set<std::string> file = Texts(Contents(entry.path()));
+    const std::set<std::string> file = Texts(SourceText(entry.path()));
     texts.insert(file.begin(), file.end());
   }
   return texts;
@@ -111,7 +104,7 @@ std::set<std::string> EngineTexts() {
 // record and reads no number from its edits.
 TEST(ReaderLayers, TheCostWindowHoldsNoCopyOfTheSheetsRules) {
   const std::string window =
-      Contents(std::filesystem::path(VINDARGAST_SOURCE) / "economics/koszt.cpp");
+      SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "economics/koszt.cpp");
   const std::set<std::string> engine = EngineTexts();
   for (const std::string& text : Texts(window))
     EXPECT_EQ(engine.count(text), 0u) << "the engine holds \"" << text << '"';
@@ -133,13 +126,13 @@ TEST(ReaderLayers, TheCostWindowHoldsNoCopyOfTheSheetsRules) {
 
 // The scans find what they look for.
 TEST(ReaderLayers, TheScanFindsAWindowNamedInASource) {
-  const std::string text = Contents(std::filesystem::path(VINDARGAST_SOURCE) / "app/windows.h");
+  const std::string text = SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "app/windows.h");
   EXPECT_NE(text.find("WinKoszty"), std::string::npos);
   const std::string menu =
-      Contents(std::filesystem::path(VINDARGAST_SOURCE) / "main/vindargast_menu.cpp");
+      SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "main/vindargast_menu.cpp");
   EXPECT_TRUE(std::regex_search(menu, std::regex(R"(\b(Form[0-9]|Win[A-Za-z]+)->ui\(\))")));
   // A text the sheet holds, in a source that names it.
-  EXPECT_EQ(Texts(Contents(std::filesystem::path(VINDARGAST_SOURCE) / "engine/cost_sheet.cpp"))
+  EXPECT_EQ(Texts(SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "engine/cost_sheet.cpp"))
                 .count("Sprawność procesu"),
             1u);
   EXPECT_EQ(EngineTexts().count("Sprawność procesu"), 1u);

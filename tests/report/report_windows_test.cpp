@@ -18,6 +18,7 @@
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/scripted_dialogs.h"
+#include "project/design_notice.h"
 #include "qt_app.h"
 #include "report/Wykres.h"
 #include "report/Wyniki.h"
@@ -165,10 +166,9 @@ QStringList WidgetState(const QWidget& window) {
   return lines;
 }
 
-// The main window's first showing clears the results of windows the user has not opened yet:
-// such a window, built later, shows what one built at start and cleared then would show, even
-// when the design's results have changed in between.
-TEST_F(ReportWindowsTest, AClearBeforeTheFirstUseLeavesWhatAClearAfterItLeaves) {
+// The windows show the design's results as they stand: one built before a change follows the
+// design's notice of it, one built after shows the same at its build.
+TEST_F(ReportWindowsTest, AWindowBuiltAfterAChangeShowsWhatABuiltOneFollowsTo) {
   TWinWyniki builtWyniki;
   TWinWykres builtWykres;
   builtWyniki.ui.Build();
@@ -180,25 +180,21 @@ TEST_F(ReportWindowsTest, AClearBeforeTheFirstUseLeavesWhatAClearAfterItLeaves) 
   Engine.HotWaterSolarEnergy[6] = 300;
   Engine.HotWaterCoverage[6] = 55;
   Engine.CollectorEfficiency[2] = 40;
-  builtWykres.LayOutCharts();
+  project::Tell(project::kResults);
   builtWyniki.ui().StaticText53->setText(QStringLiteral("2345"));
   platform::SetCell(builtWyniki.ui().TabZyskEnergetyczny, 2, 3, "45 %");
   platform::SetCell(builtWyniki.ui().tabZanieczyszczenia, 1, 0, "1850.4");
 
-  // The clear, with the results as they stand then (a design whose bars are not all gone).
+  // The results change (a design whose bars are not all gone).
   Engine.HotWaterSolarEnergy[6] = 120;
   Engine.HotWaterCoverage[6] = 0;
   Engine.CollectorEfficiency[2] = 0;
-  for (TWinWyniki* window : {&builtWyniki, wyniki_.get()}) window->ClearResults();
-  for (TWinWykres* window : {&builtWykres, wykres_.get()}) window->ClearResults();
+  project::Tell(project::kResults);
   EXPECT_FALSE(wyniki_->ui.Built());
   EXPECT_FALSE(wykres_->ui.Built());
-
-  // Later results reach a window only through its own commands.
-  Engine.HotWaterSolarEnergy[6] = 900;
-  Engine.SystemEfficiency[4] = 60;
   wyniki_->ui.Build();
   wykres_->ui.Build();
+  wykres_->LayOutCharts();  // as its showing does
   EXPECT_EQ(WidgetState(*wyniki_), WidgetState(builtWyniki));
   EXPECT_EQ(WidgetState(*wykres_), WidgetState(builtWykres));
   EXPECT_EQ(wykres_->ui().Label7->text(), "0 %");

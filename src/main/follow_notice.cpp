@@ -1,0 +1,21 @@
+#include "main/follow_notice.h"
+
+#include "engine/vindargast2.h"
+#include "project/design_notice.h"
+
+namespace design_follow {
+
+unsigned Aspects(unsigned affected) {
+  unsigned aspects = 0;
+  if (affected & (follow::kThermalResults | follow::kCostResults)) aspects |= project::kResults;
+  if (affected & follow::kHydraulics) aspects |= project::kHydraulics;
+  if (affected & follow::kPumpCost) aspects |= project::kPumpCost;
+  if (affected & follow::kCostItems) aspects |= project::kCostItems;
+  return aspects;
+}
+
+void Follow(follow::Change change, unsigned aspects) {
+  project::Tell(aspects | Aspects(follow::Follow(Engine, change)));
+}
+
+}  // namespace design_follow

@@ -1,0 +1,133 @@
+// The one rule of what follows a change of the design, as a table of the changes the windows make
+// (those of the results-clear tests of the started program), then applied to a computed design.
+#include "engine/follow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "design_example.h"
+#include "engine/catalogue.h"
+#include "engine/fittings_sheet.h"
+#include "engine/vindargast2.h"
+
+namespace {
+
+using follow::Change;
+
+TEST(FollowRule, EachChangeTakesAwayAndFollowsItsOwn) {
+  const struct {
+    const char* name;
+    Change change;
+    bool thermalGoes;  // the compute's results, and the cost results with them
+    bool hydraulicsFollow;
+  } cases[] = {
+      {"a persons' count typed", Change::ThermalInput, true, false},
+      {"the multiplicity chosen", Change::ThermalInput, true, false},
+      {"the pool ticked", Change::ThermalInput, true, false},
+      {"the circulation ticked", Change::ThermalInput, true, false},
+      {"another insulation", Change::ThermalInput, true, false},
+      {"another city", Change::ThermalInput, true, false},
+      {"a pipe length typed", Change::HydraulicInput, true, true},
+      {"a collectors' count typed", Change::HydraulicInput, true, true},
+      {"the static height typed", Change::HydraulicInput, true, true},
+      {"the pipe diameter chosen", Change::HydraulicInput, true, true},
+      {"another scheme", Change::HydraulicInput, true, true},
+      {"another collector", Change::HydraulicInput, true, true},
+      {"another tank", Change::HydraulicInput, true, true},
+      {"a structure, controller, vessel or pump", Change::PricedDevice, false, false},
+      {"an elbow's count or price", Change::FittingsInput, false, true},
+      {"a project opened, the factory settings, a set", Change::Replaced, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const unsigned rule = follow::Affects(c.change);
+    EXPECT_EQ((rule & follow::kThermalResults) != 0, c.thermalGoes);
+    EXPECT_EQ((rule & follow::kCostResults) != 0, c.thermalGoes);
+    EXPECT_EQ((rule & follow::kHydraulics) != 0, c.hydraulicsFollow);
+    // Every change may move a cost item: the installation's total or the fittings' price.
+    EXPECT_NE(rule & follow::kCostItems, 0u);
+  }
+}
+
+// The reference design computed, with fittings whose hydraulics and pump cost hold.
+CVindargast2 ComputedWithFittings() {
+  // The pump's electricity is priced from the fuel catalogue's first row.
+  Catalogues.FuelCatalogue.Rows = {{"0", "Energia elektryczna", "kWh", "0.6"}};
+  CVindargast2 d = design_example::MakeComputed(false, false, 1);
+  d.CollectorUnitFlow = 60;
+  d.CollectorUnitPressureDrop = 10;
+  d.Tank1PressureLoss = 5;
+  CFittings& a = d.Armatura;
+  a.RodzajPolaczenia = 2;
+  a.KolankoLiczba = 4;
+  a.KolankoCena = 10;
+  a.CenaZaMetr = 12.35f;
+  d.FittingsSheet = fittings::SheetOf(a);
+  d.FittingsComputed = 1;
+  d.FittingsItemOfPrice = d.CenaArmatury = 0;
+  d.FollowHydraulics();
+  d.ComputePumpElectricityCost(d.LiczbaKolektorow, design_example::kElectricityPrice);
+  return d;
+}
+
+TEST(FollowRule, AppliedToAComputedDesign) {
+  const auto type = [](CVindargast2& d, int text, const char* typed) {
+    d.FittingsSheet.texts[size_t(text)] = typed;
+  };
+  const struct {
+    const char* name;
+    Change change;
+    std::function<void(CVindargast2&)> make;
+    unsigned changed;  // what Follow says changed
+  } cases[] = {
+      {"a persons' count typed", Change::ThermalInput, [](CVindargast2& d) { d.LiczbaOsob += 1; },
+       follow::kThermalResults | follow::kCostResults | follow::kPumpCost | follow::kCostItems},
+      {"a collectors' count typed", Change::HydraulicInput,
+       [](CVindargast2& d) { d.LiczbaKolektorow += 1; },
+       follow::kThermalResults | follow::kCostResults | follow::kHydraulics | follow::kPumpCost |
+           follow::kCostItems},
+      {"an elbow count typed", Change::FittingsInput,
+       [&](CVindargast2& d) { type(d, fittings::CountText(0), "45"); },
+       follow::kHydraulics | follow::kPumpCost | follow::kCostItems},
+      {"an elbow's price typed", Change::FittingsInput,
+       [&](CVindargast2& d) { type(d, fittings::PriceText(0), "11"); },
+       follow::kHydraulics | follow::kCostItems},
+      {"an elbow count written as it was", Change::FittingsInput,
+       [&](CVindargast2& d) { type(d, fittings::CountText(0), "4"); },
+       follow::kHydraulics | follow::kCostItems},
+      {"a pump of another price", Change::PricedDevice, [](CVindargast2& d) { d.CenaPompa += 100; },
+       follow::kCostItems},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = ComputedWithFittings();
+    ASSERT_TRUE(d.HydraulicsHold());
+    ASSERT_TRUE(d.PumpCost);
+    const float solar = d.AnnualHotWaterSolarEnergy;
+    const float drop = d.InstallationPressureDrop;
+    c.make(d);
+    EXPECT_EQ(follow::Follow(d, c.change), c.changed);
+    const bool thermalGoes = c.changed & follow::kThermalResults;
+    EXPECT_EQ(d.ThermalComputed, !thermalGoes);
+    EXPECT_EQ(d.AnnualHotWaterSolarEnergy, thermalGoes ? 0.0f : solar);
+    // The pump cost is that of the results that stand, for the pressure drop as it stands.
+    EXPECT_EQ(d.PumpCost.has_value(), !thermalGoes);
+    EXPECT_TRUE(d.HydraulicsHold());
+    if (c.changed & follow::kPumpCost && !thermalGoes) EXPECT_NE(d.InstallationPressureDrop, drop);
+  }
+}
+
+// A change made where no compute's results stand takes nothing away.
+TEST(FollowRule, WithoutResultsNothingGoes) {
+  CVindargast2 d = ComputedWithFittings();
+  follow::ClearResults(d);
+  d.LiczbaOsob += 1;
+  EXPECT_EQ(follow::Follow(d, Change::ThermalInput), unsigned(follow::kCostItems));
+  EXPECT_EQ(follow::Follow(d, Change::FittingsInput),
+            unsigned(follow::kHydraulics | follow::kCostItems));
+  EXPECT_FALSE(d.PumpCost);
+}
+
+}  // namespace
