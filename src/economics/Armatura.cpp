@@ -18,6 +18,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 using economics::IntText;
 using economics::ReadFloat;
@@ -54,6 +55,12 @@ TWinArmatura::TWinArmatura(QWidget* parent) : QDialog(parent) {
   // show the record as it stands then.
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
+  // A window on the screen follows the design's collector; a hidden one at its next showing.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (isVisible() && (aspects & (project::kDevices | project::kOpened)))
+                        ShowCollectorUnits();
+                    });
 }
 
 void TWinArmatura::setVisible(bool visible) {
@@ -151,6 +158,14 @@ void TWinArmatura::FormShow() {
     FillInputs();
   }
   FollowHydraulicInputs();
+  ShowCollectorUnits();
+}
+
+void TWinArmatura::ShowCollectorUnits() {
+  // Each as the fewest digits that read back as the same float: the window stores what it shows,
+  // and 1.1 + 8 m reads "9.1", not "9.10000002384186".
+  SetText(ui().EJednostkoweNatezenie, StoredFloatText(Engine.CollectorUnitFlow, 4));
+  SetText(ui().EJednostkoweCisnienie, StoredFloatText(Engine.CollectorUnitPressureDrop, 4));
 }
 
 void TWinArmatura::FillInputs() {

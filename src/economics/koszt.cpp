@@ -104,6 +104,7 @@ void TWinKoszty::ShowOpenedDesign() {
 }
 
 void TWinKoszty::FollowDesign(unsigned aspects) {
+  if (aspects & project::kCostItems) CostItemChanged();
   if (aspects & project::kOpened) ShowOpenedDesign();
   if (!ui.Built() || building_ || !(aspects & (project::kEcology | project::kCostSheet))) return;
   // The heating type chosen in the calculator is this window's too, with the fuel data the

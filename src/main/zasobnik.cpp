@@ -7,6 +7,7 @@
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void TWinZasobnik::FormCreate() {
   }
   if (!CreatePanel(first_, Engine.Tank1Index, row)) return;
   CopyTank(*Engine.SelectedTank, kFirstTank);
-  ShowSummary(false);
+  project::Tell(project::kDevices);
 }
 
 void TWinZasobnik::ComboWyborZasobnikaSelect() {
@@ -103,8 +104,8 @@ void TWinZasobnik::ComboWyborZasobnikaSelect() {
   if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredTankVolume) TooSmallWarning();
   CopyTank(*Engine.SelectedTank, kFirstTank);
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
-  ShowSummary(false);
   Engine.SetPriceMode = 0;
+  project::Tell(project::kDevices);
   Form1->DesignChanged();
   Form1->FollowHydraulicInputs();  // the exchanger's volume and pressure drop
 }
@@ -122,6 +123,7 @@ void TWinZasobnik::ComboWyborZasobnika2Select() {
   ShowRequiredVolume(ui().TabelaZasobnika1);
   ShowRequiredVolume(ui().TabelaZasobnika2);
   Engine.SetPriceMode = 0;
+  project::Tell(project::kDevices);
   Form1->DesignChanged();
   Form1->FollowHydraulicInputs();  // the exchanger's volume and pressure drop
 }
@@ -144,7 +146,6 @@ void TWinZasobnik::FormShow() {
 
 void TWinZasobnik::BitBtn1Click() {
   accept();
-  ShowSummary(true);
   StoreTankPrice();
 }
 
@@ -172,13 +173,4 @@ void TWinZasobnik::CopyTank(const CZasobnik& tank, const TankFields& fields) {
   Engine.*fields.diameter = tank.SrednicaZasobnika;
   Engine.*fields.insulationThickness = tank.GruboscIzolacji;
   StoreTankPrice();
-}
-
-void TWinZasobnik::ShowSummary(bool withSecondCapacity) {
-  Form1->ui().Label66->setText(QString::fromStdString(Engine.SelectedTank->Model));
-  Form1->ui().Label67->setText(
-      QString::fromStdString(General15(Engine.SelectedTank->PojemnoscZasobnika)));
-  Form1->ui().Label64->setText(withSecondCapacity ? QString::fromStdString(General15(
-                                                        Engine.SelectedTank2->PojemnoscZasobnika))
-                                                  : QString());
 }
