@@ -30,8 +30,9 @@ platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 
 std::vector<SummaryLine> DeviceSummary(const CVindargast2& design) {
   const auto text = [](const std::string& shown) { return QString::fromStdString(shown); };
-  // The second tank's capacity only in a design of two tanks that has one.
-  const bool secondTank = design.LiczbaZasobnikow == 2 && !design.SelectedTank2->Model.empty();
+  // The second tank's capacity once the design has one (the main window shows it with two tanks
+  // only, so a change of the scheme needs no new text).
+  const bool secondTank = !design.SelectedTank2->Model.empty();
   return {
       {"Label61", text(design.SelectedCollector->Model)},
       {"Label62", text(GeneralText(design.CollectorK1, 4, 2))},

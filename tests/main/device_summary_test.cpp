@@ -40,38 +40,38 @@ class DeviceSummaryTest : public SelectionTest {
 
 struct SummaryCase {
   const char* label;
-  const char* oneTank;
-  const char* twoTanks;
+  const char* text;
 };
 
-// k2 and lambda with two significant digits, as the collector and insulation windows show them
-// (an open showed one: "0.01" and "0.04"); the second capacity only in a design of two tanks.
+// k2 and lambda with two significant digits, as the collector and insulation windows show them;
+// the second tank's capacity whenever the design has a second tank.
 const SummaryCase kSummary[] = {
-    {"Label61", "Kolektor z pliku", "Kolektor z pliku"},
-    {"Label62", "3.78", "3.78"},
-    {"Label63", "0.015", "0.015"},
-    {"Label66", "Zasobnik z pliku", "Zasobnik z pliku"},
-    {"Label67", "300", "300"},
-    {"Label64", "", "220"},
-    {"Label70", "Sterownik z pliku", "Sterownik z pliku"},
-    {"Label71", "Izolacja z pliku", "Izolacja z pliku"},
-    {"Label72", "0.035", "0.035"},
-    {"Label73", "Naczynie z pliku", "Naczynie z pliku"},
-    {"Label75", "18", "18"},
-    {"Label77", "Pompa z pliku", "Pompa z pliku"},
+    {"Label61", "Kolektor z pliku"},
+    {"Label62", "3.78"},
+    {"Label63", "0.015"},
+    {"Label66", "Zasobnik z pliku"},
+    {"Label67", "300"},
+    {"Label64", "220"},
+    {"Label70", "Sterownik z pliku"},
+    {"Label71", "Izolacja z pliku"},
+    {"Label72", "0.035"},
+    {"Label73", "Naczynie z pliku"},
+    {"Label75", "18"},
+    {"Label77", "Pompa z pliku"},
 };
 
 TEST_F(DeviceSummaryTest, TheSummaryShowsTheDesignsDevicesOnTheNotice) {
   for (const unsigned aspect : {unsigned(project::kDevices), unsigned(project::kOpened)}) {
-    for (const int tanks : {1, 2}) {
-      GiveDevices(tanks);
-      project::Tell(aspect);
-      for (const SummaryCase& c : kSummary)
-        EXPECT_EQ(Label(c.label).toStdString(), tanks == 1 ? c.oneTank : c.twoTanks)
-            << c.label << ", aspect " << aspect << ", tanks " << tanks;
-      Engine = MakeDefaultDesign();
-      project::Tell(aspect);
-    }
+    GiveDevices(2);
+    project::Tell(aspect);
+    for (const SummaryCase& c : kSummary)
+      EXPECT_EQ(Label(c.label).toStdString(), c.text) << c.label << ", aspect " << aspect;
+    // Without a second tank its capacity reads nothing.
+    Engine.SelectedTank2->Model.clear();
+    project::Tell(aspect);
+    EXPECT_EQ(Label("Label64"), "") << "aspect " << aspect;
+    Engine = MakeDefaultDesign();
+    project::Tell(aspect);
   }
 }
 
