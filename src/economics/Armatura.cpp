@@ -57,12 +57,15 @@ TWinArmatura::TWinArmatura(QWidget* parent) : QDialog(parent) {
   ui.Defer([this] { BuildForm(); });
   platform::RunGuarded([this] { FormCreate(); });
   // The hydraulic figures and the pipe length are the design's: a built window shows them as
-  // they stand.
+  // they stand; a window on the screen follows the design's collector, a hidden one at its next
+  // showing.
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
                     [this](unsigned aspects) {
                       if (aspects & (project::kHydraulics | project::kOpened | project::kDevices |
                                      project::kInputs | project::kCostItems))
                         ShowHydraulics();
+                      if (isVisible() && (aspects & (project::kDevices | project::kOpened)))
+                        ShowCollectorUnits();
                     });
 }
 
@@ -161,6 +164,14 @@ void TWinArmatura::FormShow() {
     FillInputs();
   }
   FollowHydraulicInputs();
+  ShowCollectorUnits();
+}
+
+void TWinArmatura::ShowCollectorUnits() {
+  // Each as the fewest digits that read back as the same float: the window stores what it shows,
+  // and 1.1 + 8 m reads "9.1", not "9.10000002384186".
+  SetText(ui().EJednostkoweNatezenie, StoredFloatText(Engine.CollectorUnitFlow, 4));
+  SetText(ui().EJednostkoweCisnienie, StoredFloatText(Engine.CollectorUnitPressureDrop, 4));
 }
 
 void TWinArmatura::FillInputs() {

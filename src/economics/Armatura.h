@@ -65,6 +65,8 @@ class TWinArmatura : public QDialog {
   void FillInputs();
   // The fittings as the design's sheet holds them, as they were typed.
   void ShowFittings();
+  // The design's collector: its unit flow and unit pressure drop.
+  void ShowCollectorUnits();
 
   void ShowFieldValues();
   // The connection, the collector counts and the field's flow and pressure drop the design gives.

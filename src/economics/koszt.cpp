@@ -104,6 +104,7 @@ void TWinKoszty::ShowOpenedDesign() {
 }
 
 void TWinKoszty::FollowDesign(unsigned aspects) {
+  if (aspects & project::kCostItems) CostItemChanged();
   if (aspects & project::kOpened) ShowOpenedDesign();
   // A compute's results, or none: the pump's cost and the command follow them.
   if ((aspects & project::kResults) && !telling_) {

@@ -2,8 +2,8 @@
 
 #include "app/windows.h"
 #include "engine/vindargast2.h"
-#include "main/izolacja.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 TWinAddKonstrukcja::TWinAddKonstrukcja(QWidget* parent)
     : CatalogueEditor(parent, {"Dane/konstrukcje.xml", &CCatalogues::StructureCatalogue, 2, 12}) {}
@@ -46,12 +46,7 @@ bool TWinAddKonstrukcja::InUse(const std::string& listed) const {
 }
 
 // An added structure is offered at once by the insulation selection window, which may be the
-// window this editor was opened from.
+// window this editor was opened from: the windows on the screen list the tables afresh.
 void TWinAddKonstrukcja::TableChanged(bool rowAdded) {
-  if (!rowAdded || !WinIzolacja) return;
-  QComboBox* combo = WinIzolacja->ui().ComboWyborKonstrukcji;
-  combo->clear();
-  for (const std::vector<std::string>& row : Catalogues.StructureCatalogue.Rows)
-    combo->addItem(QString::fromStdString(row.size() > 2 ? row[2] : std::string()));
-  combo->setCurrentIndex(-1);
+  if (rowAdded) project::Tell(project::kCatalogues);
 }

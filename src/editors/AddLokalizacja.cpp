@@ -3,6 +3,7 @@
 #include "app/windows.h"
 #include "engine/climate.h"
 #include "engine/numtext.h"
+#include "engine/vindargast2.h"
 #include "main/lokalizacja.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
@@ -62,10 +63,16 @@ void TWinAddMiasta::FormCreate() {
   CreateFrame();
 }
 
-// The location chosen in the design is the one the location window's combo shows.
+// The location chosen in the design: the catalogue's place of the design's city id.
 bool TWinAddMiasta::InUse(const std::string& listed) const {
-  return WinLokalizacja &&
-         listed == WinLokalizacja->ui().ComboWyborLokalizacji->currentText().toStdString();
+  for (const std::vector<std::string>& row : Catalogues.CityCatalogue.Rows) {
+    if (row.size() < 2) continue;
+    try {
+      if (ReadInt(row[0]) == Engine.IDMiasta) return listed == row[1];
+    } catch (const NumberConversionError&) {
+    }
+  }
+  return false;
 }
 
 QString TWinAddMiasta::VendorChangeText() const {

@@ -272,6 +272,10 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
     design.CollectorUnitFlow = c.JednostkoweNatezenie;
     design.CollectorUnitPressureDrop = c.JednostkoweCisnienie;
     design.CollectorAbsorberVolume = c.PojemnoscAbsorbera;
+  } else {
+    // The design's collector at the set's count.
+    design.CenaKolektory =
+        static_cast<float>(double(design.SelectedCollector->Cena) * design.LiczbaKolektorow);
   }
   if (set.controller) {
     *design.SelectedController = *set.controller;

@@ -130,7 +130,7 @@ void TWinIzolacja::FormCreate() {
   if (CreatePanel(insulation_, Engine.InsulationIndex)) {
     const Thicknesses listed = ListedThicknesses(insulation.ID);
     Later([this, listed] { ShowThicknesses(listed, true); });
-    if (Form1->ui().CheckIzolacja->isChecked()) {
+    if (Engine.Izolacja == 1) {
       Engine.InsulationLambda = insulation.Lambda;
       // The fourth thickness's price per metre gives the start costs; a shorter list gives none,
       // nor does a price whose cost is too large to compute: it is refused when chosen.
@@ -143,9 +143,9 @@ void TWinIzolacja::FormCreate() {
       Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = 0;
       PriceInsulation(Engine);
     }
-    if (Form1->ui().CheckIzolacja->isChecked())
+    if (Engine.Izolacja == 1)
       Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
-    ShowSummary();
+    project::Tell(project::kDevices);
   }
 
   Later([this] {
@@ -183,7 +183,6 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
   ShowChosenThicknesses(ChosenThicknesses());
   // The kind is the design's from now on, however the window closes: the main window names the
   // insulation the compute uses.
-  ShowSummary();
   design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
 }
 
@@ -250,6 +249,11 @@ void TWinIzolacja::FormShow() {
   // defaults may have brought others than the labels named at the creation or the last choice.
   ShowChosenThicknesses(ChosenThicknesses());
   ShowDiameterCell(Diameter() + " [mm]");
+  // The design's pipe lengths, which the thicknesses are priced for.
+  ui().Label3->setText(QString::fromStdString(General15(Engine.DlugoscPrzewodowNaZewnatrz)) +
+                       QStringLiteral(" [m]"));
+  ui().Label4->setText(QString::fromStdString(General15(Engine.DlugoscPrzewodowWewnatrz)) +
+                       QStringLiteral(" [m]"));
 }
 
 void TWinIzolacja::BitBtn1Click() {
@@ -258,14 +262,7 @@ void TWinIzolacja::BitBtn1Click() {
                          platform::Icon::Warning);
     return;
   }
-  ShowSummary();
   accept();
-}
-
-void TWinIzolacja::ShowSummary() {
-  const CIzolacja& insulation = *Engine.SelectedInsulation;
-  Form1->ui().Label71->setText(QString::fromStdString(insulation.Model));
-  Form1->ui().Label72->setText(QString::fromStdString(GeneralText(insulation.Lambda, 2, 4)));
 }
 
 void TWinIzolacja::BitBtn3Click() {

@@ -54,8 +54,6 @@ class TWinIzolacja : public TSelectionWindow {
   static Chosen ChosenThicknesses();
   // "Grubość" and "Razem" of both groups.
   void ShowChosenThicknesses(const Chosen& chosen);
-  // The main window's summary of the design's insulation: its model and thermal conductivity.
-  static void ShowSummary();
   // The design's pipe diameter as typed.
   static QString Diameter();
   // The pipes outside (outdoor) or inside: the thickness of grid row `row` and its cost over the

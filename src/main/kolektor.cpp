@@ -86,10 +86,7 @@ void TWinKolektor::CopyIntoEngine() {
   Engine.CollectorUnitFlow = collector.JednostkoweNatezenie;
   Engine.CollectorUnitPressureDrop = collector.JednostkoweCisnienie;
   Engine.CollectorAbsorberVolume = collector.PojemnoscAbsorbera;
-  Form1->ui().Label61->setText(QString::fromStdString(collector.Model));
-  Form1->ui().Label62->setText(QString::fromStdString(GeneralText(Engine.CollectorK1, 4, 2)));
-  // One significant digit asked for, two given: a k2 of 0.0147 shows as 0.015.
-  Form1->ui().Label63->setText(QString::fromStdString(GeneralText(Engine.CollectorK2, 2, 3)));
+  project::Tell(project::kDevices);
 }
 
 namespace {

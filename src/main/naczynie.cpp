@@ -6,6 +6,7 @@
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 TWinNaczynie::TWinNaczynie(QWidget* parent) : TSelectionWindow(parent) {
   panel_ = MakePanel(Engine.SelectedVessel.get(), Catalogues.VesselCatalogue, 2,
@@ -50,6 +51,5 @@ void TWinNaczynie::BitBtn3Click() {
 void TWinNaczynie::CopyIntoEngine() {
   const CNaczynie& vessel = *Engine.SelectedVessel;
   Engine.CenaNaczynie = vessel.Cena;
-  Form1->ui().Label73->setText(QString::fromStdString(vessel.Model));
-  Form1->ui().Label75->setText(QString::fromStdString(General15(vessel.Pojemnosc)));
+  project::Tell(project::kDevices);
 }

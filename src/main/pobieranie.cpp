@@ -2,6 +2,8 @@
 
 #include <QPixmap>
 #include <QShowEvent>
+#include <algorithm>
+#include <string>
 
 #include "app/windows.h"
 #include "main/pictures.h"
@@ -26,6 +28,29 @@ void TForm2::BuildForm() {
   setFixedSize(439, 129);
   ui().Image1->setPixmap(QPixmap(QStringLiteral(":/images/pobieranie.png")));
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+}
+
+void TForm2::ShowProgress(const DownloadProgress& progress) {
+  ui().StaticText1->setText(progress.line);
+  const bool bytes = progress.received.has_value();
+  for (QWidget* counted :
+       {static_cast<QWidget*>(ui().StaticText2), static_cast<QWidget*>(ui().StaticText3),
+        static_cast<QWidget*>(ui().Label1)})
+    counted->setVisible(bytes);
+  ui().ProgressBar1->setMaximum(std::max(progress.maximum, 0));
+  ui().ProgressBar1->setValue(std::clamp(progress.value, 0, ui().ProgressBar1->maximum()));
+  if (bytes) {
+    const qint64 received = *progress.received;
+    ui().StaticText2->setText(QStringLiteral("Ściągam "));
+    ui().StaticText3->setText(QString::fromStdString(std::to_string(received / 1024)) +
+                              QStringLiteral(" kB"));
+    // No percentage while the length is unknown: nothing to divide by.
+    ui().Label1->setText(progress.announced > 0 ? QString::fromStdString(std::to_string(
+                                                      received * 100 / progress.announced)) +
+                                                      QLatin1Char('%')
+                                                : QString());
+  }
+  ui().BitBtn1->setEnabled(progress.ended);
 }
 
 void TForm2::BitBtn1Click() {

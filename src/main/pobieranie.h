@@ -1,12 +1,26 @@
-// The download progress window. The catalogue update and the program download show it
-// modeless and drive its texts, bar and OK button; it has no logic of its own beyond closing,
-// which only hides it, so that it keeps what its last driver left.
+// The download progress window. The catalogue update and the program download show it modeless
+// and hand it their progress, which it shows itself; closing only hides it, so that it keeps what
+// the last download showed.
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 #include "platform/form_ui.h"
 #include "ui_pobieranie.h"
+
+// Where a download stands.
+struct DownloadProgress {
+  QString line;  // what is being done
+  int value = 0;
+  int maximum = 0;
+  // Bytes received, for a download that counts them ("Ściągam ", the kilobytes and the share of
+  // the announced length); none for the catalogue update, which counts its files.
+  std::optional<qint64> received;
+  qint64 announced = 0;  // the length the server announced; 0 when unknown
+  bool ended = false;    // the download is over: OK closes the window
+};
 
 class TForm2 : public QDialog {
   Q_OBJECT
@@ -17,6 +31,8 @@ class TForm2 : public QDialog {
   platform::FormUi<Ui::TForm2> ui;
 
   void BitBtn1Click();
+  // The one writer of the window's texts, bar and button.
+  void ShowProgress(const DownloadProgress& progress);
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;

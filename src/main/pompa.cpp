@@ -5,6 +5,7 @@
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 TWinPompa::TWinPompa(QWidget* parent) : TSelectionWindow(parent) {
   panel_ = MakePanel(Engine.SelectedPump.get(), Catalogues.PumpCatalogue, 2,
@@ -46,7 +47,6 @@ void TWinPompa::FormShow() {
 
 void TWinPompa::BitBtn1Click() {
   accept();
-  Form1->ui().Label77->setText(QString::fromStdString(Engine.SelectedPump->Model));
 }
 
 void TWinPompa::BitBtn3Click() {
@@ -55,5 +55,5 @@ void TWinPompa::BitBtn3Click() {
 
 void TWinPompa::CopyIntoEngine() {
   Engine.CenaPompa = Engine.SelectedPump->Cena;
-  Form1->ui().Label77->setText(QString::fromStdString(Engine.SelectedPump->Model));
+  project::Tell(project::kDevices);
 }

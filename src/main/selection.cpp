@@ -30,7 +30,35 @@
 
 platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 
-TSelectionWindow::TSelectionWindow(QWidget* parent) : QDialog(parent) {}
+std::vector<SummaryLine> DeviceSummary(const CVindargast2& design) {
+  const auto text = [](const std::string& shown) { return QString::fromStdString(shown); };
+  // The second tank's capacity once the design has one (the main window shows it with two tanks
+  // only, so a change of the scheme needs no new text).
+  const bool secondTank = !design.SelectedTank2->Model.empty();
+  return {
+      {"Label61", text(design.SelectedCollector->Model)},
+      {"Label62", text(GeneralText(design.CollectorK1, 4, 2))},
+      // One significant digit asked for, two given: a k2 of 0.0147 shows as 0.015.
+      {"Label63", text(GeneralText(design.CollectorK2, 2, 3))},
+      {"Label66", text(design.SelectedTank->Model)},
+      {"Label67", text(General15(design.SelectedTank->PojemnoscZasobnika))},
+      {"Label64",
+       secondTank ? text(General15(design.SelectedTank2->PojemnoscZasobnika)) : QString()},
+      {"Label70", text(design.SelectedController->Model)},
+      {"Label71", text(design.SelectedInsulation->Model)},
+      {"Label72", text(GeneralText(design.SelectedInsulation->Lambda, 2, 4))},
+      {"Label73", text(design.SelectedVessel->Model)},
+      {"Label75", text(General15(design.SelectedVessel->Pojemnosc))},
+      {"Label77", text(design.SelectedPump->Model)},
+  };
+}
+
+TSelectionWindow::TSelectionWindow(QWidget* parent) : QDialog(parent) {
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if (aspects & project::kCatalogues) CataloguesReplaced();
+                    });
+}
 
 void TSelectionWindow::setVisible(bool visible) {
   if (visible && buildWidgets_) buildWidgets_();

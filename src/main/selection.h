@@ -1,8 +1,8 @@
 // What the six device selection windows share. Each window lists a catalogue's models in a combo,
 // puts the picked row into one of Engine's device objects, shows the device in a two-column
-// parameter grid with its links and description, and copies what the design needs into Engine
-// and the main window's device summary. A window describes each of its combos once as a
-// DevicePanel; the steps below work on any panel.
+// parameter grid with its links and description, and copies what the design needs into Engine;
+// the main window's device summary follows from the design (DeviceSummary). A window describes each
+// of its combos once as a DevicePanel; the steps below work on any panel.
 #pragma once
 
 #include <QDialog>
@@ -77,6 +77,17 @@ DevicePanel MakePanel(
         [member](const CUrzadzenie& shown) { return static_cast<const Device&>(shown).*member; });
   return panel;
 }
+
+class CVindargast2;
+
+// A line of the main window's device summary: the label's name and its text.
+struct SummaryLine {
+  const char* label;
+  QString text;
+};
+// The main window's device summary of the design's devices, each label in the format of the
+// selection window of its device (the main window shows it when the devices change).
+std::vector<SummaryLine> DeviceSummary(const CVindargast2& design);
 
 class TSelectionWindow : public QDialog {
   Q_OBJECT

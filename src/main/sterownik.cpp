@@ -6,10 +6,10 @@
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "project/design_notice.h"
 
 namespace {
 constexpr int kModelColumn = 10;
-constexpr int kModelRow = 9;
 }  // namespace
 
 TWinSterownik::TWinSterownik(QWidget* parent) : TSelectionWindow(parent) {
@@ -55,8 +55,6 @@ void TWinSterownik::FormShow() {
 
 void TWinSterownik::BitBtn1Click() {
   accept();
-  // The model as the grid shows it.
-  Form1->ui().Label70->setText(platform::Cell(ui().TabelaSterownikow, 1, kModelRow));
 }
 
 void TWinSterownik::BitBtn3Click() {
@@ -65,5 +63,5 @@ void TWinSterownik::BitBtn3Click() {
 
 void TWinSterownik::CopyIntoEngine() {
   Engine.CenaSterownik = Engine.SelectedController->Cena;
-  Form1->ui().Label70->setText(QString::fromStdString(Engine.SelectedController->Model));
+  project::Tell(project::kDevices);
 }

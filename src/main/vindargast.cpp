@@ -97,6 +97,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                       if (aspects & (project::kResults | project::kCostSheet | project::kOpened))
                         ShowCostResults();
                     });
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    &TForm1::ShowDevices);
   // The column counts of the eleven tables are fixed by CCatalogues; the column-name lists start
   // empty at each loading. An error that ends the creation early ends the start as a missing
   // catalogue does.

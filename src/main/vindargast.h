@@ -150,6 +150,9 @@ class TForm1 : public QMainWindow {
   // count), with both stored in Engine. Unlike a scheme the user picks, it keeps the tank cost
   // item and the results; any other pair shows nothing new.
   void ShowScheme(int32_t centralHeating, int32_t tanks);
+  // The design's devices in the summary labels, and its collector count in its edit where the edit
+  // does not read as it (a set, an open); `aspects` of the design notice.
+  void ShowDevices(unsigned aspects);
 
  private:
   // Connects the inputs to their handlers; runs before FormCreate fills them.

@@ -228,18 +228,7 @@ void RefreshInputsFromEngine(TForm1& form) {
     Type(ui().Edit8, Q(ShortestText(e.TemperaturaPowrotu)));
   }
 
-  ui().Label61->setText(Q(e.SelectedCollector->Model));
-  ui().Label62->setText(Q(GeneralText(e.CollectorK1, 4, 2)));
-  ui().Label63->setText(Q(GeneralText(e.CollectorK2, 1, 3)));
-  ui().Label70->setText(Q(e.SelectedController->Model));
-  ui().Label73->setText(Q(e.SelectedVessel->Model));
-  ui().Label75->setText(Q(General15(e.SelectedVessel->Pojemnosc)));
-  ui().Label66->setText(Q(e.SelectedTank->Model));
-  ui().Label67->setText(Q(General15(e.SelectedTank->PojemnoscZasobnika)));
-  ui().Label64->setText(Q(General15(e.SelectedTank2->PojemnoscZasobnika)));
-  ui().Label71->setText(Q(e.SelectedInsulation->Model));
-  ui().Label72->setText(Q(GeneralText(e.SelectedInsulation->Lambda, 1, 4)));
-  ui().Label77->setText(Q(e.SelectedPump->Model));
+  // The device summary follows the design opened (the main window, on the notice).
 }
 
 }  // namespace files

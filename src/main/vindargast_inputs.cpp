@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <initializer_list>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/vindargast2.h"
 #include "main/izolacja.h"
 #include "main/numeric_key.h"
+#include "main/selection.h"
 #include "main/vindargast.h"
 #include "main/zasobnik.h"
 #include "platform/cellgrid_qt.h"
@@ -338,6 +340,27 @@ void TForm1::PowDomuChange() {
 }
 void TForm1::EnergiaDomChange() {
   StoreFloat(ui().EnergiaDom, Engine.ZapotrzebowanieEnergi, Empty::Unchanged);
+}
+
+void TForm1::ShowDevices(unsigned aspects) {
+  if (aspects & (project::kDevices | project::kOpened)) {
+    for (const SummaryLine& line : DeviceSummary(Engine)) {
+      auto* label = findChild<QLabel*>(QString::fromLatin1(line.label));
+      if (label && label->text() != line.text) label->setText(line.text);
+    }
+  }
+  if (!(aspects & (project::kInputs | project::kOpened))) return;
+  // The count is the design's already: the edit's change handler would price the collectors anew.
+  bool shown = false;
+  try {
+    shown = ReadInt(ui().ELiczbaKolektorow->text().toStdString()) == Engine.LiczbaKolektorow;
+  } catch (const NumberConversionError&) {
+  }
+  if (!shown) {
+    const QSignalBlocker quiet(ui().ELiczbaKolektorow);
+    ui().ELiczbaKolektorow->setText(
+        QString::fromStdString(std::to_string(Engine.LiczbaKolektorow)));
+  }
 }
 
 // An emptied count recomputes the collectors' cost item with the count stored before.

@@ -353,13 +353,6 @@ void TForm1::ToolButton3Click() {
 void TForm1::ToolButton4Click() {
   SetStatusText(0, QStringLiteral("Wybór elementów Armatury"));
   ShowModeless(WinArmatura);
-  Ui::TWinArmatura& fittings = WinArmatura->ui();
-  // Each as the fewest digits that read back as the same float: the window stores what it shows,
-  // and 1.1 + 8 m reads "9.1", not "9.10000002384186".
-  fittings.EJednostkoweNatezenie->setText(
-      QString::fromStdString(StoredFloatText(Engine.CollectorUnitFlow, 4)));
-  fittings.EJednostkoweCisnienie->setText(
-      QString::fromStdString(StoredFloatText(Engine.CollectorUnitPressureDrop, 4)));
 }
 
 void TForm1::ToolButton5Click() {
@@ -369,8 +362,6 @@ void TForm1::ToolButton5Click() {
                          QStringLiteral("Ostrzeżenie"), platform::Icon::Stop);
     return;
   }
-  WinIzolacja->ui().Label3->setText(ui().EDlugoscPrzewZew->text() + QStringLiteral(" [m]"));
-  WinIzolacja->ui().Label4->setText(ui().EDlugoscPrzewWew->text() + QStringLiteral(" [m]"));
   WinIzolacja->exec();
 }
 

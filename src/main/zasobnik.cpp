@@ -91,7 +91,7 @@ void TWinZasobnik::FormCreate() {
   }
   if (!CreatePanel(first_, Engine.Tank1Index, row)) return;
   CopyTank(*Engine.SelectedTank, kFirstTank);
-  ShowSummary(false);
+  project::Tell(project::kDevices);
 }
 
 void TWinZasobnik::ComboWyborZasobnikaSelect() {
@@ -104,7 +104,6 @@ void TWinZasobnik::ComboWyborZasobnikaSelect() {
   if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredTankVolume) TooSmallWarning();
   CopyTank(*Engine.SelectedTank, kFirstTank);
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
-  ShowSummary(false);
   Engine.SetPriceMode = 0;
   design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
@@ -143,7 +142,6 @@ void TWinZasobnik::FormShow() {
 
 void TWinZasobnik::BitBtn1Click() {
   accept();
-  ShowSummary(true);
   StoreTankPrice();
 }
 
@@ -171,13 +169,4 @@ void TWinZasobnik::CopyTank(const CZasobnik& tank, const TankFields& fields) {
   Engine.*fields.diameter = tank.SrednicaZasobnika;
   Engine.*fields.insulationThickness = tank.GruboscIzolacji;
   StoreTankPrice();
-}
-
-void TWinZasobnik::ShowSummary(bool withSecondCapacity) {
-  Form1->ui().Label66->setText(QString::fromStdString(Engine.SelectedTank->Model));
-  Form1->ui().Label67->setText(
-      QString::fromStdString(General15(Engine.SelectedTank->PojemnoscZasobnika)));
-  Form1->ui().Label64->setText(withSecondCapacity ? QString::fromStdString(General15(
-                                                        Engine.SelectedTank2->PojemnoscZasobnika))
-                                                  : QString());
 }

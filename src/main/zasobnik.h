@@ -51,8 +51,6 @@ class TWinZasobnik : public TSelectionWindow {
   static void ShowRequiredVolume(QTableWidget* grid, float required);
   // What the heat losses, the collector simulation and the fittings read of a tank.
   static void CopyTank(const CZasobnik& tank, const TankFields& fields);
-  // The main window's summary of the tanks; the second capacity is shown only with two tanks.
-  static void ShowSummary(bool withSecondCapacity);
 
   DevicePanel first_;
   DevicePanel second_;

@@ -7,7 +7,6 @@
 #include <QUrl>
 
 #include "app/windows.h"
-#include "economics/koszt.h"
 #include "engine/numtext.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
@@ -30,34 +29,6 @@ void ReadFailed(const char* number) {
   platform::MessageBox(
       QString::fromLatin1(number) + QStringLiteral(" Nie udało się wczytać pliku xml !!!"),
       QStringLiteral("Uwaga"), platform::Icon::Warning);
-}
-
-// The main window's device summary for what a set brought.
-void ShowInMainWindow(const setfile::LoadedSet& set) {
-  if (!Form1) return;
-  auto& ui = Form1->ui;
-  if (set.tank1) {
-    ui().Label67->setText(Text(General15(set.tank1->PojemnoscZasobnika)));
-    ui().Label66->setText(Text(set.tank1->Model));
-  }
-  if (set.tank2) ui().Label64->setText(Text(General15(set.tank2->PojemnoscZasobnika)));
-  if (set.collector) {
-    ui().Label61->setText(Text(set.collector->Model));
-    // As the collector window shows them: the summary must not round away a digit of the k1
-    // the design computes with (3.78 shown as 3.8).
-    ui().Label62->setText(Text(GeneralText(set.collector->WspolczynnikLiniowy, 4, 2)));
-    ui().Label63->setText(Text(GeneralText(set.collector->WspolczynnikKwadratowy, 2, 3)));
-  }
-  if (set.controller) ui().Label70->setText(Text(set.controller->Model));
-  if (set.vessel) {
-    ui().Label73->setText(Text(set.vessel->Model));
-    ui().Label75->setText(Text(General15(set.vessel->Pojemnosc)));
-  }
-  if (set.pump) ui().Label77->setText(Text(set.pump->Model));
-  if (set.insulation) {
-    ui().Label71->setText(Text(set.insulation->Model));
-    ui().Label72->setText(Text(GeneralText(set.insulation->Lambda, 2, 2)));
-  }
 }
 
 // Empties what the window shows of a set, the addresses its texts open included.
@@ -168,9 +139,6 @@ bool TWinOpenZestaw::LoadSetIntoDesign(const QString& path) {
     ReadFailed("1");
     return false;
   }
-  // The main window's count first: its change handler prices the collectors, which the set's
-  // own price then replaces.
-  if (Form1) Form1->ui().ELiczbaKolektorow->setText(Text(std::to_string(set.collectors)));
   setfile::ApplySet(set, Engine);
   QLabel* const texts[] = {ui().StaticText9, ui().StaticText10, ui().StaticText11,
                            ui().StaticText12, ui().StaticText13};
@@ -181,11 +149,13 @@ bool TWinOpenZestaw::LoadSetIntoDesign(const QString& path) {
   SetEmail = Text(set.texts[4]);
   SetWebPage = Text(set.texts[5]);
   for (const std::string& model : set.models) ui().ListBox2->addItem(Text(model));
-  ShowInMainWindow(set);
   if (Form1) {
     // The scheme that will be computed: the design's heating with the set's tanks.
     design_follow::Follow(follow::Change::Replaced, project::kDevices);
   }
+  // The main window shows the set's devices and collector count, the cost window its price with
+  // the items the set keeps.
+  project::Tell(project::kDevices | project::kInputs | project::kCostItems);
   return true;
 }
 
@@ -193,9 +163,7 @@ void TWinOpenZestaw::BitBtn1Click() {
   const QString path = SelectedPath();
   if (path.isEmpty()) return;
   // A set that was not read leaves the total and the picture as the design has them.
-  if (!LoadSetIntoDesign(path)) return;
-  // The set's price is the design's: the cost window shows it with the items the set keeps.
-  project::Tell(project::kCostItems);
+  LoadSetIntoDesign(path);
 }
 
 void TWinOpenZestaw::BitBtn4Click() {

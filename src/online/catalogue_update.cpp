@@ -4,7 +4,6 @@
 // keeps its file and table as they were and is named in the final message.
 #include <QApplication>
 #include <QFile>
-#include <QProgressBar>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <exception>
@@ -102,15 +101,30 @@ void Repaint() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-void SetLine(const QString& text) {
-  Form2->ui().StaticText1->setText(text);
+// The update's progress, as the progress window shows it: a bar of 110 steps.
+DownloadProgress Progress;
+
+void StartProgress() {
+  Progress = DownloadProgress();
+  Progress.line = QStringLiteral("Pobieranie pliku kolektor.xml");
+  Progress.maximum = 110;
+}
+
+void ShowProgress() {
+  Form2->ShowProgress(Progress);
   Repaint();
+}
+
+void SetLine(const QString& text) {
+  Progress.line = text;
+  ShowProgress();
 }
 
 void Pause(const UpdatedCatalogue& catalogue) {
   for (int step = catalogue.firstStep; step <= catalogue.lastStep; ++step) {
     Repaint();
-    Form2->ui().ProgressBar1->setValue(step * 100 / 110);
+    Progress.value = step * 100 / 110;
+    Form2->ShowProgress(Progress);
     platform::Sleep(100);
   }
 }
@@ -258,14 +272,9 @@ void TForm1::Dane1Click() {
           platform::Buttons::YesNo) != platform::Answer::Yes)
     return;
 
+  StartProgress();
   Form2->show();
-  Form2->ui().StaticText2->hide();
-  Form2->ui().StaticText3->hide();
-  Form2->ui().Label1->hide();
-  Form2->ui().ProgressBar1->setMaximum(110);
-  Form2->ui().ProgressBar1->setValue(0);
-  Form2->ui().BitBtn1->setEnabled(false);
-  SetLine(QStringLiteral("Pobieranie pliku kolektor.xml"));
+  ShowProgress();
 
   std::vector<Staged> staged(kCatalogueCount);
   QTemporaryDir staging;
@@ -340,7 +349,7 @@ void TForm1::Dane1Click() {
   }
   if (replaced) RefreshAfterUpdate();
 
-  Form2->ui().BitBtn1->setEnabled(true);
+  Progress.ended = true;
   QString failures;
   for (int i = 0; i < kCatalogueCount; ++i) {
     if (!staged[i].Usable())

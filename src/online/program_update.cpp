@@ -282,10 +282,6 @@ namespace {
 
 const char* const kOldProgram = "Vindargast_old.dat";
 
-QString Number(qint64 value) {
-  return QString::fromStdString(std::to_string(value));
-}
-
 // Whether the system knows of no connection; an unknown state, or a server on this machine,
 // counts as online.
 bool KnownOffline(const QString& base) {
@@ -305,25 +301,18 @@ void SyncFolder(const QString& folder) {
   ::close(fd);
 }
 
-void ShowProgress(qint64 received, qint64 announced, bool& shown) {
-  Ui::TForm2& progress = Form2->ui();
-  if (!shown) {
-    shown = true;
+// The download's progress in the progress window, shown at its first bytes; the bar's length is
+// the one announced then.
+void ShowProgress(DownloadProgress& progress, qint64 received, qint64 announced) {
+  if (!progress.received) {
+    progress.line = QStringLiteral("Pobieranie .....");
+    progress.maximum = int(std::max<qint64>(announced, 0));
     Form2->show();
-    progress.StaticText1->setText(QStringLiteral("Pobieranie ....."));
-    progress.StaticText2->show();
-    progress.StaticText3->show();
-    progress.Label1->show();
-    progress.BitBtn1->setEnabled(false);
-    progress.ProgressBar1->setMaximum(int(std::max<qint64>(announced, 0)));
   }
-  progress.ProgressBar1->setValue(
-      int(std::min<qint64>(received, progress.ProgressBar1->maximum())));
-  progress.StaticText2->setText(QStringLiteral("Ściągam "));
-  progress.StaticText3->setText(Number(received / 1024) + QStringLiteral(" kB"));
-  // No percentage while the length is unknown: nothing to divide by.
-  progress.Label1->setText(announced > 0 ? Number(received * 100 / announced) + QLatin1Char('%')
-                                         : QString());
+  progress.received = received;
+  progress.announced = announced;
+  progress.value = int(std::min<qint64>(received, progress.maximum));
+  Form2->ShowProgress(progress);
 }
 
 void ReportUnchanged(const QString& why) {
@@ -419,21 +408,25 @@ void TForm1::Program1Click() {
 
 void TForm1::DownloadProgramUpdate(const QString& address, const QString& localFileName,
                                    const std::string& major, const std::string& minor) {
-  bool shown = false;
-  online::FetchResult fetched = online::Fetch(
-      address, QStringLiteral("Pobieranie"),
-      [&shown](qint64 received, qint64 announced) { ShowProgress(received, announced, shown); });
-  if (shown) Form2->ui().StaticText1->setText(QStringLiteral("Pobieranie zakończone"));
+  DownloadProgress progress;
+  online::FetchResult fetched = online::Fetch(address, QStringLiteral("Pobieranie"),
+                                              [&progress](qint64 received, qint64 announced) {
+                                                ShowProgress(progress, received, announced);
+                                              });
+  // Over either way: OK closes the window.
+  if (progress.received) {
+    progress.line = QStringLiteral("Pobieranie zakończone");
+    progress.ended = true;
+    Form2->ShowProgress(progress);
+  }
   if (fetched.ok && fetched.body.isEmpty()) {
     fetched.ok = false;
     fetched.reason = QStringLiteral("serwer przesłał pusty plik");
   }
   if (!fetched.ok) {
-    if (shown) Form2->ui().BitBtn1->setEnabled(true);
     ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
     return;
   }
-  Form2->ui().BitBtn1->setEnabled(true);
   const auto refuse = [&address](const QString& refusal) {
     ReportUnchanged(QStringLiteral("Nie można zainstalować pliku %1: %2.")
                         .arg(online::FileNameOf(address), refusal));

@@ -831,16 +831,11 @@ TEST_F(EditorCommandsTest, LocationGridCellsAreRequiredAndTheChosenLocationStays
   editor.ui().BitBtn2->click();
   EXPECT_EQ(Bytes(dir_.File("Dane/miasta.xml")), before);
 
-  TWinLokalizacja location;
-  WinLokalizacja = &location;
-  struct Unset {
-    ~Unset() { WinLokalizacja = nullptr; }
-  } unset;
-  location.ui().ComboWyborLokalizacji->setEditText("Testowo");
-  if (location.ui().ComboWyborLokalizacji->currentText() != "Testowo")
-    location.ui().ComboWyborLokalizacji->setCurrentText("Testowo");
-  ASSERT_EQ(location.ui().ComboWyborLokalizacji->currentText(), "Testowo");
+  // The design's city, whatever a location window shows.
+  for (const std::vector<std::string>& row : Catalogues.CityCatalogue.Rows)
+    if (row.size() > 1 && row[1] == "Testowo") Engine.IDMiasta = ReadInt(row[0]);
   editor.ui().LstMiasta->setCurrentRow(1);
+  ASSERT_EQ(editor.ui().LstMiasta->currentItem()->text(), "Testowo");
   dialogs.ExpectBox("Uwaga",
                     QString::fromUtf8("Nie można usunąć tej miejscowości ponieważ \njest ona "
                                       "obecnie ustawiona w programie.\nAby ją usunąć należy "
@@ -991,6 +986,7 @@ TEST_F(EditorCommandsTest, AddedStructureIsOfferedByTheInsulationWindow) {
   struct Unset {
     ~Unset() { WinIzolacja = nullptr; }
   } unset;
+  selection.show();  // the editor is opened from it
   TWinAddKonstrukcja editor;
   Case("konstrukcja").fillRequired(editor);
   editor.ui().BitBtn2->click();

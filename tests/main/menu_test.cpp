@@ -16,6 +16,7 @@
 
 #include "command_fixture.h"
 #include "platform/system.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -166,6 +167,31 @@ TEST_F(MenuTest, InsulationNeedsBothPipeLengthsAndShowsThem) {
   EXPECT_EQ(ModalDuring([] { Main().ToolButton5->trigger(); }), WinIzolacja);
   EXPECT_EQ(WinIzolacja->ui().Label3->text(), "3.5 [m]");
   EXPECT_EQ(WinIzolacja->ui().Label4->text(), "12 [m]");
+}
+
+// The insulation and fittings windows show the design themselves, however they are opened: the
+// pipe lengths the design holds, and the unit values of its collector while the fittings window
+// stays on the screen.
+TEST_F(MenuTest, InsulationAndFittingsWindowsShowTheDesignThemselves) {
+  Engine.DlugoscPrzewodowNaZewnatrz = 7.25f;
+  Engine.DlugoscPrzewodowWewnatrz = 4;
+  EXPECT_EQ(ModalDuring([] { WinIzolacja->exec(); }), WinIzolacja);
+  EXPECT_EQ(WinIzolacja->ui().Label3->text(), "7.25 [m]");
+  EXPECT_EQ(WinIzolacja->ui().Label4->text(), "4 [m]");
+
+  Engine.CollectorUnitFlow = 1.1f;
+  Engine.CollectorUnitPressureDrop = 25;
+  WinArmatura->show();
+  EXPECT_EQ(WinArmatura->ui().EJednostkoweNatezenie->text(), "1.1");
+  EXPECT_EQ(WinArmatura->ui().EJednostkoweCisnienie->text(), "25");
+  // Another collector while the window is open.
+  Engine.CollectorUnitFlow = 0.75f;
+  Engine.CollectorUnitPressureDrop = 40;
+  project::Tell(project::kDevices);
+  EXPECT_EQ(WinArmatura->ui().EJednostkoweNatezenie->text(), "0.75");
+  EXPECT_EQ(WinArmatura->ui().EJednostkoweCisnienie->text(), "40");
+  EXPECT_FLOAT_EQ(Engine.CollectorUnitFlow, 0.75f);
+  WinArmatura->hide();
 }
 
 TEST_F(MenuTest, CalculationButtonsOpenTheirWindowsModally) {

@@ -119,21 +119,25 @@ TEST_F(CollectorWindowTest, ZeroIrradianceDrawsNoCurve) {
   EXPECT_EQ(window.Chart(), frame);
 }
 
-TEST_F(SelectionTest, AcceptWritesTheControllerAsShownAndThePumpsModel) {
+// The summary names the design's controller and pump, whatever a grid cell shows; "Akceptuj"
+// changes neither.
+TEST_F(SelectionTest, TheSummaryNamesTheDesignsControllerAndPumpNotAGridsText) {
   platform::ScriptedDialogs dialogs;
   TWinSterownik controller;
   TWinPompa pump;
-  Form1->ui().Label70->clear();
-  Form1->ui().Label77->clear();
+  Pick(controller.ui().ComboWyborSterownika, 1);
   platform::SetCell(controller.ui().TabelaSterownikow, 1, 9, "jak w tabeli");
   controller.show();
   controller.ui().BitBtn1->click();
   EXPECT_FALSE(controller.isVisible());
-  EXPECT_EQ(Text(Form1->ui().Label70), "jak w tabeli");
+  EXPECT_EQ(Text(Form1->ui().Label70), Engine.SelectedController->Model);
+  EXPECT_FALSE(Engine.SelectedController->Model.empty());
+  Pick(pump.ui().ComboWyborPompy, 1);
   pump.show();
   pump.ui().BitBtn1->click();
   EXPECT_FALSE(pump.isVisible());
   EXPECT_EQ(Text(Form1->ui().Label77), Engine.SelectedPump->Model);
+  EXPECT_FALSE(Engine.SelectedPump->Model.empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 #include "app/windows.h"
 #include "engine/vindargast2.h"
@@ -116,23 +117,70 @@ TEST_F(SmallWindowsTest, ProgressWindowClosesByItsOkButtonAndKeepsItsState) {
   EXPECT_TRUE(progress.ui().BitBtn1->isDefault());
   EXPECT_EQ(progress.ui().Image1->pixmap().size(), QSize(49, 65));
 
-  // As a driver uses it: modeless, the button disabled while the download runs.
+  // As a download uses it: modeless, the button disabled while the download runs.
   progress.show();
-  progress.ui().StaticText2->hide();
-  progress.ui().ProgressBar1->setMaximum(110);
-  progress.ui().ProgressBar1->setValue(55);
-  progress.ui().BitBtn1->setEnabled(false);
+  DownloadProgress state;
+  state.line = "Pobieranie pliku kolektor.xml";
+  state.maximum = 110;
+  state.value = 55;
+  progress.ShowProgress(state);
   QTest::mouseClick(progress.ui().BitBtn1, Qt::LeftButton);
   EXPECT_TRUE(progress.isVisible());
 
-  progress.ui().BitBtn1->setEnabled(true);
-  progress.ui().StaticText1->setText("Pobieranie zakończone sukcesem !!!");
+  state.ended = true;
+  state.line = "Pobieranie zakończone sukcesem !!!";
+  progress.ShowProgress(state);
   QTest::mouseClick(progress.ui().BitBtn1, Qt::LeftButton);
   EXPECT_FALSE(progress.isVisible());
   progress.show();
   EXPECT_EQ(progress.ui().StaticText1->text(), "Pobieranie zakończone sukcesem !!!");
   EXPECT_EQ(progress.ui().ProgressBar1->value(), 55);
   EXPECT_FALSE(progress.ui().StaticText2->isVisible());
+  progress.hide();
+}
+
+// The window shows a download's progress itself: the catalogue update counts files, the program
+// download kilobytes and, with a length announced, its share.
+TEST_F(SmallWindowsTest, ProgressWindowShowsWhereADownloadStands) {
+  struct Case {
+    const char* name;
+    std::optional<qint64> received;
+    qint64 announced;
+    int value, maximum;
+    bool ended;
+    bool counted;
+    const char* kilobytes;
+    const char* share;
+  };
+  const Case cases[] = {
+      {"catalogue files", std::nullopt, 0, 54, 110, false, false, "", ""},
+      {"program, length announced", 51300, 102600, 51300, 102600, false, true, "50 kB", "50%"},
+      {"program, length unknown", 3000, -1, 0, 0, false, true, "2 kB", ""},
+      {"program at its end", 102600, 102600, 102600, 102600, true, true, "100 kB", "100%"},
+  };
+  TForm2 progress;
+  progress.show();
+  for (const Case& c : cases) {
+    DownloadProgress state;
+    state.line = QString::fromUtf8(c.name);
+    state.received = c.received;
+    state.announced = c.announced;
+    state.value = c.value;
+    state.maximum = c.maximum;
+    state.ended = c.ended;
+    progress.ShowProgress(state);
+    const Ui::TForm2& ui = progress.ui();
+    EXPECT_EQ(ui.StaticText1->text(), QString::fromUtf8(c.name)) << c.name;
+    EXPECT_EQ(ui.ProgressBar1->maximum(), c.maximum) << c.name;
+    EXPECT_EQ(ui.ProgressBar1->value(), c.value) << c.name;
+    EXPECT_EQ(ui.BitBtn1->isEnabled(), c.ended) << c.name;
+    EXPECT_EQ(ui.StaticText2->isVisible(), c.counted) << c.name;
+    EXPECT_EQ(ui.Label1->isVisible(), c.counted) << c.name;
+    if (!c.counted) continue;
+    EXPECT_EQ(ui.StaticText2->text(), QString::fromUtf8("Ściągam ")) << c.name;
+    EXPECT_EQ(ui.StaticText3->text(), QString::fromUtf8(c.kilobytes)) << c.name;
+    EXPECT_EQ(ui.Label1->text(), QString::fromUtf8(c.share)) << c.name;
+  }
   progress.hide();
 }
 

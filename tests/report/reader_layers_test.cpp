@@ -128,9 +128,9 @@ TEST(ReaderLayers, TheCostWindowHoldsNoCopyOfTheSheetsRules) {
 TEST(ReaderLayers, TheScanFindsAWindowNamedInASource) {
   const std::string text = SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "app/windows.h");
   EXPECT_NE(text.find("WinKoszty"), std::string::npos);
-  const std::string menu =
-      SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "main/vindargast_menu.cpp");
-  EXPECT_TRUE(std::regex_search(menu, std::regex(R"(\b(Form[0-9]|Win[A-Za-z]+)->ui\(\))")));
+  // A line that reaches another window's widgets (no source of the program need still hold one).
+  const std::string reach = "  Form3->ui().Edit1->setText(text);";
+  EXPECT_TRUE(std::regex_search(reach, std::regex(R"(\b(Form[0-9]|Win[A-Za-z]+)->ui\(\))")));
   // A text the sheet holds, in a source that names it.
   EXPECT_EQ(Texts(SourceText(std::filesystem::path(VINDARGAST_SOURCE) / "engine/cost_sheet.cpp"))
                 .count("Sprawność procesu"),
