@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 #include <cstdint>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 namespace {
 // The list entries' data role that holds their record's id.
@@ -71,6 +73,12 @@ void FitGridToCells(QTableWidget* grid) {
 CatalogueEditorFrame::CatalogueEditorFrame(QWidget* parent, const Parameters& parameters)
     : QDialog(parent), parameters_(parameters) {
   Document.SetFileName(parameters_.fileName);
+  // Replaced catalogue files are read again, unless this editor's own change is being told: it
+  // has its file as written and keeps the record it shows.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects) {
+                      if ((aspects & project::kCatalogues) && !changingTable_) FileReplaced();
+                    });
 }
 
 void CatalogueEditorFrame::setVisible(bool visible) {
@@ -387,7 +395,10 @@ void CatalogueEditorFrame::AddRow() {
   }
   shownId_ = RowBuffer[0];  // the fields keep their texts, the new record's
   FillList();
-  TableChanged(true);
+  {
+    const QScopedValueRollback<bool> own(changingTable_, true);
+    TableChanged(true);
+  }
 }
 
 void CatalogueEditorFrame::ChangeSelected() {
@@ -483,7 +494,10 @@ void CatalogueEditorFrame::ChangeRow(int index) {
   shownId_ = id;
   FillList();
   SelectListedId(id);
-  TableChanged(false);
+  {
+    const QScopedValueRollback<bool> own(changingTable_, true);
+    TableChanged(false);
+  }
 }
 
 void CatalogueEditorFrame::DeleteSelected() {
@@ -515,7 +529,10 @@ bool CatalogueEditorFrame::DeleteRow(int index) {
     EmptyShownRecord();
   else if (!shownId_.empty())
     SelectListedId(shownId_);
-  TableChanged(false);
+  {
+    const QScopedValueRollback<bool> own(changingTable_, true);
+    TableChanged(false);
+  }
   return true;
 }
 

@@ -229,6 +229,7 @@ class CatalogueEditorFrame : public QDialog {
   void ForgetShownRecord() { shownId_.clear(); }
 
  private:
+  bool changingTable_ = false;  // its own change of the table is being told
   bool IsVendorRow(int row) const;
   void AddListItem(const std::string& text, const std::string& id, bool vendor);
   // Whether the list holds the document's records, entry for record, with their ids and texts.

@@ -13,28 +13,13 @@
 #include <vector>
 
 #include "app/windows.h"
-#include "editors/AddIzolacja.h"
-#include "editors/AddKolektor.h"
-#include "editors/AddKonstrukcja.h"
-#include "editors/AddLokalizacja.h"
-#include "editors/AddNaczynie.h"
-#include "editors/AddPompa.h"
-#include "editors/AddProducent.h"
-#include "editors/AddSterownik.h"
-#include "editors/AddZasobnik.h"
 #include "editors/grubosci.h"
 #include "editors/paired_files.h"
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/izolacja.h"
-#include "main/kolektor.h"
-#include "main/naczynie.h"
 #include "main/pobieranie.h"
-#include "main/pompa.h"
-#include "main/sterownik.h"
 #include "main/vindargast.h"
-#include "main/zasobnik.h"
 #include "online/web_download.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
@@ -244,21 +229,12 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
   return -1;
 }
 
-// What was derived from the tables, and every window that shows a table or holds a copy of a
-// file, follows the new files.
+// What was derived from the tables follows the new files; every window that shows a table or
+// holds a copy of a file follows the notice.
 void RefreshAfterUpdate() {
   Catalogues.ComputeDeviceCount();
   Catalogues.BuildProducerLists();
   Engine.CataloguesChanged = 1;
-  const std::initializer_list<TSelectionWindow*> selections = {
-      WinKolektor, WinZasobnik, WinSterownik, WinIzolacja, WinNaczynie, WinPompa};
-  for (TSelectionWindow* window : selections)
-    if (window) window->CataloguesReplaced();
-  const std::initializer_list<CatalogueEditorFrame*> editors = {
-      WinAddZasobnik, WinAddKolektor, WinAddSterownik,   WinAddNaczynie, WinAddPompa,
-      WinAddIzolacja, WinAddMiasta,   WinAddKonstrukcja, WinAddProducent};
-  for (CatalogueEditorFrame* editor : editors)
-    if (editor) editor->FileReplaced();
   project::Tell(project::kCatalogues);
 }
 

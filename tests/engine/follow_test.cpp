@@ -115,7 +115,9 @@ TEST(FollowRule, AppliedToAComputedDesign) {
     // The pump cost is that of the results that stand, for the pressure drop as it stands.
     EXPECT_EQ(d.PumpCost.has_value(), !thermalGoes);
     EXPECT_TRUE(d.HydraulicsHold());
-    if (c.changed & follow::kPumpCost && !thermalGoes) EXPECT_NE(d.InstallationPressureDrop, drop);
+    if ((c.changed & follow::kPumpCost) && !thermalGoes) {
+      EXPECT_NE(d.InstallationPressureDrop, drop);
+    }
   }
 }
 
