@@ -921,6 +921,37 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
   }
 }
 
+// A value typed into a month's cell and still being edited when "Dodaj" is clicked is the one
+// checked: a text that is no number is refused naming the field and the month, and nothing is
+// stored.
+TEST_F(EditorCommandsTest, LocationValueStillBeingTypedIsCheckedBeforeItIsStored) {
+  const EditorCase c = Case("miasta");
+  std::unique_ptr<CatalogueEditorFrame> editor = c.create();
+  TWinAddMiasta& location = As<TWinAddMiasta>(*editor);
+  location.show();
+  location.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&location));
+  FillLocation(location);
+  QTableWidget* grid = location.ui().DaneMiasta;
+  grid->setFocus();
+  grid->setCurrentCell(3, 1);
+  QTest::keyClicks(grid, "2");
+  QLineEdit* cellEditor = nullptr;
+  for (QLineEdit* edit : grid->viewport()->findChildren<QLineEdit*>())
+    if (edit->isVisible()) cellEditor = edit;
+  ASSERT_NE(cellEditor, nullptr);
+  QTest::keyClicks(cellEditor, "1-145");
+  Snapshot(c);
+  dialogs.ExpectBox(
+      QString::fromUtf8("Ostrzeżenie"),
+      QString::fromUtf8("Wartość „21-145” w polu „Nasłonecznienie w [kWh/m2], "
+                        "Marzec” nie jest liczbą.\nProszę wprowadzić poprawną wartość"),
+      platform::Icon::Warning);
+  QTest::mouseClick(location.ui().BitBtn2, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_TRUE(FileUnchanged(c));
+  EXPECT_EQ(Catalogues.CityCatalogue.RowCount, 2);
+}
 // A plain winter, a southern latitude and the ends of the ranges are a climate like any other.
 TEST_F(EditorCommandsTest, LocationWinterSouthAndRangeEndsAreStoredAsTyped) {
   const EditorCase c = Case("miasta");
