@@ -802,6 +802,26 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
             QString::fromUtf8("Stopa dyskonta Nie b/d"));
 }
 
+// A service life left empty, typed away or never in the opened file, is a figure not given: the
+// page reads "b/d" there and prints no year count of 0 anywhere.
+TEST_F(ReportFromWindowsTest, PaybackChapterPrintsNoServiceLifeOfZeroYears) {
+  Engine = ComputedDesign({false, false, 1});
+  ChoosePaybackOnly();
+  Ui::TWinKoszty& k = windows->koszty->ui();
+  k.ElataEksploatacji->setText("25");
+  k.ElataEksploatacji->clear();
+  const QString typedAway = PageLayoutText(Save("bez-okresu.pdf"), 1);
+  EXPECT_EQ(LineStartingWith(typedAway, QString::fromUtf8("Zakładany czas")).simplified(),
+            QString::fromUtf8("Zakładany czas eksploatacji [lata] b/d"));
+  EXPECT_FALSE(typedAway.contains(QString::fromUtf8("0 lat"))) << typedAway.toStdString();
+
+  Engine.Sheet.Set(costs::Field::ServiceLife, "", costs::Origin::File);
+  const QString opened = PageLayoutText(Save("bez-okresu-z-pliku.pdf"), 1);
+  EXPECT_EQ(LineStartingWith(opened, QString::fromUtf8("Zakładany czas")).simplified(),
+            QString::fromUtf8("Zakładany czas eksploatacji [lata] b/d"));
+  EXPECT_FALSE(opened.contains(QString::fromUtf8("0 lat"))) << opened.toStdString();
+}
+
 // The payback page prints the design's figures as the cost window and the calculator show
 // them: the sums of its cost items, the results the sheet holds for its inputs, and the
 // calculator's reduction; not texts a window happens to hold.
