@@ -15,32 +15,6 @@
 
 namespace {
 
-// The source without its comments and string literals: a call named in a comment or a message is
-// no call.
-std::string Code(const std::string& source) {
-  std::string code;
-  code.reserve(source.size());
-  for (size_t at = 0; at < source.size(); ++at) {
-    if (source.compare(at, 2, "//") == 0) {
-      at = source.find('\n', at);
-      if (at == std::string::npos) break;
-      code += '\n';
-    } else if (source.compare(at, 2, "/*") == 0) {
-      at = source.find("*/", at);
-      if (at == std::string::npos) break;
-      ++at;
-    } else if (source[at] == '"' || source[at] == '\'') {
-      const char quote = source[at];
-      for (++at; at < source.size() && source[at] != quote; ++at)
-        if (source[at] == '\\') ++at;
-      code += "\"\"";
-    } else {
-      code += source[at];
-    }
-  }
-  return code;
-}
-
 // What a window may do with another: show it, or open it with what it works on.
 bool Allowed(const std::string& method, const std::set<std::string>& extra) {
   return method == "show" || method == "exec" || method == "ui" || method.rfind("Open", 0) == 0 ||
@@ -52,7 +26,7 @@ bool Allowed(const std::string& method, const std::set<std::string>& extra) {
 // (TForm1::Name()).
 std::vector<std::string> OtherWindowsCalls(const std::string& source,
                                            const std::set<std::string>& extra) {
-  const std::string code = Code(source);
+  const std::string code = SourceCode(source);
   std::vector<std::string> calls;
   static const std::regex instanceCall(R"(\b(Form1|Win[A-Z]\w*)\s*->\s*(\w+)\s*\()");
   for (auto it = std::sregex_iterator(code.begin(), code.end(), instanceCall);

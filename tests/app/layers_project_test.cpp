@@ -4,22 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
+
+#include "source_text.h"
 
 namespace {
 
 // Set by the build: __FILE__ may be relative under a compiler cache.
 const std::filesystem::path kSources(VINDARGAST_SOURCE);
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // A source without its comments, so that a comment may name a window.
 std::string WithoutComments(const std::string& source) {
@@ -52,7 +45,7 @@ TEST(LayersProject, TheProjectFilesReachNoWindow) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".cpp" && extension != ".h") continue;
     ++files;
-    const std::string text = WithoutComments(Contents(entry.path()));
+    const std::string text = WithoutComments(SourceText(entry.path()));
     for (const Rule& rule : kRules) {
       std::smatch found;
       EXPECT_FALSE(std::regex_search(text, found, std::regex(rule.pattern)))

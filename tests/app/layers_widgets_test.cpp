@@ -5,54 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "source_text.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The source without its comments and literals, so that a comment naming a widget does not
-// count.
-std::string Code(const std::string& source) {
-  std::string code;
-  code.reserve(source.size());
-  for (size_t at = 0; at < source.size(); ++at) {
-    if (source.compare(at, 2, "//") == 0) {
-      at = source.find('\n', at);
-      if (at == std::string::npos) break;
-      code += '\n';
-    } else if (source.compare(at, 2, "/*") == 0) {
-      at = source.find("*/", at);
-      if (at == std::string::npos) break;
-      ++at;
-    } else if (source[at] == '"' || source[at] == '\'') {
-      // A string or character literal, emptied.
-      const char quote = source[at];
-      for (++at; at < source.size() && source[at] != quote; ++at)
-        if (source[at] == '\\') ++at;
-      code += quote;
-      code += quote;
-    } else {
-      code += source[at];
-    }
-  }
-  return code;
-}
 
 const fs::path& Sources() {
   static const fs::path sources(VINDARGAST_SOURCE);
@@ -62,7 +27,7 @@ const fs::path& Sources() {
 // The global windows: instance name to class name, from their one declaration.
 std::map<std::string, std::string> Windows() {
   std::map<std::string, std::string> windows;
-  const std::string text = Contents(Sources() / "app" / "windows.h");
+  const std::string text = SourceText(Sources() / "app" / "windows.h");
   static const std::regex declaration(R"(extern\s+(T[A-Za-z0-9_]+)\s*\*\s*([A-Za-z0-9_]+)\s*;)");
   for (std::sregex_iterator it(text.begin(), text.end(), declaration), end; it != end; ++it)
     windows[(*it)[2]] = (*it)[1];
@@ -78,7 +43,7 @@ std::map<std::string, std::set<std::string>> Widgets() {
   static const std::regex action(R"re(<action name="([A-Za-z0-9_]+)">)re");
   for (const auto& entry : fs::recursive_directory_iterator(Sources())) {
     if (entry.path().extension() != ".ui") continue;
-    const std::string text = Contents(entry.path());
+    const std::string text = SourceText(entry.path());
     std::smatch top;
     if (!std::regex_search(text, top, form)) continue;
     std::set<std::string>& names = widgets[top[1]];
@@ -103,7 +68,7 @@ std::vector<Breach> Breaches(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(Sources() / folder)) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".cpp" && extension != ".h") continue;
-    const std::string code = Code(Contents(entry.path()));
+    const std::string code = SourceCode(SourceText(entry.path()));
     const std::string file = folder + "/" + entry.path().filename().string();
     // The windows whose methods the file defines or whose class it declares.
     std::set<std::string> own;
@@ -166,7 +131,7 @@ TEST(LayersRule, KnowsTheWindowsAndTheirWidgets) {
   ASSERT_EQ(widgets.count("TForm1"), 1u);
   EXPECT_EQ(widgets.at("TForm1").count("Label61"), 1u);
   EXPECT_EQ(widgets.at("TForm2").count("ProgressBar1"), 1u);
-  EXPECT_EQ(Code("a // Form1->ui()\n\"Form1->ui()\" b"), "a \n\"\" b");
+  EXPECT_EQ(SourceCode("a // Form1->ui()\n\"Form1->ui()\" b"), "a \n\"\" b");
 }
 
 }  // namespace
