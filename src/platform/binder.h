@@ -65,6 +65,12 @@ class Binder : public QObject {
   // Writes what the design holds into every widget of the table: only what differs, never into
   // the edit being typed in.
   void Show();
+  // Another design on screen (an open, a showing): every widget takes what it holds, the edit
+  // typed in too.
+  void ShowAll() {
+    typing_ = nullptr;
+    Show();
+  }
   // The edit the user is typing in: edited, and the focus has not left it since.
   QLineEdit* Typing() const { return typing_; }
   // The edit takes the design's text now, typed in or not (a value the design refused and put

@@ -188,4 +188,12 @@ TEST_F(BinderTest, ARestoredEditTakesTheDesignsTextWhileTypedIn) {
   EXPECT_EQ(window_.binder.Typing(), nullptr);
 }
 
+TEST_F(BinderTest, AnotherDesignReachesTheEditTypedInToo) {
+  window_.vat.setFocus();
+  TypeKeys(&window_.vat, "9");
+  design_.vat = "8";
+  window_.binder.ShowAll();
+  EXPECT_EQ(window_.vat.text(), "8");
+}
+
 }  // namespace
