@@ -1,6 +1,5 @@
 #include "economics/Armatura.h"
 
-#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <optional>
 #include <utility>
@@ -64,8 +63,10 @@ TWinArmatura::TWinArmatura(QWidget* parent) : QDialog(parent) {
                       if (aspects & (project::kHydraulics | project::kOpened | project::kDevices |
                                      project::kInputs | project::kCostItems))
                         ShowHydraulics();
-                      if (isVisible() && (aspects & (project::kDevices | project::kOpened)))
-                        ShowCollectorUnits();
+                      if (isVisible() && (aspects & (project::kDevices | project::kOpened))) {
+                        binder_.ShowAll();
+                        ShowFieldValues();
+                      }
                     });
 }
 
@@ -78,64 +79,63 @@ void TWinArmatura::BuildForm() {
   static const bool registered = (RegisterFittingsResource(), true);
   (void)registered;
   ui.form().setupUi(this);
-  // Shown before the handlers listen: the build writes nothing of the design.
-  ShowField();
-  ShowFittings();
-  ConnectHandlers();
+  Bind();
+  // The build shows the design and writes nothing of it.
+  binder_.Show();
+  ShowFieldValues();
 }
 
-std::array<TWinArmatura::FittingKind, 6> TWinArmatura::Kinds() const {
-  return {{
-      {ui().EKolankoLiczba, ui().EKolankoCena},
-      {ui().ETprzeplywLiczba, ui().ETprzeplywCena},
-      {ui().ETrozgLiczba, ui().ETrozgCena},
-      {ui().EZaswOdcLiczba, ui().EZasOdcCena},
-      {ui().EZawrOdcLiczba, ui().EZawrOdcCena},
-      {ui().EZawZwrLiczba, ui().EZawZwrCena},
-  }};
-}
-
-void TWinArmatura::ConnectHandlers() {
+void TWinArmatura::Bind() {
   // Counts, prices, the price per metre and the additional drop go to the design's fittings sheet
   // as they are typed, and the hydraulics, the pump cost and the cost item follow them at once.
-  const auto forward = [this](QLineEdit* edit, int index, economics::KeyRule keys) {
-    platform::Connect(edit, &QLineEdit::textChanged, this,
-                      [this, edit, index] { ForwardInput(edit, index); });
-    economics::InstallKeyFilter(edit, keys);
+  const auto input = [this](QLineEdit* edit, int index, economics::KeyRule rule) {
+    binder_.Text(
+        edit, [index] { return Engine.FittingsSheet.texts[size_t(index)]; },
+        [this, index](const std::string& text) { ForwardInput(text, index); },
+        [rule](QLineEdit* bound) { economics::InstallKeyFilter(bound, rule); });
   };
-  const std::array<FittingKind, 6> kinds = Kinds();
+  QLineEdit* const counts[] = {ui().EKolankoLiczba, ui().ETprzeplywLiczba, ui().ETrozgLiczba,
+                               ui().EZaswOdcLiczba, ui().EZawrOdcLiczba,   ui().EZawZwrLiczba};
+  QLineEdit* const prices[] = {ui().EKolankoCena, ui().ETprzeplywCena, ui().ETrozgCena,
+                               ui().EZasOdcCena,  ui().EZawrOdcCena,   ui().EZawZwrCena};
   for (int kind = 0; kind < fittings::kKinds; ++kind) {
-    forward(kinds[size_t(kind)].count, fittings::CountText(kind), economics::KeyRule::Digits);
-    forward(kinds[size_t(kind)].price, fittings::PriceText(kind), economics::KeyRule::Decimal);
+    input(counts[kind], fittings::CountText(kind), economics::KeyRule::Digits);
+    input(prices[kind], fittings::PriceText(kind), economics::KeyRule::Decimal);
   }
-  forward(ui().ECenaZaMetr, fittings::kPricePerMetre, economics::KeyRule::Decimal);
-  forward(ui().EDodatkoweStratyCisn, fittings::kAdditionalDrop, economics::KeyRule::Decimal);
-  // A radio's handler runs when it becomes selected, by the user or from code.
-  auto onSelected = [this](QRadioButton* radio, void (TWinArmatura::*handler)()) {
-    platform::Connect(radio, &QRadioButton::toggled, this, [this, handler](bool checked) {
-      if (checked) (this->*handler)();
-    });
+  input(ui().ECenaZaMetr, fittings::kPricePerMetre, economics::KeyRule::Decimal);
+  input(ui().EDodatkoweStratyCisn, fittings::kAdditionalDrop, economics::KeyRule::Decimal);
+
+  // The connection and the collectors' counts and unit values are the design's: the figures
+  // follow them.
+  const auto connection = [this](QRadioButton* radio, int32_t type) {
+    binder_.Box(
+        radio, [type] { return Engine.Armatura.RodzajPolaczenia == type; },
+        [this, type](bool ticked) {
+          if (ticked && Engine.Armatura.RodzajPolaczenia != type) ChooseConnection(type);
+        });
   };
-  onSelected(ui().RSeries, &TWinArmatura::RSeriesClick);
-  onSelected(ui().RPararell, &TWinArmatura::RPararellClick);
-  onSelected(ui().RadioMixed, &TWinArmatura::RadioMixedClick);
-
-  platform::Connect(ui().EKolRown, &QLineEdit::textChanged, this, &TWinArmatura::EKolRownChange);
-  platform::Connect(ui().EKolSzereg, &QLineEdit::textChanged, this,
-                    &TWinArmatura::EKolSzeregChange);
-  platform::Connect(ui().EJednostkoweNatezenie, &QLineEdit::textChanged, this,
-                    &TWinArmatura::EJednostkoweNatezenieChange);
-  platform::Connect(ui().EJednostkoweCisnienie, &QLineEdit::textChanged, this,
-                    &TWinArmatura::EJednostkoweCisnienieChange);
-  economics::OnExit(ui().EJednostkoweNatezenie, [this] { EJednostkoweNatezenieExit(); });
-  economics::OnExit(ui().EJednostkoweCisnienie, [this] { EJednostkoweCisnienieExit(); });
-
-  // The connection and the collectors' unit values are the design's: the figures follow them.
-  for (QLineEdit* edit :
-       {ui().EKolRown, ui().EKolSzereg, ui().EJednostkoweNatezenie, ui().EJednostkoweCisnienie})
-    platform::Connect(edit, &QLineEdit::textChanged, this, &TWinArmatura::FollowHydraulicInputs);
-  for (QRadioButton* radio : {ui().RSeries, ui().RPararell, ui().RadioMixed})
-    platform::Connect(radio, &QRadioButton::toggled, this, &TWinArmatura::FollowHydraulicInputs);
+  connection(ui().RSeries, 1);
+  connection(ui().RPararell, 2);
+  connection(ui().RadioMixed, 3);
+  const auto count = [this](QLineEdit* edit, int32_t CFittings::*field, const char* message) {
+    binder_.Text(
+        edit, [field] { return IntText(Engine.Armatura.*field); },
+        [this, edit, field, message](const std::string&) { TypeCount(edit, field, message); });
+  };
+  count(ui().EKolRown, &CFittings::Rownolegle, kMixedCountMessage);
+  count(ui().EKolSzereg, &CFittings::Szeregowo, kMixedSumMessage);
+  const auto unit = [this](QLineEdit* edit, float CVindargast2::*field) {
+    // The fewest digits that read back as the same float: 1.1 + 8 m reads "9.1".
+    binder_.Text(
+        edit, [field] { return StoredFloatText(Engine.*field, 4); },
+        [this, edit, field](const std::string&) {
+          CheckUnitValue(edit, field);
+          FollowHydraulicInputs();
+        });
+    economics::OnExit(edit, [this, edit, field] { CheckUnitValue(edit, field); });
+  };
+  unit(ui().EJednostkoweNatezenie, &CVindargast2::CollectorUnitFlow);
+  unit(ui().EJednostkoweCisnienie, &CVindargast2::CollectorUnitPressureDrop);
 
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinArmatura::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinArmatura::BitBtn2Click);
@@ -158,70 +158,25 @@ void TWinArmatura::showEvent(QShowEvent* event) {
 }
 
 void TWinArmatura::FormShow() {
-  // The design as it stands once every input is on screen.
-  {
-    const QScopedValueRollback<bool> showing(showing_, true);
-    FillInputs();
-  }
-  FollowHydraulicInputs();
-  ShowCollectorUnits();
-}
-
-void TWinArmatura::ShowCollectorUnits() {
-  // Each as the fewest digits that read back as the same float: the window stores what it shows,
-  // and 1.1 + 8 m reads "9.1", not "9.10000002384186".
-  SetText(ui().EJednostkoweNatezenie, StoredFloatText(Engine.CollectorUnitFlow, 4));
-  SetText(ui().EJednostkoweCisnienie, StoredFloatText(Engine.CollectorUnitPressureDrop, 4));
-}
-
-void TWinArmatura::FillInputs() {
+  // No connection type: back to parallel.
   CFittings& a = Engine.Armatura;
-  SetText(ui().EKolRown, IntText(a.Rownolegle));
-  SetText(ui().EKolSzereg, IntText(a.Szeregowo));
-  switch (a.RodzajPolaczenia) {
-    case 1:
-      SelectConnection(1);
-      break;
-    case 3:
-      SelectConnection(3);
-      SetText(ui().EKolRown, IntText(a.Rownolegle));
-      SetText(ui().EKolSzereg, IntText(a.Szeregowo));
-      break;
-    default:
-      // No connection type: back to parallel, whose field the radio, already selected, may not
-      // show.
-      a.RodzajPolaczenia = 2;
-      [[fallthrough]];
-    case 2:
-      SelectConnection(2);
-      ShowFieldValues();
-      break;
-  }
-  ShowFittings();
+  if (a.RodzajPolaczenia < 1 || a.RodzajPolaczenia > 3) a.RodzajPolaczenia = 2;
+  // The design as it stands once every input is on screen.
+  binder_.ShowAll();
+  ShowFieldValues();
   ShowHydraulics();
+  FollowHydraulicInputs();
 }
 
-void TWinArmatura::ShowFittings() {
-  const std::array<FittingKind, 6> kinds = Kinds();
-  for (int kind = 0; kind < fittings::kKinds; ++kind) {
-    SetText(kinds[size_t(kind)].count, Engine.FittingsSheet.texts[fittings::CountText(kind)]);
-    SetText(kinds[size_t(kind)].price, Engine.FittingsSheet.texts[fittings::PriceText(kind)]);
-  }
-  SetText(ui().ECenaZaMetr, Engine.FittingsSheet.texts[fittings::kPricePerMetre]);
-  SetText(ui().EDodatkoweStratyCisn, Engine.FittingsSheet.texts[fittings::kAdditionalDrop]);
-}
-
-void TWinArmatura::ForwardInput(QLineEdit* edit, int index) {
-  const std::string text = edit->text().toStdString();
+void TWinArmatura::ForwardInput(const std::string& text, int index) {
   std::string& held = Engine.FittingsSheet.texts[size_t(index)];
-  if (held == text) return;  // the showing writes what the sheet holds
+  if (held == text) return;
   held = text;
   Engine.FittingsComputed = 1;
   FollowHydraulicInputs();
 }
 
 void TWinArmatura::FollowHydraulicInputs() {
-  if (showing_) return;
   design_follow::Follow(follow::Change::FittingsInput);
 }
 
@@ -282,104 +237,46 @@ void TWinArmatura::ShowFieldValues() {
   SetText(ui().ERazemCisnienie, General15(Engine.ComputeFieldPressureDrop()));
 }
 
-void TWinArmatura::ShowField() {
-  const CFittings& a = Engine.Armatura;
-  SelectConnection(a.RodzajPolaczenia);
-  SetText(ui().EKolRown, IntText(a.Rownolegle));
-  SetText(ui().EKolSzereg, IntText(a.Szeregowo));
-  ShowFieldValues();
-}
-
-void TWinArmatura::SelectConnection(int32_t type) {
-  switch (type) {
-    case 1:
-      ui().RSeries->setChecked(true);
-      break;
-    case 2:
-      ui().RPararell->setChecked(true);
-      break;
-    case 3:
-      ui().RadioMixed->setChecked(true);
-      break;
-    default:
-      break;
-  }
-}
-
-void TWinArmatura::RSeriesClick() {
-  Engine.Armatura.RodzajPolaczenia = 1;
-  ShowFieldValues();
-}
-
-void TWinArmatura::RPararellClick() {
-  Engine.Armatura.RodzajPolaczenia = 2;
-  ShowFieldValues();
-}
-
-void TWinArmatura::RadioMixedClick() {
+void TWinArmatura::ChooseConnection(int32_t type) {
   CFittings& a = Engine.Armatura;
-  if (!ui().EKolSzereg->text().isEmpty()) a.Szeregowo = ReadInt(ui().EKolSzereg);
-  if (!ui().EKolRown->text().isEmpty()) a.Rownolegle = ReadInt(ui().EKolRown);
-  if (MixedCountsExceedCollectors()) {
-    Warn(kMixedSumMessage);
-    // The radios keep showing the connection that is in effect.
-    SelectConnection(a.RodzajPolaczenia);
-    return;
+  if (type == 3) {
+    if (!ui().EKolSzereg->text().isEmpty()) a.Szeregowo = ReadInt(ui().EKolSzereg);
+    if (!ui().EKolRown->text().isEmpty()) a.Rownolegle = ReadInt(ui().EKolRown);
+    if (MixedCountsExceedCollectors()) {
+      Warn(kMixedSumMessage);
+      // The radios keep showing the connection that is in effect.
+      binder_.Show();
+      return;
+    }
+    a.Szeregowo = ReadInt(ui().EKolSzereg);
+    a.Rownolegle = ReadInt(ui().EKolRown);
   }
-  a.RodzajPolaczenia = 3;
-  a.Szeregowo = ReadInt(ui().EKolSzereg);
-  a.Rownolegle = ReadInt(ui().EKolRown);
+  a.RodzajPolaczenia = type;
   ShowFieldValues();
+  FollowHydraulicInputs();
 }
 
-void TWinArmatura::EKolRownChange() {
-  if (ui().EKolRown->text().isEmpty()) return;
-  const int32_t rows = ReadInt(ui().EKolRown);
-  if (rows <= 0) return;
-  Engine.Armatura.Rownolegle = rows;
+void TWinArmatura::TypeCount(QLineEdit* edit, int32_t CFittings::*field, const char* message) {
+  if (edit->text().isEmpty()) return;
+  const int32_t count = ReadInt(edit);
+  if (count <= 0) return;
+  Engine.Armatura.*field = count;
   ShowFieldValues();
-  if (MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
+  if (MixedCountsExceedCollectors()) Warn(message);
+  FollowHydraulicInputs();
 }
 
-void TWinArmatura::EKolSzeregChange() {
-  if (ui().EKolSzereg->text().isEmpty()) return;
-  const int32_t inSeries = ReadInt(ui().EKolSzereg);
-  if (inSeries <= 0) return;
-  Engine.Armatura.Szeregowo = inSeries;
-  ShowFieldValues();
-  if (MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
-}
-
-void TWinArmatura::CheckUnitValue(QLineEdit* edit, float CVindargast2::*field, QLineEdit* result,
-                                  float (CVindargast2::*fieldValue)() const) {
+void TWinArmatura::CheckUnitValue(QLineEdit* edit, float CVindargast2::*field) {
   if (!edit->text().isEmpty()) {
     const float value = ReadFloat(edit);
     if (value > 0 && value <= 1000) {
       Engine.*field = value;
-      SetText(result, General15((Engine.*fieldValue)()));
+      ShowFieldValues();
       return;
     }
   }
   Warn(kUnitRangeMessage);
   edit->setFocus();
-}
-
-void TWinArmatura::EJednostkoweNatezenieChange() {
-  CheckUnitValue(ui().EJednostkoweNatezenie, &CVindargast2::CollectorUnitFlow, ui().ERazemNatezenie,
-                 &CVindargast2::ComputeFieldFlow);
-}
-
-void TWinArmatura::EJednostkoweNatezenieExit() {
-  EJednostkoweNatezenieChange();
-}
-
-void TWinArmatura::EJednostkoweCisnienieChange() {
-  CheckUnitValue(ui().EJednostkoweCisnienie, &CVindargast2::CollectorUnitPressureDrop,
-                 ui().ERazemCisnienie, &CVindargast2::ComputeFieldPressureDrop);
-}
-
-void TWinArmatura::EJednostkoweCisnienieExit() {
-  EJednostkoweCisnienieChange();
 }
 
 void TWinArmatura::BitBtn2Click() {

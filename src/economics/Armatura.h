@@ -7,8 +7,10 @@
 #include <QDialog>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "engine/vindargast2.h"
+#include "platform/binder.h"
 #include "platform/form_ui.h"
 #include "ui_Armatura.h"
 
@@ -28,15 +30,6 @@ class TWinArmatura : public QDialog {
   void BitBtn2Click();  // "Pompa obiegowa"
   void BitBtn3Click();  // "Naczynie wzbiorcze"
   void BitBtn4Click();  // "OK"
-  void RSeriesClick();
-  void RPararellClick();
-  void RadioMixedClick();
-  void EKolRownChange();
-  void EKolSzeregChange();
-  void EJednostkoweNatezenieChange();
-  void EJednostkoweNatezenieExit();
-  void EJednostkoweCisnienieChange();
-  void EJednostkoweCisnienieExit();
   // The design's pipe length, hydraulic figures and fittings' sum as they stand.
   void ShowHydraulics();
   // A fittings input or the connection changed: the design's figures follow, here and in the
@@ -53,31 +46,21 @@ class TWinArmatura : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // One fitting kind: its count and price edits.
-  struct FittingKind {
-    QLineEdit* count;
-    QLineEdit* price;
-  };
-  std::array<FittingKind, 6> Kinds() const;
+  // The window's table: the fittings, the connection radios, the collectors' counts and unit
+  // values.
+  void Bind();
   // What is typed into a fittings edit becomes the text of the sheet's input index.
-  void ForwardInput(QLineEdit* edit, int index);
-  // The showing's step B: the connection and the fittings as the design holds them.
-  void FillInputs();
-  // The fittings as the design's sheet holds them, as they were typed.
-  void ShowFittings();
-  // The design's collector: its unit flow and unit pressure drop.
-  void ShowCollectorUnits();
-
+  void ForwardInput(const std::string& text, int index);
+  // The connection type the user picked; the mixed one is refused while its counts exceed the
+  // collectors.
+  void ChooseConnection(int32_t type);
+  // A count of the mixed connection typed: a positive one is the design's.
+  void TypeCount(QLineEdit* edit, int32_t CFittings::*field, const char* message);
+  // The field's flow and pressure drop the design gives.
   void ShowFieldValues();
-  // The connection, the collector counts and the field's flow and pressure drop the design gives.
-  void ShowField();
-  // The check of a unit value typed or left: stores and shows it, or warns and takes the focus.
-  void CheckUnitValue(QLineEdit* edit, float CVindargast2::*field, QLineEdit* result,
-                      float (CVindargast2::*fieldValue)() const);
-  // Selects the radio of the connection type; a radio selected from code runs its handler.
-  void SelectConnection(int32_t type);
-  void ConnectHandlers();
+  // The check of a unit value typed or left: stores it, or warns and takes the focus.
+  void CheckUnitValue(QLineEdit* edit, float CVindargast2::*field);
   void BuildForm();
 
-  bool showing_ = false;  // the showing fills the inputs
+  platform::Binder binder_;
 };

@@ -1,7 +1,7 @@
 #include "economics/kalkulatorEkologiczny.h"
 
-#include <QScopedValueRollback>
 #include <QShowEvent>
+#include <vector>
 
 #include "app/windows.h"
 #include "economics/edit_text.h"
@@ -45,19 +45,13 @@ void TWinKalkulatorEkologiczny::setVisible(bool visible) {
 
 void TWinKalkulatorEkologiczny::BuildForm() {
   ui.form().setupUi(this);
-  // Shown before the handlers listen: the build writes nothing of the design.
   economics::FillFuelCombo(ui().ComboBox1);
   ui().ComboBox1->setCurrentIndex(-1);
+  Bind();
   FormShow();
-  const int32_t type = ChosenFuel();
-  if (FluGasFuel(type)) {
-    (Engine.EcologySheet.AutomaticBoiler() ? ui().RadioButton2 : ui().RadioButton1)
-        ->setChecked(true);
-  }
-  ShowSheet();
+  binder_.Show();
   ShowHeldReduction();
   FollowThermalResults();
-  ConnectHandlers();
 }
 
 void TWinKalkulatorEkologiczny::FollowThermalResults() {
@@ -75,26 +69,42 @@ std::array<TWinKalkulatorEkologiczny::Input, 13> TWinKalkulatorEkologiczny::Inpu
   return inputs;
 }
 
-void TWinKalkulatorEkologiczny::ConnectHandlers() {
-  // What the user types is the design's; the handlers below show what follows.
+void TWinKalkulatorEkologiczny::Bind() {
+  std::vector<QWidget*> inputs;
   for (int input = 0; input < ecology::kInputCount; ++input) {
-    platform::Connect(Inputs()[size_t(input)].edit, &QLineEdit::textChanged, this,
-                      [this, input](const QString& text) {
-                        if (showingSheet_) return;
-                        Engine.EcologySheet.Set(input, text.toStdString(), costs::Origin::User);
-                        project::Tell(project::kEcology);
-                      });
+    const Input row = Inputs()[size_t(input)];
+    inputs.insert(inputs.end(), {row.edit, row.caption, row.unit});
+    // What the user types is the design's. An input the design never had keeps the form's text.
+    binder_.Text(
+        row.edit,
+        [input]() -> std::optional<std::string> {
+          const costs::Input& value = Engine.EcologySheet.At(input);
+          if (value.origin == costs::Origin::Defaults && value.text.empty()) return std::nullopt;
+          return value.text;
+        },
+        [input](const std::string& text) {
+          Engine.EcologySheet.Set(input, text, costs::Origin::User);
+          project::Tell(project::kEcology);
+        });
   }
-  platform::Connect(ui().ComboBox1, &QComboBox::activated, this,
-                    &TWinKalkulatorEkologiczny::ComboBox1Select);
-  platform::Connect(ui().CheckBox1, &QCheckBox::toggled, this,
-                    &TWinKalkulatorEkologiczny::CheckBox1Click);
-  platform::Connect(ui().RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RadioButton1Click();
-  });
-  platform::Connect(ui().RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
-    if (checked) RadioButton2Click();
-  });
+  binder_.List(ui().ComboBox1, {}, [this](int index) { ComboBox1Select(index); });
+  // "Wprowadź emisję ręcznie ": the window's own state, which every input follows.
+  binder_.Box(ui().CheckBox1, {}, {}, inputs);
+  // The boiler kind of a fuel with flue-gas factors; another kind picked loads its factor set.
+  const auto boiler = [this](QRadioButton* radio, bool automatic) {
+    binder_.Box(
+        radio,
+        [this, automatic]() -> std::optional<bool> {
+          if (!FluGasFuel(ChosenFuel())) return std::nullopt;
+          return Engine.EcologySheet.AutomaticBoiler() == automatic;
+        },
+        [this, automatic](bool ticked) {
+          if (ticked && Engine.EcologySheet.AutomaticBoiler() != automatic)
+            LoadFactorSet(automatic);
+        });
+  };
+  boiler(ui().RadioButton1, false);
+  boiler(ui().RadioButton2, true);
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this,
                     &TWinKalkulatorEkologiczny::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this,
@@ -111,7 +121,7 @@ void TWinKalkulatorEkologiczny::FormCreate() {
 void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
   if (!ui.Built()) return;
   FormShow();
-  ShowSheet();
+  binder_.ShowAll();
 }
 
 void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
@@ -127,7 +137,7 @@ void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
   if (type >= 0 && type <= kLastHeatingType && ChosenFuel() != type) {
     ShowFuel(type);
   } else {
-    ShowSheet();
+    binder_.Show();
   }
   ShowHeldReduction();
 }
@@ -174,14 +184,6 @@ void TWinKalkulatorEkologiczny::SetInputShown(int edit, bool shown) {
   input.unit->setVisible(shown);
 }
 
-void TWinKalkulatorEkologiczny::SetInputsEnabled(bool enabled) {
-  for (const Input& input : Inputs()) {
-    input.edit->setEnabled(enabled);
-    input.caption->setEnabled(enabled);
-    input.unit->setEnabled(enabled);
-  }
-}
-
 void TWinKalkulatorEkologiczny::ApplyFuelLayout(int32_t type) {
   if (type < 0 || type > kLastHeatingType) return;
   const QString factorUnit = FluGasFuel(type) ? QStringLiteral("mg/m3") : QStringLiteral("mg/kWh");
@@ -207,30 +209,15 @@ void TWinKalkulatorEkologiczny::ApplyFuelLayout(int32_t type) {
   ui().RadioButton2->setEnabled(FluGasFuel(type));
   ui().Label2->setVisible(type == 2 || type == 3);
 
+  // The inputs follow the box.
   ui().CheckBox1->setChecked(false);
-  SetInputsEnabled(false);
 }
 
 void TWinKalkulatorEkologiczny::ShowFuel(int32_t type) {
   ui().ComboBox1->setCurrentIndex(type);
   if (type < 0 || type > kLastHeatingType) return;
   ApplyFuelLayout(type);
-  {
-    const QScopedValueRollback<bool> showing(showingSheet_, true);
-    if (FluGasFuel(type)) ui().RadioButton1->setChecked(true);
-  }
-  ShowSheet();
-}
-
-void TWinKalkulatorEkologiczny::ShowSheet() {
-  const QScopedValueRollback<bool> showing(showingSheet_, true);
-  const ecology::EcologySheet& sheet = Engine.EcologySheet;
-  for (int input = 0; input < ecology::kInputCount; ++input) {
-    // An input the design never had keeps the form's text.
-    const costs::Input& value = sheet.At(input);
-    if (value.origin == costs::Origin::Defaults && value.text.empty()) continue;
-    economics::SetText(Inputs()[size_t(input)].edit, value.text);
-  }
+  binder_.Show();
 }
 
 void TWinKalkulatorEkologiczny::ComboBox1Select(int index) {
@@ -242,17 +229,11 @@ void TWinKalkulatorEkologiczny::ComboBox1Select(int index) {
   project::Tell(project::kEcology | project::kCostSheet);
 }
 
-void TWinKalkulatorEkologiczny::CheckBox1Click() {
-  SetInputsEnabled(ui().CheckBox1->isChecked());
-}
-
 void TWinKalkulatorEkologiczny::LoadFactorSet(bool automaticBoiler) {
   const int32_t type = ChosenFuel();
   if (type < 1 || type > 4) return;
   // The design's built-in factors of the boiler kind.
-  if (showingSheet_) return;
   Engine.EcologySheet.ChooseBoiler(type, automaticBoiler);
-  ShowSheet();
   project::Tell(project::kEcology);
 }
 

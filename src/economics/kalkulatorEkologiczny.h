@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/ecology.h"
+#include "platform/binder.h"
 #include "platform/form_ui.h"
 #include "ui_kalkulatorEkologiczny.h"
 
@@ -27,7 +28,6 @@ class TWinKalkulatorEkologiczny : public QDialog {
   void FormCreate();
   void FormShow();
   void ComboBox1Select(int index);
-  void CheckBox1Click();
   void RadioButton1Click();  // "kocioł z załadunkiem ręcznym"
   void RadioButton2Click();  // "kocioł z załadunkiem automatycznym"
   void BitBtn1Click();       // "OBLICZ"
@@ -65,12 +65,10 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // Edit1 to Edit13, index 0 = Edit1.
   std::array<Input, 13> Inputs() const;
   void SetInputShown(int edit, bool shown);
-  void SetInputsEnabled(bool enabled);
   void LoadFactorSet(bool automaticBoiler);
-  // Writes the design's inputs into their edits: only the texts that differ.
-  void ShowSheet();
   void ShowYearlySolarEnergy();
-  void ConnectHandlers();
+  // The window's table: the inputs, the fuel list, the manual entry box and the boiler radios.
+  void Bind();
   // The widgets show the design as it stands: the fuels of the catalogue, the heating type's
   // layout, the boiler kind, the inputs and the reduction the design holds for them.
   void BuildForm();
@@ -82,7 +80,7 @@ class TWinKalkulatorEkologiczny : public QDialog {
   // The reduction the design holds while its inputs stand, "b/d" otherwise.
   void ShowHeldReduction();
 
-  bool showingSheet_ = false;  // the design's inputs are being shown: nothing to pass back
+  platform::Binder binder_;
 
   // Back to what the window showed before a first compute: no compute's results stand.
   void ClearResults();

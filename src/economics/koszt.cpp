@@ -881,7 +881,7 @@ void TWinKoszty::ShowResults(const costs::CostResults& results) {
       {ui().Edit7, sums.AverageCostWithoutSolar}, {ui().Edit8, sums.AverageCostWithSolar},
   };
   for (const auto& [edit, value] : figures) SetText(edit, FixedText(value, 10, 2));
-  if (results.paybackYears == 100) {
+  if (!PaidBack(results.paybackYears)) {
     ui().StaticText42->setText(
         QString::fromUtf8("Zwrot z inwestycji nie nastąpi w okresie krótszym od 100 lat"));
     ui().StaticText42->show();

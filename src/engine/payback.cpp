@@ -61,11 +61,11 @@ double NetPresentValue(const InvestmentFlows& flows, double years, float discoun
 }
 
 float PaybackPeriod(const InvestmentFlows& flows) {
-  for (float years = 1; years < 100; years += 0.5f) {
+  for (float years = 1; years < kNoPaybackYears; years += 0.5f) {
     // A balance of 0 is paid back.
     if (!(NetPresentValue(flows, years, flows.Discount) < 0)) return years;
   }
-  return 100;
+  return kNoPaybackYears;
 }
 
 std::optional<float> InternalRateOfReturn(const InvestmentFlows& flows, double years) {

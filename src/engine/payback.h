@@ -61,6 +61,11 @@ double NetPresentValue(const InvestmentFlows& flows, double years, float discoun
 // present value over r years at the discount rate is not negative. 100 when it is not paid back
 // before 100 years.
 float PaybackPeriod(const InvestmentFlows& flows);
+// Whether a payback period tells of a payback: 100 years is none within the years counted.
+constexpr float kNoPaybackYears = 100;
+constexpr bool PaidBack(float paybackYears) {
+  return paybackYears < kNoPaybackYears;
+}
 
 // The last trial rate s = 0, 0.1, 0.2, ... 100 % (each as its text reads back) at which the net
 // present value over `years` is not negative, so that the next rate gives a negative one;

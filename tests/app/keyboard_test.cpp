@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "keys.h"
 #include "recording_dialogs.h"
 #include "screen_case.h"
 #include "started_program.h"
@@ -156,8 +157,8 @@ class KeyboardTest : public StartedWithDefaultsTest {
       QApplication::processEvents();
       window->hide();
     }
-    WinArmatura->ui().EJednostkoweNatezenie->setText(QStringLiteral("50"));
-    WinArmatura->ui().EJednostkoweCisnienie->setText(QStringLiteral("10"));
+    Retype(WinArmatura->ui().EJednostkoweNatezenie, QStringLiteral("50"));
+    Retype(WinArmatura->ui().EJednostkoweCisnienie, QStringLiteral("10"));
     dialogs_.boxes.clear();
   }
 

@@ -24,6 +24,7 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "keys.h"
 #include "main/izolacja.h"
 #include "main/kolektor.h"
 #include "main/lokalizacja.h"
@@ -47,8 +48,8 @@ class ResultsClearTest : public StartedWithDefaultsTest {
   // fittings window's hydraulics worked out for them.
   void ComputeAndShow() {
     Form1->ToolButton4Click();
-    WinArmatura->ui().EKolankoLiczba->setText(QStringLiteral("4"));
-    WinArmatura->ui().EKolankoCena->setText(QStringLiteral("10"));
+    Retype(WinArmatura->ui().EKolankoLiczba, QStringLiteral("4"));
+    Retype(WinArmatura->ui().EKolankoCena, QStringLiteral("10"));
     WinArmatura->ui().BitBtn1->click();
     WinArmatura->hide();
     ASSERT_TRUE(Engine.HydraulicsHold());
@@ -523,7 +524,7 @@ TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
 TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
   Ui::TWinArmatura* w = &WinArmatura->ui();
   Form1->ToolButton4Click();
-  w->EDodatkoweStratyCisn->setText(QStringLiteral("50"));
+  Retype(w->EDodatkoweStratyCisn, QStringLiteral("50"));
   w->BitBtn1->click();
   WinArmatura->hide();
   Form1->BitBtn2Click();
@@ -538,8 +539,8 @@ TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
   ASSERT_TRUE(Engine.PumpCost);
   EXPECT_EQ(money::Text(*Engine.PumpCost), "119.44");  // not the 112.44 zł of 50 mbar
   Form1->ToolButton4Click();
-  w->EKolankoLiczba->setText(QStringLiteral("3"));
-  w->EKolankoCena->setText(QStringLiteral("12.35"));
+  Retype(w->EKolankoLiczba, QStringLiteral("3"));
+  Retype(w->EKolankoCena, QStringLiteral("12.35"));
   WinArmatura->hide();  // closed without "PRZELICZ"
   Form1->BitBtn2Click();
   ASSERT_TRUE(Engine.PumpCost);
@@ -581,7 +582,7 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
   Ui::TWinArmatura& w = WinArmatura->ui();
   Ui::TWinKoszty& k = WinKoszty->ui();
   Form1->ToolButton4Click();
-  w.ECenaZaMetr->setText(QStringLiteral("35.9"));
+  Retype(w.ECenaZaMetr, QStringLiteral("35.9"));
   w.BitBtn1->click();
   WinArmatura->hide();
   ASSERT_EQ(Engine.PipeLength(), 9.0f);
@@ -634,7 +635,7 @@ TEST_F(ResultsClearTest, CostResultsGoOnlyForAnotherPumpCostInGrosze) {
   k.ESprawnoscProcesu->setText(QStringLiteral("100"));
   const auto przelicz = [](const char* drop) {
     Form1->ToolButton4Click();
-    WinArmatura->ui().EDodatkoweStratyCisn->setText(QString::fromUtf8(drop));
+    Retype(WinArmatura->ui().EDodatkoweStratyCisn, QString::fromUtf8(drop));
     WinArmatura->ui().BitBtn1->click();
     WinArmatura->hide();
   };
@@ -664,7 +665,7 @@ TEST_F(ResultsClearTest, APrzeliczOfAnotherDropMovesThePumpCost) {
   ComputeAndShow();
   const float before = ShownPumpCost();
   Form1->ToolButton4Click();
-  WinArmatura->ui().EDodatkoweStratyCisn->setText(QStringLiteral("500"));
+  Retype(WinArmatura->ui().EDodatkoweStratyCisn, QStringLiteral("500"));
   WinArmatura->ui().BitBtn1->click();
   WinArmatura->hide();
   const float followed = ShownPumpCost();

@@ -14,6 +14,7 @@
 #include "engine/cost_compute.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
+#include "keys.h"
 #include "main/naczynie.h"
 #include "main/pompa.h"
 #include "main/vindargast.h"
@@ -55,14 +56,14 @@ class ArmaturaTest : public EconomicsTest {
   // 4 elbows at 10 zł, 2 branch T-pieces at 20 zł, 1 check valve at 30 zł, the design's 20 m of
   // pipe at 12.5 zł per metre and an additional drop of 10 mbar.
   void EnterFittings(platform::FormUi<Ui::TWinArmatura>& ui) {
-    ui().EKolankoLiczba->setText("4");
-    ui().EKolankoCena->setText("10");
-    ui().ETrozgLiczba->setText("2");
-    ui().ETrozgCena->setText("20");
-    ui().EZawZwrLiczba->setText("1");
-    ui().EZawZwrCena->setText("30");
-    ui().ECenaZaMetr->setText("12.5");
-    ui().EDodatkoweStratyCisn->setText("10");
+    Retype(ui().EKolankoLiczba, "4");
+    Retype(ui().EKolankoCena, "10");
+    Retype(ui().ETrozgLiczba, "2");
+    Retype(ui().ETrozgCena, "20");
+    Retype(ui().EZawZwrLiczba, "1");
+    Retype(ui().EZawZwrCena, "30");
+    Retype(ui().ECenaZaMetr, "12.5");
+    Retype(ui().EDodatkoweStratyCisn, "10");
   }
 };
 
@@ -155,8 +156,8 @@ TEST_F(ArmaturaTest, TwoTanksAddTheSecondExchangerAndItsDrop) {
 
 TEST_F(ArmaturaTest, PrzeliczCountsAKindOnlyWithCountAndPrice) {
   TWinArmatura& window = Armatura();
-  window.ui().EKolankoLiczba->setText("2");  // without its price: none
-  window.ui().ECenaZaMetr->setText("3");
+  Retype(window.ui().EKolankoLiczba, "2");  // without its price: none
+  Retype(window.ui().ECenaZaMetr, "3");
   Pipes(2, 8);
   window.ui().BitBtn1->click();
 
@@ -168,8 +169,8 @@ TEST_F(ArmaturaTest, PrzeliczCountsAKindOnlyWithCountAndPrice) {
 
 TEST_F(ArmaturaTest, ConnectionRadiosShowTheFieldValuesOfTheirType) {
   TWinArmatura& window = Armatura();
-  window.ui().EKolSzereg->setText("2");
-  window.ui().EKolRown->setText("2");
+  Retype(window.ui().EKolSzereg, "2");
+  Retype(window.ui().EKolRown, "2");
   struct Case {
     QRadioButton* radio;
     int type;
@@ -193,9 +194,9 @@ TEST_F(ArmaturaTest, ConnectionRadiosShowTheFieldValuesOfTheirType) {
 
 TEST_F(ArmaturaTest, MixedConnectionBeyondTheCollectorCountIsRefused) {
   TWinArmatura& window = Armatura();
-  window.ui().EKolSzereg->setText("3");
+  Retype(window.ui().EKolSzereg, "3");
   dialogs.ExpectBox("Uwaga", kMixedCount, platform::Icon::Warning);
-  window.ui().EKolRown->setText("2");
+  Retype(window.ui().EKolRown, "2");
   EXPECT_EQ(Engine.Armatura.Rownolegle, 2);  // stored although refused
 
   dialogs.ExpectBox("Uwaga", kMixedSum, platform::Icon::Warning);
@@ -210,14 +211,14 @@ TEST_F(ArmaturaTest, UnitValuesOutsideTheRangeAreRefused) {
   for (const char* refused : {"0", "1500", ""}) {
     SCOPED_TRACE(refused);
     dialogs.ExpectBox("Uwaga", kUnitRange, platform::Icon::Warning);
-    window.ui().EJednostkoweNatezenie->setText(refused);
+    Retype(window.ui().EJednostkoweNatezenie, refused);
     EXPECT_FLOAT_EQ(Engine.CollectorUnitFlow, 60);
   }
-  window.ui().EJednostkoweNatezenie->setText("50");
+  Retype(window.ui().EJednostkoweNatezenie, "50");
   EXPECT_FLOAT_EQ(Engine.CollectorUnitFlow, 50);
   EXPECT_EQ(window.ui().ERazemNatezenie->text(), "200");
 
-  window.ui().EJednostkoweCisnienie->setText("12.5");
+  Retype(window.ui().EJednostkoweCisnienie, "12.5");
   EXPECT_FLOAT_EQ(Engine.CollectorUnitPressureDrop, 12.5f);
   EXPECT_EQ(window.ui().ERazemCisnienie->text(), "12.5");
 }
@@ -259,8 +260,8 @@ TEST_F(ArmaturaTest, TheSumFollowsTheCountsAsTyped) {
   TWinArmatura& window = Armatura();
   Ui::TWinArmatura& w = window.ui();
   window.show();
-  w.EKolankoLiczba->setText("4");
-  w.EKolankoCena->setText("10");
+  Retype(w.EKolankoLiczba, "4");
+  Retype(w.EKolankoCena, "10");
   w.BitBtn1->click();
   ASSERT_EQ(w.ESumaCenaArmatura->text(), "40.00");
   w.EKolankoLiczba->clear();
@@ -305,9 +306,9 @@ TEST_F(ArmaturaTest, EveryInputMovesTheFiguresAtOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Pipes(12, 8);
-    w.EJednostkoweCisnienie->setText("10");
+    Retype(w.EJednostkoweCisnienie, "10");
     EnterFittings(window.ui);
-    w.RPararell->setChecked(true);
+    w.RPararell->click();
     w.BitBtn1->click();
     ASSERT_TRUE(Engine.HydraulicsHold());
     ASSERT_EQ(w.ESumaCenaArmatura->text(), "360.00");
@@ -363,7 +364,7 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
        "380.00", true},
       // The drop counts in the cost results only through the pump cost, which this calculation
       // did not count: they stay.
-      {"another additional drop", [&w] { w.EDodatkoweStratyCisn->setText("20"); }, "380.00", false},
+      {"another additional drop", [&w] { Retype(w.EDodatkoweStratyCisn, "20"); }, "380.00", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -419,11 +420,11 @@ TEST_F(ArmaturaTest, ShowingTenTimesNeverChangesAStoredValue) {
   TWinArmatura& window = Armatura();
   EnterFittings(window.ui);
   // Values that 4 significant digits would round.
-  window.ui().EKolankoCena->setText("12.345");
-  window.ui().ETrozgCena->setText("1234.56");
-  window.ui().ECenaZaMetr->setText("7.7777");
+  Retype(window.ui().EKolankoCena, "12.345");
+  Retype(window.ui().ETrozgCena, "1234.56");
+  Retype(window.ui().ECenaZaMetr, "7.7777");
   Pipes(23.456f, 0);
-  window.ui().EDodatkoweStratyCisn->setText("10.123");
+  Retype(window.ui().EDodatkoweStratyCisn, "10.123");
   window.ui().BitBtn1->click();
   const FittingsState computed = StoredFittings();
   EXPECT_EQ(computed.record.TRozgaleznikCena, 1234.56f);
@@ -524,7 +525,7 @@ TEST_F(ArmaturaTest, PrzeliczRefusesACostTooLargeToCompute) {
 
     // Fittings whose cost cannot be computed give no figures ("b/d") from the moment they are
     // typed; the cost item keeps the amount of the last that could, and "PRZELICZ" says why.
-    for (const auto& [edit, text] : c.typed) (window.ui().*edit)->setText(text);
+    for (const auto& [edit, text] : c.typed) Retype(window.ui().*edit, text);
     const float price = Engine.CenaArmatury;
     EXPECT_TRUE(Engine.HydraulicsMissing());
     EXPECT_EQ(Engine.InstallationPressureDrop, 0.0f);
@@ -580,8 +581,8 @@ TEST_F(ArmaturaTest, KeysAreFilteredAndBadNumbersEndTheHandler) {
   EXPECT_FLOAT_EQ(Engine.Armatura.KolankoCena, 1.5f);
 
   // A text that is no number is kept as typed: no figure until it reads, and "PRZELICZ" says why.
-  window.ui().EKolankoLiczba->setText("2");
-  window.ui().EKolankoCena->setText("1.2.3");
+  Retype(window.ui().EKolankoLiczba, "2");
+  Retype(window.ui().EKolankoCena, "1.2.3");
   EXPECT_EQ(Engine.FittingsSheet.texts[fittings::PriceText(0)], "1.2.3");
   EXPECT_FLOAT_EQ(Engine.Armatura.KolankoCena, 1.5f);
   EXPECT_TRUE(Engine.HydraulicsMissing());
@@ -589,7 +590,7 @@ TEST_F(ArmaturaTest, KeysAreFilteredAndBadNumbersEndTheHandler) {
   dialogs.ExpectError("'1.2.3' is not a valid floating point value");
   window.ui().BitBtn1->click();
   EXPECT_EQ(dialogs.Pending(), 0u);
-  window.ui().EKolankoCena->setText("1.25");
+  Retype(window.ui().EKolankoCena, "1.25");
   EXPECT_EQ(window.ui().ESumaCenaArmatura->text(), "2.50");
 }
 
@@ -621,9 +622,9 @@ TEST_F(ArmaturaTest, TheFittingsCostReadsInZlotyAndGrosze) {
     Engine.CenaKolektory = 7560;
     auto& ui = window.ui;
     Pipes(c.outdoor, c.indoor);
-    ui().ECenaZaMetr->setText(c.perMetre);
-    ui().EKolankoLiczba->setText(c.elbows);
-    ui().EKolankoCena->setText(c.elbowPrice);
+    Retype(ui().ECenaZaMetr, c.perMetre);
+    Retype(ui().EKolankoLiczba, c.elbows);
+    Retype(ui().EKolankoCena, c.elbowPrice);
     ui().BitBtn1->click();
     EXPECT_EQ(ui().ESumaCenaArmatura->text(), c.sum);
     EXPECT_EQ(Engine.CenaArmatury, ReadFloat(c.sum));

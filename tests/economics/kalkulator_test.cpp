@@ -12,6 +12,7 @@
 #include "economics_fixture.h"
 #include "engine/ecology.h"
 #include "engine/numtext.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/screen_fit.h"
@@ -50,11 +51,11 @@ class KalkulatorTest : public EconomicsTest {
     auto& ui = window.ui;
     Pick(ui().ComboBox1, 0);
     ui().CheckBox1->setChecked(true);
-    ui().Edit2->setText("50");
-    ui().Edit3->setText("10");
-    ui().Edit4->setText("0");
-    ui().Edit9->setText("0.5");
-    ui().Edit10->setText("2");
+    Retype(ui().Edit2, "50");
+    Retype(ui().Edit3, "10");
+    Retype(ui().Edit4, "0");
+    Retype(ui().Edit9, "0.5");
+    Retype(ui().Edit10, "2");
     ui().BitBtn1->setEnabled(true);  // as the main window's compute command does
     ui().BitBtn1->click();
   }
@@ -206,7 +207,7 @@ TEST_F(KalkulatorTest, ShowingAppliesTheDesignsHeatingTypeAndKeepsTheChosenFacto
   Pick(ui().ComboBox1, 2);
   ui().RadioButton2->click();  // the automatic boiler's factors
   ui().CheckBox1->setChecked(true);
-  ui().Edit4->setText("333");  // and one of the user's own
+  Retype(ui().Edit4, "333");  // and one of the user's own
   Engine.AnnualHotWaterSolarEnergy = 1234.56f;
   Engine.AnnualHeatingSolarEnergy = 0;
   ASSERT_EQ(Engine.Costs.TypOgrzewania, 2);
@@ -407,7 +408,7 @@ TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {
   ui().BitBtn1->click();
 
   Pick(ui().ComboBox1, 7);
-  ui().Edit2->setText("0");
+  Retype(ui().Edit2, "0");
   dialogs.ExpectBox("Komunikat", QString::fromUtf8("Współczynnik COP musi być wiekszy od 0 !!!"),
                     platform::Icon::Warning);
   ui().BitBtn1->click();
@@ -433,8 +434,8 @@ TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption ? c.caption : "hidden");
     Pick(ui().ComboBox1, c.type);
-    for (int number = 1; number <= 13; ++number) Edit(window, number)->setText("2");
-    Edit(window, c.emptied)->clear();
+    for (int number = 1; number <= 13; ++number) Retype(Edit(window, number), "2");
+    Retype(Edit(window, c.emptied), "");
     ui().StaticText12->setText("earlier");
     Form1->ui().Label91->setText("earlier");
     platform::SetCell(results.ui().tabZanieczyszczenia, 1, 0, "earlier");
@@ -467,8 +468,8 @@ TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {
   for (const Zero& z : zeros) {
     SCOPED_TRACE(z.message);
     Pick(ui().ComboBox1, z.type);
-    for (int number = 1; number <= 13; ++number) Edit(window, number)->setText("2");
-    Edit(window, z.zeroed)->setText("0");
+    for (int number = 1; number <= 13; ++number) Retype(Edit(window, number), "2");
+    Retype(Edit(window, z.zeroed), "0");
     ui().StaticText12->setText("earlier");
     Form1->ui().Label91->setText("earlier");
     dialogs.ExpectBox("Komunikat", QString::fromUtf8(z.message), platform::Icon::Warning);
@@ -479,7 +480,7 @@ TEST_F(KalkulatorTest, ObliczWithoutAFuelOrWithAMissingInputChangesNoResult) {
 
   Pick(ui().ComboBox1, 7);
   dialogs.ExpectError("'1..5' is not a valid floating point value");
-  ui().Edit3->setText("1..5");
+  Retype(ui().Edit3, "1..5");
   ui().BitBtn1->click();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
+#include "keys.h"
 #include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "project/project_windows.h"
@@ -1009,7 +1010,7 @@ class KosztyLoanDesignTest : public KosztyTest {
     Engine.CollectorArea = 2.12f;
     Engine.DlugoscPrzewodowNaZewnatrz = 1.1f;  // 9.1 m of pipes in all
     Engine.DlugoscPrzewodowWewnatrz = 8;
-    fittings.ui().ECenaZaMetr->setText("12.35");
+    Retype(fittings.ui().ECenaZaMetr, "12.35");
     fittings.ui().BitBtn1->click();
     Engine.HotWaterSolarEnergy[5] = 3000;
     Engine.AnnualHotWaterSolarEnergy = 3000;

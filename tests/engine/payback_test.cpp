@@ -56,6 +56,17 @@ TEST(Payback, PeriodIsTheFirstHalfYearPaidBack) {
   EXPECT_EQ(PaybackPeriod(flows), 1.0f);
 }
 
+TEST(Payback, OnlyTheLastStepTellsOfNoPayback) {
+  InvestmentFlows flows;
+  flows.Investment = 10000;
+  flows.HotWaterSaving = 101;  // paid back in the last half year counted
+  EXPECT_EQ(PaybackPeriod(flows), 99.5f);
+  EXPECT_TRUE(PaidBack(PaybackPeriod(flows)));
+  flows.HotWaterSaving = 100.5f;
+  EXPECT_EQ(PaybackPeriod(flows), 100.0f);
+  EXPECT_FALSE(PaidBack(PaybackPeriod(flows)));
+}
+
 TEST(Payback, InternalRateOfReturnScansInTenthsOfAPercent) {
   InvestmentFlows flows;
   flows.Investment = 10000;

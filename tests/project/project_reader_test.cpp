@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ecology_sheet.h"
+#include "keys.h"
 #include "project/project_format.h"
 #include "project/project_windows.h"
 #include "project_fixture.h"
@@ -212,7 +213,7 @@ TEST_F(ProjectReaderTest, AnOpenedDesignsAssumptionsAndBoxesAreShownAndSavedAsTh
 TEST_F(ProjectReaderTest, AnOpenWhileTheCalculatorIsShownShowsTheOpenedDesign) {
   Engine.Costs.TypOgrzewania = 3;
   WinKalkulatorEkologiczny->show();
-  WinKalkulatorEkologiczny->ui().Edit1->setText("99");
+  Retype(WinKalkulatorEkologiczny->ui().Edit1, "99");
   ASSERT_EQ(Engine.ReadProjectFile(project_test::GoldenPath(Design::HotWater)), 1);
   ASSERT_EQ(Engine.Costs.TypOgrzewania, 1);
   const Ui::TWinKalkulatorEkologiczny& k = WinKalkulatorEkologiczny->ui();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -13,4 +14,11 @@ inline void TypeKeys(QWidget* widget, const QString& keys) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
     QApplication::sendEvent(widget, &release);
   }
+}
+
+// The user replacing an edit's whole text, as by selecting it all and typing or pasting over it:
+// the edit tells of the user's edit (textEdited), as no text written by the program does.
+inline void Retype(QLineEdit* edit, const QString& text) {
+  edit->selectAll();
+  edit->insert(text);
 }
