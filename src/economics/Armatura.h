@@ -22,6 +22,10 @@ class TWinArmatura : public QDialog {
 
   platform::FormUi<Ui::TWinArmatura> ui;
 
+  // The pump and vessel selection windows that "Pompa obiegowa" and "Naczynie wzbiorcze" open,
+  // given by the start-up that builds them all: this folder needs no header of theirs.
+  void SetSelectionWindows(QWidget* pumpWindow, QWidget* vesselWindow);
+
   void FormCreate();
   void FormShow();
   void BitBtn1Click();  // "PRZELICZ"
@@ -80,4 +84,6 @@ class TWinArmatura : public QDialog {
   void BuildForm();
 
   bool showing_ = false;  // the showing fills the inputs
+  QWidget* pumpWindow_ = nullptr;
+  QWidget* vesselWindow_ = nullptr;
 };

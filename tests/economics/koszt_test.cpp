@@ -14,8 +14,8 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
-#include "main/follow_notice.h"
 #include "main/vindargast.h"
+#include "project/follow_notice.h"
 #include "project/project_windows.h"
 
 namespace {
