@@ -27,8 +27,6 @@
 #include "main/kolektor.h"
 #include "main/lokalizacja.h"
 #include "main/naczynie.h"
-#include "main/pictures.h"
-#include "main/pobieranie.h"
 #include "main/pompa.h"
 #include "main/sterownik.h"
 #include "main/vindargast.h"
@@ -37,11 +35,13 @@
 #include "online/DMVindargast.h"
 #include "online/OpenZestaw.h"
 #include "online/oferta.h"
+#include "online/pobieranie.h"
 #include "online/pobierz_zestawy.h"
 #include "online/producent.h"
 #include "online/zestawy.h"
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
+#include "platform/pictures.h"
 #include "platform/screen_fit.h"
 #include "platform/wheel_focus.h"
 #include "report/Wykres.h"
@@ -76,7 +76,15 @@ std::vector<Slot> Slots(int splashInterval) {
       Make("WinIzolacja", WinIzolacja),
       Make("WinNaczynie", WinNaczynie),
       Make("WinPompa", WinPompa),
-      Make("WinArmatura", WinArmatura),
+      {"WinArmatura",
+       [] {
+         WinArmatura = new TWinArmatura();
+         WinArmatura->SetSelectionWindows(WinPompa, WinNaczynie);
+       },
+       [] {
+         delete WinArmatura;
+         WinArmatura = nullptr;
+       }},
       Make("WinKoszty", WinKoszty),
       Make("WinAddPompa", WinAddPompa),
       Make("WinAddZasobnik", WinAddZasobnik),

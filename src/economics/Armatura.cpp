@@ -11,14 +11,11 @@
 #include "engine/design_error.h"
 #include "engine/fittings_sheet.h"
 #include "engine/numtext.h"
-#include "main/follow_notice.h"
-#include "main/naczynie.h"
-#include "main/pompa.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 using economics::IntText;
 using economics::ReadFloat;
@@ -279,12 +276,17 @@ void TWinArmatura::CheckUnitValue(QLineEdit* edit, float CVindargast2::*field) {
   edit->setFocus();
 }
 
+void TWinArmatura::SetSelectionWindows(QWidget* pumpWindow, QWidget* vesselWindow) {
+  pumpWindow_ = pumpWindow;
+  vesselWindow_ = vesselWindow;
+}
+
 void TWinArmatura::BitBtn2Click() {
-  WinPompa->show();
+  if (pumpWindow_) pumpWindow_->show();
 }
 
 void TWinArmatura::BitBtn3Click() {
-  WinNaczynie->show();
+  if (vesselWindow_) vesselWindow_->show();
 }
 
 void TWinArmatura::BitBtn4Click() {

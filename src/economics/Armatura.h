@@ -24,6 +24,10 @@ class TWinArmatura : public QDialog {
 
   platform::FormUi<Ui::TWinArmatura> ui;
 
+  // The pump and vessel selection windows that "Pompa obiegowa" and "Naczynie wzbiorcze" open,
+  // given by the start-up that builds them all: this folder needs no header of theirs.
+  void SetSelectionWindows(QWidget* pumpWindow, QWidget* vesselWindow);
+
   void FormCreate();
   void FormShow();
   void BitBtn1Click();  // "PRZELICZ"
@@ -63,4 +67,6 @@ class TWinArmatura : public QDialog {
   void BuildForm();
 
   platform::Binder binder_;
+  QWidget* pumpWindow_ = nullptr;
+  QWidget* vesselWindow_ = nullptr;
 };

@@ -6,8 +6,8 @@
 #include <QObject>
 #include <utility>
 
-#include "main/numeric_key.h"
 #include "platform/guard.h"
+#include "platform/numeric_key.h"
 
 namespace economics {
 namespace {

@@ -1,7 +1,7 @@
 #include "economics/fuel_table.h"
 
 #include "app/windows.h"
-#include "main/vindargast.h"
+#include "engine/catalogue.h"
 
 namespace economics {
 

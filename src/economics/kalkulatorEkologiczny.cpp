@@ -129,6 +129,8 @@ void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
   if (aspects & project::kResults) {
     if (!Engine.ThermalComputed) ClearResults();
     FollowThermalResults();
+    // A compute that gives back the energy the reduction was computed from gives it back.
+    if (ui.Built()) ShowHeldReduction();
   }
   if (!ui.Built() || !(aspects & (project::kOpened | project::kEcology | project::kCostSheet)))
     return;

@@ -9,9 +9,9 @@
 
 #include "economics/edit_filters.h"
 #include "engine/numtext.h"
-#include "main/numeric_key.h"
 #include "main/vindargast.h"
 #include "platform/message_box.h"
+#include "platform/numeric_key.h"
 
 namespace editors {
 

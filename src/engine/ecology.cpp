@@ -74,6 +74,7 @@ EmissionReduction ComputeEmissionReduction(int32_t heatingType, double energy,
 }
 
 std::optional<EmissionReduction> DesignReduction(const CVindargast2& design) {
+  if (!design.ThermalComputed) return std::nullopt;
   return design.EcologySheet.Reduction(design.Costs.TypOgrzewania, YearlySolarEnergy(design));
 }
 

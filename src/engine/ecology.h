@@ -31,8 +31,10 @@ struct EmissionReduction {
 // pool, month by month, kWh.
 float YearlySolarEnergy(const CVindargast2& design);
 
-// The reduction the design's calculator holds for its heating type and solar energy while the
-// inputs it was computed from stand; none otherwise. Its texts in the order of the results
+// The one rule of whether the emission reduction stands: the reduction the design's calculator
+// holds, while the thermal results hold and the heating type, the year's solar energy and the
+// inputs it was computed from are as they were; none otherwise. A thermal compute that gives the
+// energy back gives the reduction back. Its texts in the order of the results
 // window's table (CO2, SO2, then the six pollutants), as every window and the report print them.
 std::optional<EmissionReduction> DesignReduction(const CVindargast2& design);
 std::array<std::string, 8> ReductionTexts(const EmissionReduction& reduction);

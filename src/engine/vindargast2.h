@@ -333,6 +333,8 @@ class CVindargast2 {
   // The fittings' price as the sheet reads, with the design's pipes, in zł and grosze; none before
   // the design has fittings, while a text does not read or for a cost too large to compute.
   std::optional<float> FittingsPrice() const;
+  // The price of the fittings read, with the design's pipes; none for a cost too large.
+  std::optional<float> PriceOf(const CFittings& read) const;
   // Whether the held figures were computed for the design's inputs as they are now.
   bool HydraulicsHold() const;
   // The design has fittings, but they give no figures: b/d for the pressure drop and pump cost.
@@ -362,8 +364,6 @@ class CVindargast2 {
   int32_t ReadProjectFile(const std::string& fileName);
 
  private:
-  // The price of the fittings read, with the design's pipes; none for a cost too large.
-  std::optional<float> PriceOf(const CFittings& read) const;
   // The collector field's pressure drop for the connection of the record given, mbar.
   float FieldPressureDropOf(const CFittings& connection) const;
   // Validation of the collector simulation's and the balance's shared inputs.

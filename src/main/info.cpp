@@ -4,11 +4,11 @@
 #include <QPixmap>
 #include <string>
 
-#include "main/pictures.h"
-#include "main/vendor.h"
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
+#include "platform/pictures.h"
 #include "platform/system.h"
+#include "platform/vendor.h"
 #include "platform/version.h"
 
 TWinInfo::TWinInfo(QWidget* parent)

@@ -14,13 +14,13 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
-#include "main/gridcell.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
+#include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 namespace {
 

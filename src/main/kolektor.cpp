@@ -8,10 +8,10 @@
 #include "engine/collector_chart.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 TWinKolektor::TWinKolektor(QWidget* parent) : TSelectionWindow(parent) {
   panel_ =

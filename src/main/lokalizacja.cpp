@@ -9,15 +9,15 @@
 #include "editors/AddLokalizacja.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
-#include "main/gridcell.h"
 #include "main/status_text.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
+#include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 int32_t SelectedCityRow = 0;
 

@@ -15,18 +15,18 @@
 #include "app/windows.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
-#include "main/gridcell.h"
 #include "main/status_text.h"
 #include "main/vindargast.h"
 #include "online/DMVindargast.h"
 #include "online/producent.h"
 #include "platform/cellgrid_qt.h"
+#include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
 #include "platform/opening.h"
 #include "platform/system.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 

@@ -13,27 +13,17 @@
 #include <exception>
 #include <string>
 
-#include "engine/climate.h"
 #include "engine/vindargast2.h"
-#include "main/gridcell.h"
-#include "main/pictures.h"
 #include "main/status_text.h"
 #include "main/vindargast_files.h"
 #include "platform/ahead.h"
 #include "platform/cellgrid_qt.h"
+#include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "platform/pictures.h"
 #include "platform/version.h"
 #include "project/design_notice.h"
-
-// The engine's names: the climate's warnings name the months as every window does.
-const QStringList MonthNames = [] {
-  QStringList names;
-  for (const char* name : climate::kMonthNames) names << QString::fromUtf8(name);
-  return names;
-}();
-
-CurrencyFormat DotFormatSettings;
 
 namespace {
 
@@ -87,7 +77,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The reduction is the design's: shown as it stands whenever it may have changed.
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
                     [this](unsigned aspects) {
-                      if (aspects & (project::kEcology | project::kCostSheet | project::kOpened))
+                      if (aspects & (project::kEcology | project::kCostSheet | project::kOpened |
+                                     project::kResults))
                         ShowReduction();
                       if (aspects & (project::kLocation | project::kOpened))
                         ui().Label49->setText(QString::fromStdString(Engine.CityName));

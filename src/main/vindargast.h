@@ -13,19 +13,14 @@
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "platform/form_ui.h"
+#include "platform/gridcell.h"
+#include "platform/month_names.h"
+#include "platform/number_format.h"
 #include "ui_vindargast.h"
 #include "xml/xmldoc.h"
 
 class QLabel;
 class QTimer;
-
-// Row titles of the monthly tables, index 0 = January.
-extern const QStringList MonthNames;
-
-// The program-wide number format: numbers always use "." (engine/numtext.h); the currency text
-// takes its symbol and thousands separator from the system and puts the symbol before the amount.
-// The main window's creation fills it.
-extern CurrencyFormat DotFormatSettings;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -50,10 +45,11 @@ class TForm1 : public QMainWindow {
   void SetStatusText(int panel, const QString& text);
   QString StatusText(int panel) const;
 
-  // Draws a grid cell's text (src/main/gridcell.cpp): mode 0 centred, 1 right-aligned, 2
-  // left-aligned, 3 right-aligned only when the text is a number.
+  // Draws a grid cell's text (platform/gridcell.h), the painter every owner-drawn grid shares.
   static void PaintGridCell(class QPainter& canvas, const QString& text, const class QRect& rect,
-                            uint8_t mode);
+                            uint8_t mode) {
+    ::PaintGridCell(canvas, text, rect, mode);
+  }
 
   void FormCreate();
   void FormShow();
@@ -234,28 +230,10 @@ class TForm1 : public QMainWindow {
   void Timer1Timer();
   QTimer* Timer1 = nullptr;  // every 1000 ms from the creation on
 
-  // The vendor server's address for the web pages: VINDARGAST_SERVER when set, else the built-in
-  // one; without a trailing "/".
-  static QString ServerAddress();
-
-  // ---- The vendor's web server (src/online/) ---------------------------------------------------
-  // Copies the address into the local file: 1 when the server answered 200 with the whole body
-  // (online::Fetch), contentRefusal (when given) found nothing wrong with it ("" for good bytes,
-  // else why not, in Polish) and the file was replaced whole, else -1 after a message naming the
-  // file (the old file then stays as it was).
-  static int DownloadFile(const QString& address, const QString& localPath,
-                          const std::function<QString(const QByteArray&)>& contentRefusal = {});
-  // Whether the address answers 200 or 302; redirects are not followed, the body is not read.
-  static bool IsUrlAvailable(const QString& address);
   // "Aktualizacja" > "Urządzenia": the catalogues from the server, the user's own rows kept.
   void Dane1Click();
   // "Aktualizacja" > "Program": a newer program from the server, swapped in and started.
   void Program1Click();
-  // The program at address, checked (a whole program of this machine that, started here, answers
-  // as this program in the version the version file announced: its "wersja" and "minor") and only
-  // then swapped in for the running one and started; anything else leaves the running one.
-  void DownloadProgramUpdate(const QString& address, const QString& localFileName,
-                             const std::string& major, const std::string& minor);
 
  private:
   // Connects the commands, sets up the menu's look, the tool bar and the NUM LOCK timer.

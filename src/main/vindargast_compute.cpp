@@ -24,13 +24,13 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/form_texts.h"
 #include "platform/message_box.h"
 #include "platform/user_change.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 #include "report/Wyniki.h"
 
 namespace {

@@ -41,21 +41,22 @@
 #include "main/kolektor.h"
 #include "main/lokalizacja.h"
 #include "main/naczynie.h"
-#include "main/pictures.h"
 #include "main/pompa.h"
 #include "main/sterownik.h"
-#include "main/vendor.h"
 #include "main/vindargast.h"
 #include "main/zasobnik.h"
 #include "online/DMVindargast.h"
 #include "online/OpenZestaw.h"
 #include "online/pobierz_zestawy.h"
 #include "online/producent.h"
+#include "online/updates.h"
 #include "online/zestawy.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/numlock.h"
+#include "platform/pictures.h"
 #include "platform/system.h"
+#include "platform/vendor.h"
 #include "report/raport.h"
 
 namespace {
@@ -322,11 +323,12 @@ void TForm1::ConnectCommands() {
   Timer1->start();
 }
 
-QString TForm1::ServerAddress() {
-  QString address = qEnvironmentVariable("VINDARGAST_SERVER");
-  if (address.isEmpty()) address = QString::fromUtf8(vendor::kWebSite);
-  while (address.endsWith(QLatin1Char('/'))) address.chop(1);
-  return address;
+void TForm1::Dane1Click() {
+  online::UpdateCatalogues();
+}
+
+void TForm1::Program1Click() {
+  online::UpdateProgram([this](const QString& address) { SetStatusText(0, address); });
 }
 
 void TForm1::Timer1Timer() {
@@ -414,11 +416,12 @@ void TForm1::Tematypomocy1Click() {
 }
 
 void TForm1::Pomoconline1Click() {
-  platform::ShellOpen(ServerAddress() + QStringLiteral("/pomoc.html"));
+  platform::ShellOpen(vendor::ServerAddress() + QStringLiteral("/pomoc.html"));
 }
 
 void TForm1::Bazasprztuonline1Click() {
-  platform::ShellOpen(ServerAddress() + QStringLiteral("/on-line/oferta-producent/wybor.php"));
+  platform::ShellOpen(vendor::ServerAddress() +
+                      QStringLiteral("/on-line/oferta-producent/wybor.php"));
 }
 
 void TForm1::Zasobnik1Click() {

@@ -4,10 +4,10 @@
 #include <QScreen>
 
 #include "app/windows.h"
-#include "main/pictures.h"
 #include "main/vindargast.h"
 #include "platform/ahead.h"
 #include "platform/guard.h"
+#include "platform/pictures.h"
 
 TWinSplash::TWinSplash(QWidget* parent, int intervalMs)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {

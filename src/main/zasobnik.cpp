@@ -4,11 +4,11 @@
 #include "editors/AddZasobnik.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "engine/numtext.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
 #include "platform/message_box.h"
+#include "platform/number_format.h"
 #include "platform/opening.h"
 #include "platform/system.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 namespace {
 

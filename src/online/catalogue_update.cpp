@@ -18,11 +18,12 @@
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/pobieranie.h"
-#include "main/vindargast.h"
+#include "online/pobieranie.h"
+#include "online/updates.h"
 #include "online/web_download.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
+#include "platform/vendor.h"
 #include "project/design_notice.h"
 
 namespace {
@@ -240,7 +241,7 @@ void RefreshAfterUpdate() {
 
 }  // namespace
 
-void TForm1::Dane1Click() {
+void online::UpdateCatalogues() {
   if (platform::MessageBox(
           QStringLiteral("Aktualizacja danych spowoduje usunięcie istniejących \n danych w bazie "
                          "produktów oraz ich zastąpienie nowymi.\nCzy checesz kontynuować ?"),
@@ -254,7 +255,7 @@ void TForm1::Dane1Click() {
 
   std::vector<Staged> staged(kCatalogueCount);
   QTemporaryDir staging;
-  const QString address = ServerAddress();
+  const QString address = vendor::ServerAddress();
   for (int i = 0; i < kCatalogueCount; ++i) {
     const UpdatedCatalogue& catalogue = kCatalogues[i];
     if (catalogue.table == &CCatalogues::TankCatalogue)
@@ -325,7 +326,7 @@ void TForm1::Dane1Click() {
   }
   if (replaced) RefreshAfterUpdate();
 
-  Progress.ended = true;
+  ::Progress.ended = true;
   QString failures;
   for (int i = 0; i < kCatalogueCount; ++i) {
     if (!staged[i].Usable())

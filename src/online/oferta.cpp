@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include "app/windows.h"
-#include "main/vindargast.h"
 #include "online/DMVindargast.h"
 #include "online/grid_rows.h"
 #include "platform/file_dialog.h"
@@ -17,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "platform/system.h"
+#include "platform/vendor.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ void TWinOferta::DBText7Click() {
 }
 
 void TWinOferta::BitBtn2Click() {
-  platform::ShellOpen(TForm1::ServerAddress() +
+  platform::ShellOpen(vendor::ServerAddress() +
                       QStringLiteral("/on-line/oferta-producent/wybor.php"));
 }
 

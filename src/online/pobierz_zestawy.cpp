@@ -7,11 +7,11 @@
 
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "online/web_download.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "platform/vendor.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void TWinPobierzZestawy::FormShow() {
 
 void TWinPobierzZestawy::BitBtn1Click() {
   const QString local = QString::fromLatin1(kLocalList);
-  if (TForm1::DownloadFile(TForm1::ServerAddress() + QString::fromLatin1(online::kSetListPath),
+  if (online::DownloadFile(vendor::ServerAddress() + QString::fromLatin1(online::kSetListPath),
                            local, &ListRefusal) != 1)
     return;
   QFile file(local);
@@ -127,7 +127,7 @@ QString TWinPobierzZestawy::DownloadSet() const {
     return QStringLiteral("nazwa zestawu nie jest nazwą pliku");
   const QString name = QString::fromStdString(SelectedSetName);
   const online::FetchResult fetched =
-      online::Fetch(TForm1::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
+      online::Fetch(vendor::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
                     QString::fromLatin1(QUrl::toPercentEncoding(name)));
   if (!fetched.ok) return fetched.reason;
   const std::string refusal = setfile::SetBytesRefusal(

@@ -24,11 +24,12 @@
 #include "app/windows.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/pobieranie.h"
-#include "main/vindargast.h"
+#include "online/pobieranie.h"
+#include "online/updates.h"
 #include "online/web_download.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
+#include "platform/vendor.h"
 #include "platform/version.h"
 
 namespace online {
@@ -370,8 +371,10 @@ QString SwapProgram(const QString& program, const QString& download) {
 
 }  // namespace
 
-void TForm1::Program1Click() {
-  const QString base = ServerAddress();
+namespace online {
+
+void UpdateProgram(const std::function<void(const QString&)>& status) {
+  const QString base = vendor::ServerAddress();
   const QString refusal = online::ProgramAddressRefusal(base);
   if (!refusal.isEmpty()) {
     platform::MessageBox(refusal, QStringLiteral("Informacja"), platform::Icon::Warning);
@@ -388,7 +391,7 @@ void TForm1::Program1Click() {
     platform::PlainBox(QStringLiteral("Brak pliku z wersją programu!"));
     return;
   }
-  SetStatusText(0, base);
+  status(base);
   const QString folder = QFileInfo(online::RunningProgramPath()).absolutePath();
   const QString versionFile = folder + QStringLiteral("/vindargast.ini");
   if (DownloadFile(versionAddress, versionFile) != 1) return;
@@ -406,8 +409,8 @@ void TForm1::Program1Click() {
   }
 }
 
-void TForm1::DownloadProgramUpdate(const QString& address, const QString& localFileName,
-                                   const std::string& major, const std::string& minor) {
+void DownloadProgramUpdate(const QString& address, const QString& localFileName,
+                           const std::string& major, const std::string& minor) {
   DownloadProgress progress;
   online::FetchResult fetched = online::Fetch(address, QStringLiteral("Pobieranie"),
                                               [&progress](qint64 received, qint64 announced) {
@@ -466,3 +469,5 @@ void TForm1::DownloadProgramUpdate(const QString& address, const QString& localF
   online::QuitProgram();
   QApplication::beep();
 }
+
+}  // namespace online

@@ -13,7 +13,6 @@
 #include <string>
 #include <string_view>
 
-#include "main/vindargast.h"
 #include "platform/message_box.h"
 #include "xml/atomic_file.h"
 
@@ -191,12 +190,8 @@ bool IsLoopback(const QString& address) {
   return ip.setAddress(host) && ip.isLoopback();
 }
 
-}  // namespace online
-
-// ---- The main window's two ways of asking the server ------------------------------------------
-
-int TForm1::DownloadFile(const QString& address, const QString& localPath,
-                         const std::function<QString(const QByteArray&)>& contentRefusal) {
+int DownloadFile(const QString& address, const QString& localPath,
+                 const std::function<QString(const QByteArray&)>& contentRefusal) {
   online::FetchResult fetched = online::Fetch(address);
   if (fetched.ok && contentRefusal) {
     fetched.reason = contentRefusal(fetched.body);
@@ -209,7 +204,9 @@ int TForm1::DownloadFile(const QString& address, const QString& localPath,
   return -1;
 }
 
-bool TForm1::IsUrlAvailable(const QString& address) {
-  const int status = online::FetchStatus(address);
+bool IsUrlAvailable(const QString& address) {
+  const int status = FetchStatus(address);
   return status == 200 || status == 302;
 }
+
+}  // namespace online

@@ -15,7 +15,7 @@
 
 namespace online {
 
-// The vendor server's paths, under TForm1::ServerAddress().
+// The vendor server's paths, under vendor::ServerAddress().
 inline constexpr const char* kSetListPath = "/Dane_Zestawy/lista_zestawow.txt";
 inline constexpr const char* kSetFolderPath = "/Dane_Zestawy/";
 inline constexpr const char* kVersionFilePath = "/plikidopobrania/Aplikacja/vindargast.ini";
@@ -57,5 +57,15 @@ QString FileNameOf(const QString& addressOrPath);
 
 // Whether the address's host is this machine (127.0.0.0/8, ::1 or "localhost").
 bool IsLoopback(const QString& address);
+
+// Copies the address into the local file: 1 when the server answered 200 with the whole body
+// (Fetch), contentRefusal (when given) found nothing wrong with it ("" for good bytes, else why
+// not, in Polish) and the file was replaced whole, else -1 after a message naming the file (the
+// old file then stays as it was).
+int DownloadFile(const QString& address, const QString& localPath,
+                 const std::function<QString(const QByteArray&)>& contentRefusal = {});
+
+// Whether the address answers 200 or 302; redirects are not followed, the body is not read.
+bool IsUrlAvailable(const QString& address);
 
 }  // namespace online

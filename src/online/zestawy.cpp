@@ -6,11 +6,11 @@
 
 #include "app/windows.h"
 #include "economics/edit_filters.h"
+#include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/producer_lookup.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"

@@ -15,9 +15,9 @@ void OpenChapterPage(CRaport& report, const std::string& title);
 // "Obliczenia cieplne": one page.
 void WriteThermalChapter(CRaport& report, const CVindargast2& design);
 
-// "Informacje o instalacji cz. 1" and "cz. 2", and "cz. 3" with two tanks. Pricing the fittings
-// stores their total in the design's fittings record.
-void WriteInstallationChapters(CRaport& report, CVindargast2& design);
+// "Informacje o instalacji cz. 1" and "cz. 2", and "cz. 3" with two tanks: the design's devices,
+// and its fittings with its pipes as the fittings window shows them.
+void WriteInstallationChapters(CRaport& report, const CVindargast2& design);
 
 // The design's economic texts as the cost window and the ecological calculator show them, as the
 // payback chapter prints them (UTF-8); a figure of no calculation held for the design reads "b/d".

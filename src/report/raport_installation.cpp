@@ -1,13 +1,13 @@
 // The report's installation chapters: a data sheet of every selected device and the fittings.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/design_error.h"
 #include "engine/fittings_sheet.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
+#include "platform/number_format.h"
 #include "report/craport.h"
 #include "report/raport_chapters.h"
 
@@ -120,18 +120,19 @@ Rows StructureRows(const CKonstrukcjaWsporcza& k) {
   };
 }
 
-void WriteFittings(CRaport& report, CVindargast2& design) {
-  CFittings& f = design.Armatura;
+void WriteFittings(CRaport& report, const CVindargast2& design) {
+  const CFittings& f = design.Armatura;
   report.DrawSectionHeading(report.LeftMargin, 596, "Armatura");
   const auto count = [](int32_t n) { return std::to_string(n); };
   // Unit prices as typed (8.495, not 8.49), so that counts times prices add up to the total.
   const auto price = [](float value) { return UnitPriceText(value, DotFormatSettings); };
-  // A cost too large to compute, which "PRZELICZ" refused, has no figure.
-  std::string total = "b/d";
-  try {
-    total = MoneyText(f.ComputePrice(), DotFormatSettings);
-  } catch (const DesignInputError&) {
-  }
+  // The pipes and the price are the design's, as the fittings window shows them: the record keeps
+  // the length its last "PRZELICZ" or file gave, the design's pipes may have changed since.
+  // Fittings that do not read, or a cost too large to compute, have no figure.
+  const std::optional<float> fittingsPrice =
+      design.FittingsComputed == 1 ? design.FittingsPrice() : design.PriceOf(f);
+  const std::string total =
+      fittingsPrice ? MoneyText(*fittingsPrice, DotFormatSettings) : std::string("b/d");
   const std::string lines[10][3] = {
       {"Nazwa", "Ilość", "Cena netto"},
       {"Zawór odcinający", count(f.ZaworOdcinajacyLiczba), price(f.ZaworOdcinajacyCena)},
@@ -140,7 +141,7 @@ void WriteFittings(CRaport& report, CVindargast2& design) {
       {"Kolanko", count(f.KolankoLiczba), price(f.KolankoCena)},
       {"T-przepływ", count(f.TPrzeplywLiczba), price(f.TPrzeplywCena)},
       {"T-rozgałęźnik", count(f.TRozgaleznikLiczba), price(f.TRozgaleznikCena)},
-      {"Przewody rurowe [m]", fittings::PipeLengthText(f.DlugoscPrzewodow), price(f.CenaZaMetr)},
+      {"Przewody rurowe [m]", fittings::PipeLengthText(design.PipeLength()), price(f.CenaZaMetr)},
       {"Średnica przewodów [mm]", count(design.SrednicaPrzewodu), ""},
       {"Całkowita cena netto armatury", " ", total},
   };
@@ -153,7 +154,7 @@ void WriteFittings(CRaport& report, CVindargast2& design) {
 
 }  // namespace
 
-void WriteInstallationChapters(CRaport& report, CVindargast2& design) {
+void WriteInstallationChapters(CRaport& report, const CVindargast2& design) {
   OpenChapterPage(report, "Informacje o instalacji cz. 1");
   report.ColumnWidth = 190;
   WriteBlock(report, 140, "Kolektor - " + design.SelectedCollector->Model, 20,

@@ -14,7 +14,7 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
+#include "platform/number_format.h"
 #include "report/craport.h"
 #include "report/raport_chapters.h"
 

@@ -53,13 +53,12 @@ TEST(LayersCalls, NoWindowCallsAnotherWindowsMethods) {
       {"main", {"frameGeometry"}},  // where the main window is, to place a window over it
       {"economics", {}},
       {"report", {}},
-      // The vendor server's utilities, declared on the main window's class for its menu's
-      // commands: they move no design value and show nothing.
-      {"online", {"DownloadFile", "ServerAddress", "IsUrlAvailable"}},
+      {"online", {}},
       {"editors", {}},
-      // The start-up builds the windows: it learns whether the main window started and tells the
-      // splash that every window exists.
-      {"app", {"StartFailed", "AllWindowsCreated"}},
+      // The start-up builds the windows: it learns whether the main window started, tells the
+      // splash that every window exists and gives the fittings window the selection windows it
+      // opens.
+      {"app", {"StartFailed", "AllWindowsCreated", "SetSelectionWindows"}},
       {"project", {}},
   };
   const std::filesystem::path sources(VINDARGAST_SOURCE);

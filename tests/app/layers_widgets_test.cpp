@@ -121,6 +121,45 @@ INSTANTIATE_TEST_SUITE_P(Layers, WindowFolder,
                                            FolderCase{"editors"}, FolderCase{"app"}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
+// What the folders above the main window's share with it sits below them all (the notice's follow
+// helper in src/project; the number format, the month names, the grid painter, the decimal key
+// filter, the pictures and the vendor's addresses in src/platform): none of them includes a header
+// of src/main, so a window there cannot reach the main window's class or its form.
+// An include of a header of src/main at the start of a line (a comment cannot start one).
+const std::regex& MainHeader() {
+  static const std::regex header(R"re((^|\n)[ \t]*#[ \t]*include[ \t]*["<]main/([^">\n]+)[">])re");
+  return header;
+}
+
+TEST(LayersIncludes, ReportEconomicsAndOnlineIncludeNoHeaderOfTheMainWindowsFolder) {
+  for (const char* folder : {"report", "economics", "online"}) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(Sources() / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      ++files;
+      const std::string text = SourceText(entry.path());
+      for (std::sregex_iterator it(text.begin(), text.end(), MainHeader()), end; it != end; ++it)
+        ADD_FAILURE() << folder << "/" << entry.path().filename().string() << " includes main/"
+                      << (*it)[2];
+    }
+    EXPECT_GT(files, 0) << folder;
+  }
+}
+
+TEST(LayersIncludes, TheRuleFindsIncludesNotTheirMentions) {
+  const struct {
+    const char* source;
+    bool found;
+  } cases[] = {
+      {"#include \"main/vindargast.h\"\n", true},     {"x;\n  #  include <main/pompa.h>\n", true},
+      {"// #include \"main/vindargast.h\"\n", false}, {"#include \"platform/gridcell.h\"\n", false},
+      {"#include \"ui_main/x.h\"\n", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(std::regex_search(std::string(c.source), MainHeader()), c.found) << c.source;
+}
+
 // The rule sees what it must: the main window's own widgets are its own, the set opener's reach
 // into them is not (a fixture of two lines, so that a rule that finds nothing cannot pass).
 TEST(LayersRule, KnowsTheWindowsAndTheirWidgets) {

@@ -38,6 +38,7 @@
 #include "platform/cellgrid_qt.h"
 #include "recording_dialogs.h"
 #include "report/Wyniki.h"
+#include "report/raport_chapters.h"
 #include "started_program.h"
 
 namespace {
@@ -340,6 +341,9 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     for (const auto& box : dialogs_.boxes) ADD_FAILURE() << box.text.toStdString();
     ASSERT_TRUE(costs::StandingResults(Engine).has_value());
     ASSERT_NE(f.Label52->text(), "b/d");
+    WinKalkulatorEkologiczny->ui().BitBtn1->click();  // the calculator's "OBLICZ"
+    const QString reduction = WinKalkulatorEkologiczny->ui().StaticText12->text();
+    ASSERT_NE(reduction, "b/d");
     const float solar = Engine.AnnualHotWaterSolarEnergy;
     const QString yield = f.StaticText16->text();
 
@@ -357,7 +361,7 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     EXPECT_TRUE(f.BitBtn1->isEnabled());
     EXPECT_TRUE(f.BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
-    EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), "1234");
+    EXPECT_EQ(WinKalkulatorEkologiczny->ui().StaticText12->text(), reduction);
     EXPECT_TRUE(Engine.HydraulicsHold());
     // The cost results go, and the cost window shows the new item.
     EXPECT_FALSE(costs::StandingResults(Engine).has_value());
@@ -621,6 +625,46 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
   EXPECT_EQ(k.EKosztArmatury->text(), "363.10");
   Form1->BitBtn2Click();
   EXPECT_EQ(k.EEnergiaPompy->text(), pumpCost9);
+}
+
+// The emission reduction has one state: the main window, the calculator, the results window and
+// the report's payback chapter read "b/d" together, or the figure together. A collector less
+// computed takes it away everywhere; the count back and computed gives it back everywhere.
+TEST_F(ResultsClearTest, TheReductionStandsOrGoesInEveryWindowAndTheReport) {
+  const Ui::TForm1& f = Form1->ui();
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(Engine.ThermalComputed);
+  WinKalkulatorEkologiczny->show();
+  Ui::TWinKalkulatorEkologiczny& e = WinKalkulatorEkologiczny->ui();
+  e.BitBtn1->click();  // the calculator's "OBLICZ"
+  const QString co2 = e.StaticText12->text();
+  ASSERT_NE(co2, "b/d");
+  WinWyniki->show();
+  const auto everywhere = [&](const QString& expected, const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(f.Label91->text(), expected);
+    EXPECT_EQ(e.StaticText12->text(), expected);
+    EXPECT_EQ(platform::Cell(WinWyniki->ui().tabZanieczyszczenia, 1, 0), expected);
+    EXPECT_EQ(QString::fromStdString(PaybackTextsOf(Engine).Emissions[0]), expected);
+  };
+  everywhere(co2, "computed");
+
+  const QString count = f.ELiczbaKolektorow->text();
+  ASSERT_GT(count.toInt(), 1);
+  f.ELiczbaKolektorow->clear();
+  QTest::keyClicks(f.ELiczbaKolektorow, QString::number(count.toInt() - 1));
+  everywhere("b/d", "a collector less typed");
+  Form1->BitBtn2Click();
+  ASSERT_TRUE(Engine.ThermalComputed);
+  everywhere("b/d", "a collector less computed");
+
+  f.ELiczbaKolektorow->clear();
+  QTest::keyClicks(f.ELiczbaKolektorow, count);
+  everywhere("b/d", "the count back, not computed");
+  Form1->BitBtn2Click();
+  everywhere(co2, "the count back computed");
+  WinWyniki->hide();
+  WinKalkulatorEkologiczny->hide();
 }
 
 // The results of the cost window's "OBLICZ" that counted the pump cost go when "PRZELICZ" gives

@@ -554,6 +554,7 @@ TEST_F(ArmaturaTest, PumpAndVesselButtonsShowTheirSelectionWindows) {
   WinPompa = pump.get();
   WinNaczynie = vessel.get();
   TWinArmatura& window = Armatura();
+  window.SetSelectionWindows(WinPompa, WinNaczynie);
   EXPECT_EQ(window.ui().BitBtn2->text(), "Pompa obiegowa");
   EXPECT_EQ(window.ui().BitBtn3->text(), "Naczynie wzbiorcze");
   window.show();

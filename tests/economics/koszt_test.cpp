@@ -15,8 +15,8 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "keys.h"
-#include "main/follow_notice.h"
 #include "main/vindargast.h"
+#include "project/follow_notice.h"
 #include "project/project_windows.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "editors/AddZasobnik.h"
 #include "editors/grubosci.h"
 #include "keys.h"
-#include "main/gridcell.h"
 #include "platform/cellgrid_qt.h"
+#include "platform/gridcell.h"
 #include "xml/xmldoc.h"
 
 namespace {

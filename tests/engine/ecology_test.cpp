@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/design_error.h"
@@ -133,6 +136,48 @@ TEST(Ecology, YearlySolarEnergyIncludesThePool) {
   }
   design.PoolSolarEnergy[6] = 55;
   EXPECT_FLOAT_EQ(YearlySolarEnergy(design), 1200 + 30 + 55);
+}
+
+// One rule decides whether the emission reduction stands, through the steps a user takes: a
+// compute and the calculator's "OBLICZ", a collector less typed (the thermal results go) and
+// computed (another energy), the count back typed and computed (the energy it was computed from).
+TEST(Ecology, TheReductionStandsWhileTheThermalResultsItWasComputedFromDo) {
+  CVindargast2 design = MakeDefaultDesign();
+  const auto compute = [&design](float julyEnergy) {
+    std::fill(std::begin(design.HotWaterSolarEnergy), std::end(design.HotWaterSolarEnergy), 0.0f);
+    design.HotWaterSolarEnergy[6] = julyEnergy;
+    design.ThermalComputed = true;
+  };
+  const auto changeAnInput = [&design] {
+    std::fill(std::begin(design.HotWaterSolarEnergy), std::end(design.HotWaterSolarEnergy), 0.0f);
+    design.ThermalComputed = false;
+  };
+  compute(1000);
+  design.Costs.TypOgrzewania = 1;
+  design.EcologySheet.Choose(1, {"1", "Węgiel", "7.5", "1600", "75", "10", "20", "30", "40", "50",
+                                 "60", "70", "0.65", "9"});
+  ASSERT_EQ(design.EcologySheet.Compute(1, YearlySolarEnergy(design)), std::nullopt);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool stands;
+  } steps[] = {
+      {"computed", [] {}, true},
+      {"a collector less typed", changeAnInput, false},
+      {"a collector less computed", [&] { compute(950); }, false},
+      {"the count back typed", changeAnInput, false},
+      {"the count back computed", [&] { compute(1000); }, true},
+      {"the thermal results of the same energy held without a compute",
+       [&] { design.ThermalComputed = false; }, false},
+      {"computed again", [&] { compute(1000); }, true},
+      {"another heating type", [&] { design.Costs.TypOgrzewania = 2; }, false},
+      {"the heating type back", [&] { design.Costs.TypOgrzewania = 1; }, true},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(DesignReduction(design).has_value(), s.stands) << s.step;
+  }
+  EXPECT_NEAR(DesignReduction(design)->Co2, 455.5, 0.1);
 }
 
 }  // namespace

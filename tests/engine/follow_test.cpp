@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "design_example.h"
 #include "engine/catalogue.h"
@@ -16,33 +17,41 @@ namespace {
 
 using follow::Change;
 
+// Each of the user's acts, as the windows send it: the main window sends every input it changed
+// as a thermal one, and those the hydraulics read (the collectors' count, the pipes, the static
+// height, the diameter, the scheme) as a fittings input too; the device windows send a collector
+// or a tank as a hydraulic input, a priced device as one; the fittings window its own inputs.
 TEST(FollowRule, EachChangeTakesAwayAndFollowsItsOwn) {
+  const std::vector<Change> mainWindowsInput = {Change::ThermalInput};
+  const std::vector<Change> mainWindowsHydraulicInput = {Change::ThermalInput,
+                                                         Change::FittingsInput};
   const struct {
     const char* name;
-    Change change;
+    std::vector<Change> sent;
     bool thermalGoes;  // the compute's results, and the cost results with them
     bool hydraulicsFollow;
   } cases[] = {
-      {"a persons' count typed", Change::ThermalInput, true, false},
-      {"the multiplicity chosen", Change::ThermalInput, true, false},
-      {"the pool ticked", Change::ThermalInput, true, false},
-      {"the circulation ticked", Change::ThermalInput, true, false},
-      {"another insulation", Change::ThermalInput, true, false},
-      {"another city", Change::ThermalInput, true, false},
-      {"a pipe length typed", Change::HydraulicInput, true, true},
-      {"a collectors' count typed", Change::HydraulicInput, true, true},
-      {"the static height typed", Change::HydraulicInput, true, true},
-      {"the pipe diameter chosen", Change::HydraulicInput, true, true},
-      {"another scheme", Change::HydraulicInput, true, true},
-      {"another collector", Change::HydraulicInput, true, true},
-      {"another tank", Change::HydraulicInput, true, true},
-      {"a structure, controller, vessel or pump", Change::PricedDevice, false, false},
-      {"an elbow's count or price", Change::FittingsInput, false, true},
-      {"a project opened, the factory settings, a set", Change::Replaced, true, true},
+      {"a persons' count typed", mainWindowsInput, true, false},
+      {"the multiplicity chosen", mainWindowsInput, true, false},
+      {"the pool ticked", mainWindowsInput, true, false},
+      {"the circulation ticked", mainWindowsInput, true, false},
+      {"another insulation", {Change::ThermalInput}, true, false},
+      {"another city", {Change::ThermalInput}, true, false},
+      {"a pipe length typed", mainWindowsHydraulicInput, true, true},
+      {"a collectors' count typed", mainWindowsHydraulicInput, true, true},
+      {"the static height typed", mainWindowsHydraulicInput, true, true},
+      {"the pipe diameter chosen", mainWindowsHydraulicInput, true, true},
+      {"another scheme", mainWindowsHydraulicInput, true, true},
+      {"another collector", {Change::HydraulicInput}, true, true},
+      {"another tank", {Change::HydraulicInput}, true, true},
+      {"a structure, controller, vessel or pump", {Change::PricedDevice}, false, false},
+      {"an elbow's count or price", {Change::FittingsInput}, false, true},
+      {"a project opened, the factory settings, a set", {Change::Replaced}, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const unsigned rule = follow::Affects(c.change);
+    unsigned rule = 0;
+    for (Change change : c.sent) rule |= follow::Affects(change);
     EXPECT_EQ((rule & follow::kThermalResults) != 0, c.thermalGoes);
     EXPECT_EQ((rule & follow::kCostResults) != 0, c.thermalGoes);
     EXPECT_EQ((rule & follow::kHydraulics) != 0, c.hydraulicsFollow);

@@ -16,6 +16,7 @@
 
 #include "command_fixture.h"
 #include "platform/system.h"
+#include "platform/vendor.h"
 #include "project/design_notice.h"
 
 namespace {
@@ -221,8 +222,8 @@ TEST_F(MenuTest, WebPagesOpenOnTheConfiguredServer) {
   EXPECT_EQ(dialogs.OpenedUrls(),
             (std::vector<QString>{"http://127.0.0.1:8080/pomoc.html",
                                   "http://127.0.0.1:8080/on-line/oferta-producent/wybor.php",
-                                  TForm1::ServerAddress() + "/pomoc.html"}));
-  EXPECT_TRUE(TForm1::ServerAddress().startsWith("https://"));
+                                  vendor::ServerAddress() + "/pomoc.html"}));
+  EXPECT_TRUE(vendor::ServerAddress().startsWith("https://"));
 }
 
 TEST_F(MenuTest, HelpOpensTheHelpFileBesideTheProgram) {

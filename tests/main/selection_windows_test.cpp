@@ -17,7 +17,6 @@
 #include "editors/AddPompa.h"
 #include "editors/AddSterownik.h"
 #include "editors/AddZasobnik.h"
-#include "main/gridcell.h"
 #include "main/izolacja.h"
 #include "main/kolektor.h"
 #include "main/naczynie.h"
@@ -26,6 +25,7 @@
 #include "main/zasobnik.h"
 #include "online/DMVindargast.h"
 #include "platform/form_ui.h"
+#include "platform/gridcell.h"
 #include "selection_fixture.h"
 
 namespace {

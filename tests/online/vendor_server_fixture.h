@@ -6,7 +6,7 @@
 
 #include "catalogue_set.h"
 #include "http_server.h"
-#include "main/pobieranie.h"
+#include "online/pobieranie.h"
 
 class VendorServerTest : public CatalogueSetTest {
  protected:

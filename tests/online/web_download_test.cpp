@@ -127,7 +127,7 @@ TEST_F(DownloadFileTest, KeepsTheOldFileUnlessTheWholeFileArrived) {
     const std::string target = dir_.Write("Zestawy/lista_zestawow.txt", old.toStdString());
     dialogs_.boxes.clear();
 
-    const int result = TForm1::DownloadFile(server.Url("/Dane_Zestawy/lista_zestawow.txt"),
+    const int result = online::DownloadFile(server.Url("/Dane_Zestawy/lista_zestawow.txt"),
                                             QString::fromStdString(target));
 
     EXPECT_EQ(result, c.succeeds ? 1 : -1);
@@ -172,7 +172,7 @@ TEST_F(DownloadFileTest, AServerThatStallsIsGivenUp) {
   server.Route("/Dane/miasta.xml", Answer(200, Bytes(4000), Delivery::Stall));
   const std::string target = dir_.Write("miasta.xml", "stary");
 
-  EXPECT_EQ(TForm1::DownloadFile(server.Url("/Dane/miasta.xml"), QString::fromStdString(target)),
+  EXPECT_EQ(online::DownloadFile(server.Url("/Dane/miasta.xml"), QString::fromStdString(target)),
             -1);
   EXPECT_EQ(ReadFileBytes(target), "stary");
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
@@ -185,12 +185,12 @@ TEST_F(DownloadFileTest, ANewFileIsCreatedAndAFileThatCannotBeWrittenIsNamed) {
   TestHttpServer server;
   server.Route("/a.txt", "nowy");
   const std::string created = dir_.File("a.txt");
-  EXPECT_EQ(TForm1::DownloadFile(server.Url("/a.txt"), QString::fromStdString(created)), 1);
+  EXPECT_EQ(online::DownloadFile(server.Url("/a.txt"), QString::fromStdString(created)), 1);
   EXPECT_EQ(ReadFileBytes(created), "nowy");
 
   // A folder that does not exist: the transfer succeeded, the write did not.
   const std::string nowhere = dir_.File("brak/a.txt");
-  EXPECT_EQ(TForm1::DownloadFile(server.Url("/a.txt"), QString::fromStdString(nowhere)), -1);
+  EXPECT_EQ(online::DownloadFile(server.Url("/a.txt"), QString::fromStdString(nowhere)), -1);
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
   EXPECT_TRUE(dialogs_.boxes[0].text.startsWith(
       QString::fromStdString("Nie można zapisać pliku " + nowhere)))
@@ -210,14 +210,14 @@ TEST(IsUrlAvailableTest, OnlyStatus200And302CountWithoutFollowingOrReading) {
     server.Route("/plik.ini", Answer(c.status, Bytes(8000), Delivery::Stall, std::nullopt,
                                      {{"Location", "/gdzie-indziej.ini"}}));
     server.Route("/gdzie-indziej.ini", "x");
-    EXPECT_EQ(TForm1::IsUrlAvailable(server.Url("/plik.ini")), c.available);
+    EXPECT_EQ(online::IsUrlAvailable(server.Url("/plik.ini")), c.available);
     EXPECT_EQ(server.RequestedPaths(), std::vector<QByteArray>{"/plik.ini"});
     EXPECT_EQ(server.Requests()[0].headers.value("user-agent"), "ValidURL");
   }
   TestHttpServer refused;
   refused.Stop();
-  EXPECT_FALSE(TForm1::IsUrlAvailable(refused.Url("/plik.ini")));
-  EXPECT_FALSE(TForm1::IsUrlAvailable("nie adres"));
+  EXPECT_FALSE(online::IsUrlAvailable(refused.Url("/plik.ini")));
+  EXPECT_FALSE(online::IsUrlAvailable("nie adres"));
 }
 
 TEST(WebAddressTest, LoopbackHosts) {

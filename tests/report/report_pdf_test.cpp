@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,7 +241,9 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
   d.Armatura.KolankoCena = 123.45f;
   d.Armatura.ZaworOdcinajacyLiczba = 4;
   d.Armatura.ZaworOdcinajacyCena = 25;
-  d.Armatura.DlugoscPrzewodow = 20;
+  d.Armatura.DlugoscPrzewodow = 9;  // an earlier "PRZELICZ"'s: the design's pipes are 20 m
+  d.DlugoscPrzewodowWewnatrz = 14;
+  d.DlugoscPrzewodowNaZewnatrz = 6;
   d.Armatura.CenaZaMetr = 10;
   d.SrednicaPrzewodu = 18;
   Choose(false, true, false, false);
@@ -286,10 +289,12 @@ TEST_F(ReportPdfTest, InstallationChaptersPrintEveryDeviceAndTheFittings) {
   EXPECT_EQ(Numbers(LineStartingWith(second, "Kolanko")), (std::vector<double>{0, 123.45}));
   EXPECT_EQ(LineStartingWith(second, QString::fromUtf8("Średnica przewodów [mm]")).simplified(),
             QString::fromUtf8("Średnica przewodów [mm] 18"));
-  // 4 x 25 + 20 m x 10: the printed total is the one the fittings record keeps.
+  // 4 x 25 + 20 m of the design's pipes x 10; printing changes nothing of the design.
+  EXPECT_EQ(Numbers(LineStartingWith(second, "Przewody rurowe [m]")),
+            (std::vector<double>{20, 10}));
   EXPECT_TRUE(LineStartingWith(second, QString::fromUtf8("Całkowita cena netto armatury"))
                   .endsWith(QString::fromUtf8("300.00 zł")));
-  EXPECT_FLOAT_EQ(d.Armatura.FittingsPrice, 300);
+  EXPECT_EQ(d.Armatura.DlugoscPrzewodow, 9.0f);
 }
 
 // Unit prices print as typed, so that the printed counts times the printed prices add up to the
@@ -307,7 +312,8 @@ TEST_F(ReportPdfTest, FittingsUnitPricesAddUpToTheirTotal) {
   f.KolankoLiczba = 4;
   f.KolankoCena = 2.125f;
   f.TPrzeplywCena = 7;
-  f.DlugoscPrzewodow = 20.1f;
+  Engine.DlugoscPrzewodowWewnatrz = 20.1f;
+  Engine.DlugoscPrzewodowNaZewnatrz = 0;
   f.CenaZaMetr = 3.5f;
   Choose(false, true, false, false);
 
@@ -948,6 +954,54 @@ TEST_F(ReportFromWindowsTest, PaybackChapterNamesTheFuelOfTheOpenedDesign) {
         QString::fromUtf8(c.efficiency) + " Koszt zakupu " + price + " " +
             QString::fromUtf8(c.unit));
   }
+}
+
+// The report prints the fittings the fittings window shows: the design's pipes and the fittings'
+// price with them, not the length and total of the last "PRZELICZ" (the record's); and the same
+// after a save and an open in a new run.
+TEST_F(ReportFromWindowsTest, InstallationChapterPrintsTheDesignsPipesAndFittingsPrice) {
+  Engine = ComputedDesign({false, false, 1});
+  CFittings& a = Engine.Armatura;
+  for (int32_t CFittings::*count :
+       {&CFittings::KolankoLiczba, &CFittings::TPrzeplywLiczba, &CFittings::TRozgaleznikLiczba,
+        &CFittings::ZasuwaOdcinajacaLiczba, &CFittings::ZaworOdcinajacyLiczba,
+        &CFittings::ZaworZwrotnyLiczba})
+    a.*count = 0;
+  a.CenaZaMetr = 35.9f;
+  Engine.DlugoscPrzewodowWewnatrz = 8;
+  Engine.DlugoscPrzewodowNaZewnatrz = 1;
+  // "PRZELICZ" with 9 m of pipes; then the outdoor pipes from 1 to 6 m in the main window.
+  Engine.FittingsComputed = 1;
+  Engine.ComputeRecordHydraulics();
+  Engine.PriceFittings();
+  ASSERT_EQ(a.DlugoscPrzewodow, 9.0f);
+  Engine.DlugoscPrzewodowNaZewnatrz = 6;
+  Engine.FollowHydraulics();
+  ASSERT_EQ(Engine.FittingsPrice(), std::optional<float>(502.6f));  // 14 m x 35.90 zł
+  const auto expectTheDesigns = [this](const char* name) {
+    Ui::TWinRaport& r = windows->raport->ui();
+    r.CheckObliczenia->setChecked(false);
+    r.CheckInformacje->setChecked(true);
+    r.CheckZwrot->setChecked(false);
+    r.CheckWykresy->setChecked(false);
+    const QString page = PageLayoutText(Save(name), 2);
+    EXPECT_EQ(Numbers(LineStartingWith(page, "Przewody rurowe [m]")),
+              (std::vector<double>{14, 35.9}))
+        << name;
+    EXPECT_EQ(LineStartingWith(page, QString::fromUtf8("Całkowita cena netto armatury"))
+                  .simplified()
+                  .toStdString(),
+              "Całkowita cena netto armatury " + MoneyText(502.6f, DotFormatSettings))
+        << name;
+  };
+  expectTheDesigns("przed.pdf");
+
+  const std::string project = dir_.File("projekt.xml");
+  ASSERT_EQ(Engine.WriteProjectFile(project), 1);
+  Engine = MakeDefaultDesign();
+  CreateWindows();
+  ASSERT_EQ(Engine.ReadProjectFile(project), 1);
+  expectTheDesigns("po-otwarciu.pdf");
 }
 
 // The chapters give their free texts' places from the left margin (40 points): a label at +0

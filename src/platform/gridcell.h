@@ -1,12 +1,20 @@
 // The owner-drawn string grids of the program: each chooses the background of its cells and
-// paints their text with TForm1::PaintGridCell (mode 0, centred) through one item delegate.
+// paints their text with PaintGridCell (mode 0, centred) through one item delegate.
 #pragma once
 
 #include <QColor>
 #include <QStyledItemDelegate>
+#include <cstdint>
 #include <functional>
 
+class QPainter;
+class QRect;
+class QString;
 class QTableWidget;
+
+// Draws a grid cell's text: mode 0 centred, 1 right-aligned, 2 left-aligned, 3 right-aligned only
+// when the text is a number (else nothing).
+void PaintGridCell(QPainter& canvas, const QString& text, const QRect& rect, uint8_t mode);
 
 // Light blue of the odd rows of the location and selection windows' grids.
 inline const QColor kLightBlue(166, 202, 240);

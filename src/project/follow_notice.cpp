@@ -1,4 +1,4 @@
-#include "main/follow_notice.h"
+#include "project/follow_notice.h"
 
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"

@@ -1,14 +1,14 @@
-#include "main/pobieranie.h"
+#include "online/pobieranie.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QShowEvent>
 #include <algorithm>
 #include <string>
 
-#include "app/windows.h"
-#include "main/pictures.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
+#include "platform/pictures.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -58,6 +58,11 @@ void TForm2::BitBtn1Click() {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-  if (Form1 && !event->spontaneous()) move(Form1->frameGeometry().center() - rect().center());
+  if (!event->spontaneous()) {
+    // Over the main window, whichever command of it started the transfer.
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (qobject_cast<QMainWindow*>(top) && top != this)
+        move(top->frameGeometry().center() - rect().center());
+  }
   QDialog::showEvent(event);
 }

@@ -1,4 +1,4 @@
-#include "main/numeric_key.h"
+#include "platform/numeric_key.h"
 
 void FilterNumericKey(QChar& key) {
   const bool kept = (key >= u'0' && key <= u'9') || key == u',' || key == u'.' || key == u'\b';

@@ -1,4 +1,4 @@
-#include "main/gridcell.h"
+#include "platform/gridcell.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,9 +6,8 @@
 #include <algorithm>
 
 #include "engine/numtext.h"
-#include "main/vindargast.h"
 
-void TForm1::PaintGridCell(QPainter& canvas, const QString& text, const QRect& rect, uint8_t mode) {
+void PaintGridCell(QPainter& canvas, const QString& text, const QRect& rect, uint8_t mode) {
   const QFontMetrics metrics = canvas.fontMetrics();
   const int textWidth = metrics.horizontalAdvance(text);
   // A QRect's right() is its last pixel; the cell's right edge lies one pixel beyond.
@@ -69,7 +68,7 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->fillRect(option.rect, colour);
     painter->drawText(option.rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
   } else {
-    TForm1::PaintGridCell(*painter, text, option.rect, 0);
+    PaintGridCell(*painter, text, option.rect, 0);
   }
   painter->restore();
 }

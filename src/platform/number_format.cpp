@@ -1,0 +1,3 @@
+#include "platform/number_format.h"
+
+CurrencyFormat DotFormatSettings;
