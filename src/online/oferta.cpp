@@ -187,7 +187,7 @@ void TWinOferta::ReadOffer() {
       query->SetId(ProducerId);
       query->Open();
     }
-  } catch (const DatabaseError&) {
+  } catch (...) {
     // All or nothing: no page of a half-read offer is left to be shown or exported.
     for (TQuery* query : queries) query->Close();
     throw;
