@@ -26,6 +26,7 @@ class TQuery : public QSqlQueryModel {
 
   // The "ID" parameter: the producer's id.
   void SetId(int id) { id_ = id; }
+  int Id() const { return id_; }
   // Runs the statement (DatabaseError when that fails).
   void Open();
   void Close();

@@ -50,9 +50,20 @@ TWinOferta::TWinOferta(QWidget* parent) : QDialog(parent) {
   ui.Defer([this] { BuildForm(); });
 }
 
+// The offer is read before its window appears. Shown by the producer list (exec), an offer that
+// cannot be read opens no window after its error box; shown any other way, the window says that
+// the offer could not be read: never an empty offer as if the producer had no devices.
 void TWinOferta::setVisible(bool visible) {
-  if (visible) ui.Build();
+  if (visible && !isVisible()) {
+    ui.Build();
+    if (!OfferRead()) platform::RunGuarded([this] { ReadOffer(); });
+  }
   QDialog::setVisible(visible);
+}
+
+int TWinOferta::exec() {
+  if (!OfferRead() && !platform::RunGuarded([this] { ReadOffer(); })) return QDialog::Rejected;
+  return QDialog::exec();
 }
 
 void TWinOferta::BuildForm() {
@@ -153,19 +164,44 @@ void TWinOferta::showEvent(QShowEvent* event) {
   platform::RunAtOpening(event, [this] { FormShow(); });
 }
 
+std::vector<TQuery*> TWinOferta::OfferQueries() const {
+  if (!DM) return {};
+  std::vector<TQuery*> queries;
+  for (const DevicePage& page : DevicePages()) queries.push_back(page.query);
+  queries.push_back(&DM->QryInfoProducent);
+  return queries;
+}
+
+bool TWinOferta::OfferRead() const {
+  const std::vector<TQuery*> queries = OfferQueries();
+  if (queries.empty()) return false;
+  for (const TQuery* query : queries)
+    if (!query->Active() || query->Id() != ProducerId) return false;
+  return true;
+}
+
+void TWinOferta::ReadOffer() {
+  const std::vector<TQuery*> queries = OfferQueries();
+  try {
+    for (TQuery* query : queries) {
+      query->SetId(ProducerId);
+      query->Open();
+    }
+  } catch (...) {
+    // All or nothing: no page of a half-read offer is left to be shown or exported.
+    for (TQuery* query : queries) query->Close();
+    throw;
+  }
+}
+
 void TWinOferta::FormShow() {
-  // A query that fails below must not leave the previous producer's data under this one's grids.
+  const bool read = OfferRead();
+  ui().LabelBrakOferty->setVisible(!read);
   for (QLabel* text : {ui().DBText1, ui().DBText2, ui().DBText3, ui().DBText4, ui().DBText5,
                        ui().DBText6, ui().DBText7})
     text->clear();
-  if (!DM) return;
-  for (const DevicePage& page : DevicePages()) {
-    page.query->SetId(ProducerId);
-    page.query->Open();
-    BindGrid(page.grid, page.query, page.columns);
-  }
-  DM->QryInfoProducent.SetId(ProducerId);
-  DM->QryInfoProducent.Open();
+  if (!read) return;
+  for (const DevicePage& page : DevicePages()) BindGrid(page.grid, page.query, page.columns);
   const auto info = [](const char* field) {
     return DM->QryInfoProducent.rowCount() > 0
                ? DM->QryInfoProducent.FieldText(0, QString::fromUtf8(field))
@@ -183,9 +219,7 @@ void TWinOferta::FormShow() {
 }
 
 void TWinOferta::FormClose() {
-  if (!DM) return;
-  for (const DevicePage& page : DevicePages()) page.query->Close();
-  DM->QryInfoProducent.Close();
+  for (TQuery* query : OfferQueries()) query->Close();
 }
 
 void TWinOferta::done(int result) {
@@ -213,6 +247,14 @@ std::vector<OfferSheet> TWinOferta::OfferSheets() const {
 }
 
 void TWinOferta::BitBtn1Click() {
+  // Sheets of title rows alone would pass for a producer with no offer.
+  if (!OfferRead()) {
+    platform::MessageBox(
+        QStringLiteral("Nie odczytano oferty producenta z bazy danych producentów, "
+                       "więc nie ma czego zapisać. Żaden plik nie został zapisany."),
+        QStringLiteral("Uwaga"), platform::Icon::Warning);
+    return;
+  }
   platform::FileDialogOptions options;
   options.filter = QStringLiteral("Plik Excel (*.xlsx)|*.xlsx");
   const std::optional<QString> chosen = platform::SaveFileName(options);

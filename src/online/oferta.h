@@ -41,6 +41,12 @@ class TWinOferta : public QDialog {
   // widths, and the plain text of every record's fields.
   std::vector<OfferSheet> OfferSheets() const;
 
+  // Whether the offer of ProducerId is read: every query of the window open for that producer.
+  bool OfferRead() const;
+  // Reads the offer of ProducerId, all or nothing: a query that fails closes every one and throws
+  // DatabaseError. A producer with no devices (queries with no rows) is read.
+  void ReadOffer();
+
   void FormShow();
   void FormClose();
   void BitBtn1Click();
@@ -48,8 +54,11 @@ class TWinOferta : public QDialog {
   void DBText7Click();
   void BitBtn2Click();
 
-  // The widgets are built before the first showing.
+  // The widgets are built and the offer read before the window shows. An offer that cannot be
+  // read is reported; exec then shows no window and returns Rejected, a plain showing says in the
+  // window that the offer could not be read.
   void setVisible(bool visible) override;
+  int exec() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -58,4 +67,6 @@ class TWinOferta : public QDialog {
 
  private:
   void BuildForm();
+  // The device pages' queries and the producer's data, in reading order.
+  std::vector<TQuery*> OfferQueries() const;
 };

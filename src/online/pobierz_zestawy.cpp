@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QShowEvent>
-#include <QUrl>
 #include <string>
 
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
+#include "online/set_list.h"
 #include "online/web_download.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
@@ -17,33 +17,9 @@ namespace {
 
 const char* const kLocalList = "Zestawy/lista_zestawow.txt";
 
-// The lines of the list file: CR LF or LF, the last line's end optional; an empty file is an empty
-// list.
-QList<QByteArray> ListLines(const QByteArray& bytes) {
-  QList<QByteArray> lines = bytes.split('\n');
-  if (lines.back().isEmpty()) lines.removeLast();
-  for (QByteArray& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
-  return lines;
-}
-
-// Why a downloaded list may not replace the local one, or "" when every line names a set file. A
-// line that is none (an error page sent as the list, a path that would let the server choose
-// where a download lands, an empty line) shows that the list is not what the server should have
-// sent, so the whole list is refused rather than what looks right of it shown.
+// Why a downloaded list may not replace the local one, or "" when it names only set files.
 QString ListRefusal(const QByteArray& bytes) {
-  const QList<QByteArray> lines = ListLines(bytes);
-  for (int i = 0; i < lines.size(); ++i) {
-    const QByteArray& line = lines[i];
-    const QString text = QString::fromUtf8(line);
-    if (setfile::IsSetFileName(line.toStdString()) && text.toUtf8() == line) continue;
-    QString shown;
-    for (const QChar c : text) shown += c.isPrint() ? c : QChar(u'?');
-    if (shown.size() > 60) shown = shown.left(60) + QChar(u'…');
-    return QStringLiteral("wiersz %1 („%2”) nie jest nazwą pliku zestawu")
-        .arg(QString::fromStdString(std::to_string(i + 1)), shown);
-  }
-  return {};
+  return online::ReadSetList(bytes).refusal;
 }
 
 QString LocalSetPath(const QString& name) {
@@ -92,14 +68,18 @@ void TWinPobierzZestawy::BitBtn1Click() {
   QFile file(local);
   if (!file.open(QIODevice::ReadOnly)) return;
   ui().ListaZestawow->clear();
-  for (const QByteArray& line : ListLines(file.readAll()))
-    ui().ListaZestawow->addItem(QString::fromUtf8(line));
+  for (const online::ListedSet& set : online::ReadSetList(file.readAll()).sets) {
+    auto* item = new QListWidgetItem(set.name, ui().ListaZestawow);
+    item->setData(Qt::UserRole, set.listed);
+  }
   if (ui().ListaZestawow->count() > 0) ui().BitBtn2->setEnabled(true);
 }
 
 void TWinPobierzZestawy::ListaZestawowClick() {
   const QList<QListWidgetItem*> selected = ui().ListaZestawow->selectedItems();
-  if (!selected.isEmpty()) SelectedSetName = selected.first()->text().toStdString();
+  if (selected.isEmpty()) return;
+  SelectedSetName = selected.first()->text().toStdString();
+  SelectedSetListed = selected.first()->data(Qt::UserRole).toByteArray();
 }
 
 void TWinPobierzZestawy::BitBtn2Click() {
@@ -122,13 +102,16 @@ void TWinPobierzZestawy::BitBtn2Click() {
 QString TWinPobierzZestawy::DownloadSet() const {
   if (SelectedSetName.empty()) return QStringLiteral("nie wybrano zestawu z listy");
   // The name came from a checked list, but it is the one thing of the server's that becomes a
-  // path here: it is checked once more, and percent-encoded in the address.
+  // path here: it is checked once more. The server is asked for the bytes its list held,
+  // percent-encoded in the address; a name not clicked in a list is asked for in UTF-8.
   if (!setfile::IsSetFileName(SelectedSetName))
     return QStringLiteral("nazwa zestawu nie jest nazwą pliku");
   const QString name = QString::fromStdString(SelectedSetName);
+  const QByteArray listed =
+      SelectedSetListed.isEmpty() ? QByteArray::fromStdString(SelectedSetName) : SelectedSetListed;
   const online::FetchResult fetched =
       online::Fetch(vendor::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
-                    QString::fromLatin1(QUrl::toPercentEncoding(name)));
+                    QString::fromLatin1(listed.toPercentEncoding()));
   if (!fetched.ok) return fetched.reason;
   const std::string refusal = setfile::SetBytesRefusal(
       std::string_view(fetched.body.constData(), size_t(fetched.body.size())), Engine);

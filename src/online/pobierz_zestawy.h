@@ -2,6 +2,7 @@
 // into "Zestawy". Shown modally.
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <string>
 
@@ -14,8 +15,11 @@ class TWinPobierzZestawy : public QDialog {
 
   platform::FormUi<Ui::TWinPobierzZestawy> ui;
 
-  // The list line clicked last; kept while the window is closed and shown again.
+  // The list line clicked last; kept while the window is closed and shown again. Its letters
+  // (UTF-8: shown, and the local file's name) and its bytes as the server's list held them
+  // (what the server is asked for).
   std::string SelectedSetName;
+  QByteArray SelectedSetListed;
 
   void FormShow();
   void BitBtn1Click();  // "Pokaż zestawy": the server's list of sets

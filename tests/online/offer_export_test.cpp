@@ -124,6 +124,42 @@ TEST_F(OfferExportTest, WritesOneSheetPerDeviceKindWithTheGridsColumnsAndPlainTe
   EXPECT_TRUE(sheets[6].cells.at(2).at(8).IsNumber());
 }
 
+// A producer with no devices at all is no failure: its offer opens with empty grids and its
+// export is seven sheets of title rows, saved as any other.
+TEST_F(OfferExportTest, AProducerWithNoDevicesIsExportedAsSheetsOfTitles) {
+  const std::string path = dir_.File("pusta.xlsx");
+  Export(3, QString::fromStdString(path), path);
+  const std::vector<xlsx::Sheet> sheets = xlsx::Read(path);
+  ASSERT_EQ(sheets.size(), std::size(kOfferGrids));
+  for (size_t s = 0; s < sheets.size(); ++s) {
+    SCOPED_TRACE(kOfferGrids[s].page);
+    EXPECT_EQ(sheets[s].cells.size(), 1u);
+    EXPECT_EQ(sheets[s].cells.at(1).size(), kOfferGrids[s].columns.size());
+  }
+}
+
+// An offer the database failed to give was not read: its window says so, and its export says
+// that there is nothing to save, asks for no file and writes none.
+TEST_F(OfferExportTest, AnOfferNotReadIsNotExported) {
+  server_.Stop();
+  dialogs_.ExpectBox(platform::kApplicationTitle,
+                     QString::fromUtf8("Nie można odczytać danych z bazy danych producentów. "
+                                       "Sprawdź połączenie z siecią i spróbuj ponownie później."),
+                     platform::Icon::Stop);
+  offer_->ProducerId = 1;
+  offer_->show();
+  EXPECT_TRUE(offer_->ui().LabelBrakOferty->isVisible());
+  dialogs_.ExpectBox("Uwaga",
+                     QString::fromUtf8("Nie odczytano oferty producenta z bazy danych "
+                                       "producentów, więc nie ma czego zapisać. Żaden plik nie "
+                                       "został zapisany."),
+                     platform::Icon::Warning);
+  offer_->ui().BitBtn1->click();
+  EXPECT_EQ(dialogs_.Pending(), 0u);
+  EXPECT_TRUE(Files(dir_.path()).empty());
+  offer_->close();
+}
+
 // A field whose whole text is a number is a number cell, to be summed and sorted; every other
 // text stays a text cell as written, where a spreadsheet would change or drop a part of it.
 TEST(OfferWorkbook, AFieldThatIsANumberIsANumberCellAndEveryOtherTextStaysText) {

@@ -96,6 +96,35 @@ TEST_F(SetDownloadTest, ListsTheSetsAndDownloadsTheSetClicked) {
   EXPECT_EQ(server_.RequestedPaths().back(), "/Dane_Zestawy/M%C3%B3j%20zestaw%20%231.xml");
 }
 
+// A list in code page 1250, as the program's own texts have always been written: its names are
+// shown and the sets saved as the letters they are, and the server is asked for each set by the
+// bytes its list holds.
+TEST_F(SetDownloadTest, AListInCodePage1250IsReadAsItsLetters) {
+  const QByteArray list = "dobry.xml\r\nZestaw \xAF\xD3\xA3\xC6.xml\r\n";
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
+  const QByteArray sets[] = {GoodSet(), GoodSet("two_tank_set.xml")};
+  const char* const paths[] = {"/Dane_Zestawy/dobry.xml",
+                               "/Dane_Zestawy/Zestaw%20%AF%D3%A3%C6.xml"};
+  const char* const names[] = {"dobry.xml", "Zestaw ŻÓŁĆ.xml"};
+  for (int row : {0, 1}) server_.Route(paths[row], sets[row]);
+
+  window_.show();
+  window_.ui().BitBtn1->click();
+  EXPECT_EQ(Lines(window_.ui().ListaZestawow),
+            (QStringList{names[0], QString::fromUtf8(names[1])}));
+  EXPECT_TRUE(window_.ui().BitBtn2->isEnabled());
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("lista_zestawow.txt"))), list);
+  for (int row : {1, 0}) {
+    SCOPED_TRACE(names[row]);
+    ClickLine(row);
+    EXPECT_EQ(window_.SelectedSetName, names[row]);
+    dialogs_.ExpectBox("Informacja", "Zestaw został pobrany", platform::Icon::None);
+    window_.ui().BitBtn2->click();
+    EXPECT_EQ(server_.RequestedPaths().back(), paths[row]);
+    EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile(names[row]))), sets[row]);
+  }
+}
+
 // A list and a set sent in chunks, or with no length before a closed connection, are taken whole
 // when their end arrived; a list that ended early is held to its lines.
 TEST_F(SetDownloadTest, ListsAndSetsWithoutALengthAreTakenWhenTheirEndArrived) {
@@ -155,7 +184,8 @@ TEST_F(SetDownloadTest, AListWithALineThatIsNoSetFileNameIsRefused) {
       {"a control character", "ste\x01rujacy.xml\n",
        QString::fromUtf8("wiersz 1 („ste?rujacy.xml”)")},
       {"an empty line between", "a.xml\n\nb.xml\n", QString::fromUtf8("wiersz 2 („”)")},
-      {"no UTF-8", "zestaw\xb3.xml\n", QString::fromUtf8("wiersz 1 („zestaw\uFFFD.xml”)")},
+      {"a byte code page 1250 leaves undefined", "zestaw\xb3\x81.xml\n",
+       QString::fromUtf8("wiersz 1 („zestawł?.xml”)")},
       {"a name too long for a file", QByteArray(252, 'a') + ".xml\n",
        QString::fromUtf8("wiersz 1 („") + QString(60, 'a') + QString::fromUtf8("…”)")},
   };

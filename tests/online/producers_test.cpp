@@ -164,21 +164,24 @@ void ExpectDatabaseErrorBox(const RecordingDialogs& recorded, size_t count, cons
 
 // The server goes away in the middle of a session: stopped (the connection is closed under the
 // program) or frozen (nothing answers any more; without the read timeout the query would wait for
-// ever). Each query that meets it ends in the application's error box, the windows stay open and
-// usable, and closing the list still disconnects; connecting again then fails for the caller's
-// message.
-TEST_F(ProducersTest, AServerLostInTheMiddleOfASessionIsReportedAndTheWindowsStayUsable) {
+// ever). Each query that meets it ends in the application's error box; a producer double-clicked
+// then opens no offer window (an empty one would pass for a producer with no devices), an offer
+// window shown otherwise says that the offer could not be read, the list stays open and usable, and
+// closing it still disconnects; connecting again then fails for the caller's message.
+TEST_F(ProducersTest, AServerLostInTheMiddleOfASessionIsReportedAndOpensNoOffer) {
   for (const bool frozen : {true, false}) {
     SCOPED_TRACE(frozen ? "server frozen" : "server stopped");
     // As the callers do before they show the list.
     dm_->SetConnected(true);
     producers_->show();
     producers_->ui().BitBtn1->click();
-    ASSERT_EQ(producers_->ui().DBGrid1->model()->rowCount(), 2);
+    const QAbstractItemModel* list = producers_->ui().DBGrid1->model();
+    ASSERT_EQ(list->rowCount(), 2);
 
     offer_->ProducerId = 2;
     offer_->show();
     ASSERT_EQ(offer_->ui().DBText1->text(), QString::fromUtf8("Bursztynowe Słońce"));
+    EXPECT_FALSE(offer_->ui().LabelBrakOferty->isVisible());
     offer_->close();
 
     RecordingDialogs recorded;
@@ -187,26 +190,52 @@ TEST_F(ProducersTest, AServerLostInTheMiddleOfASessionIsReportedAndTheWindowsSta
     } else {
       server_.Stop();
     }
-    producers_->ui().BitBtn1->click();
-    ExpectDatabaseErrorBox(recorded, 1, "loading the list");
-    EXPECT_FALSE(dm_->QryProducenci.Active());
-    EXPECT_TRUE(producers_->isVisible());
-    EXPECT_TRUE(producers_->ui().BitBtn1->isEnabled());
-
+    // A double click on the first producer, as the user does it: the offer is shown modally.
+    bool opened = false;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, offer_.get(), [&] {
+      opened = offer_->isVisible();
+      offer_->close();
+    });
+    closer.start(0);
+    producers_->ui().DBGrid1->setCurrentIndex(list->index(0, 1));
+    producers_->DBGrid1DblClick();
+    closer.stop();
+    ExpectDatabaseErrorBox(recorded, 1, "double-clicking a producer");
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(offer_->isVisible());
+    // Shown by any other way: the window says that the offer could not be read, nothing of the
+    // offer shown before stands under this producer's pages, no query half read stays open, and
+    // the export saves nothing.
     offer_->ProducerId = 1;
     offer_->show();
     ExpectDatabaseErrorBox(recorded, 2, "showing an offer");
     EXPECT_TRUE(offer_->isVisible());
-    // Nothing of the offer shown before stands under this producer's page.
+    EXPECT_TRUE(offer_->ui().LabelBrakOferty->isVisible());
     EXPECT_EQ(offer_->ui().DBText1->text(), "");
     EXPECT_EQ(offer_->ui().DBGrid1->model()->rowCount(), 0);
+    for (const TQuery* query :
+         {&dm_->QryKolektory, &dm_->QryZasobniki, &dm_->QrySterowniki, &dm_->QryPompy,
+          &dm_->QryNaczynia, &dm_->QryIzolacje, &dm_->QryKonstrukcje, &dm_->QryInfoProducent})
+      EXPECT_FALSE(query->Active()) << query->Statement().toStdString();
+    offer_->ui().BitBtn1->click();
+    ASSERT_EQ(recorded.boxes.size(), 3u);
+    EXPECT_EQ(recorded.boxes.back().text.toStdString(),
+              "Nie odczytano oferty producenta z bazy danych producentów, więc nie ma czego "
+              "zapisać. Żaden plik nie został zapisany.");
     offer_->close();
-    EXPECT_FALSE(offer_->isVisible());
+
+    producers_->ui().BitBtn1->click();
+    ExpectDatabaseErrorBox(recorded, 4, "loading the list");
+    EXPECT_FALSE(dm_->QryProducenci.Active());
+    EXPECT_TRUE(producers_->isVisible());
+    EXPECT_TRUE(producers_->ui().BitBtn1->isEnabled());
 
     producers_->close();
     EXPECT_FALSE(producers_->isVisible());
     EXPECT_FALSE(dm_->Connected());
-    EXPECT_EQ(recorded.boxes.size(), 2u);
+    EXPECT_EQ(recorded.boxes.size(), 4u);
     if (frozen) {
       server_.Resume();
     } else {
