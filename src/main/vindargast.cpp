@@ -22,6 +22,7 @@
 #include "platform/ahead.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "platform/handover.h"
 #include "platform/message_box.h"
 #include "platform/version.h"
 #include "project/design_notice.h"
@@ -124,8 +125,11 @@ void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Vindargast ") + Text(std::to_string(version.Major)) + "." +
                  Text(std::to_string(version.Minor)));
 
-  // A program update leaves the replaced executable behind; nothing is reported either way.
-  QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Vindargast_old.dat"));
+  // A program update leaves the replaced executable behind; nothing is reported either way. A
+  // program the update has just handed over to leaves it to the update, which puts it back if
+  // this one does not come on.
+  if (!platform::AwaitsStartConfirmation())
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Vindargast_old.dat"));
 
   // The catalogues' prices are in złoty whatever the machine's language: the system's currency
   // format counts only when its currency is the złoty, else the Polish one is used (an English
