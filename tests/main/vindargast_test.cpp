@@ -1,9 +1,6 @@
 // The main window's creation, first showing and quit command.
 #include "main/vindargast.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
@@ -17,7 +14,6 @@
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "platform/cellgrid_qt.h"
-#include "platform/handover.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
 #include "program_folder.h"
@@ -201,43 +197,16 @@ TEST_F(MainWindowTest, DegreeSignOfTheHeatingTemperaturesStandsBetweenBracketAnd
   }
 }
 
-// The executable a program update leaves behind, in the program's folder.
-QString WriteOldProgram() {
-  const QString old = QCoreApplication::applicationDirPath() + "/Vindargast_old.dat";
-  QFile file(old);
-  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("old program");
-  return old;
-}
-
 TEST_F(MainWindowTest, CreationDeletesTheExecutableLeftByAnUpdate) {
   platform::ScriptedDialogs dialogs;
-  const QString old = WriteOldProgram();
+  const QString old = QCoreApplication::applicationDirPath() + "/Vindargast_old.dat";
+  {
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old program");
+  }
   TForm1 form;
   EXPECT_FALSE(QFile::exists(old));
-}
-
-// A program an update has just handed over to keeps the old program's file: the update deletes
-// it once the new one has said that it runs, and puts it back if it never does.
-TEST_F(MainWindowTest, AHandedOverProgramLeavesTheOldExecutableToTheUpdate) {
-  platform::ScriptedDialogs dialogs;
-  const QString old = WriteOldProgram();
-  int ends[2];
-  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-  qputenv("VINDARGAST_POTWIERDZENIE_STARTU", QByteArray::number(ends[1]));
-  platform::TakeStartConfirmation();
-  EXPECT_FALSE(qEnvironmentVariableIsSet("VINDARGAST_POTWIERDZENIE_STARTU"));
-  {
-    TForm1 form;
-    EXPECT_TRUE(QFile::exists(old));
-  }
-  platform::ConfirmStart();
-  char word = 0;
-  EXPECT_EQ(::read(ends[0], &word, 1), 1);
-  EXPECT_EQ(word, 'K');
-  EXPECT_FALSE(platform::AwaitsStartConfirmation());
-  ::close(ends[0]);
-  QFile::remove(old);
 }
 
 TEST_F(MainWindowTest, EachMissingCatalogueIsReportedAndEndsTheStart) {

@@ -22,6 +22,7 @@
 
 #include "engine/numtext.h"
 #include "online/web_download.h"
+#include "platform/handover.h"
 #include "platform/version.h"
 #include "vendor_server_fixture.h"
 
@@ -212,6 +213,16 @@ class ProgramUpdateTest : public VendorServerTest {
     online::QuitProgram = [this] { ++quits_; };
     server_.Route(kIniPath, "[UPDATE]\r\nwersja=2\r\nminor=13\r\n");
   }
+  // The built program's data, which a program started in the program folder needs to come on.
+  void CopyProgramData() const {
+    const std::filesystem::path built = std::filesystem::path(VINDARGAST_PROGRAM).parent_path();
+    for (const char* name :
+         {"Dane", "Grafika", "Zestawy", "default.xml", "default_fabryczne.xml"}) {
+      std::filesystem::copy(built / name, InProgramFolder(name),
+                            std::filesystem::copy_options::recursive |
+                                std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   void TearDown() override {
     online::RunningProgramPath = previousPath_;
     online::QuitProgram = previousQuit_;
@@ -278,6 +289,16 @@ std::vector<pid_t> ProcessesOf(const std::string& path) {
 
 bool RunsFrom(const std::string& path) {
   return !ProcessesOf(path).empty();
+}
+
+// Expects the file to run in one process, a child of this one, and stops it.
+void ExpectRunningOnceThenStop(const std::string& path) {
+  const std::vector<pid_t> running = ProcessesOf(path);
+  EXPECT_EQ(running.size(), 1u);
+  for (const pid_t pid : running) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
 }
 
 // Sets the wait for the handed-over program's word for the test's life.
@@ -454,35 +475,43 @@ TEST_F(ProgramUpdateTest, TheBuiltProgramIsTakenAsAnUpdate) {
   server_.Route(kIniPath, ini);
   const QByteArray program = FileBytes(VINDARGAST_PROGRAM);
   server_.Route(kExePath, program);
-  // The program's data, which the new program needs to come on.
-  const std::filesystem::path built = std::filesystem::path(VINDARGAST_PROGRAM).parent_path();
-  for (const char* name : {"Dane", "Grafika", "Zestawy", "default.xml", "default_fabryczne.xml"}) {
-    std::filesystem::copy(built / name, InProgramFolder(name),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::overwrite_existing);
-  }
+  CopyProgramData();
   const std::string settings = ReadFileBytes(InProgramFolder("default.xml"));
 
   Form1->ui().Program1->trigger();
+  // It stays and runs: it said so once its main window stood.
+  ExpectRunningOnceThenStop(program_);
 
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
   EXPECT_FALSE(Exists("Vindargast_old.dat"));
   EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), settings);
   ASSERT_EQ(dialogs.StartedProcesses().size(), 1u);
   EXPECT_EQ(quits_, 1);
-  // It stays and runs: it said so once its main window stood.
-  const std::vector<pid_t> running = ProcessesOf(program_);
-  EXPECT_EQ(running.size(), 1u);
-  for (const pid_t pid : running) {
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-  }
 }
 
 // A failed download leaves the program as it was and no file behind. A program above the stated
 // size limit is refused as it comes, before it is all read: at once when its length is
 // announced, and when it is not, once more than the limit came (the server here then sends
 // nothing more, so a download that waited for the end would wait in vain).
+// The program, started to take another's place, says that it runs once its main window stands,
+// and leaves the old program's file to the update until then: it is what the update puts back
+// should the new one not come on.
+TEST_F(ProgramUpdateTest, AHandedOverProgramLeavesTheOldOneToTheUpdate) {
+  CopyProgramData();
+  std::filesystem::copy_file(VINDARGAST_PROGRAM, program_,
+                             std::filesystem::copy_options::overwrite_existing);
+  dir_.Write("program/Vindargast_old.dat", "stary program");
+
+  EXPECT_EQ(platform::StartConfirmed(QString::fromStdString(program_), {"-r"},
+                                     QString::fromStdString(dir_.File("program")), 30000),
+            platform::Handover::Confirmed);
+  const bool kept = Exists("Vindargast_old.dat");
+  ExpectRunningOnceThenStop(program_);
+
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
+}
+
 TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
   const qint64 previousLimit = online::MaxProgramBytes;
   online::MaxProgramBytes = 1024 * 1024;
