@@ -204,13 +204,7 @@ QString CheckFile(int fd, const ContentCheck& check) {
 FetchResult FetchToFile(const QString& address, const QString& path, const QString& agent,
                         const Progress& progress, qint64 maxBytes, const ContentCheck& check) {
   std::optional<xml::AtomicFile> file;
-  QString fileError;
-  const auto failFile = [&](FetchResult result, const std::exception& error) {
-    result.ok = false;
-    result.fileFailed = true;
-    result.reason = QString::fromUtf8(error.what());
-    return result;
-  };
+  QString fileError;  // why the file could not be written
   FetchResult result =
       Run(address, agent, false, progress, maxBytes, [&](const QByteArray& piece) -> QString {
         try {
@@ -222,28 +216,21 @@ FetchResult FetchToFile(const QString& address, const QString& path, const QStri
           return fileError;
         }
       });
+  if (result.ok) {
+    try {
+      if (!file) file.emplace(QFile::encodeName(path).toStdString());
+      result.reason = check ? CheckFile(file->Handle(), check) : QString();
+      result.refusedContent = !result.reason.isEmpty();
+      if (!result.refusedContent) file->Commit();
+    } catch (const std::exception& error) {
+      fileError = QString::fromUtf8(error.what());
+    }
+  }
   if (!fileError.isEmpty()) {
-    result.ok = false;
     result.fileFailed = true;
     result.reason = fileError;
-    return result;
   }
-  if (!result.ok) return result;
-  try {
-    if (!file) file.emplace(QFile::encodeName(path).toStdString());
-    if (check) {
-      const QString refusal = CheckFile(file->Handle(), check);
-      if (!refusal.isEmpty()) {
-        result.ok = false;
-        result.refusedContent = true;
-        result.reason = refusal;
-        return result;
-      }
-    }
-    file->Commit();
-  } catch (const std::exception& error) {
-    return failFile(result, error);
-  }
+  result.ok = result.ok && !result.refusedContent && !result.fileFailed;
   return result;
 }
 
