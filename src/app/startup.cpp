@@ -40,6 +40,7 @@
 #include "online/producent.h"
 #include "online/zestawy.h"
 #include "platform/guard.h"
+#include "platform/handover.h"
 #include "platform/keyboard_use.h"
 #include "platform/pictures.h"
 #include "platform/screen_fit.h"
@@ -182,9 +183,15 @@ bool CreateWindows(const Options& options) {
   for (const Slot& slot : table) {
     ++number;
     slot.create();
-    if (number == 1 && Form1->StartFailed()) {
-      slot.destroy();
-      return false;
+    if (number == 1) {
+      if (Form1->StartFailed()) {
+        slot.destroy();
+        return false;
+      }
+      // A program handed over to by an update says it runs now, before any window that could
+      // wait for the user (the producers' database out of reach): the one that started it keeps
+      // its own file until then.
+      platform::ConfirmStart();
     }
     if (options.windowCreated) options.windowCreated(number, slot.name);
   }
@@ -202,6 +209,7 @@ void DestroyWindows() {
 }
 
 int Run(int argc, char** argv) {
+  platform::TakeStartConfirmation();
   const std::unique_ptr<platform::Ahead> ahead = StartAhead();
   QApplication app(argc, argv);
   LoadingAhead loading;  // released before the application object

@@ -20,6 +20,7 @@
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"
+#include "platform/handover.h"
 #include "platform/message_box.h"
 #include "platform/pictures.h"
 #include "platform/version.h"
@@ -115,8 +116,11 @@ void TForm1::FormCreate() {
   setWindowTitle(QStringLiteral("Vindargast ") + Text(std::to_string(version.Major)) + "." +
                  Text(std::to_string(version.Minor)));
 
-  // A program update leaves the replaced executable behind; nothing is reported either way.
-  QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Vindargast_old.dat"));
+  // A program update leaves the replaced executable behind; nothing is reported either way. A
+  // program the update has just handed over to leaves it to the update, which puts it back if
+  // this one does not come on.
+  if (!platform::AwaitsStartConfirmation())
+    QFile::remove(QCoreApplication::applicationDirPath() + QStringLiteral("/Vindargast_old.dat"));
 
   // The catalogues' prices are in złoty whatever the machine's language: the system's currency
   // format counts only when its currency is the złoty, else the Polish one is used (an English

@@ -27,6 +27,7 @@
 #include "online/pobieranie.h"
 #include "online/updates.h"
 #include "online/web_download.h"
+#include "platform/handover.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/vendor.h"
@@ -35,6 +36,8 @@
 namespace online {
 
 int ProgramCheckTimeoutMs = 20000;
+int ProgramStartTimeoutMs = 30000;
+qint64 MaxProgramBytes = qint64(128) * 1024 * 1024;
 
 std::function<QString()> RunningProgramPath = [] {
   return QCoreApplication::applicationFilePath();
@@ -336,11 +339,9 @@ QString RestoreProgram(const QString& program) {
   return {};
 }
 
-// Writes the downloaded program whole beside the running one, executable like it. Returns "" on
-// success, else why not (nothing is then left behind).
-QString WriteDownload(const QString& program, const QString& download, const QByteArray& bytes) {
-  QString reason;
-  if (!online::SaveWhole(download, bytes, &reason)) return reason;
+// Makes the downloaded program executable like the running one. Returns "" on success, else why
+// not (the download is then removed).
+QString MakeExecutable(const QString& program, const QString& download) {
   const QFile::Permissions permissions =
       QFileInfo(program).permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
   if (!QFile::setPermissions(download, permissions)) {
@@ -411,34 +412,39 @@ void UpdateProgram(const std::function<void(const QString&)>& status) {
 
 void DownloadProgramUpdate(const QString& address, const QString& localFileName,
                            const std::string& major, const std::string& minor) {
+  const QString program = online::RunningProgramPath();
+  const QString download = QFileInfo(program).absolutePath() + QLatin1Char('/') + localFileName;
   DownloadProgress progress;
-  online::FetchResult fetched = online::Fetch(address, QStringLiteral("Pobieranie"),
-                                              [&progress](qint64 received, qint64 announced) {
-                                                ShowProgress(progress, received, announced);
-                                              });
+  bool empty = false;
+  // The program goes to its file as it arrives; one that is no program for this machine is not
+  // put in place.
+  const online::FetchResult fetched = online::FetchToFile(
+      address, download, QStringLiteral("Pobieranie"),
+      [&progress](qint64 received, qint64 announced) {
+        ShowProgress(progress, received, announced);
+      },
+      online::MaxProgramBytes,
+      [&empty](const QByteArray& bytes) {
+        empty = bytes.isEmpty();
+        return empty ? QStringLiteral("serwer przesłał pusty plik")
+                     : online::ProgramFileRefusal(bytes);
+      });
   // Over either way: OK closes the window.
   if (progress.received) {
     progress.line = QStringLiteral("Pobieranie zakończone");
     progress.ended = true;
     Form2->ShowProgress(progress);
   }
-  if (fetched.ok && fetched.body.isEmpty()) {
-    fetched.ok = false;
-    fetched.reason = QStringLiteral("serwer przesłał pusty plik");
-  }
-  if (!fetched.ok) {
-    ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
-    return;
-  }
   const auto refuse = [&address](const QString& refusal) {
     ReportUnchanged(QStringLiteral("Nie można zainstalować pliku %1: %2.")
                         .arg(online::FileNameOf(address), refusal));
   };
-  const QString refusal = online::ProgramFileRefusal(fetched.body);
-  if (!refusal.isEmpty()) return refuse(refusal);
-  const QString program = online::RunningProgramPath();
-  const QString download = QFileInfo(program).absolutePath() + QLatin1Char('/') + localFileName;
-  QString failure = WriteDownload(program, download, fetched.body);
+  if (!fetched.ok) {
+    if (fetched.fileFailed) return ReportUnchanged(fetched.reason);
+    if (fetched.refusedContent && !empty) return refuse(fetched.reason);
+    return ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
+  }
+  QString failure = MakeExecutable(program, download);
   if (!failure.isEmpty()) return ReportUnchanged(failure);
   // Only a program that starts here and answers as this program in the announced version may
   // take the running one's place: a whole program of this machine's kind can still lack a library
@@ -450,24 +456,57 @@ void DownloadProgramUpdate(const QString& address, const QString& localFileName,
   }
   failure = SwapProgram(program, download);
   if (!failure.isEmpty()) return ReportUnchanged(failure);
-  if (!platform::StartProcess(program, {QStringLiteral("-r")}, QFileInfo(program).absolutePath())) {
-    // A program that does not start here must not be the one the user starts next time.
-    const QString restoreFailure = RestoreProgram(program);
-    if (restoreFailure.isEmpty()) {
-      ReportUnchanged(
-          QStringLiteral("Nie udało się uruchomić nowej wersji programu, więc "
-                         "przywrócono poprzednią wersję."));
-    } else {
-      platform::MessageBox(
-          QStringLiteral("Nie udało się uruchomić nowej wersji programu ani przywrócić "
-                         "poprzedniej: %1.\nPoprzednia wersja jest zachowana w pliku %2.")
-              .arg(restoreFailure, OldProgramPath(program)),
-          QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
-    }
+  // The old program stays until the new one says that it runs: one that ends, crashes or says
+  // nothing in time is taken out and the old one goes back in its place.
+  if (progress.received) {
+    progress.line = QStringLiteral("Uruchamianie nowej wersji programu .....");
+    progress.ended = false;
+    Form2->ShowProgress(progress);
+  }
+  const platform::Handover handover =
+      platform::StartConfirmed(program, {QStringLiteral("-r")}, QFileInfo(program).absolutePath(),
+                               online::ProgramStartTimeoutMs);
+  if (progress.received) {
+    progress.line = QStringLiteral("Pobieranie zakończone");
+    progress.ended = true;
+    Form2->ShowProgress(progress);
+  }
+  if (handover == platform::Handover::Confirmed) {
+    QFile::remove(OldProgramPath(program));
+    SyncFolder(QFileInfo(program).absolutePath());
+    online::QuitProgram();
+    QApplication::beep();
     return;
   }
-  online::QuitProgram();
-  QApplication::beep();
+  const QString restoreFailure = RestoreProgram(program);
+  if (!restoreFailure.isEmpty()) {
+    platform::MessageBox(
+        QStringLiteral("Nie udało się uruchomić nowej wersji programu ani przywrócić "
+                       "poprzedniej: %1.\nPoprzednia wersja jest zachowana w pliku %2.")
+            .arg(restoreFailure, OldProgramPath(program)),
+        QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
+    return;
+  }
+  if (handover == platform::Handover::NotStarted) {
+    ReportUnchanged(
+        QStringLiteral("Nie udało się uruchomić nowej wersji programu, więc "
+                       "przywrócono poprzednią wersję."));
+    return;
+  }
+  const QString why =
+      handover == platform::Handover::Crashed
+          ? QStringLiteral(
+                "nowa wersja przerwała pracę z powodu błędu, zanim otworzyła okno "
+                "programu")
+      : handover == platform::Handover::Ended
+          ? QStringLiteral("nowa wersja zakończyła pracę, zanim otworzyła okno programu")
+          : QStringLiteral(
+                "nowa wersja nie otworzyła okna programu w wyznaczonym czasie i "
+                "została zatrzymana");
+  platform::MessageBox(QStringLiteral("Aktualizacja programu nie powiodła się: %1.\nPrzywrócono "
+                                      "poprzednią wersję programu.")
+                           .arg(why),
+                       QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
 }
 
 }  // namespace online

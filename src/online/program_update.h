@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 #include <string>
 
@@ -40,6 +41,14 @@ QString ProgramFileRefusal(const QByteArray& bytes);
 
 // The longest a downloaded program may take to answer the version check (milliseconds).
 extern int ProgramCheckTimeoutMs;
+
+// The largest program the update takes (bytes), ten times the size of ours; a larger one is
+// refused as it arrives. Tests make it smaller.
+extern qint64 MaxProgramBytes;
+
+// The longest the running program waits for the new one to say that it runs (milliseconds);
+// after that the new one is stopped and the old one put back.
+extern int ProgramStartTimeoutMs;
 
 // Why the program file at path is not this program in the version announced (the version file's
 // "wersja" and "minor"; a minor that is empty is not compared), in Polish, or "" when it is: it is

@@ -1,6 +1,10 @@
 #include "online/web_download.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+
 #include <QEventLoop>
+#include <QFile>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -10,6 +14,7 @@
 #include <QUrl>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,8 +61,20 @@ void ChooseProxy(QNetworkAccessManager& manager, const QUrl& url) {
   if (!proxies.isEmpty()) manager.setProxy(proxies.first());
 }
 
+// Takes each piece of a 200 answer's body as it arrives; "" or why the transfer is broken off.
+using Sink = std::function<QString(const QByteArray& piece)>;
+
+// The most the network layer holds of a body the sink has not taken yet (bytes): past it, it
+// stops reading from the server, so a large file never waits in memory.
+constexpr qint64 kReadBuffer = qint64(1) << 20;
+
+QString TooLarge(qint64 maxBytes) {
+  return QStringLiteral("plik jest większy niż dopuszczalne %1 MB")
+      .arg(Number(maxBytes / (1024 * 1024)));
+}
+
 FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
-                const Progress& progress) {
+                const Progress& progress, qint64 maxBytes, const Sink& sink) {
   FetchResult result;
   const QUrl url(address, QUrl::StrictMode);
   if (!IsWebAddress(url)) {
@@ -68,11 +85,23 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   ChooseProxy(manager, url);
   QEventLoop loop;
   std::unique_ptr<QNetworkReply> reply(manager.get(MakeRequest(url, agent)));
+  reply->setReadBufferSize(kReadBuffer);
   qint64 announced = -1;
+  qint64 received = 0;
   QString stopReason;  // why we broke the transfer off ourselves
   const auto stop = [&](const QString& why) {
     stopReason = why;
     reply->abort();
+  };
+  // An error page is not the file: only the body of a 200 answer is kept.
+  const auto take = [&](const QByteArray& piece) {
+    if (piece.isEmpty() || !stopReason.isEmpty()) return;
+    received += piece.size();
+    if (received > maxBytes) return stop(TooLarge(maxBytes));
+    if (result.status != 200) return;
+    const QString refusal = sink(piece);
+    if (!refusal.isEmpty()) return stop(refusal);
+    if (progress) progress(received, announced);
   };
 
   QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
@@ -87,15 +116,9 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
       return stop(QStringLiteral("serwer przesłał plik zakodowany („%1”), o co go nie proszono")
                       .arg(QString::fromLatin1(encoding)));
     }
-    if (announced > kMaxDownloadBytes) return stop(QStringLiteral("plik jest zbyt duży"));
+    if (announced > maxBytes) return stop(TooLarge(maxBytes));
   });
-  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
-    if (!stopReason.isEmpty()) return;
-    result.body += reply->readAll();
-    if (result.body.size() > kMaxDownloadBytes) return stop(QStringLiteral("plik jest zbyt duży"));
-    // Progress is for the file, not for an error page the server sends instead.
-    if (progress && result.status == 200) progress(result.body.size(), announced);
-  });
+  QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { take(reply->readAll()); });
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
   reply->disconnect();
@@ -104,12 +127,11 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
     if (!result.ok) result.reason = QStringLiteral("brak połączenia z serwerem");
     return result;
   }
-  if (stopReason.isEmpty() && reply->isOpen()) result.body += reply->readAll();
+  if (stopReason.isEmpty() && reply->isOpen()) take(reply->readAll());
 
   const QNetworkReply::NetworkError error = reply->error();
   const auto fail = [&](const QString& why) {
     result.reason = why;
-    result.body.clear();
     return result;
   };
   const bool timedOut = stopReason.isEmpty() && (error == QNetworkReply::OperationCanceledError ||
@@ -121,7 +143,6 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   if (result.status != 200)
     return fail(QStringLiteral("serwer odpowiedział kodem %1").arg(result.status));
   if (!stopReason.isEmpty()) return fail(stopReason);
-  const qint64 received = result.body.size();
   if (timedOut) {
     if (announced < 0) {
       return fail(QStringLiteral("serwer przestał wysyłać dane (otrzymano %1 bajtów)")
@@ -152,11 +173,70 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
 }  // namespace
 
 FetchResult Fetch(const QString& address, const QString& agent, const Progress& progress) {
-  return Run(address, agent, false, progress);
+  QByteArray body;
+  FetchResult result =
+      Run(address, agent, false, progress, kMaxDownloadBytes, [&body](const QByteArray& piece) {
+        body += piece;
+        return QString();
+      });
+  if (result.ok) result.body = std::move(body);
+  return result;
+}
+
+namespace {
+
+// What check says of the bytes of the open file, read through a mapping rather than a copy.
+QString CheckFile(int fd, const ContentCheck& check) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return QStringLiteral("nie można odczytać pobranego pliku");
+  if (st.st_size == 0) return check(QByteArray());
+  void* mapped = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+  if (mapped == MAP_FAILED) return QStringLiteral("nie można odczytać pobranego pliku");
+  const QString refusal =
+      check(QByteArray::fromRawData(static_cast<const char*>(mapped), qsizetype(st.st_size)));
+  ::munmap(mapped, size_t(st.st_size));
+  return refusal;
+}
+
+}  // namespace
+
+FetchResult FetchToFile(const QString& address, const QString& path, const QString& agent,
+                        const Progress& progress, qint64 maxBytes, const ContentCheck& check) {
+  std::optional<xml::AtomicFile> file;
+  QString fileError;  // why the file could not be written
+  FetchResult result =
+      Run(address, agent, false, progress, maxBytes, [&](const QByteArray& piece) -> QString {
+        try {
+          if (!file) file.emplace(QFile::encodeName(path).toStdString());
+          file->Write(std::string_view(piece.constData(), size_t(piece.size())));
+          return {};
+        } catch (const std::exception& error) {
+          fileError = QString::fromUtf8(error.what());
+          return fileError;
+        }
+      });
+  if (result.ok) {
+    try {
+      if (!file) file.emplace(QFile::encodeName(path).toStdString());
+      result.reason = check ? CheckFile(file->Handle(), check) : QString();
+      result.refusedContent = !result.reason.isEmpty();
+      if (!result.refusedContent) file->Commit();
+    } catch (const std::exception& error) {
+      fileError = QString::fromUtf8(error.what());
+    }
+  }
+  if (!fileError.isEmpty()) {
+    result.fileFailed = true;
+    result.reason = fileError;
+  }
+  result.ok = result.ok && !result.refusedContent && !result.fileFailed;
+  return result;
 }
 
 int FetchStatus(const QString& address, const QString& agent) {
-  return Run(address, agent, true, {}).status;
+  return Run(address, agent, true, {}, kMaxDownloadBytes,
+             [](const QByteArray&) { return QString(); })
+      .status;
 }
 
 bool SaveWhole(const QString& path, const QByteArray& bytes, QString* reason) {
@@ -192,15 +272,13 @@ bool IsLoopback(const QString& address) {
 
 int DownloadFile(const QString& address, const QString& localPath,
                  const std::function<QString(const QByteArray&)>& contentRefusal) {
-  online::FetchResult fetched = online::Fetch(address);
-  if (fetched.ok && contentRefusal) {
-    fetched.reason = contentRefusal(fetched.body);
-    fetched.ok = fetched.reason.isEmpty();
-  }
-  QString reason = fetched.reason;
-  if (fetched.ok && online::SaveWhole(localPath, fetched.body, &reason)) return 1;
-  platform::PlainBox(fetched.ok ? reason
-                                : online::FailureText(fetched, online::FileNameOf(localPath)));
+  const online::FetchResult fetched =
+      online::FetchToFile(address, localPath, QStringLiteral("Pobieranie"), {},
+                          online::kMaxDownloadBytes, contentRefusal);
+  if (fetched.ok) return 1;
+  platform::PlainBox(fetched.fileFailed
+                         ? fetched.reason
+                         : online::FailureText(fetched, online::FileNameOf(localPath)));
   return -1;
 }
 

@@ -2,8 +2,11 @@
 // server answered 200 with a whole body in no content encoding we did not ask for: of exactly the
 // length it announced, or, where it announced none, ended as the protocol marks an end (the last
 // chunk of a chunked reply, or the connection closed without an error), which leaves the caller
-// to check the content. Anything else is a failure with a Polish reason. Bodies are held in memory
-// and written whole (xml::WriteFileAtomically), so a failed download never touches a file.
+// to check the content. Anything else is a failure with a Polish reason. A download into a file
+// goes there in pieces as it arrives, through a temporary file put in place only when the whole
+// file came and passed its check (xml::AtomicFile), so a failed download never touches a file and
+// leaves none behind; only the small files that are taken apart before they are saved (the
+// catalogues) are held in memory.
 //
 // While a transfer runs, a local event loop keeps the windows painted; user input waits until
 // it ends, so no second command can start halfway through a download or an update.
@@ -28,11 +31,16 @@ inline constexpr qint64 kMaxDownloadBytes = qint64(512) * 1024 * 1024;
 
 struct FetchResult {
   bool ok = false;
-  int status = 0;   // the HTTP status, 0 when no answer arrived
-  QByteArray body;  // the whole body when ok
-  QString reason;   // why it failed, in Polish, when not ok
+  int status = 0;               // the HTTP status, 0 when no answer arrived
+  QByteArray body;              // the whole body when ok (Fetch only)
+  QString reason;               // why it failed, in Polish, when not ok
+  bool refusedContent = false;  // the whole file came, and its check refused it
+  bool fileFailed = false;      // the file could not be written here (reason names it)
   bool NoAnswer() const { return status == 0; }
 };
+
+// Why the bytes of a downloaded file may not be saved, in Polish, or "" when they may.
+using ContentCheck = std::function<QString(const QByteArray& bytes)>;
 
 // Bytes received so far and the announced length (-1 when none was announced).
 using Progress = std::function<void(qint64 received, qint64 announced)>;
@@ -41,6 +49,13 @@ using Progress = std::function<void(qint64 received, qint64 announced)>;
 // names the caller, as the server's logs have always shown it.
 FetchResult Fetch(const QString& address, const QString& agent = QStringLiteral("Pobieranie"),
                   const Progress& progress = {});
+
+// GETs the address as Fetch does into the file at path, piece by piece as the body arrives; a
+// body above maxBytes is refused as soon as it is announced or grows past it, before it is all
+// read. The file is put in place only when the transfer is whole and check (given the whole
+// file's bytes, mapped rather than copied) has nothing against it; otherwise nothing of it stays.
+FetchResult FetchToFile(const QString& address, const QString& path, const QString& agent,
+                        const Progress& progress, qint64 maxBytes, const ContentCheck& check = {});
 
 // Only the status of the answer: the headers are read, the body never is.
 int FetchStatus(const QString& address, const QString& agent = QStringLiteral("ValidURL"));

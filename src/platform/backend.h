@@ -41,6 +41,11 @@ struct ProcessRequest {
   QString workingFolder;
 };
 
+// How a program started to take this one's place came on: it confirmed that it runs, it could
+// not be started, it ended (or crashed) first, or it said nothing within the time given (it is
+// then stopped with everything it started).
+enum class Handover { Confirmed, NotStarted, Ended, Crashed, NoConfirmation };
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -52,6 +57,10 @@ class Backend {
   virtual bool OpenUrl(const QUrl& address) = 0;
   // Starts a program detached from this one; true when it started.
   virtual bool StartProcess(const ProcessRequest& request) = 0;
+  // Starts a program in a session of its own and waits, keeping the windows painted, until it
+  // confirms that it has started (platform::ConfirmStart), ends, or timeoutMs pass. Without an
+  // override the real system does it, so a double that knows nothing of it still builds.
+  virtual Handover StartConfirmed(const ProcessRequest& request, int timeoutMs);
   virtual void Sleep(int milliseconds) = 0;
   // On, off, or nothing when the state cannot be known (no X server).
   virtual std::optional<bool> NumLock() = 0;

@@ -225,6 +225,13 @@ class ScriptedDialogs : public Backend {
     processes_.push_back(request);
     return processStarts_;
   }
+  // Recorded as a start; a start that succeeds runs the program for real, so that a test sees
+  // what the program started does.
+  Handover StartConfirmed(const ProcessRequest& request, int timeoutMs) override {
+    processes_.push_back(request);
+    if (!processStarts_) return Handover::NotStarted;
+    return Backend::StartConfirmed(request, timeoutMs);
+  }
   void Sleep(int milliseconds) override { sleeps_.push_back(milliseconds); }
   std::optional<bool> NumLock() override { return numLock_; }
 
@@ -287,6 +294,11 @@ class NoDialogsAllowed : public Backend {
     ADD_FAILURE() << "process start of \"" << request.program.toStdString()
                   << "\" without a ScriptedDialogs";
     return false;
+  }
+  Handover StartConfirmed(const ProcessRequest& request, int) override {
+    ADD_FAILURE() << "process start of \"" << request.program.toStdString()
+                  << "\" without a ScriptedDialogs";
+    return Handover::NotStarted;
   }
   void Sleep(int milliseconds) override {
     ADD_FAILURE() << "sleep of " << milliseconds << " ms without a ScriptedDialogs";

@@ -77,6 +77,11 @@ class Descriptor {
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   int get() const { return fd_; }
+  int release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_;
@@ -197,22 +202,6 @@ void RefuseProtectedTarget(const std::string& path, int folder, const std::strin
     Fail(path, EACCES);
 }
 
-void WriteAll(const std::string& path, const TempFile& temp, int folder, std::string_view bytes) {
-  const char* data = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0) {
-    const ssize_t written = ::write(temp.fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::unlinkat(folder, temp.name.c_str(), 0);
-      Fail(path, error);
-    }
-    data += written;
-    left -= static_cast<size_t>(written);
-  }
-}
-
 }  // namespace
 
 void KeepRunningPastFileSizeLimit() {
@@ -223,41 +212,88 @@ void KeepRunningPastFileSizeLimit() {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  AtomicFile file(path);
+  file.Write(bytes);
+  file.Commit();
+}
+
+AtomicFile::AtomicFile(const std::string& path) : path_(path) {
   KeepRunningPastFileSizeLimit();
   const std::string target = ResolveLinks(path);
   const size_t slash = target.rfind('/');
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  name_ = slash == std::string::npos ? target : target.substr(slash + 1);
   const std::string folderPath = slash == std::string::npos ? "."
                                  : slash == 0               ? "/"
                                                             : target.substr(0, slash);
-  if (name.empty()) Fail(path, EISDIR);
+  if (name_.empty()) Fail(path, EISDIR);
 
-  const Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Descriptor folder(::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) Fail(path, errno);
   RemoveLeftovers(folder.get());
 
   struct stat st;
-  const bool replacing = ::fstatat(folder.get(), name.c_str(), &st, 0) == 0;
-  if (replacing)
-    RefuseProtectedTarget(path, folder.get(), name, st);
+  replacing_ = ::fstatat(folder.get(), name_.c_str(), &st, 0) == 0;
+  if (replacing_)
+    RefuseProtectedTarget(path, folder.get(), name_, st);
   else if (errno != ENOENT)
     Fail(path, errno);
+  mode_ = replacing_ ? st.st_mode & 07777 : 0;
 
-  // A new file gets the usual mode under the umask; a replaced one keeps its own.
-  const TempFile temp = CreateTempFile(path, folder.get(), replacing ? 0600 : 0666);
-  // Closing the file releases its lock, which guards it against another save's sweep: it stays
-  // open until the rename.
-  const Descriptor file(temp.fd);
-  WriteAll(path, temp, folder.get(), bytes);
-  if ((replacing && ::fchmod(file.get(), st.st_mode & 07777) != 0) || ::fsync(file.get()) != 0 ||
-      ::renameat(folder.get(), temp.name.c_str(), folder.get(), name.c_str()) != 0) {
-    const int error = errno;
-    ::unlinkat(folder.get(), temp.name.c_str(), 0);
-    Fail(path, error);
+  // A new file gets the usual mode under the umask; a replaced one keeps its own. Closing the
+  // file releases its lock, which guards it against another save's sweep: it stays open until
+  // the rename.
+  const TempFile temp = CreateTempFile(path, folder.get(), replacing_ ? 0600 : 0666);
+  fd_ = temp.fd;
+  tempName_ = temp.name;
+  folder_ = folder.release();
+}
+
+AtomicFile::~AtomicFile() {
+  Discard();
+}
+
+void AtomicFile::Discard() {
+  if (fd_ >= 0) {
+    ::unlinkat(folder_, tempName_.c_str(), 0);
+    ::close(fd_);
+    fd_ = -1;
   }
+  if (folder_ >= 0) ::close(folder_);
+  folder_ = -1;
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+  if (fd_ < 0) Fail(path_, EBADF);
+  const char* data = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd_, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      Discard();
+      Fail(path_, error);
+    }
+    data += written;
+    left -= static_cast<size_t>(written);
+  }
+}
+
+void AtomicFile::Commit() {
+  if (fd_ < 0) Fail(path_, EBADF);
+  if ((replacing_ && ::fchmod(fd_, mode_) != 0) || ::fsync(fd_) != 0 ||
+      ::renameat(folder_, tempName_.c_str(), folder_, name_.c_str()) != 0) {
+    const int error = errno;
+    Discard();
+    Fail(path_, error);
+  }
+  ::close(fd_);
+  fd_ = -1;
   // The rename lives in the folder: without this flush a power cut can bring the old file back.
   // Some file systems cannot flush a folder (EINVAL); they have nothing to flush.
-  if (::fsync(folder.get()) != 0 && errno != EINVAL) Fail(path, errno);
+  const int folderError = ::fsync(folder_) != 0 && errno != EINVAL ? errno : 0;
+  Discard();
+  if (folderError != 0) Fail(path_, folderError);
 }
 
 }  // namespace xml

@@ -16,6 +16,34 @@ namespace xml {
 // removed first.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The same, for a file that arrives in pieces: each piece goes to the temporary file as it comes,
+// and only Commit puts the file in place. A file not committed (a failed write, a refused or
+// broken download) is removed with its writer, so nothing of it stays. Every call throws
+// xml::Error with a Polish message naming the file; the target then stays as it was.
+class AtomicFile {
+ public:
+  explicit AtomicFile(const std::string& path);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  void Write(std::string_view bytes);
+  // The temporary file, open for reading and writing, for a check of what was written.
+  int Handle() const { return fd_; }
+  void Commit();
+
+ private:
+  void Discard();
+
+  std::string path_;  // as the caller named it, for messages
+  std::string name_;  // the target's name in its folder, links followed
+  std::string tempName_;
+  int folder_ = -1;
+  int fd_ = -1;
+  bool replacing_ = false;
+  unsigned mode_ = 0;  // the replaced file's mode
+};
+
 // Past the file-size limit (RLIMIT_FSIZE) the kernel's default is to kill the process with
 // SIGXFSZ; ignored, the write fails with EFBIG and the save reports it. Leaves a handler someone
 // installed alone. WriteFileAtomically calls it; a writer of its own may call it too.

@@ -5,12 +5,15 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -18,6 +21,8 @@
 #include <vector>
 
 #include "engine/numtext.h"
+#include "online/web_download.h"
+#include "platform/handover.h"
 #include "platform/version.h"
 #include "vendor_server_fixture.h"
 
@@ -208,6 +213,16 @@ class ProgramUpdateTest : public VendorServerTest {
     online::QuitProgram = [this] { ++quits_; };
     server_.Route(kIniPath, "[UPDATE]\r\nwersja=2\r\nminor=13\r\n");
   }
+  // The built program's data, which a program started in the program folder needs to come on.
+  void CopyProgramData() const {
+    const std::filesystem::path built = std::filesystem::path(VINDARGAST_PROGRAM).parent_path();
+    for (const char* name :
+         {"Dane", "Grafika", "Zestawy", "default.xml", "default_fabryczne.xml"}) {
+      std::filesystem::copy(built / name, InProgramFolder(name),
+                            std::filesystem::copy_options::recursive |
+                                std::filesystem::copy_options::overwrite_existing);
+    }
+  }
   void TearDown() override {
     online::RunningProgramPath = previousPath_;
     online::QuitProgram = previousQuit_;
@@ -251,10 +266,101 @@ QByteArray FileBytes(const char* path) {
   return file.readAll();
 }
 
+// The files of the program folder, hidden ones too.
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The processes that run the file (a path that begins with path), ended ones not counted.
+std::vector<pid_t> ProcessesOf(const std::string& path) {
+  std::vector<pid_t> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string exe = std::filesystem::read_symlink(entry.path() / "exe", error).string();
+    if (!error && exe.rfind(path, 0) == 0)
+      found.push_back(pid_t(std::atoi(entry.path().filename().c_str())));
+  }
+  return found;
+}
+
+bool RunsFrom(const std::string& path) {
+  return !ProcessesOf(path).empty();
+}
+
+// Expects the file to run in one process, a child of this one, and stops it.
+void ExpectRunningOnceThenStop(const std::string& path) {
+  const std::vector<pid_t> running = ProcessesOf(path);
+  EXPECT_EQ(running.size(), 1u);
+  for (const pid_t pid : running) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+}
+
+// Sets the wait for the handed-over program's word for the test's life.
+class StartTimeout {
+ public:
+  explicit StartTimeout(int milliseconds) : previous_(online::ProgramStartTimeoutMs) {
+    online::ProgramStartTimeoutMs = milliseconds;
+  }
+  ~StartTimeout() { online::ProgramStartTimeoutMs = previous_; }
+
+ private:
+  int previous_;
+};
+
+// A new program that passes the check and then fails at its start does not stay: it is taken
+// out, the old one is put back byte for byte (and runs on: it never ended), and the user is told.
+TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldPutBack) {
+  const StartTimeout timeout(1500);
+  const QString restored = QString::fromUtf8("\nPrzywrócono poprzednią wersję programu.");
+  const QString failed = QString::fromUtf8("Aktualizacja programu nie powiodła się: nowa wersja ");
+  const struct {
+    const char* what;
+    const char* program;
+    QString message;
+  } cases[] = {
+      {"crashes", VINDARGAST_UPDATE_START_CRASHES,
+       failed +
+           QString::fromUtf8("przerwała pracę z powodu błędu, zanim otworzyła okno programu.") +
+           restored},
+      {"ends", VINDARGAST_UPDATE_ANSWERING,
+       failed + QString::fromUtf8("zakończyła pracę, zanim otworzyła okno programu.") + restored},
+      {"hangs before its window", VINDARGAST_UPDATE_START_HANGS,
+       failed +
+           QString::fromUtf8(
+               "nie otworzyła okna programu w wyznaczonym czasie i została zatrzymana.") +
+           restored},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.Route(kExePath, FileBytes(c.program));
+    const size_t started = dialogs.StartedProcesses().size();
+    dialogs.ExpectBox("Vindargast", c.message, platform::Icon::Warning);
+
+    Form1->ui().Program1->trigger();
+
+    ASSERT_EQ(dialogs.StartedProcesses().size(), started + 1);
+    EXPECT_EQ(dialogs.StartedProcesses().back().arguments, QStringList{"-r"});
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
+    EXPECT_FALSE(Exists("Vindargast_old.dat"));
+    EXPECT_FALSE(Exists("Vindargast.dat"));
+    EXPECT_FALSE(RunsFrom(program_));
+    EXPECT_EQ(quits_, 0);
+    EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
+  }
+}
+
 // A newer program that answers the check with the announced version is swapped in and started,
-// whether the server announced its length or sent it in chunks.
+// whether the server announced its length or sent it in chunks; once it says that it runs, the
+// old one is deleted and this one ends.
 TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
-  const QByteArray program = FileBytes(VINDARGAST_UPDATE_ANSWERING);
+  const QByteArray program = FileBytes(VINDARGAST_UPDATE_START_CONFIRMS);
   for (const Delivery delivery : {Delivery::Whole, Delivery::Chunked}) {
     SCOPED_TRACE(int(delivery));
     server_.Route(kExePath, Response{200, program, delivery, {}, {}});
@@ -268,7 +374,7 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
 
     EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(program_)).isExecutable());
-    EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
+    EXPECT_FALSE(Exists("Vindargast_old.dat"));
     EXPECT_FALSE(Exists("Vindargast.dat"));
     EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), "ustawienia");
     EXPECT_EQ(ReadFileBytes(InProgramFolder("vindargast.ini")),
@@ -307,16 +413,6 @@ TEST_F(ProgramUpdateTest, TheProgressWindowCountsWholeKilobytes) {
     EXPECT_EQ(progress.ProgressBar1->value(), size);
     EXPECT_TRUE(progress.BitBtn1->isEnabled());
   }
-}
-
-// The processes started from the file, if any still runs.
-bool RunsFrom(const std::string& path) {
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    const std::string exe = std::filesystem::read_symlink(entry.path() / "exe", error).string();
-    if (!error && exe.rfind(path, 0) == 0) return true;
-  }
-  return false;
 }
 
 // A whole program of this machine's kind replaces the running one only when, started here, it
@@ -369,7 +465,8 @@ TEST_F(ProgramUpdateTest, ADownloadedProgramMustAnswerTheAnnouncedVersion) {
   }
 }
 
-// The built program answers the check as it is run for it, and so is taken as an update.
+// The built program answers the check as it is run for it, and so is taken as an update: started
+// for real, it comes on and stays.
 TEST_F(ProgramUpdateTest, TheBuiltProgramIsTakenAsAnUpdate) {
   const platform::ProgramVersion& version = platform::Version();
   Engine.VersionMajor = version.Major - 1;
@@ -378,25 +475,61 @@ TEST_F(ProgramUpdateTest, TheBuiltProgramIsTakenAsAnUpdate) {
   server_.Route(kIniPath, ini);
   const QByteArray program = FileBytes(VINDARGAST_PROGRAM);
   server_.Route(kExePath, program);
-  dir_.Write("program/default.xml", "ustawienia");
+  CopyProgramData();
+  const std::string settings = ReadFileBytes(InProgramFolder("default.xml"));
 
   Form1->ui().Program1->trigger();
+  // It stays and runs: it said so once its main window stood.
+  ExpectRunningOnceThenStop(program_);
 
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
-  EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
-  EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), "ustawienia");
+  EXPECT_FALSE(Exists("Vindargast_old.dat"));
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("default.xml")), settings);
   ASSERT_EQ(dialogs.StartedProcesses().size(), 1u);
   EXPECT_EQ(quits_, 1);
 }
 
+// A failed download leaves the program as it was and no file behind. A program above the stated
+// size limit is refused as it comes, before it is all read: at once when its length is
+// announced, and when it is not, once more than the limit came (the server here then sends
+// nothing more, so a download that waited for the end would wait in vain).
+// The program, started to take another's place, says that it runs once its main window stands,
+// and leaves the old program's file to the update until then: it is what the update puts back
+// should the new one not come on.
+TEST_F(ProgramUpdateTest, AHandedOverProgramLeavesTheOldOneToTheUpdate) {
+  CopyProgramData();
+  std::filesystem::copy_file(VINDARGAST_PROGRAM, program_,
+                             std::filesystem::copy_options::overwrite_existing);
+  dir_.Write("program/Vindargast_old.dat", "stary program");
+
+  EXPECT_EQ(platform::StartConfirmed(QString::fromStdString(program_), {"-r"},
+                                     QString::fromStdString(dir_.File("program")), 30000),
+            platform::Handover::Confirmed);
+  const bool kept = Exists("Vindargast_old.dat");
+  ExpectRunningOnceThenStop(program_);
+
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
+}
+
 TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
+  const qint64 previousLimit = online::MaxProgramBytes;
+  online::MaxProgramBytes = 1024 * 1024;
+  const int previousTimeout = online::TransferTimeoutMs;
+  online::TransferTimeoutMs = 20000;
+  const QByteArray large = Program(3 * 1024 * 1024);
   const QString unchanged = QString::fromUtf8("\nProgram nie został zmieniony.");
   const QString prefix = QString::fromUtf8("Nie udało się pobrać pliku Vindargast20.exe: ");
+  const QString tooLarge = QString::fromUtf8("plik jest większy niż dopuszczalne 1 MB.");
   const struct {
     const char* name;
     Response response;
     QString message;
   } cases[] = {
+      {"above the limit, length announced", Response{200, large, Delivery::Stall, {}, {}},
+       prefix + tooLarge + unchanged},
+      {"above the limit, no length", Response{200, large, Delivery::Stall, -1, {}},
+       prefix + tooLarge + unchanged},
       {"cut off", Response{200, Program(6000), Delivery::CutShort, {}, {}},
        prefix + "otrzymano 3000 z 6000 bajtów." + unchanged},
       {"empty", Response{200, QByteArray(), Delivery::Whole, {}, {}},
@@ -416,11 +549,13 @@ TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
     dialogs.ExpectBox("Vindargast", c.message, platform::Icon::Warning);
     Form1->ui().Program1->trigger();
     EXPECT_EQ(ReadFileBytes(program_), "stary program");
-    EXPECT_FALSE(Exists("Vindargast_old.dat"));
-    EXPECT_FALSE(Exists("Vindargast.dat"));
+    EXPECT_EQ(FolderEntries(dir_.File("program")),
+              (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
     EXPECT_TRUE(dialogs.StartedProcesses().empty());
     EXPECT_EQ(quits_, 0);
   }
+  online::MaxProgramBytes = previousLimit;
+  online::TransferTimeoutMs = previousTimeout;
   // The window that showed the transfer can be closed.
   EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
   EXPECT_EQ(Form2->ui().Label1->text(), "");  // no length announced: no percentage
@@ -473,6 +608,31 @@ TEST_F(ProgramUpdateTest, ANewProgramThatDoesNotStartIsReplacedByTheOldOneAgain)
   EXPECT_FALSE(Exists("Vindargast_old.dat"));
   EXPECT_FALSE(Exists("Vindargast.dat"));
   EXPECT_EQ(quits_, 0);
+}
+
+// The program goes to its file as it arrives: while it comes, what came so far lies in a file
+// beside the running program, and no more of it in memory than a piece.
+TEST_F(ProgramUpdateTest, TheProgramGoesToItsFileAsItArrives) {
+  const QByteArray program = FileBytes(VINDARGAST_UPDATE_START_CONFIRMS);
+  server_.Route(kExePath, Response{200, program, Delivery::Slowly, {}, {}});
+  const std::string folder = dir_.File("program");
+  std::vector<std::pair<int, qint64>> seen;  // bytes shown, bytes in the folder's other files
+  QObject::connect(Form2->ui().ProgressBar1, &QProgressBar::valueChanged, [&](int value) {
+    if (value >= program.size()) return;
+    qint64 written = 0;
+    for (const std::string& name : FolderEntries(folder)) {
+      if (name != "Vindargast" && name != "vindargast.ini")
+        written += qint64(std::filesystem::file_size(folder + "/" + name));
+    }
+    seen.emplace_back(value, written);
+  });
+
+  Form1->ui().Program1->trigger();
+
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
+  ASSERT_GT(seen.size(), 2u);
+  for (const auto& [shown, written] : seen) EXPECT_EQ(written, shown);
+  EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
 }
 
 // What a linker makes for this machine passes the check whole: the test's own program file.

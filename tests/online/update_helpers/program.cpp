@@ -5,6 +5,14 @@
 // - HANG_AFTER_ANSWER: answers, then never ends;
 // - NEEDS_LIBRARY: linked to a library that is not installed, so the system's loader refuses it
 //   before it runs (exit code 127), as a program built for a newer system would be.
+// Started with "-r", as the update hands over to it, the plain one ends with code 3, as a program
+// that gives up at its start; and built
+// - START_CRASHES: crashes (a release built wrongly);
+// - START_HANGS: never ends and never says that it runs (a program waiting before its window);
+// - START_CONFIRMS: says that it runs, as the program does once its main window stands, and
+//   ends.
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <climits>
@@ -33,12 +41,30 @@ bool StartedAsTheCheckExpects(int argc, char** argv) {
          !std::getenv("QT_QPA_PLATFORM");
 }
 
+// What the started program does.
+int HandedOver() {
+#if defined(START_CRASHES)
+  const rlimit noCore{0, 0};  // a crash, not a core file on the test machine
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  std::abort();
+#elif defined(START_HANGS)
+  for (;;) ::pause();
+#elif defined(START_CONFIRMS)
+  const char* socket = std::getenv("VINDARGAST_POTWIERDZENIE_STARTU");
+  if (!socket) return 5;
+  return ::send(std::atoi(socket), "K", 1, MSG_NOSIGNAL) == 1 ? 0 : 6;
+#else
+  return 3;
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
 #ifdef NEEDS_LIBRARY
   if (MissingLibraryValue() != 0) return 4;
 #endif
+  if (argc == 2 && std::strcmp(argv[1], "-r") == 0) return HandedOver();
   if (!StartedAsTheCheckExpects(argc, argv)) return 3;
   std::fputs("Vindargast 2.13\n", stdout);
   std::fflush(stdout);
