@@ -242,15 +242,15 @@ void TWinWykres::LayOut(const ChartValues& values) {
              kEnergyHeight);
   }
 
-  // The frame drawn anew, its lines broken under each coverage figure (a pixel round it too), so
-  // that no figure reads as struck through or touches a line; then the axis values, each 5
-  // pixels above its tenth's line.
+  // The frame drawn anew, its lines broken under each coverage figure, a pixel above and below
+  // it and a few beside it, so that no figure reads as struck through, touches a line or gets a
+  // dash for a minus sign; then the axis values, each 5 pixels above its tenth's line.
   DrawEnergyFrame();
   {
     QPainter canvas(&energyCanvas_);
     for (int month = 0; month < 12; ++month) {
       const QLabel* label = findChild<QLabel*>(QStringLiteral("Label%1").arg(1 + month));
-      canvas.fillRect(label->geometry().translated(-ui().Image1->pos()).adjusted(-1, -1, 1, 1),
+      canvas.fillRect(label->geometry().translated(-ui().Image1->pos()).adjusted(-4, -1, 4, 1),
                       Qt::white);
     }
     SetPen(canvas, 1, Qt::SolidLine);

@@ -320,8 +320,9 @@ TEST_F(ReportWindowsTest, ChartBarsAndLabelsStandOnTheirAxes) {
   EXPECT_EQ(ui().Shape58->geometry(), QRect(efficiency.x() + 372, efficiency.y() + 134, 10, 85));
 }
 
-// A month's coverage figure stands clear of the chart's lines: the canvas is white under it and a
-// pixel round it, a grid line it lies across is broken there, the frame's top line above a full
+// A month's coverage figure stands clear of the chart's lines: the canvas is white under it, a
+// pixel above and below it and a few beside it (no dash to read as a minus sign), a grid line it
+// lies across is broken there, the frame's top line above a full
 // month too; the lines go on beside it.
 TEST_F(ReportWindowsTest, CoverageFiguresStandClearOfTheGridLines) {
   Engine.HotWaterSolarEnergy[6] = 120;  // axis 200 kWh: 1.25 pixels per kWh
@@ -339,7 +340,7 @@ TEST_F(ReportWindowsTest, CoverageFiguresStandClearOfTheGridLines) {
   for (int month = 1; month <= 12; ++month) {
     const QLabel* label = wykres_->findChild<QLabel*>(QStringLiteral("Label%1").arg(month));
     const QRect place =
-        label->geometry().translated(-origin).adjusted(-1, -1, 1, 1).intersected(canvas.rect());
+        label->geometry().translated(-origin).adjusted(-3, -1, 3, 1).intersected(canvas.rect());
     for (int y = place.top(); y <= place.bottom(); ++y)
       for (int x = place.left(); x <= place.right(); ++x)
         ASSERT_EQ(canvas.pixel(x, y), white)
@@ -347,7 +348,7 @@ TEST_F(ReportWindowsTest, CoverageFiguresStandClearOfTheGridLines) {
   }
   // The lines are still drawn: the grid line at 175 left of the March figure, the frame's top.
   bool line = false;
-  for (int x = 52; x < across.left() - 1 && !line; ++x) line = qGray(canvas.pixel(x, 175)) < 128;
+  for (int x = 52; x < across.left() - 4 && !line; ++x) line = qGray(canvas.pixel(x, 175)) < 128;
   EXPECT_TRUE(line);
   EXPECT_LT(qGray(canvas.pixel(60, 0)), 128);
 }
