@@ -221,30 +221,35 @@ TEST_F(WindowSizeOnScreen, TheMainWindowKeepsItsPlaceWhenADeviceWindowCloses) {
        [] { WinIzolacja->ui().BitBtn1->click(); }},
       {"insulation, title bar", f.ToolButton5, WinIzolacja, [] { WinIzolacja->close(); }},
   };
+  // Opens the window from the tool bar and closes it; the offscreen system activates no window,
+  // which is done here as a window manager does it. Whether the window had the focus.
+  const auto openAndClose = [](const auto& c) {
+    bool focused = false;
+    QTimer::singleShot(0, [&] {
+      if (!c.window->isActiveWindow()) QApplication::setActiveWindow(c.window);
+      focused = c.window->isVisible() && c.window->isAncestorOf(QApplication::focusWidget());
+      c.close();
+      if (c.window->isVisible()) c.window->reject();  // never hang the suite
+    });
+    c.command->trigger();
+    if (!Form1->isActiveWindow()) QApplication::setActiveWindow(Form1);
+    QApplication::processEvents();
+    return focused;
+  };
+  // The devices accepted once before, so that no summary of the main window changes its height
+  // below: only the focus could move its contents.
+  for (const auto& c : cases) openAndClose(c);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The focus in a field at the top, the window scrolled to its foot.
     f.ELiczbaOsob->setFocus(Qt::TabFocusReason);
     scroll->setValue(scroll->maximum());
     QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.ELiczbaOsob);
     ASSERT_FALSE(InView(f.ELiczbaOsob));
     const int place = scroll->value();
     const QPoint compute = f.BitBtn2->mapTo(Form1, QPoint());
-    bool shown = false;
-    bool focused = false;
-    QTimer::singleShot(0, [&] {
-      shown = c.window->isVisible();
-      // The offscreen system activates no window: done here as a window manager does it.
-      if (!c.window->isActiveWindow()) QApplication::setActiveWindow(c.window);
-      focused = c.window->isAncestorOf(QApplication::focusWidget());
-      c.close();
-      if (c.window->isVisible()) c.window->reject();  // never hang the suite
-    });
-    c.command->trigger();
-    ASSERT_TRUE(shown);
-    EXPECT_TRUE(focused);
-    if (!Form1->isActiveWindow()) QApplication::setActiveWindow(Form1);
-    QApplication::processEvents();
+    EXPECT_TRUE(openAndClose(c));
     EXPECT_EQ(QApplication::focusWidget(), f.ELiczbaOsob);
     EXPECT_EQ(scroll->value(), place);
     EXPECT_EQ(f.BitBtn2->mapTo(Form1, QPoint()), compute);
