@@ -535,11 +535,11 @@ bool CostSheet::operator==(const CostSheet& o) const {
 
 const std::array<RecordAssumption, 5>& RecordAssumptions() {
   static const std::array<RecordAssumption, 5> assumptions = {{
-      {Field::Growth, &CKoszty::IleRocznyWzrost},
-      {Field::Subsidy, &CKoszty::IleDotacja},
-      {Field::Upkeep, &CKoszty::IleEksploatacja},
-      {Field::Discount, &CKoszty::IleDyskont},
-      {Field::Inflation, &CKoszty::IleInflacja},
+      {Field::Growth, &CKoszty::IleRocznyWzrost, false},
+      {Field::Subsidy, &CKoszty::IleDotacja, true},
+      {Field::Upkeep, &CKoszty::IleEksploatacja, true},
+      {Field::Discount, &CKoszty::IleDyskont, false},
+      {Field::Inflation, &CKoszty::IleInflacja, false},
   }};
   return assumptions;
 }
@@ -559,8 +559,10 @@ const std::array<RecordOption, 8>& RecordOptions() {
 }
 
 void TakeCostRecord(CostSheet& sheet, const CKoszty& record) {
-  for (const RecordAssumption& a : RecordAssumptions())
-    sheet.Set(a.field, StoredFloatText(record.*a.value, 4), Origin::File);
+  for (const RecordAssumption& a : RecordAssumptions()) {
+    const float value = record.*a.value;
+    sheet.Set(a.field, a.amount ? ShortestText(value) : StoredFloatText(value, 4), Origin::File);
+  }
   for (const RecordOption& o : RecordOptions()) sheet.Tick(o.option, record.*o.flag == 1);
 }
 

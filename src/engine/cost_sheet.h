@@ -321,6 +321,7 @@ class CostSheet {
 struct RecordAssumption {
   Field field;
   float CKoszty::*value;
+  bool amount;  // in zł: shown as the amount, never in an exponent's form
 };
 struct RecordOption {
   Option option;
@@ -330,7 +331,8 @@ const std::array<RecordAssumption, 5>& RecordAssumptions();
 const std::array<RecordOption, 8>& RecordOptions();
 
 // A record read from a project file into the sheet: each assumption as a text that reads back as
-// its value (as the cost window shows it), each box ticked as its flag says.
+// its value (as the cost window shows it), an amount as its shortest text ("15000", whatever
+// text the file held), each box ticked as its flag says.
 void TakeCostRecord(CostSheet& sheet, const CKoszty& record);
 // The option boxes as ticked, into the record's flags (an "OBLICZ" that commits).
 void CommitOptions(const CostSheet& sheet, CKoszty& record);

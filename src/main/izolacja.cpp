@@ -1,6 +1,7 @@
 #include "main/izolacja.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -45,6 +46,35 @@ class CurrentRowFrame : public QStyledItemDelegate {
 
  private:
   QTableWidget* grid_;
+};
+
+// Row 0 holds the grid's headings, a fixed row: it takes no current cell (its cells are not
+// enabled, so neither the arrows nor a click nor the focus coming in make it current), and a step
+// from no current cell lands on the thicknesses (Qt's grid would go to the heading's cell first).
+class HeadingRowSkip : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* grid = qobject_cast<QTableWidget*>(watched);
+    if (!grid || event->type() != QEvent::KeyPress || grid->currentRow() >= 1 ||
+        grid->rowCount() < 2)
+      return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    const int column = std::max(grid->currentColumn(), 0);
+    switch (key->key()) {
+      case Qt::Key_Down:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+        grid->setCurrentCell(1, column);
+        return true;
+      case Qt::Key_End:
+        grid->setCurrentCell(grid->rowCount() - 1, column);
+        return true;
+      default:
+        return false;
+    }
+  }
 };
 
 // A cost as an amount in zł and grosze (148.37, where four digits made 148.40 of it).
@@ -118,8 +148,11 @@ void TWinIzolacja::FormCreate() {
       platform::SetCell(grid, 1, 0, "Cena");
       for (int col = 0; col < 2; ++col) {
         grid->item(0, col)->setBackground(fixed);
-        grid->item(0, col)->setFlags(Qt::ItemIsEnabled);
+        // Not greyed as a disabled cell would be: a heading reads as the form's texts.
+        grid->item(0, col)->setForeground(palette().color(QPalette::ButtonText));
+        grid->item(0, col)->setFlags(Qt::NoItemFlags);
       }
+      grid->installEventFilter(new HeadingRowSkip(grid));
     }
   });
   ShowDiameterCell(Diameter() + " [mm]");

@@ -31,6 +31,30 @@ void ReadFailed(const char* number) {
       QStringLiteral("Uwaga"), platform::Icon::Warning);
 }
 
+const char kLinkStyle[] = "linkStyle";
+
+// "brak" stands for no address in a set file: there is nothing to open then.
+bool HasAddress(const QString& address) {
+  return !address.isEmpty() && address != QStringLiteral("brak");
+}
+
+// An address reads as a link (the form's blue, the hand, a stop of Tab that Enter opens); no
+// address, "brak" or none, is plain text.
+void ShowAddress(QLabel* label, const QString& address) {
+  const bool link = HasAddress(address);
+  label->setStyleSheet(link ? label->property(kLinkStyle).toString() : QString());
+  if (link)
+    label->setCursor(Qt::PointingHandCursor);
+  else
+    label->unsetCursor();
+  label->setFocusPolicy(link ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ShowAddresses(TWinOpenZestaw& window) {
+  ShowAddress(window.ui().StaticText12, window.SetEmail);
+  ShowAddress(window.ui().StaticText13, window.SetWebPage);
+}
+
 // Empties what the window shows of a set, the addresses its texts open included.
 void ClearShownSet(TWinOpenZestaw& window) {
   auto& ui = window.ui;
@@ -41,6 +65,7 @@ void ClearShownSet(TWinOpenZestaw& window) {
   ui().ListBox2->clear();
   window.SetEmail.clear();
   window.SetWebPage.clear();
+  ShowAddresses(window);
 }
 
 }  // namespace
@@ -66,7 +91,9 @@ void TWinOpenZestaw::BuildForm() {
   for (QLabel* link : {ui().StaticText12, ui().StaticText13}) {
     link->installEventFilter(this);
     platform::KeyboardUse::MakePressable(link);
+    link->setProperty(kLinkStyle, link->styleSheet());
   }
+  ShowAddresses(*this);
 }
 
 void TWinOpenZestaw::showEvent(QShowEvent* event) {
@@ -91,7 +118,7 @@ void TWinOpenZestaw::FormShow() {
         QDir(folder_).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     ui().FileListBox1->addItems(files);
   }
-  ui().StaticText13->setCursor(Qt::PointingHandCursor);
+  ShowAddresses(*this);
   ui().Opis->clear();
 }
 
@@ -125,6 +152,7 @@ void TWinOpenZestaw::PreviewSet(const QString& path) {
   ui().Opis->setPlainText(Text(preview.info[8]));
   SetEmail = Text(preview.info[4]);
   SetWebPage = Text(preview.info[5]);
+  ShowAddresses(*this);
   for (const std::string& device : preview.devices) ui().ListBox2->addItem(Text(device));
 }
 
@@ -148,6 +176,7 @@ bool TWinOpenZestaw::LoadSetIntoDesign(const QString& path) {
   ui().StaticText17->setText(Text(CurrencyText(Engine.CenaZestawu, 7, DotFormatSettings)));
   SetEmail = Text(set.texts[4]);
   SetWebPage = Text(set.texts[5]);
+  ShowAddresses(*this);
   for (const std::string& model : set.models) ui().ListBox2->addItem(Text(model));
   if (Form1) {
     // The scheme that will be computed: the design's heating with the set's tanks.
@@ -184,11 +213,6 @@ void TWinOpenZestaw::BitBtn4Click() {
   // load it, and the set shown may be the one just deleted.
   ui().FileListBox1->setCurrentRow(-1);
   ClearShownSet(*this);
-}
-
-// "brak" stands for no address in a set file: there is nothing to open then.
-static bool HasAddress(const QString& address) {
-  return !address.isEmpty() && address != QStringLiteral("brak");
 }
 
 void TWinOpenZestaw::StaticText13Click() {

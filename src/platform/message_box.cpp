@@ -2,7 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+#include "platform/screen_fit.h"
 
 namespace platform {
 
@@ -77,6 +82,27 @@ bool AWindowIsKeptOnTop() {
   return false;
 }
 
+// The width the title bar needs to show the whole title: the title in the bold face title bars
+// use, beside the window's icon at the left and three buttons at the right, each as wide as the
+// bar is high. Sized to its text alone, a short message cut its title short ("In... cja").
+int TitleBarWidth(const QWidget& box) {
+  QFont font = box.font();
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + 4 * kTitleBar;
+}
+
+// Keeps the box at least as wide as its title bar needs: the box sizes itself to its layout's
+// least width, which a row as wide as the title holds up.
+void HoldTitleWidth(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const int room = TitleBarWidth(box) - box.contentsMargins().left() -
+                   box.contentsMargins().right() - grid->contentsMargins().left() -
+                   grid->contentsMargins().right();
+  grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 // The real box, used by the system backend.
@@ -96,6 +122,7 @@ Answer ShowSystemBox(const BoxRequest& request) {
   box.setDefaultButton(buttons.front().button);
   // Escape and the close button give the most cautious answer the box offers.
   box.setEscapeButton(buttons.back().button);
+  HoldTitleWidth(box);
   box.exec();
   QAbstractButton* clicked = box.clickedButton();
   for (const ButtonText& b : buttons) {

@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -83,11 +84,17 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   area->setWidget(contents);
   // Tab passes from the last field of the contents to the next control, never to the area;
   // the field that takes the focus, by Tab, by a check or by the mouse, is scrolled into view.
+  // The focus coming back from another window (a dialog closed, a list's popup) to the field
+  // that had it leaves the contents where the user scrolled them.
   area->setFocusPolicy(Qt::NoFocus);
-  QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-    if (now && area->widget() && area->widget()->isAncestorOf(now))
-      area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
-  });
+  auto held = std::make_shared<QPointer<QWidget>>();
+  QObject::connect(
+      qApp, &QApplication::focusChanged, area, [area, held](QWidget* before, QWidget* now) {
+        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
+        const bool back = now == *held && (!before || before->window() != now->window());
+        *held = now;
+        if (!back) area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+      });
   return area;
 }
 

@@ -161,18 +161,7 @@ void TWinWykres::BuildForm() {
 
 void TWinWykres::FormCreate() {
   energyCanvas_ = QPixmap(ui().Image1->size());
-  energyCanvas_.fill(Qt::white);
-  {
-    QPainter canvas(&energyCanvas_);
-    SetPen(canvas, 1, Qt::SolidLine);
-    canvas.drawRect(50, 0, 600, kEnergyHeight);
-    SetPen(canvas, 1, Qt::DashLine);
-    for (int y = 25; y <= kEnergyHeight; y += 25) canvas.drawLine(50, y, 650, y);
-    SetPen(canvas, 2, Qt::SolidLine);
-    canvas.drawLine(50, 0, 50, kEnergyHeight);
-    canvas.drawLine(50, kEnergyHeight, 650, kEnergyHeight);
-    DrawMonthNumbers(canvas, 255);
-  }
+  DrawEnergyFrame();
   ui().Image1->setPixmap(energyCanvas_);
 
   efficiencyCanvas_ = QPixmap(ui().Image2->size());
@@ -196,6 +185,19 @@ void TWinWykres::FormCreate() {
     DrawMonthNumbers(canvas, 222);
   }
   ui().Image2->setPixmap(efficiencyCanvas_);
+}
+
+void TWinWykres::DrawEnergyFrame() {
+  energyCanvas_.fill(Qt::white);
+  QPainter canvas(&energyCanvas_);
+  SetPen(canvas, 1, Qt::SolidLine);
+  canvas.drawRect(50, 0, 600, kEnergyHeight);
+  SetPen(canvas, 1, Qt::DashLine);
+  for (int y = 25; y <= kEnergyHeight; y += 25) canvas.drawLine(50, y, 650, y);
+  SetPen(canvas, 2, Qt::SolidLine);
+  canvas.drawLine(50, 0, 50, kEnergyHeight);
+  canvas.drawLine(50, kEnergyHeight, 650, kEnergyHeight);
+  DrawMonthNumbers(canvas, 255);
 }
 
 TWinWykres::ChartValues TWinWykres::ValuesOf(const CVindargast2& design) {
@@ -240,10 +242,17 @@ void TWinWykres::LayOut(const ChartValues& values) {
              kEnergyHeight);
   }
 
-  // The axis values, each 5 pixels above its tenth's line; the previous layout's are cleared.
+  // The frame drawn anew, its lines broken under each coverage figure, a pixel above and below
+  // it and a few beside it, so that no figure reads as struck through, touches a line or gets a
+  // dash for a minus sign; then the axis values, each 5 pixels above its tenth's line.
+  DrawEnergyFrame();
   {
     QPainter canvas(&energyCanvas_);
-    canvas.fillRect(0, 0, 49, kEnergyHeight + 1, Qt::white);
+    for (int month = 0; month < 12; ++month) {
+      const QLabel* label = findChild<QLabel*>(QStringLiteral("Label%1").arg(1 + month));
+      canvas.fillRect(label->geometry().translated(-ui().Image1->pos()).adjusted(-4, -1, 4, 1),
+                      Qt::white);
+    }
     SetPen(canvas, 1, Qt::SolidLine);
     const double tenths[9] = {0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2, 0.1};
     for (int i = 0; values.computed && i < 9; ++i) {

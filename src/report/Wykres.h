@@ -53,6 +53,8 @@ class TWinWykres : public QDialog {
 
   void BuildForm();
   void PaintBars();
+  // The energy chart's frame, grid lines and month numbers on a white canvas.
+  void DrawEnergyFrame();
   void LayOut(const ChartValues& values);
 
   // The form's shape ShapeN: the bars 1 to 36 (hot water, heating, pool) and 40 to 63

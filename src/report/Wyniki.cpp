@@ -111,6 +111,8 @@ void TWinWyniki::setVisible(bool visible) {
     ui.Build();
     // Not every input the window shows is told of as it is typed: a showing shows the design.
     Refresh();
+    // Every opening starts at "Zamknij okno", so that the same keys do the same each time.
+    ui().BitBtn2->setFocus(Qt::OtherFocusReason);
   }
   QDialog::setVisible(visible);
 }

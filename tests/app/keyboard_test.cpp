@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <algorithm>
@@ -360,6 +361,75 @@ TEST_F(KeyboardTest, EnterInAFieldPressesTheDefaultButton) {
   }
   dialogs_.boxes.clear();
   Form1->show();
+}
+
+// Every catalogue editor's "Dodaj" is its default button, and Enter in any of its fields presses
+// it: an edit, an editable list's field, a grid's cell that is not being typed in.
+TEST_F(KeyboardTest, EnterInAnyFieldOfAnEditorPressesDodaj) {
+  const struct {
+    const char* name;
+    QWidget* window;
+    QPushButton* button;
+  } cases[] = {
+      {"collector editor", WinAddKolektor, WinAddKolektor->ui().BitBtn1},
+      {"controller editor", WinAddSterownik, WinAddSterownik->ui().BitBtn1},
+      {"vessel editor", WinAddNaczynie, WinAddNaczynie->ui().BitBtn1},
+      {"pump editor", WinAddPompa, WinAddPompa->ui().BitBtn1},
+      {"tank editor", WinAddZasobnik, WinAddZasobnik->ui().BitBtnDodaj},
+      {"insulation editor", WinAddIzolacja, WinAddIzolacja->ui().BitBtn1},
+      {"location editor", WinAddMiasta, WinAddMiasta->ui().BitBtn2},
+      {"structure editor", WinAddKonstrukcja, WinAddKonstrukcja->ui().BitBtn2},
+      {"producer editor", WinAddProducent, WinAddProducent->ui().BitBtn1},
+      {"thickness editor", WinGrubosci, WinGrubosci->ui().btbDodaj},
+  };
+  std::vector<std::string> failures;
+  for (const auto& c : cases) {
+    Activate(c.window);
+    EXPECT_EQ(c.button->text(), QStringLiteral("Dodaj")) << c.name;
+    EXPECT_TRUE(c.button->isDefault()) << c.name;
+    std::vector<QWidget*> fields;
+    for (QLineEdit* edit : c.window->findChildren<QLineEdit*>())
+      if (edit->isVisible() && edit->isEnabled() && !edit->isReadOnly()) fields.push_back(edit);
+    for (QTableWidget* grid : c.window->findChildren<QTableWidget*>())
+      if (grid->isVisible() && grid->isEnabled() && grid->editTriggers() != 0)
+        fields.push_back(grid);
+    EXPECT_FALSE(fields.empty()) << c.name;
+    for (QWidget* field : fields) {
+      Activate(c.window);
+      if (auto* grid = qobject_cast<QTableWidget*>(field)) grid->setCurrentCell(1, 1);
+      field->setFocus(Qt::TabFocusReason);
+      if (!field->hasFocus()) {
+        failures.push_back(std::string(c.name) + ": " + Name(field) + " takes no focus");
+        continue;
+      }
+      QSignalSpy clicks(c.button, &QAbstractButton::clicked);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      if (clicks.count() != 1)
+        failures.push_back(std::string(c.name) + ": Enter in " + Name(field) +
+                           " pressed \"Dodaj\" " + std::to_string(clicks.count()) + " times");
+    }
+    c.window->hide();
+  }
+  dialogs_.boxes.clear();
+  Form1->show();
+  EXPECT_TRUE(failures.empty()) << Lines(failures);
+}
+
+// The results window opens with the focus on "Zamknij okno" each time, also after it was left
+// with the focus in a grid: the same keys close it at every opening.
+TEST_F(KeyboardTest, ResultsWindowOpensAtZamknijOknoEachTime) {
+  for (int opening = 1; opening <= 3; ++opening) {
+    QWidget* focused = nullptr;
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      focused = QApplication::focusWidget();
+      // The user moves on into a grid and leaves the window from there.
+      WinWyniki->ui().tabZanieczyszczenia->setFocus(Qt::TabFocusReason);
+      WinWyniki->reject();
+    });
+    WinWyniki->exec();
+    EXPECT_EQ(focused, WinWyniki->ui().BitBtn2) << "opening " << opening << ": " << Name(focused);
+  }
 }
 
 // Each control the focus goes to shows it: the window drawn around it differs from the same

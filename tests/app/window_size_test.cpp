@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <string>
 
 #include "app/startup.h"
@@ -191,6 +193,68 @@ TEST_F(WindowSizeOnScreen, TheFieldWithTheFocusIsScrolledIntoView) {
   QTest::keyClick(before, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), target);
   EXPECT_TRUE(InView(target)) << target->objectName().toStdString();
+}
+
+// The main window keeps its place when a device window opened from its tool bar is closed, by
+// "Akceptuj" or by its title bar: the focus coming back to the field that had it scrolls nothing
+// (only a field the focus is moved to is scrolled into view).
+TEST_F(WindowSizeOnScreen, TheMainWindowKeepsItsPlaceWhenADeviceWindowCloses) {
+  Form1->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+  Ui::TForm1& f = Form1->ui();
+  // The insulation window wants the pipes' lengths.
+  for (QLineEdit* length : {f.EDlugoscPrzewZew, f.EDlugoscPrzewWew})
+    if (length->text().isEmpty()) QTest::keyClicks(length, "10");
+  auto* area = Form1->findChild<QScrollArea*>(QStringLiteral("ScreenFitScrollArea"));
+  ASSERT_NE(area, nullptr);
+  QScrollBar* scroll = area->verticalScrollBar();
+  ASSERT_GT(scroll->maximum(), 0);
+  const struct {
+    const char* name;
+    QAction* command;
+    QDialog* window;
+    std::function<void()> close;
+  } cases[] = {
+      {"tank, Akceptuj", f.ToolButton2, WinZasobnik, [] { WinZasobnik->ui().BitBtn1->click(); }},
+      {"tank, title bar", f.ToolButton2, WinZasobnik, [] { WinZasobnik->close(); }},
+      {"insulation, Akceptuj", f.ToolButton5, WinIzolacja,
+       [] { WinIzolacja->ui().BitBtn1->click(); }},
+      {"insulation, title bar", f.ToolButton5, WinIzolacja, [] { WinIzolacja->close(); }},
+  };
+  // Opens the window from the tool bar and closes it; the offscreen system activates no window,
+  // which is done here as a window manager does it. Whether the window had the focus.
+  const auto openAndClose = [](const auto& c) {
+    bool focused = false;
+    QTimer::singleShot(0, [&] {
+      if (!c.window->isActiveWindow()) QApplication::setActiveWindow(c.window);
+      focused = c.window->isVisible() && c.window->isAncestorOf(QApplication::focusWidget());
+      c.close();
+      if (c.window->isVisible()) c.window->reject();  // never hang the suite
+    });
+    c.command->trigger();
+    if (!Form1->isActiveWindow()) QApplication::setActiveWindow(Form1);
+    QApplication::processEvents();
+    return focused;
+  };
+  // The devices accepted once before, so that no summary of the main window changes its height
+  // below: only the focus could move its contents.
+  for (const auto& c : cases) openAndClose(c);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The focus in a field at the top, the window scrolled to its foot.
+    f.ELiczbaOsob->setFocus(Qt::TabFocusReason);
+    scroll->setValue(scroll->maximum());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), f.ELiczbaOsob);
+    ASSERT_FALSE(InView(f.ELiczbaOsob));
+    const int place = scroll->value();
+    const QPoint compute = f.BitBtn2->mapTo(Form1, QPoint());
+    EXPECT_TRUE(openAndClose(c));
+    EXPECT_EQ(QApplication::focusWidget(), f.ELiczbaOsob);
+    EXPECT_EQ(scroll->value(), place);
+    EXPECT_EQ(f.BitBtn2->mapTo(Form1, QPoint()), compute);
+  }
+  dialogs.boxes.clear();
 }
 
 }  // namespace

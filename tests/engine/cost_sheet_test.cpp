@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/ecology_sheet.h"
+#include "engine/koszty.h"
+#include "engine/numtext.h"
 
 using costs::CostSheet;
 using costs::Field;
@@ -286,6 +288,33 @@ TEST(CostSheetTest, ResultsHoldWhileTheirInputsDoAndStandAgainWhenTheyAreBack) {
   EXPECT_EQ(sheet.Results()->paybackYears, 12.5f);
   sheet.Type(Field::Vat, "");
   EXPECT_FALSE(sheet.Results());
+}
+
+// A record a project file brought shows each amount as the amount, never in the exponent's form
+// the file keeps it in ("1.5E04"), and each rate as the file's general text; each reads back as
+// the value the record holds.
+TEST(CostSheetTest, ARecordFromAFileShowsItsAmountsAsAmounts) {
+  const struct {
+    Field field;
+    float CKoszty::*value;
+    float stored;
+    const char* shown;
+  } cases[] = {
+      {Field::Subsidy, &CKoszty::IleDotacja, 15000, "15000"},
+      {Field::Subsidy, &CKoszty::IleDotacja, 123456.78f, "123456.78"},
+      {Field::Upkeep, &CKoszty::IleEksploatacja, 12345.5f, "12345.5"},
+      {Field::Upkeep, &CKoszty::IleEksploatacja, 250.05f, "250.05"},
+      {Field::Growth, &CKoszty::IleRocznyWzrost, 3.5f, "3.5"},
+      {Field::Discount, &CKoszty::IleDyskont, 0.00005f, "5E-05"},
+  };
+  for (const auto& c : cases) {
+    CKoszty record(0, 0.5f, 0, 99);
+    record.*c.value = c.stored;
+    CostSheet sheet;
+    costs::TakeCostRecord(sheet, record);
+    EXPECT_EQ(sheet.At(c.field).text, c.shown) << c.shown;
+    EXPECT_EQ(ReadFloat(sheet.At(c.field).text), c.stored) << c.shown;
+  }
 }
 
 TEST(CostSheetTest, OneHeatingChoiceWithItsCatalogueDataAndUnits) {

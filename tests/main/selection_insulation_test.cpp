@@ -1,6 +1,7 @@
 // The insulation and mounting-structure window: thicknesses of a kind at the pipe diameter, their
 // costs over the pipe lengths, a kind without thicknesses, "Akceptuj" without a thickness, and the
 // structure's price.
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -271,6 +272,35 @@ TEST_F(InsulationWindowTest, ClickingAThicknessRowAfterAKindChoiceChoosesIt) {
   EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiZew, 60);
   click(2);  // once more on the current row: the same choice
   EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiZew, 60);
+}
+
+// A thickness grid's heading row ("Grubość | Cena") is fixed: neither the focus coming in, nor the
+// first Down, nor Up from the first thickness, nor a click makes it the current row, and the
+// first Down chooses the first thickness.
+TEST_F(InsulationWindowTest, TheHeadingRowOfAThicknessGridTakesNoCurrentCell) {
+  platform::ScriptedDialogs dialogs;
+  TWinIzolacja window;
+  window.show();
+  window.activateWindow();
+  QApplication::setActiveWindow(&window);
+  for (QTableWidget* grid : {window.ui().StringGrid1, window.ui().StringGrid2}) {
+    SCOPED_TRACE(grid->objectName().toStdString());
+    ASSERT_EQ(Text(grid, 0, 0), "Grubość");
+    ASSERT_GT(grid->rowCount(), 2);
+    grid->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(grid->hasFocus());
+    EXPECT_NE(grid->currentRow(), 0);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(grid->currentRow(), 1);
+    const float chosen = grid == window.ui().StringGrid1 ? Engine.OutdoorInsulationThickness
+                                                         : Engine.IndoorInsulationThickness;
+    EXPECT_FLOAT_EQ(chosen, 13);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->currentRow(), 1);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(0, 1)).center());
+    EXPECT_EQ(grid->currentRow(), 1);
+  }
 }
 
 TEST_F(InsulationWindowTest, AcceptNeedsAThicknessAfterAKindChoice) {

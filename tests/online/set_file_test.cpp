@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <cstdint>
@@ -514,6 +515,41 @@ TEST_F(SetOpenerTest, LinksOpenTheSetsAddressesButNotBrak) {
   EXPECT_EQ(dialogs.OpenedUrls(), (std::vector<QString>{"mailto:biuro@kalorynka.example",
                                                         "mailto:biuro@kalorynka.example"}));
   EXPECT_EQ(opener.SetEmail, "biuro@kalorynka.example");
+}
+
+// An address reads as a link: blue, with the hand, reached by Tab; a set's "brak" (no web page)
+// is plain text, as is an address field before a set is shown.
+TEST_F(SetOpenerTest, BrakIsPlainTextAndAnAddressALink) {
+  SaveGoldenSet();
+  TWinOpenZestaw opener;
+  opener.show();
+  // Whether any of the label's ink is blue.
+  const auto blue = [](QLabel* label) {
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor ink = image.pixelColor(x, y);
+        if (ink.blue() > 150 && ink.red() < 100 && ink.green() < 100) return true;
+      }
+    return false;
+  };
+  const auto link = [](QLabel* label) {
+    return label->testAttribute(Qt::WA_SetCursor) &&
+           label->cursor().shape() == Qt::PointingHandCursor &&
+           (label->focusPolicy() & Qt::TabFocus);
+  };
+  EXPECT_FALSE(link(opener.ui().StaticText13));
+  Select(opener, QString::fromStdString(kSetName + ".xml"));
+  for (QPushButton* button : {opener.ui().BitBtn2, opener.ui().BitBtn1}) {
+    SCOPED_TRACE(button->text().toStdString());
+    button->click();
+    ASSERT_EQ(opener.ui().StaticText13->text(), "brak");
+    EXPECT_FALSE(link(opener.ui().StaticText13));
+    EXPECT_FALSE(blue(opener.ui().StaticText13));
+    ASSERT_EQ(opener.ui().StaticText12->text(), "biuro@kalorynka.example");
+    EXPECT_TRUE(link(opener.ui().StaticText12));
+    EXPECT_TRUE(blue(opener.ui().StaticText12));
+  }
 }
 
 TEST_F(SetOpenerTest, TwoTankSetLoadsBothTanksAndItsScheme) {

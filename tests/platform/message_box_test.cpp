@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "platform/screen_fit.h"
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
 
@@ -211,6 +213,38 @@ class RealMessageBoxTest : public MessageBoxTest {
  private:
   platform::Backend* saved_ = nullptr;
 };
+
+// A box is at least as wide as its title bar needs for the whole title: the title in the bold face
+// of title bars, beside the window's icon and three buttons, each as wide as the bar is high; a
+// short message no longer cuts its title short.
+TEST_F(RealMessageBoxTest, ABoxIsAtLeastAsWideAsItsTitle) {
+  const struct {
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {"Informacja", "Zestaw został pobrany"},
+      {"Wykonujesz obliczenia dla dwóch dotacji jednocześnie", "Tak."},
+      {"Ok", "Nie udało się wczytać pliku xml !!!"},
+  };
+  for (const auto& c : cases) {
+    int width = 0;
+    int needed = 0;
+    QString text;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      QFont bold = box->font();
+      bold.setBold(true);
+      needed = QFontMetrics(bold).horizontalAdvance(box->windowTitle()) + 4 * platform::kTitleBar;
+      width = box->width();
+      text = box->text();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    platform::MessageBox(QString::fromUtf8(c.text), QString::fromUtf8(c.title), Icon::Information);
+    EXPECT_EQ(text, QString::fromUtf8(c.text));
+    EXPECT_GE(width, needed) << c.title;
+  }
+}
 
 TEST_F(RealMessageBoxTest, ButtonsAreInPolishAndAnswerAsPressed) {
   struct Case {

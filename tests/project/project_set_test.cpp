@@ -186,3 +186,36 @@ TEST_F(ProjectSetTest, TypedTotalsSurviveASaveAndAnOpenInANewRun) {
     WinKoszty->hide();
   }
 }
+
+// An amount typed in the cost window is kept in the file in its general text ("1.5E04") and shows
+// again as the amount after an open in a new run, as typed; the reopened design saves the same.
+TEST_F(ProjectSetTest, AnAmountOpenedFromAFileShowsAsTheAmount) {
+  const struct {
+    costs::Field field;
+    costs::Option option;
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+      {costs::Field::Subsidy, costs::Option::Subsidy, "15000", "Ile_dotacja\">1.5E04<"},
+      {costs::Field::Upkeep, costs::Option::Upkeep, "20000", "Ile_eksploatacja\">2E04<"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    NewRun();
+    Prepare(Design::HotWater);
+    Engine.Sheet.Tick(c.option, true);
+    Engine.Sheet.Type(c.field, c.typed);
+    const std::string saved = Write("kwota.xml");
+    EXPECT_NE(saved.find(c.saved), std::string::npos) << saved;
+
+    NewRun();
+    ASSERT_EQ(Engine.ReadProjectFile(dir_.File("kwota.xml")), 1);
+    EXPECT_EQ(Engine.Sheet.At(c.field).text, c.typed);
+    EXPECT_EQ(Write("znowu.xml"), saved);
+    WinKoszty->show();
+    const Ui::TWinKoszty& k = WinKoszty->ui();
+    EXPECT_EQ((c.field == costs::Field::Subsidy ? k.EKredyt : k.EKosztUtrzInstalacji)->text(),
+              c.typed);
+    WinKoszty->hide();
+  }
+}

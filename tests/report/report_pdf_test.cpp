@@ -791,9 +791,12 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
   Engine.Costs.IleCzasEksploatacji = 20;
   Engine.Costs.DyskontTakNie = 1;
   Engine.Costs.IleDyskont = 4.5f;
+  Engine.Costs.DotacjaTakNie = 1;
+  Engine.Costs.IleDotacja = 15000;  // the file's "1.5E04"
   costs::TakeCostRecord(Engine.Sheet, Engine.Costs);
   Engine.Sheet.Set(costs::Field::ServiceLife, "20", costs::Origin::File);
   const QString page = PageLayoutText(Save("zalozenia.pdf"), 1);
+  EXPECT_EQ(LineStartingWith(page, "Kwota").simplified(), QString::fromUtf8("Kwota 15000[zł]"));
   EXPECT_EQ(LineStartingWith(page, QString::fromUtf8("Zakładany czas")).simplified(),
             QString::fromUtf8("Zakładany czas eksploatacji [lata] 20"));
   EXPECT_EQ(LineStartingWith(page, "Stopa dyskonta").simplified(),

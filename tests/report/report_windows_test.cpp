@@ -320,6 +320,39 @@ TEST_F(ReportWindowsTest, ChartBarsAndLabelsStandOnTheirAxes) {
   EXPECT_EQ(ui().Shape58->geometry(), QRect(efficiency.x() + 372, efficiency.y() + 134, 10, 85));
 }
 
+// A month's coverage figure stands clear of the chart's lines: the canvas is white under it, a
+// pixel above and below it and a few beside it (no dash to read as a minus sign), a grid line it
+// lies across is broken there, the frame's top line above a full
+// month too; the lines go on beside it.
+TEST_F(ReportWindowsTest, CoverageFiguresStandClearOfTheGridLines) {
+  Engine.HotWaterSolarEnergy[6] = 120;  // axis 200 kWh: 1.25 pixels per kWh
+  Engine.HotWaterSolarEnergy[2] = 52;   // a bar 65 pixels high: its figure lies across 175
+  Engine.HotWaterSolarEnergy[4] = 200;  // a full bar: its figure stands on the frame's top line
+  for (int month = 0; month < 12; ++month) Engine.HotWaterCoverage[month] = 33.9f;
+  Engine.HotWaterCoverage[4] = 100;
+  wykres_->LayOutCharts();
+  auto& ui = wykres_->ui;
+  const QImage canvas = ui().Image1->pixmap().toImage();
+  const QPoint origin = ui().Image1->pos();
+  const QRgb white = QColor(Qt::white).rgb();
+  const QRect across = ui().Label3->geometry().translated(-origin);
+  ASSERT_TRUE(across.top() < 175 && across.bottom() > 175) << across.top();
+  for (int month = 1; month <= 12; ++month) {
+    const QLabel* label = wykres_->findChild<QLabel*>(QStringLiteral("Label%1").arg(month));
+    const QRect place =
+        label->geometry().translated(-origin).adjusted(-3, -1, 3, 1).intersected(canvas.rect());
+    for (int y = place.top(); y <= place.bottom(); ++y)
+      for (int x = place.left(); x <= place.right(); ++x)
+        ASSERT_EQ(canvas.pixel(x, y), white)
+            << "a line under the figure of month " << month << " at " << x << "," << y;
+  }
+  // The lines are still drawn: the grid line at 175 left of the March figure, the frame's top.
+  bool line = false;
+  for (int x = 52; x < across.left() - 4 && !line; ++x) line = qGray(canvas.pixel(x, 175)) < 128;
+  EXPECT_TRUE(line);
+  EXPECT_LT(qGray(canvas.pixel(60, 0)), 128);
+}
+
 // Without a compute that holds for the design the charts have no figures: the months' coverages
 // and the efficiency chart say "b/d", the energy axis has no values; a compute brings them back.
 TEST_F(ReportWindowsTest, ChartsSayBdWhereNoComputeHolds) {
