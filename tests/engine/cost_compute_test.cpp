@@ -316,3 +316,117 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
   EXPECT_TRUE(costs::FollowResults(design));
   EXPECT_FLOAT_EQ(design.Costs.LifetimeHotWaterSavings, 20000);
 }
+
+// NPV, IRR and the cost of solar heat take the investment to the grosz, also above 131072 zł,
+// where a float no longer holds every grosz: 20 savings of 20000 zł discounted at 5 % against
+// investments ending in odd grosze, checked by a computation of their own in grosze.
+TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
+  const struct {
+    const char* collectors;
+    const char* tank;
+    const char* typedNet;  // "Suma netto" typed over the items' total, or none
+    int64_t investment;    // grosze
+  } cases[] = {
+      {"100000.37", "31072", nullptr, 13107237},
+      {"125000.50", "125000.51", nullptr, 25000101},
+      {"", "", "349999.95", 34999995},
+  };
+  const int years = 20;
+  const double saving = 20000;
+  // The discounted savings of one rate in grosze, year by year.
+  const auto savingsGrosze = [&](double rate) {
+    double sum = 0;
+    for (int t = 1; t <= years; ++t) sum += saving / std::pow(1 + rate / 100, t);
+    return std::llround(sum * 100);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.investment);
+    const double zl = static_cast<double>(c.investment) / 100;
+    // A float investment would count another grosz.
+    ASSERT_NE(std::llround(static_cast<double>(static_cast<float>(zl)) * 100), c.investment);
+    CVindargast2 design = Design();
+    design.Sheet.Type(Field::FuelPriceNet, "20");
+    design.Sheet.Tick(Option::Npv, true);
+    design.Sheet.Tick(Option::Discount, true);
+    design.Sheet.Type(Field::Discount, "5");
+    Items items;
+    items[0] = c.collectors;
+    items[1] = c.tank;
+    if (c.typedNet) design.Sheet.Type(Field::NetTotal, c.typedNet);
+    ASSERT_TRUE(costs::Compute(design, items).Computed());
+    const std::optional<costs::CostResults> results = design.Sheet.Results();
+    ASSERT_TRUE(results);
+    ASSERT_EQ(results->investment.grosze(), static_cast<double>(c.investment));
+
+    // The NPV: the savings the window shows, in grosze, less the investment.
+    const double shownSavings = results->sums.HotWaterSavings;
+    ASSERT_NEAR(shownSavings, static_cast<double>(savingsGrosze(5)) / 100, 0.02);
+    ASSERT_TRUE(results->npv);
+    EXPECT_EQ(std::llround(*results->npv * 100), std::llround(shownSavings * 100) - c.investment);
+    // The IRR: the last rate of 0, 0.1, ... % at which the savings cover the investment.
+    std::optional<float> irr;
+    for (int tenths = 0; tenths <= 1000 && savingsGrosze(tenths / 10.0) >= c.investment; ++tenths)
+      irr = static_cast<float>(tenths) / 10;
+    EXPECT_EQ(results->irr, irr);
+    // The cost of a kWh: the investment over the 1000 kWh of each year.
+    ASSERT_TRUE(results->energyCost);
+    EXPECT_DOUBLE_EQ(*results->energyCost, zl / (1000.0 * years));
+  }
+}
+
+// A cost "OBLICZ" refused for one item changes no other: the items read before it in the window's
+// order, and an empty fluid item that counts 0, stay as the design held them, with its results.
+TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
+  const struct {
+    const char* name;
+    int item;
+    const char* text;
+    bool throws;  // a text that is no number
+  } cases[] = {
+      {"installation work too large", 7, "3E38", false},
+      {"other no number", 8, "12,5x", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 design = Design("10000.37");
+    design.CenaZasobnik = 3000.45f;
+    design.CenaPlynu = 250.19f;
+    design.Sheet.Tick(Option::Npv, true);
+    design.Sheet.Tick(Option::Discount, true);
+    design.Sheet.Type(Field::Discount, "5");
+    ASSERT_TRUE(
+        costs::Compute(design, {"10000.37", "3000.45", "", "", "", "", "250.19"}).Computed());
+    const std::optional<costs::CostResults> results = design.Sheet.Results();
+    ASSERT_TRUE(results && results->npv);
+    std::vector<std::string> itemsBefore;
+    for (float CVindargast2::*item : costs::CostItems())
+      itemsBefore.push_back(money::Text(money::OfStored(design.*item)));
+    const Held before = HeldOf(design);
+
+    // Every item before the refused one typed anew, fluid emptied.
+    Items items{"12000.99", "4000.01", "500.55", "300.33", "700.77", "900.09", ""};
+    items[static_cast<size_t>(c.item)] = c.text;
+    if (c.throws) {
+      EXPECT_THROW(costs::Compute(design, items), NumberConversionError);
+    } else {
+      const ComputeOutcome outcome = costs::Compute(design, items);
+      EXPECT_EQ(outcome.stage, Stage::CostItem);
+      EXPECT_EQ(outcome.costItem, c.item);
+    }
+    std::vector<std::string> itemsAfter;
+    for (float CVindargast2::*item : costs::CostItems())
+      itemsAfter.push_back(money::Text(money::OfStored(design.*item)));
+    EXPECT_EQ(itemsAfter, itemsBefore);
+    EXPECT_EQ(money::Text(design.NetTotal()), "13251.01");
+    const Held after = HeldOf(design);
+    EXPECT_TRUE(after.sheet == before.sheet);
+    EXPECT_EQ(after.record, before.record);
+    // The results of the design as it stands still stand, as computed.
+    const std::optional<costs::CostResults> standing = costs::StandingResults(design);
+    EXPECT_TRUE(standing);
+    if (!standing) continue;
+    EXPECT_EQ(standing->npv, results->npv);
+    EXPECT_EQ(standing->investment, results->investment);
+    EXPECT_EQ(standing->paybackYears, results->paybackYears);
+  }
+}

@@ -27,6 +27,7 @@
 #include "engine/ecology_sheet.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
+#include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "pdf_tools.h"
@@ -916,6 +917,48 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigure
     EXPECT_TRUE(changed.contains(QString::fromUtf8("Okres zwrotu [lata]: b/d")));
     Engine.CenaInne = 0;
   }
+}
+
+// "Dotacja Netto" prints the subsidy to the grosz as the lines above it add up: 17548.44 zł net at
+// 8 % is 18952.32 gross; 45 % of it is 8528.544 (8528.54), its tax 1535.13792 (1535.14) and the
+// loan's costs 488.917 (488.92) leave 6504.48, where the unrounded figures make 6504.489, 6504.49.
+TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheNetSubsidyAsItsLinesAddUp) {
+  Engine = ComputedDesign({false, false, 1});
+  ChoosePaybackOnly();
+  SetCostItems(17548.44f, 0);
+  Engine.LiczbaKolektorow = 10;  // 20 m2: the gross total stays below the cap
+  costs::CostSheet& sheet = Engine.Sheet;
+  sheet.SetDesignBasis(Engine.NetTotal(), Engine.LiczbaKolektorow, Engine.CollectorArea);
+  sheet.Type(costs::Field::Vat, "8");
+  ASSERT_EQ(sheet.GrossTotalText(), "18952.32");
+  ASSERT_EQ(sheet.LoanFigureText(costs::Field::EligibleCost), "18952.32");
+  sheet.Tick(costs::Option::Loan, true);
+  const std::pair<costs::Field, const char*> terms[] = {
+      {costs::Field::CollectorArea, "20"},   {costs::Field::LoanPercent, "45"},
+      {costs::Field::InterestRate, "1"},     {costs::Field::CommissionRate, "0.5"},
+      {costs::Field::OtherLoanCosts, "100"}, {costs::Field::LoanMonths, "60"},
+      {costs::Field::WaitingMonths, "6"}};
+  for (const auto& [field, text] : terms) sheet.Type(field, text);
+  sheet.ChooseTaxScale(0);
+  ASSERT_EQ(sheet.ComputeLoan(), std::nullopt);
+  const LoanResult loan = sheet.Loan()->result;
+  // The case holds only while the unrounded figures print another grosz.
+  ASSERT_EQ(
+      FixedText(static_cast<double>(loan.GrossSubsidy) - loan.SubsidyTax - loan.LoanCosts, 7, 2),
+      "6504.49");
+
+  const QString page = PageLayoutText(Save("dotacja.pdf"), 1);
+  const struct {
+    const char* label;
+    const char* printed;
+  } rows[] = {
+      {"Dotacja Brutto", "Dotacja Brutto 8528.54[zł]"},
+      {"Koszty kredytu", "Koszty kredytu 488.92[zł]"},
+      {"Podatek od dotacji", "Podatek od dotacji 1535.14[zł]"},
+      {"Dotacja Netto", "Dotacja Netto 6504.48[zł]"},
+  };
+  for (const auto& row : rows)
+    EXPECT_EQ(LineStartingWith(page, row.label).simplified().toStdString(), row.printed);
 }
 
 // A fuel chosen in the ecological calculator, saved, and the file opened in a new run whose cost
