@@ -62,7 +62,7 @@ void TWinKalkulatorEkologiczny::BuildForm() {
 
 void TWinKalkulatorEkologiczny::FollowThermalResults() {
   if (!ui.Built()) return;
-  ui().BitBtn1->setEnabled(Engine.ThermalComputed);
+  ui().BitBtn1->setEnabled(thermal::ResultsStand(Engine));
 }
 
 std::array<TWinKalkulatorEkologiczny::Input, 13> TWinKalkulatorEkologiczny::Inputs() const {
@@ -117,7 +117,7 @@ void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
 void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
   if (aspects & project::kOpened) ShowOpenedDesign();
   if (aspects & project::kResults) {
-    if (!Engine.ThermalComputed) ClearResults();
+    if (!thermal::ResultsStand(Engine)) ClearResults();
     FollowThermalResults();
   }
   if (!ui.Built() || !(aspects & (project::kOpened | project::kEcology | project::kCostSheet)))

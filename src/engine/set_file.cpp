@@ -247,6 +247,8 @@ std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design) 
 
 void ApplySet(const LoadedSet& set, CVindargast2& design) {
   design.LiczbaKolektorow = set.collectors;
+  design.Thermal.Set(thermal::Field::Collectors,
+                     thermal::ShownText(design, thermal::Field::Collectors), thermal::Origin::File);
   design.LiczbaZasobnikow = set.tanks;
   design.CenaZestawu = set.price;
   if (set.tank1) {
@@ -274,8 +276,7 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
     design.CollectorAbsorberVolume = c.PojemnoscAbsorbera;
   } else {
     // The design's collector at the set's count.
-    design.CenaKolektory =
-        static_cast<float>(double(design.SelectedCollector->Cena) * design.LiczbaKolektorow);
+    design.CenaKolektory = thermal::CollectorsCostItem(design);
   }
   if (set.controller) {
     *design.SelectedController = *set.controller;

@@ -78,7 +78,7 @@ void TWinKolektor::BitBtn3Click() {
 
 void TWinKolektor::CopyIntoEngine() {
   const CKolektor& collector = *Engine.SelectedCollector;
-  Engine.CenaKolektory = static_cast<float>(double(collector.Cena) * Engine.LiczbaKolektorow);
+  Engine.CenaKolektory = thermal::CollectorsCostItem(Engine);
   Engine.CollectorArea = collector.PowierzchniaKolektora;
   Engine.CollectorK1 = collector.WspolczynnikLiniowy;
   Engine.CollectorK2 = collector.WspolczynnikKwadratowy;
