@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/choices.h"
 #include "engine/insulation_cost.h"
 #include "engine/value_rules.h"
 #include "xml/atomic_file.h"
@@ -266,14 +267,8 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
   if (set.collector) {
     const CKolektor& c = *set.collector;
     *design.SelectedCollector = c;
-    design.CenaKolektory = 0;
-    design.CollectorArea = c.PowierzchniaKolektora;
-    design.CollectorK1 = c.WspolczynnikLiniowy;
-    design.CollectorK2 = c.WspolczynnikKwadratowy;
-    design.CollectorEta0 = c.SprawnoscOptyczna;
-    design.CollectorUnitFlow = c.JednostkoweNatezenie;
-    design.CollectorUnitPressureDrop = c.JednostkoweCisnienie;
-    design.CollectorAbsorberVolume = c.PojemnoscAbsorbera;
+    choices::TakeCollectorValues(design);
+    design.CenaKolektory = 0;  // the set's price covers it
   } else {
     // The design's collector at the set's count.
     design.CenaKolektory = thermal::CollectorsCostItem(design);

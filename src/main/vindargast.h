@@ -255,7 +255,5 @@ class TForm1 : public QMainWindow {
   void ClearComputeResults();
   // This window's result fields and monthly table while no compute's results stand.
   void ShowNoResults();
-  // The electricity price of the pump cost: row 0, column 3 of the fuel catalogue.
-  std::string ElectricityPrice() const;
   // ---- end of the commands --------------------------------------------------------------------
 };

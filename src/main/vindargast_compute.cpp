@@ -1,9 +1,7 @@
-// The compute command "OBLICZ" and the results command: the checks of the design's inputs, the
-// engine's run in its fixed order, the monthly table and summary of the main window, the values
-// handed to the cost window, and the results window filled from Engine.
-#include <QHeaderView>
+// The compute command "OBLICZ" (the design's operation, thermal::Compute, and its refusal shown
+// with the focus on its field), the monthly table and summary of the main window, and the results
+// command.
 #include <QLabel>
-#include <QPushButton>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <algorithm>
@@ -11,12 +9,9 @@
 #include <string>
 
 #include "app/windows.h"
-#include "economics/Armatura.h"
-#include "economics/kalkulatorEkologiczny.h"
-#include "economics/koszt.h"
 #include "engine/cost_compute.h"
 #include "engine/ecology.h"
-#include "engine/insulation_cost.h"
+#include "engine/follow.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/thermal_sheet.h"
@@ -79,7 +74,7 @@ void TForm1::BitBtn2Click() {
     if (!computed) ClearComputeResults();
   });
   if (const std::optional<thermal::Refusal> refusal =
-          thermal::Compute(Engine, ElectricityPrice())) {
+          thermal::Compute(Engine, follow::ElectricityPrice())) {
     Refuse(Text(refusal->message), refusal->focus ? InputWidget(*refusal->focus) : nullptr,
            refusal->titled ? QStringLiteral("Komunikat") : QString());
     return;
@@ -87,12 +82,6 @@ void TForm1::BitBtn2Click() {
   project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
   ShowResults();
   computed = true;
-}
-
-std::string TForm1::ElectricityPrice() const {
-  return Catalogues.FuelCatalogue.Rows.empty() || Catalogues.FuelCatalogue.Rows[0].size() < 4
-             ? std::string()
-             : Catalogues.FuelCatalogue.Rows[0][3];
 }
 
 void TForm1::ResetResults() {
@@ -161,25 +150,6 @@ void TForm1::ShowResults() {
 void TForm1::BitBtn11Click() {
   // The results window shows the design as it stands.
   WinWyniki->exec();
-}
-
-void TForm1::DesignChanged() {
-  design_follow::Follow(follow::Change::ThermalInput);
-}
-
-void TForm1::FollowInstallationTotal(float before) {
-  // Compared as values: the same price again changes no result.
-  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
-}
-
-void TForm1::FollowInsulationCosts() {
-  const float total = InstallationTotal(Engine);
-  PriceInsulation(Engine);
-  FollowInstallationTotal(total);
-}
-
-void TForm1::FollowHydraulicInputs() {
-  design_follow::Follow(follow::Change::FittingsInput);
 }
 
 void TForm1::ComputeRecordHydraulics() {

@@ -13,9 +13,11 @@
 #include <string>
 
 #include "app/windows.h"
+#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/izolacja.h"
 #include "main/numeric_key.h"
 #include "main/selection.h"
@@ -530,4 +532,23 @@ QWidget* TForm1::InputWidget(thermal::Field field) const {
   for (const ListBinding& binding : kLists)
     if (binding.field == field) return ui().*binding.combo;
   return nullptr;
+}
+
+void TForm1::DesignChanged() {
+  design_follow::Follow(follow::Change::ThermalInput);
+}
+
+void TForm1::FollowInstallationTotal(float before) {
+  // Compared as values: the same price again changes no result.
+  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
+}
+
+void TForm1::FollowInsulationCosts() {
+  const float total = InstallationTotal(Engine);
+  PriceInsulation(Engine);
+  FollowInstallationTotal(total);
+}
+
+void TForm1::FollowHydraulicInputs() {
+  design_follow::Follow(follow::Change::FittingsInput);
 }
