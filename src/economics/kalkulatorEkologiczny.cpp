@@ -56,7 +56,7 @@ void TWinKalkulatorEkologiczny::BuildForm() {
 
 void TWinKalkulatorEkologiczny::FollowThermalResults() {
   if (!ui.Built()) return;
-  ui().BitBtn1->setEnabled(Engine.ThermalComputed);
+  ui().BitBtn1->setEnabled(thermal::ResultsStand(Engine));
 }
 
 std::array<TWinKalkulatorEkologiczny::Input, 13> TWinKalkulatorEkologiczny::Inputs() const {
@@ -127,7 +127,7 @@ void TWinKalkulatorEkologiczny::ShowOpenedDesign() {
 void TWinKalkulatorEkologiczny::FollowDesign(unsigned aspects) {
   if (aspects & project::kOpened) ShowOpenedDesign();
   if (aspects & project::kResults) {
-    if (!Engine.ThermalComputed) ClearResults();
+    if (!thermal::ResultsStand(Engine)) ClearResults();
     FollowThermalResults();
     // A compute that gives back the energy the reduction was computed from gives it back.
     if (ui.Built()) ShowHeldReduction();

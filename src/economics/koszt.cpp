@@ -108,7 +108,7 @@ void TWinKoszty::FollowDesign(unsigned aspects) {
   if (aspects & project::kOpened) ShowOpenedDesign();
   // A compute's results, or none: the pump's cost and the command follow them.
   if ((aspects & project::kResults) && !telling_) {
-    if (!Engine.ThermalComputed) ClearResults();
+    if (!thermal::ResultsStand(Engine)) ClearResults();
     FollowThermalResults();
   }
   // The cost items and the pump cost are the design's: the sums and the results that count them
@@ -470,7 +470,7 @@ void TWinKoszty::FollowThermalResults() {
   if (!ui.Built()) return;
   ShowPumpCost();
   Refresh();
-  ui().BitBtn1->setEnabled(Engine.ThermalComputed);
+  ui().BitBtn1->setEnabled(thermal::ResultsStand(Engine));
 }
 
 void TWinKoszty::PumpCostChanged() {

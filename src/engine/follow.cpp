@@ -45,7 +45,7 @@ void ClearResults(CVindargast2& d) {
         &d.PoolCoverage, &d.YieldPerSquareMetre, &d.PumpElectricityCost})
     *value = 0;
   d.PumpCost.reset();
-  d.ThermalComputed = false;
+  d.ThermalBasis.reset();
   d.Costs.ClearResults();
   // Computed from the solar heat of before: they do not stand again.
   d.Sheet.DropResults();
@@ -65,7 +65,7 @@ unsigned Follow(CVindargast2& design, Change change) {
   const std::optional<money::Amount> pumpCost = design.PumpCost;
   const float fittingsItem = design.CenaArmatury;
   // A design replaced takes every result of the one before away, a cost calculation read or not.
-  if ((rule & kThermalResults) && (design.ThermalComputed || change == Change::Replaced)) {
+  if ((rule & kThermalResults) && (design.ThermalBasis.has_value() || change == Change::Replaced)) {
     ClearResults(design);
     changed |= kThermalResults | kCostResults;
   }
@@ -74,7 +74,7 @@ unsigned Follow(CVindargast2& design, Change change) {
     changed |= kHydraulics;
     // The pump cost of the results that stand follows the installation's pressure drop; a drop
     // of 50.1 mbar for 50 gives the same amount, and the cost results stand.
-    if (design.ThermalComputed)
+    if (design.ThermalBasis.has_value())
       design.ComputePumpElectricityCost(design.LiczbaKolektorow, ElectricityPrice());
   }
   if (design.PumpCost != pumpCost) changed |= kPumpCost;

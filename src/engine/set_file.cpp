@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/choices.h"
 #include "engine/insulation_cost.h"
 #include "engine/value_rules.h"
 #include "xml/atomic_file.h"
@@ -247,6 +248,8 @@ std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design) 
 
 void ApplySet(const LoadedSet& set, CVindargast2& design) {
   design.LiczbaKolektorow = set.collectors;
+  design.Thermal.Set(thermal::Field::Collectors,
+                     thermal::ShownText(design, thermal::Field::Collectors), thermal::Origin::File);
   design.LiczbaZasobnikow = set.tanks;
   design.CenaZestawu = set.price;
   if (set.tank1) {
@@ -264,18 +267,11 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
   if (set.collector) {
     const CKolektor& c = *set.collector;
     *design.SelectedCollector = c;
-    design.CenaKolektory = 0;
-    design.CollectorArea = c.PowierzchniaKolektora;
-    design.CollectorK1 = c.WspolczynnikLiniowy;
-    design.CollectorK2 = c.WspolczynnikKwadratowy;
-    design.CollectorEta0 = c.SprawnoscOptyczna;
-    design.CollectorUnitFlow = c.JednostkoweNatezenie;
-    design.CollectorUnitPressureDrop = c.JednostkoweCisnienie;
-    design.CollectorAbsorberVolume = c.PojemnoscAbsorbera;
+    choices::TakeCollectorValues(design);
+    design.CenaKolektory = 0;  // the set's price covers it
   } else {
     // The design's collector at the set's count.
-    design.CenaKolektory =
-        static_cast<float>(double(design.SelectedCollector->Cena) * design.LiczbaKolektorow);
+    design.CenaKolektory = thermal::CollectorsCostItem(design);
   }
   if (set.controller) {
     *design.SelectedController = *set.controller;

@@ -27,6 +27,7 @@
 #include "engine/koszty.h"
 #include "engine/money.h"
 #include "engine/report_header.h"
+#include "engine/thermal_sheet.h"
 #include "engine/urzadzenie.h"
 
 // A device owned by the design. It is created with the design and never replaced: assigning one
@@ -75,6 +76,7 @@ class CVindargast2 {
   // The cost window's and the ecological calculator's design as typed; an open reads it with the
   // rest of the design into a copy.
   costs::CostSheet Sheet;
+  thermal::Sheet Thermal;  // the main window's inputs as typed
   ecology::EcologySheet EcologySheet;
 
   OwnedDevice<CKolektor> SelectedCollector;
@@ -114,9 +116,9 @@ class CVindargast2 {
   uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
   // The design has fittings: a project's record was read, or the user typed or priced them.
   uint8_t FittingsComputed = 0;
-  // A compute's figures stand for the design: the cost window and the ecological calculator may
-  // compute from them.
-  bool ThermalComputed = false;
+  // The inputs the compute's figures were computed from, while they are held; whether they stand
+  // for the design is thermal::ResultsStand, one comparison with the inputs as they are.
+  std::optional<thermal::Basis> ThermalBasis;
   // The fittings window's inputs as typed. Armatura's counts, prices, price per metre and
   // additional drop are what they last read as; its pipe length is the one the file or the last
   // "PRZELICZ" recorded (the hydraulics count the design's, PipeLength).

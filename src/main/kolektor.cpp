@@ -5,6 +5,7 @@
 
 #include "app/windows.h"
 #include "editors/AddKolektor.h"
+#include "engine/choices.h"
 #include "engine/collector_chart.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
@@ -77,15 +78,7 @@ void TWinKolektor::BitBtn3Click() {
 }
 
 void TWinKolektor::CopyIntoEngine() {
-  const CKolektor& collector = *Engine.SelectedCollector;
-  Engine.CenaKolektory = static_cast<float>(double(collector.Cena) * Engine.LiczbaKolektorow);
-  Engine.CollectorArea = collector.PowierzchniaKolektora;
-  Engine.CollectorK1 = collector.WspolczynnikLiniowy;
-  Engine.CollectorK2 = collector.WspolczynnikKwadratowy;
-  Engine.CollectorEta0 = collector.SprawnoscOptyczna;
-  Engine.CollectorUnitFlow = collector.JednostkoweNatezenie;
-  Engine.CollectorUnitPressureDrop = collector.JednostkoweCisnienie;
-  Engine.CollectorAbsorberVolume = collector.PojemnoscAbsorbera;
+  choices::ChooseCollector(Engine, *Engine.SelectedCollector);
   project::Tell(project::kDevices);
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/windows.h"
 #include "editors/AddLokalizacja.h"
+#include "engine/choices.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
@@ -24,12 +25,12 @@ int32_t SelectedCityRow = 0;
 namespace {
 
 // Columns of a city row.
-constexpr int kIdColumn = 0;
-constexpr int kNameColumn = 1;
-constexpr int kInsolationColumn = 2;    // 12 months from here
-constexpr int kTemperatureColumn = 14;  // 12 months
-constexpr int kSunshineColumn = 26;     // 12 months
-constexpr int kLatitudeColumn = 38;
+constexpr int kIdColumn = choices::kCityId;
+constexpr int kNameColumn = choices::kCityName;
+constexpr int kInsolationColumn = choices::kCityInsolation;
+constexpr int kTemperatureColumn = choices::kCityTemperature;
+constexpr int kSunshineColumn = choices::kCitySunshine;
+constexpr int kLatitudeColumn = choices::kCityLatitude;
 constexpr int kCityColumns = 39;  // the columns read; the origin flag is not used
 
 const std::vector<std::string>& CityRow(int row) {
@@ -187,14 +188,7 @@ bool TWinLokalizacja::TakeCity(int row) {
   const std::vector<std::string>& city = CityRow(row);
   widgetSteps_.Add([this, city] { ShowCity(city); });
   // The values as the grids show them: the catalogue's texts.
-  for (int m = 0; m < 12; ++m) {
-    Engine.Temperatura[m] = ReadFloat(city[size_t(kTemperatureColumn + m)]);
-    Engine.Naslonecznienie[m] = ReadFloat(city[size_t(kInsolationColumn + m)]);
-    Engine.Uslonecznienie[m] = ReadFloat(city[size_t(kSunshineColumn + m)]);
-  }
-  Engine.SzerokoscGeograficzna = ReadFloat(city[kLatitudeColumn]);
-  Engine.IDMiasta = ReadInt(city[kIdColumn]);
-  Engine.CityName = city[kNameColumn];
+  choices::ChooseCity(Engine, city);
   project::Tell(project::kLocation);
   return true;
 }

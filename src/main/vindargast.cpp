@@ -83,9 +83,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                         ShowReduction();
                       if (aspects & (project::kLocation | project::kOpened))
                         ui().Label49->setText(QString::fromStdString(Engine.CityName));
+                      if (aspects & project::kOpened) {
+                        ShowInputs();
+                        ShowResultGroups();
+                      }
                       if (aspects & project::kDevices)
                         ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
-                      if ((aspects & project::kResults) && !Engine.ThermalComputed) ShowNoResults();
+                      if ((aspects & project::kResults) && !thermal::ResultsStand(Engine))
+                        ShowNoResults();
                       if (aspects & (project::kResults | project::kCostSheet | project::kOpened))
                         ShowCostResults();
                     });

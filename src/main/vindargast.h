@@ -12,6 +12,7 @@
 
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
+#include "engine/thermal_sheet.h"
 #include "platform/form_ui.h"
 #include "platform/gridcell.h"
 #include "platform/month_names.h"
@@ -73,8 +74,8 @@ class TForm1 : public QMainWindow {
   bool startFailed_ = false;
 
   // ---- Design inputs (vindargast_inputs.cpp) ---------------------------------------------------
-  // Every input writes its Engine field as soon as it changes; the compute command reads most of
-  // them once more. Key handlers get each typed character and may change it or drop it (the null
+  // Every input is bound to a field of the design's thermal sheet (thermal_sheet.h); "OBLICZ"
+  // reads the sheet. Key handlers get each typed character and may change it or drop it (the null
   // character); change handlers run on every change of the text, also from code; leave handlers
   // when the focus moves to another control of the window; select handlers on a user's pick.
  public:
@@ -102,30 +103,15 @@ class TForm1 : public QMainWindow {
   void BasenSzerokoscKeyPress(QChar& key) { FilterNumericKey(key); }
   void BasenGlebokoscKeyPress(QChar& key) { FilterNumericKey(key); }
 
-  void ETempCWUChange();
-  void ELiczbaOsobChange();
-  void EDCWUChange();
-  void ECzasPompyCyrkChange();
-  void EDlugoscPompyCyrkChange();
-  void ETempOtoczZasobnikaChange();
-  void Edit7Change();
-  void Edit8Change();
-  void EBetaChange();
-  void EGammaChange();
-  void EDlugoscPrzewZewChange();
-  void EDlugoscPrzewWewChange();
-  void EHStatycznaChange();
-  void ETempZimnaWodaChange();
-  void ETempZasobnikaChange();
-  void ELiczbaKolektorowChange();
-  void PowDomuChange();
-  void EnergiaDomChange();
-
-  void ETempCWUExit() { ETempCWUChange(); }
-  void ECzasPompyCyrkExit() { ECzasPompyCyrkChange(); }
-  void EDlugoscPompyCyrkExit() { EDlugoscPompyCyrkChange(); }
-  void EDlugoscPrzewWewExit() { EDlugoscPrzewWewChange(); }
+  // A typed text is the design's at once (thermal::Type); leaving the outdoor pipe length with a
+  // text that is no number makes it 1 m.
   void EDlugoscPrzewZewExit();
+  // The collectors' cost item follows their count.
+  static void PriceCollectors();
+  // The design's inputs as they stand, in the edits, lists and boxes (on the notice).
+  void ShowInputs();
+  // The edit or list bound to a field of the thermal sheet.
+  QWidget* InputWidget(thermal::Field field) const;
 
   void ComboSrednicaPrzewoduSelect();
   void ComboWspKrotnosciSelect();
@@ -242,16 +228,10 @@ class TForm1 : public QMainWindow {
   void ResetResults();
   // The result groups of the pool and of the heating shown as the design has them.
   void ShowResultGroups();
-  bool RequiredInputsGiven();
-  void CopyInputsIntoEngine();
-  bool InputsInRange();
   void ShowResults();
   // ClearResults without the hydraulic figures: a refused compute changed no input of theirs.
   void ClearComputeResults();
   // This window's result fields and monthly table while no compute's results stand.
   void ShowNoResults();
-  // The electricity price of the pump cost: row 0, column 3 of the fuel catalogue.
-  std::string ElectricityPrice() const;
-  QStringList computedFrom_;  // the values of the inputs they were computed with
   // ---- end of the commands --------------------------------------------------------------------
 };

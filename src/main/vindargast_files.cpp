@@ -1,15 +1,12 @@
 #include "main/vindargast_files.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 #include <QString>
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/windows.h"
-#include "engine/numtext.h"
+#include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/file_dialog.h"
@@ -22,14 +19,6 @@ namespace {
 
 const char* const kOpenFilter = "Pliki XML (*.xml)|*.xml|wszystkie pliki (*.*)|*.*";
 const char* const kSaveFilter = "XML Files (*.xml)|*.xml";
-
-QString Q(const std::string& text) {
-  return QString::fromStdString(text);
-}
-
-QString IntText(int32_t value) {
-  return Q(GeneralText(value, 15, 0));
-}
 
 // The box of a failed write, with the reason the writer gave (a read-only file, a full disk).
 void Warning(const char* text, const std::string& why = {}) {
@@ -44,49 +33,6 @@ void DefaultsNotSaved(const std::string& why) {
 
 QString FileNameOnly(const QString& path) {
   return QFileInfo(path).fileName();
-}
-
-// Sets the edit's text as if typed: a different text runs its change handler.
-void Type(QLineEdit* edit, const QString& text) {
-  if (edit->text() != text) edit->setText(text);
-}
-
-// Shows the item whose number is the design's value. A value no item holds is shown as the list's
-// text, so that the compute command, which reads the text, reads back what the design holds.
-void ShowValue(QComboBox* combo, const std::function<bool(const std::string&)>& holds,
-               const QString& text) {
-  for (int i = 0; i < combo->count(); ++i) {
-    try {
-      if (holds(combo->itemText(i).toStdString())) {
-        combo->setCurrentIndex(i);
-        return;
-      }
-    } catch (const NumberConversionError&) {
-      // An item that is no number holds no value.
-    }
-  }
-  combo->setCurrentIndex(-1);
-  combo->setEditText(text);
-}
-
-void ShowFloat(QComboBox* combo, float value) {
-  ShowValue(
-      combo, [value](const std::string& item) { return ReadFloat(item) == value; },
-      Q(ShortestText(value)));
-}
-
-void ShowInt(QComboBox* combo, int32_t value) {
-  ShowValue(
-      combo, [value](const std::string& item) { return ReadInt(item) == value; }, IntText(value));
-}
-
-// A pool month (0-based) in a list of month numbers ("05" is May).
-void ShowMonth(QComboBox* combo, int32_t month) {
-  const QString text = QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0'));
-  ShowValue(
-      combo,
-      [month](const std::string& item) { return static_cast<int64_t>(ReadInt(item)) - 1 == month; },
-      text);
 }
 
 }  // namespace
@@ -106,7 +52,6 @@ void OpenProject(TForm1& form) {
   }
   form.SetStatusText(
       0, "Plik " + FileNameOnly(*name) + QString::fromUtf8(" został pomyślnie wczytany"));
-  RefreshInputsFromEngine(form);
   form.ClearResults();
   // The file's fittings record gives the design's hydraulics, as its "PRZELICZ" did when it was
   // saved: the pump cost of the next compute is the one it had. So for every project file read.
@@ -153,7 +98,6 @@ void RestoreFactorySettings(TForm1& form) {
     platform::PlainBox(QString::fromUtf8("Błąd podczas przywracania danych "));
     return;
   }
-  RefreshInputsFromEngine(form);
   form.ClearResults();
   form.ComputeRecordHydraulics();
   SaveDefaultSettings();
@@ -167,68 +111,15 @@ void ReadDefaultSettings(TForm1& form) {
   // The windows react to the design the open completes, not to a half-loaded one.
   const project::DesignNotice::Hold opening;
   if (Engine.ReadProjectFile(kDefaultFile) > 0) {
-    RefreshInputsFromEngine(form);
     form.ComputeRecordHydraulics();
   } else {
     platform::PlainBox(QString::fromUtf8("Błąd podczas wczytywania domyślnych danych "));
   }
 }
 
-void RefreshInputsFromEngine(TForm1& form) {
-  auto& ui = form.ui;
-  const CVindargast2& e = Engine;
-  // Every value is taken when its control is set: the handlers of the controls set before may
-  // have changed the engine (the collector count sets the collectors' price, unticking the
-  // circulation clears its values).
-  Type(ui().ETempCWU, Q(ShortestText(e.TemperaturaCieplejWody)));
-  Type(ui().ELiczbaOsob, IntText(e.LiczbaOsob));
-  Type(ui().EDCWU, Q(ShortestText(e.DCWU)));
-  Type(ui().ETempZasobnika, Q(ShortestText(e.TemperaturaWodyWZasobniku)));
-  Type(ui().ETempOtoczZasobnika, Q(ShortestText(e.TemperaturaOtoczeniaZasobnika)));
-  Type(ui().EBeta, Q(ShortestText(e.KatBeta)));
-  Type(ui().EGamma, Q(ShortestText(e.KatGamma)));
-  Type(ui().EDlugoscPrzewZew, Q(ShortestText(e.DlugoscPrzewodowNaZewnatrz)));
-  Type(ui().EDlugoscPrzewWew, Q(ShortestText(e.DlugoscPrzewodowWewnatrz)));
-  Type(ui().EHStatyczna, Q(ShortestText(e.WysokoscStatyczna)));
-  Type(ui().ETempZimnaWoda, Q(ShortestText(e.TemperaturaWodySieci)));
-  {
-    // The count's change handler prices the collectors a user counts anew; the design read holds
-    // the cost item the user saved.
-    const float collectorsCost = e.CenaKolektory;
-    Type(ui().ELiczbaKolektorow, IntText(e.LiczbaKolektorow));
-    Engine.CenaKolektory = collectorsCost;
-  }
-
-  ui().CheckIzolacja->setChecked(e.Izolacja == 1);
-  ui().CheckCyrkulacja->setChecked(e.Cyrkulacja == 1);
-  Type(ui().ECzasPompyCyrk, Q(ShortestText(e.CzasPracyPompyCyrkulacyjnej)));
-  Type(ui().EDlugoscPompyCyrk, Q(ShortestText(e.DlugoscPrzewodowCyrkulacyjnych)));
-
-  ShowInt(ui().ComboSrednicaPrzewodu, e.SrednicaPrzewodu);
-  ShowFloat(ui().ComboWspKrotnosci, e.WspolczynnikKrotnosci);
-
-  ui().CheckBasen->setChecked(e.Basen == 1);
-  ui().CheckPrzeslona->setChecked(e.Przeslona == 1);
-  if (e.Basen == 1) {
-    Type(ui().BasenDlugosc, Q(GeneralText(e.BasenDlugosc, 4, 2)));
-    Type(ui().BasenSzerokosc, Q(GeneralText(e.BasenSzerokosc, 4, 2)));
-    Type(ui().BasenGlebokosc, Q(GeneralText(e.BasenGlebokosc, 4, 2)));
-    ShowMonth(ui().basenOD, e.BasenOd);
-    ShowMonth(ui().basenDO, e.BasenDo);
-  }
-
-  // The design's scheme as it was read: no button is clicked, since a user's pick of a scheme
-  // prices the tanks anew, and the cost item read is the one the user saved.
-  form.ShowScheme(e.CWUCO, e.LiczbaZasobnikow);
-
-  if (e.CWUCO == 1) {
-    Type(ui().PowDomu, Q(ShortestText(e.PowierzchniaBudynku)));
-    Type(ui().EnergiaDom, Q(ShortestText(e.ZapotrzebowanieEnergi)));
-    Type(ui().Edit7, Q(ShortestText(e.TemperaturaZasilania)));
-    Type(ui().Edit8, Q(ShortestText(e.TemperaturaPowrotu)));
-  }
-
-  // The device summary follows the design opened (the main window, on the notice).
+void RefreshInputsFromEngine() {
+  thermal::TakeValues(Engine, thermal::Origin::File);
+  project::Tell(project::kOpened);
 }
 
 }  // namespace files

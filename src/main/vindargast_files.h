@@ -1,7 +1,7 @@
 // The main window's "Plik" commands on whole designs: open and save a project file, save the
 // design as the default settings, restore the factory settings, read the default settings at the
-// first showing, and bring the main window's inputs into line with Engine after a read. Each works
-// on Engine and the main window; the other windows follow the design through its notice.
+// first showing. Each works on Engine; every window, the main window's inputs included, follows the
+// design through its notice.
 #pragma once
 
 class TForm1;
@@ -32,9 +32,8 @@ void RestoreFactorySettings(TForm1& form);
 // refreshes the inputs; a missing or unreadable file is reported.
 void ReadDefaultSettings(TForm1& form);
 
-// Puts Engine's design inputs into the main window's edits, check boxes and lists as a user would
-// enter them (so their handlers run), clicks the matching scheme button and shows the chosen
-// devices in the summary labels.
-void RefreshInputsFromEngine(TForm1& form);
+// A design whose values were set in code (not read from a file) takes them as its inputs, as an
+// open does, and every window shows it.
+void RefreshInputsFromEngine();
 
 }  // namespace files

@@ -13,8 +13,11 @@
 #include <string>
 
 #include "app/windows.h"
+#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
+#include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
+#include "main/follow_notice.h"
 #include "main/izolacja.h"
 #include "main/selection.h"
 #include "main/vindargast.h"
@@ -28,67 +31,106 @@
 
 namespace {
 
-// What an emptied edit stores.
-enum class Empty { Unchanged, Zero };
-
-// The conversion comes before the store, so a text that is no number leaves the field as it was.
-void StoreFloat(const QLineEdit* edit, float& field, Empty empty) {
-  const QString text = edit->text();
-  if (text.isEmpty()) {
-    if (empty == Empty::Zero) field = 0;
-    return;
-  }
-  field = ReadFloat(text.toStdString());
-}
-
-void StoreInt(const QLineEdit* edit, int32_t& field) {
-  const QString text = edit->text();
-  if (!text.isEmpty()) field = ReadInt(text.toStdString());
-}
-
 using KeyHandler = void (TForm1::*)(QChar&);
 using Handler = void (TForm1::*)();
 
-// One edit of the window with its handlers, in tab order.
-struct EditHandlers {
+// What leaving an edit does: nothing, store its text again (a value changed elsewhere since goes
+// back to what the edit shows), or make an outdoor pipe length that does not read 1 m.
+enum class Leave { Nothing, Stores, OneMetre };
+
+// The binding of an edit: the design's field it shows and forwards to, its key rule, what follows
+// a typed text besides (the insulation costs of a pipe length, the collectors' cost item of their
+// count), and what leaving it does; in tab order.
+struct EditBinding {
   QLineEdit* Ui::TForm1::*edit;
+  thermal::Field field;
   KeyHandler key;
-  Handler change;  // nullptr: the compute command reads the edit
-  Handler exit;    // nullptr: leaving stores nothing
+  void (*follows)();  // nullptr: nothing follows
+  Leave leave;
 };
 
-const EditHandlers kEdits[] = {
-    {&Ui::TForm1::ETempCWU, &TForm1::ETempCWUKeyPress, &TForm1::ETempCWUChange,
-     &TForm1::ETempCWUExit},
-    {&Ui::TForm1::ELiczbaOsob, &TForm1::ELiczbaOsobKeyPress, &TForm1::ELiczbaOsobChange, nullptr},
-    {&Ui::TForm1::EDCWU, &TForm1::EDCWUKeyPress, &TForm1::EDCWUChange, nullptr},
-    {&Ui::TForm1::ECzasPompyCyrk, &TForm1::ECzasPompyCyrkKeyPress, &TForm1::ECzasPompyCyrkChange,
-     &TForm1::ECzasPompyCyrkExit},
-    {&Ui::TForm1::EDlugoscPompyCyrk, &TForm1::EDlugoscPompyCyrkKeyPress,
-     &TForm1::EDlugoscPompyCyrkChange, &TForm1::EDlugoscPompyCyrkExit},
-    {&Ui::TForm1::ETempOtoczZasobnika, &TForm1::ETempOtoczZasobnikaKeyPress,
-     &TForm1::ETempOtoczZasobnikaChange, nullptr},
-    {&Ui::TForm1::Edit7, &TForm1::Edit7KeyPress, &TForm1::Edit7Change, nullptr},
-    {&Ui::TForm1::Edit8, &TForm1::Edit8KeyPress, &TForm1::Edit8Change, nullptr},
-    {&Ui::TForm1::EBeta, &TForm1::EBetaKeyPress, &TForm1::EBetaChange, nullptr},
-    {&Ui::TForm1::EGamma, &TForm1::EGammaKeyPress, &TForm1::EGammaChange, nullptr},
-    {&Ui::TForm1::EDlugoscPrzewZew, &TForm1::EDlugoscPrzewZewKeyPress,
-     &TForm1::EDlugoscPrzewZewChange, &TForm1::EDlugoscPrzewZewExit},
-    {&Ui::TForm1::EDlugoscPrzewWew, &TForm1::EDlugoscPrzewWewKeyPress,
-     &TForm1::EDlugoscPrzewWewChange, &TForm1::EDlugoscPrzewWewExit},
-    {&Ui::TForm1::EHStatyczna, &TForm1::EHStatycznaKeyPress, &TForm1::EHStatycznaChange, nullptr},
-    {&Ui::TForm1::ETempZimnaWoda, &TForm1::ETempZimnaWodaKeyPress, &TForm1::ETempZimnaWodaChange,
-     nullptr},
-    {&Ui::TForm1::ETempZasobnika, &TForm1::ETempZasobnikaKeyPress, &TForm1::ETempZasobnikaChange,
-     nullptr},
-    {&Ui::TForm1::ELiczbaKolektorow, &TForm1::ELiczbaKolektorowKeyPress,
-     &TForm1::ELiczbaKolektorowChange, nullptr},
-    {&Ui::TForm1::BasenDlugosc, &TForm1::BasenDlugoscKeyPress, nullptr, nullptr},
-    {&Ui::TForm1::BasenSzerokosc, &TForm1::BasenSzerokoscKeyPress, nullptr, nullptr},
-    {&Ui::TForm1::BasenGlebokosc, &TForm1::BasenGlebokoscKeyPress, nullptr, nullptr},
-    {&Ui::TForm1::PowDomu, &TForm1::Edit7KeyPress, &TForm1::PowDomuChange, nullptr},
-    {&Ui::TForm1::EnergiaDom, &TForm1::Edit8KeyPress, &TForm1::EnergiaDomChange, nullptr},
+const EditBinding kEdits[] = {
+    {&Ui::TForm1::ETempCWU, thermal::Field::HotWater, &TForm1::ETempCWUKeyPress, nullptr,
+     Leave::Stores},
+    {&Ui::TForm1::ELiczbaOsob, thermal::Field::Persons, &TForm1::ELiczbaOsobKeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::EDCWU, thermal::Field::DailyUse, &TForm1::EDCWUKeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::ECzasPompyCyrk, thermal::Field::CirculationHours, &TForm1::ECzasPompyCyrkKeyPress,
+     nullptr, Leave::Stores},
+    {&Ui::TForm1::EDlugoscPompyCyrk, thermal::Field::CirculationLength,
+     &TForm1::EDlugoscPompyCyrkKeyPress, nullptr, Leave::Stores},
+    {&Ui::TForm1::ETempOtoczZasobnika, thermal::Field::TankAmbient,
+     &TForm1::ETempOtoczZasobnikaKeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::Edit7, thermal::Field::Supply, &TForm1::Edit7KeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::Edit8, thermal::Field::Return, &TForm1::Edit8KeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::EBeta, thermal::Field::Tilt, &TForm1::EBetaKeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::EGamma, thermal::Field::Azimuth, &TForm1::EGammaKeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::EDlugoscPrzewZew, thermal::Field::OutdoorPipes, &TForm1::EDlugoscPrzewZewKeyPress,
+     &TForm1::FollowInsulationCosts, Leave::OneMetre},
+    {&Ui::TForm1::EDlugoscPrzewWew, thermal::Field::IndoorPipes, &TForm1::EDlugoscPrzewWewKeyPress,
+     &TForm1::FollowInsulationCosts, Leave::Stores},
+    {&Ui::TForm1::EHStatyczna, thermal::Field::StaticHeight, &TForm1::EHStatycznaKeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::ETempZimnaWoda, thermal::Field::ColdWater, &TForm1::ETempZimnaWodaKeyPress,
+     nullptr, Leave::Nothing},
+    {&Ui::TForm1::ETempZasobnika, thermal::Field::TankTemperature, &TForm1::ETempZasobnikaKeyPress,
+     nullptr, Leave::Nothing},
+    {&Ui::TForm1::ELiczbaKolektorow, thermal::Field::Collectors, &TForm1::ELiczbaKolektorowKeyPress,
+     &TForm1::PriceCollectors, Leave::Nothing},
+    {&Ui::TForm1::BasenDlugosc, thermal::Field::PoolLength, &TForm1::BasenDlugoscKeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::BasenSzerokosc, thermal::Field::PoolWidth, &TForm1::BasenSzerokoscKeyPress,
+     nullptr, Leave::Nothing},
+    {&Ui::TForm1::BasenGlebokosc, thermal::Field::PoolDepth, &TForm1::BasenGlebokoscKeyPress,
+     nullptr, Leave::Nothing},
+    {&Ui::TForm1::PowDomu, thermal::Field::BuildingArea, &TForm1::Edit7KeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::EnergiaDom, thermal::Field::BuildingDemand, &TForm1::Edit8KeyPress, nullptr,
+     Leave::Nothing},
 };
+
+// The lists bound to the design's fields: a text typed into them is the design's as well.
+struct ListBinding {
+  QComboBox* Ui::TForm1::*combo;
+  thermal::Field field;
+};
+const ListBinding kLists[] = {
+    {&Ui::TForm1::ComboSrednicaPrzewodu, thermal::Field::Diameter},
+    {&Ui::TForm1::ComboWspKrotnosci, thermal::Field::Multiplicity},
+};
+
+// Shows the item whose number is the text's value. A value no item holds is shown as the list's
+// text, the design's as it stands.
+void ShowListValue(QComboBox* combo, const std::string& text) {
+  const QSignalBlocker quiet(combo);
+  if (ReadsAsFloat(text)) {
+    const double value = ReadFloat(text);
+    for (int i = 0; i < combo->count(); ++i) {
+      const std::string item = combo->itemText(i).toStdString();
+      if (ReadsAsFloat(item) && ReadFloat(item) == value) {
+        combo->setCurrentIndex(i);
+        return;
+      }
+    }
+  }
+  combo->setCurrentIndex(-1);
+  combo->setEditText(QString::fromStdString(text));
+}
+
+// A pool month (0-based) in a list of month numbers ("05" is May).
+void ShowMonth(QComboBox* combo, int32_t month) {
+  const QSignalBlocker quiet(combo);
+  for (int i = 0; i < combo->count(); ++i) {
+    const std::string item = combo->itemText(i).toStdString();
+    if (ReadsAsFloat(item) && static_cast<int64_t>(ReadInt(item)) - 1 == month) {
+      combo->setCurrentIndex(i);
+      return;
+    }
+  }
+  combo->setCurrentIndex(-1);
+  combo->setEditText(QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0')));
+}
 
 // Keys that move between controls or close a window, and Delete, which types nothing, reach the
 // edit unfiltered: the filters judge only characters about to be typed.
@@ -103,14 +145,14 @@ class InputEvents : public QObject {
   explicit InputEvents(TForm1* form) : QObject(form), form_(form) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const EditHandlers* handlers = Find(watched);
+    const EditBinding* handlers = Find(watched);
     if (handlers == nullptr) return false;
     if (event->type() == QEvent::KeyPress)
       return FilterKey(static_cast<QLineEdit*>(watched), *handlers,
                        static_cast<QKeyEvent*>(event)->text());
-    if (event->type() == QEvent::FocusOut && handlers->exit != nullptr &&
+    if (event->type() == QEvent::FocusOut && handlers->leave != Leave::Nothing &&
         IsLeaving(static_cast<QFocusEvent*>(event)->reason()))
-      platform::RunGuarded([this, handlers] { (form_->*handlers->exit)(); });
+      platform::RunGuarded([this, handlers] { Leaving(*handlers); });
     return false;
   }
 
@@ -121,15 +163,24 @@ class InputEvents : public QObject {
            reason != Qt::MenuBarFocusReason;
   }
 
-  const EditHandlers* Find(QObject* watched) const {
-    for (const EditHandlers& handlers : kEdits)
+  void Leaving(const EditBinding& binding) {
+    if (binding.leave == Leave::OneMetre) {
+      form_->EDlugoscPrzewZewExit();
+      return;
+    }
+    thermal::Type(Engine, binding.field, (form_->ui().*binding.edit)->text().toStdString());
+    if (binding.follows != nullptr) binding.follows();
+  }
+
+  const EditBinding* Find(QObject* watched) const {
+    for (const EditBinding& handlers : kEdits)
       if (form_->ui().*handlers.edit == watched) return &handlers;
     return nullptr;
   }
 
   // True when the key event is consumed: every character dropped, or the changed characters typed
   // in its place.
-  bool FilterKey(QLineEdit* edit, const EditHandlers& handlers, const QString& text) {
+  bool FilterKey(QLineEdit* edit, const EditBinding& handlers, const QString& text) {
     if (text.isEmpty() || !TypesACharacter(text.at(0))) return false;
     QString typed;
     bool changed = false;
@@ -218,11 +269,15 @@ void SetTabOrder(Ui::TForm1& w) {
 
 void TForm1::ConnectInputs() {
   auto* events = new InputEvents(this);
-  for (const EditHandlers& handlers : kEdits) {
-    QLineEdit* edit = ui().*handlers.edit;
+  for (const EditBinding& binding : kEdits) {
+    QLineEdit* edit = ui().*binding.edit;
     edit->installEventFilter(events);
-    if (handlers.change != nullptr)
-      platform::Connect(edit, &QLineEdit::textChanged, this, handlers.change);
+    platform::Connect(edit, &QLineEdit::textChanged, this, [this, &binding](const QString& text) {
+      thermal::Type(Engine, binding.field, text.toStdString());
+      if (binding.follows != nullptr) binding.follows();
+      // The results were computed from another value: they go (the engine's rule of what follows).
+      if (thermal::MovedFromResults(Engine)) DesignChanged();
+    });
   }
   SetTabOrder(ui());
 
@@ -240,10 +295,15 @@ void TForm1::ConnectInputs() {
     list.combo->setInsertPolicy(QComboBox::NoInsert);
     platform::Connect(list.combo, &QComboBox::activated, this, list.select);
   }
-  // The diameter as typed or picked is the design's: the insulation's thicknesses are those the
-  // thickness catalogue lists at this very text.
-  connect(ui().ComboSrednicaPrzewodu, &QComboBox::currentTextChanged, this,
-          [](const QString& text) { Engine.PipeDiameterText = text.toStdString(); });
+  // A list's text as typed or picked is the design's; the insulation's thicknesses are those the
+  // thickness catalogue lists at this very diameter text.
+  for (const ListBinding& binding : kLists)
+    platform::Connect(ui().*binding.combo, &QComboBox::currentTextChanged, this,
+                      [&binding](const QString& text) {
+                        thermal::Type(Engine, binding.field, text.toStdString());
+                        if (binding.field == thermal::Field::Diameter)
+                          Engine.PipeDiameterText = text.toStdString();
+                      });
 
   platform::Connect(ui().CheckIzolacja, &QCheckBox::toggled, this, &TForm1::CheckIzolacjaClick);
   platform::Connect(ui().CheckCyrkulacja, &QCheckBox::toggled, this, &TForm1::CheckCyrkulacjaClick);
@@ -259,7 +319,7 @@ void TForm1::ConnectInputs() {
   // A value the user sets as it was computed with (a list's entry picked again, a number written in
   // another form) keeps them.
   platform::OnUserChange(this, [this] {
-    if (platform::InputValues(this) != computedFrom_) DesignChanged();
+    if (thermal::MovedFromResults(Engine)) DesignChanged();
   });
   // The hydraulics read the collectors' count, the pipes, the static height and the pipe diameter
   // of this window: each is compared once its handler above has stored it. Its other inputs leave
@@ -288,60 +348,6 @@ void TForm1::EDlugoscPompyCyrkKeyPress(QChar& key) {
   FilterNumericKey(key);
 }
 
-void TForm1::ETempCWUChange() {
-  StoreFloat(ui().ETempCWU, Engine.TemperaturaCieplejWody, Empty::Zero);
-}
-void TForm1::ELiczbaOsobChange() {
-  StoreInt(ui().ELiczbaOsob, Engine.LiczbaOsob);
-}
-void TForm1::EDCWUChange() {
-  StoreFloat(ui().EDCWU, Engine.DCWU, Empty::Unchanged);
-}
-void TForm1::ECzasPompyCyrkChange() {
-  StoreFloat(ui().ECzasPompyCyrk, Engine.CzasPracyPompyCyrkulacyjnej, Empty::Zero);
-}
-void TForm1::EDlugoscPompyCyrkChange() {
-  StoreFloat(ui().EDlugoscPompyCyrk, Engine.DlugoscPrzewodowCyrkulacyjnych, Empty::Zero);
-}
-void TForm1::ETempOtoczZasobnikaChange() {
-  StoreFloat(ui().ETempOtoczZasobnika, Engine.TemperaturaOtoczeniaZasobnika, Empty::Unchanged);
-}
-void TForm1::Edit7Change() {
-  StoreFloat(ui().Edit7, Engine.TemperaturaZasilania, Empty::Unchanged);
-}
-void TForm1::Edit8Change() {
-  StoreFloat(ui().Edit8, Engine.TemperaturaPowrotu, Empty::Unchanged);
-}
-void TForm1::EBetaChange() {
-  StoreFloat(ui().EBeta, Engine.KatBeta, Empty::Unchanged);
-}
-void TForm1::EGammaChange() {
-  StoreFloat(ui().EGamma, Engine.KatGamma, Empty::Unchanged);
-}
-void TForm1::EDlugoscPrzewZewChange() {
-  StoreFloat(ui().EDlugoscPrzewZew, Engine.DlugoscPrzewodowNaZewnatrz, Empty::Unchanged);
-  FollowInsulationCosts();
-}
-void TForm1::EDlugoscPrzewWewChange() {
-  StoreFloat(ui().EDlugoscPrzewWew, Engine.DlugoscPrzewodowWewnatrz, Empty::Unchanged);
-  FollowInsulationCosts();
-}
-void TForm1::EHStatycznaChange() {
-  StoreFloat(ui().EHStatyczna, Engine.WysokoscStatyczna, Empty::Unchanged);
-}
-void TForm1::ETempZimnaWodaChange() {
-  StoreFloat(ui().ETempZimnaWoda, Engine.TemperaturaWodySieci, Empty::Unchanged);
-}
-void TForm1::ETempZasobnikaChange() {
-  StoreFloat(ui().ETempZasobnika, Engine.TemperaturaWodyWZasobniku, Empty::Unchanged);
-}
-void TForm1::PowDomuChange() {
-  StoreFloat(ui().PowDomu, Engine.PowierzchniaBudynku, Empty::Unchanged);
-}
-void TForm1::EnergiaDomChange() {
-  StoreFloat(ui().EnergiaDom, Engine.ZapotrzebowanieEnergi, Empty::Unchanged);
-}
-
 void TForm1::ShowDevices(unsigned aspects) {
   if (aspects & (project::kDevices | project::kOpened)) {
     for (const SummaryLine& line : DeviceSummary(Engine)) {
@@ -364,33 +370,28 @@ void TForm1::ShowDevices(unsigned aspects) {
 }
 
 // An emptied count recomputes the collectors' cost item with the count stored before.
-void TForm1::ELiczbaKolektorowChange() {
-  StoreInt(ui().ELiczbaKolektorow, Engine.LiczbaKolektorow);
-  Engine.CenaKolektory =
-      static_cast<float>(Engine.LiczbaKolektorow) * Engine.SelectedCollector->Cena;
+void TForm1::PriceCollectors() {
+  Engine.CenaKolektory = thermal::CollectorsCostItem(Engine);
 }
 
 // The outdoor pipe length is never left empty or unreadable: the pipe losses and the insulation
 // cost need a length, so such a text becomes 1 m.
 void TForm1::EDlugoscPrzewZewExit() {
-  try {
-    Engine.DlugoscPrzewodowNaZewnatrz = ReadFloat(ui().EDlugoscPrzewZew->text().toStdString());
-  } catch (const NumberConversionError&) {
-    Engine.DlugoscPrzewodowNaZewnatrz = 1;
-    ui().EDlugoscPrzewZew->setText(QString::fromStdString(General15(1)));
-  }
+  if (!ReadsAsFloat(Engine.Thermal.At(thermal::Field::OutdoorPipes).text))
+    ui().EDlugoscPrzewZew->setText(QString::fromStdString(General15(1)));  // its change stores it
   FollowInsulationCosts();
 }
 
 // The insulation window's parameter grid shows the diameter as the list does.
 void TForm1::ComboSrednicaPrzewoduSelect() {
-  const QString text = ui().ComboSrednicaPrzewodu->currentText();
-  Engine.SrednicaPrzewodu = ReadInt(text.toStdString());
+  thermal::Pick(Engine, thermal::Field::Diameter,
+                ui().ComboSrednicaPrzewodu->currentText().toStdString());
   project::Tell(project::kInputs);
 }
 
 void TForm1::ComboWspKrotnosciSelect() {
-  Engine.WspolczynnikKrotnosci = ReadFloat(ui().ComboWspKrotnosci->currentText().toStdString());
+  thermal::Pick(Engine, thermal::Field::Multiplicity,
+                ui().ComboWspKrotnosci->currentText().toStdString());
   Engine.ComputeRequiredTankVolume();
 }
 
@@ -499,4 +500,55 @@ void TForm1::ApplyScheme(int scheme) {
 
   Engine.LiczbaZasobnikow = chosen.tanks;
   Engine.CWUCO = chosen.centralHeating;
+}
+
+void TForm1::ShowInputs() {
+  // The design's texts, written only where they differ; a text written here is no user's act.
+  for (const EditBinding& binding : kEdits) {
+    QLineEdit* edit = ui().*binding.edit;
+    const QString text = QString::fromStdString(Engine.Thermal.At(binding.field).text);
+    if (edit->text() == text) continue;
+    const QSignalBlocker quiet(edit);
+    edit->setText(text);
+  }
+  for (const ListBinding& binding : kLists)
+    ShowListValue(ui().*binding.combo, Engine.Thermal.At(binding.field).text);
+  ui().CheckIzolacja->setChecked(Engine.Izolacja == 1);
+  ui().CheckCyrkulacja->setChecked(Engine.Cyrkulacja == 1);
+  ui().CheckBasen->setChecked(Engine.Basen == 1);
+  ui().CheckPrzeslona->setChecked(Engine.Przeslona == 1);
+  if (Engine.Basen == 1) {
+    ShowMonth(ui().basenOD, Engine.BasenOd);
+    ShowMonth(ui().basenDO, Engine.BasenDo);
+  }
+  // The design's scheme as it stands: no button is clicked, since a user's pick of a scheme
+  // prices the tanks anew.
+  ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
+}
+
+QWidget* TForm1::InputWidget(thermal::Field field) const {
+  for (const EditBinding& binding : kEdits)
+    if (binding.field == field) return ui().*binding.edit;
+  for (const ListBinding& binding : kLists)
+    if (binding.field == field) return ui().*binding.combo;
+  return nullptr;
+}
+
+void TForm1::DesignChanged() {
+  design_follow::Follow(follow::Change::ThermalInput);
+}
+
+void TForm1::FollowInstallationTotal(float before) {
+  // Compared as values: the same price again changes no result.
+  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
+}
+
+void TForm1::FollowInsulationCosts() {
+  const float total = InstallationTotal(Engine);
+  PriceInsulation(Engine);
+  FollowInstallationTotal(total);
+}
+
+void TForm1::FollowHydraulicInputs() {
+  design_follow::Follow(follow::Change::FittingsInput);
 }

@@ -181,6 +181,8 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
   // persons, demand, storage factor and tanks the required tank volume.
   design.ComputeRecordHydraulics();
   design.ComputeRequiredTankVolume();
+  // The file's values are the design's inputs as the main window shows them.
+  thermal::TakeValues(design, thermal::Origin::File);
   *this = design;
   // The design is the file's now: every window shows it, at once or when the open completes.
   project::Tell(project::kOpened);

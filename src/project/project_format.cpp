@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/choices.h"
 #include "engine/cost_sheet.h"
 #include "engine/insulation_cost.h"
 #include "engine/numtext.h"
+#include "engine/thermal_sheet.h"
 #include "engine/value_rules.h"
 
 namespace project {
@@ -136,22 +138,31 @@ constexpr const char* kSetSection = "Zestaw";
 
 // ---------------------------------------------------------------- writing
 
+// The main window's inputs of a section, in their places, as the thermal sheet's table describes
+// them: they come first in their sections.
+void WriteSheetFields(Writer& s, const char* section, const CVindargast2& d) {
+  for (int position = 0;; ++position) {
+    const thermal::FieldRow* found = nullptr;
+    for (const thermal::FieldRow& row : thermal::Rows())
+      if (std::string_view(row.section) == section && row.position == position) found = &row;
+    if (found == nullptr) return;
+    switch (found->fileText) {
+      case thermal::FileText::General15:
+        s.Field(found->name, General15(d.*found->real));
+        break;
+      case thermal::FileText::General4:
+        s.Field(found->name, G4(d.*found->real));
+        break;
+      case thermal::FileText::Whole:
+        s.Field(found->name, IntText(d.*found->whole));
+        break;
+    }
+  }
+}
+
 void WriteForm(xml::Element root, const CVindargast2& d) {
   Writer s(root, "formularz");
-  s.Field("Temperatura_cieplej_wody", General15(d.TemperaturaCieplejWody));
-  s.Field("Liczba_osob", IntText(d.LiczbaOsob));
-  s.Field("DCWU", General15(d.DCWU));
-  s.Field("Wspolczynnik_krotnosci", General15(d.WspolczynnikKrotnosci));
-  s.Field("Temperatura_wody_w_zasobniku", G4(d.TemperaturaWodyWZasobniku));
-  s.Field("Temperatura_otoczenia_zasobnika", G4(d.TemperaturaOtoczeniaZasobnika));
-  s.Field("Kat_beta", General15(d.KatBeta));
-  s.Field("Kat_gamma", General15(d.KatGamma));
-  s.Field("Dlugosc_przewodow_na_zewnatrz", General15(d.DlugoscPrzewodowNaZewnatrz));
-  s.Field("Dlugosc_przewodow_wewnatrz", G4(d.DlugoscPrzewodowWewnatrz));
-  s.Field("Srednica_przewodu", IntText(d.SrednicaPrzewodu));
-  s.Field("Wysokosc_statyczna", G4(d.WysokoscStatyczna));
-  s.Field("Temperatura_wody_sieci", G4(d.TemperaturaWodySieci));
-  s.Field("Liczba_kolektorow", IntText(d.LiczbaKolektorow));
+  WriteSheetFields(s, "formularz", d);
   s.Field("Izolacja", Boolean(d.Izolacja));
   s.Field("Liczba_zasobnikow", IntText(d.LiczbaZasobnikow));
   s.Field("CWUCO", IntText(d.CWUCO));
@@ -265,9 +276,7 @@ void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w)
 
 void WritePool(xml::Element root, const CVindargast2& d) {
   Writer s(root, "Basen");
-  s.Field("Dlugosc", G4(d.BasenDlugosc));
-  s.Field("Szerokosc", G4(d.BasenSzerokosc));
-  s.Field("Glebokosc", G4(d.BasenGlebokosc));
+  WriteSheetFields(s, "Basen", d);
   s.Field("Od", IntText(d.BasenOd));
   s.Field("Do", IntText(d.BasenDo));
   if (d.Przeslona == 1) s.Sub("Przeslona").Field("Przeslona", "Tak");
@@ -275,16 +284,12 @@ void WritePool(xml::Element root, const CVindargast2& d) {
 
 void WriteCirculation(xml::Element root, const CVindargast2& d) {
   Writer s(root, "Cyrkulacja");
-  s.Field("Czas_pracy_pompy_cyrkulacyjnej", G4(d.CzasPracyPompyCyrkulacyjnej));
-  s.Field("Dlugosc_przewodow_cyrkulacyjnych", G4(d.DlugoscPrzewodowCyrkulacyjnych));
+  WriteSheetFields(s, "Cyrkulacja", d);
 }
 
 void WriteBuilding(xml::Element root, const CVindargast2& d) {
   Writer s(root, "Budynek");
-  s.Field("Powierzchnia_budynku", G4(d.PowierzchniaBudynku));
-  s.Field("Zapotrzebowanie_energi", G4(d.ZapotrzebowanieEnergi));
-  s.Field("Temperatura_zasilania", G4(d.TemperaturaZasilania));
-  s.Field("Temperatura_powrotu", G4(d.TemperaturaPowrotu));
+  WriteSheetFields(s, "Budynek", d);
 }
 
 void WriteWindowSections(xml::Element root, const CVindargast2& d, const WindowInputs& w) {
@@ -456,14 +461,8 @@ class Reader {
     } else if (name == "Kolektor") {
       CKolektor& c = *d_.SelectedCollector;
       c.ReadFromXml(nodes, index, ProjectLayout);
-      d_.CollectorK1 = c.WspolczynnikLiniowy;
-      d_.CollectorK2 = c.WspolczynnikKwadratowy;
-      d_.CollectorEta0 = c.SprawnoscOptyczna;
-      d_.CollectorUnitFlow = c.JednostkoweNatezenie;
-      d_.CollectorUnitPressureDrop = c.JednostkoweCisnienie;
-      d_.CollectorAbsorberVolume = c.PojemnoscAbsorbera;
-      d_.CenaKolektory = c.Cena;
-      d_.CollectorArea = c.PowierzchniaKolektora;
+      choices::TakeCollectorValues(d_);
+      d_.CenaKolektory = c.Cena;  // the item the file holds
     } else if (name == "Sterownik") {
       d_.SelectedController->ReadFromXml(nodes, index, ProjectLayout);
       d_.CenaSterownik = d_.SelectedController->Cena;

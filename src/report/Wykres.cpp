@@ -202,7 +202,7 @@ void TWinWykres::DrawEnergyFrame() {
 
 TWinWykres::ChartValues TWinWykres::ValuesOf(const CVindargast2& design) {
   ChartValues values;
-  values.computed = design.ThermalComputed;
+  values.computed = thermal::ResultsStand(design);
   values.axisTop = ChartAxisTop(design);
   for (int month = 0; month < 12; ++month) {
     values.hotWater[month] = design.HotWaterSolarEnergy[month];

@@ -182,7 +182,7 @@ void TWinWyniki::ShowDesignData() {
   Ui::TWinWyniki& w = ui();
   const CVindargast2& d = Engine;
   w.StaticText27->setText(QString::fromStdString(d.CityName));
-  const bool computed = d.ThermalComputed;
+  const bool computed = thermal::ResultsStand(d);
   ShowValues(true, {
                        {w.StaticText26, d.SzerokoscGeograficzna, 4, 10},
                        {w.StaticText2, double(d.LiczbaOsob) * d.DCWU, 4, 10},
@@ -206,7 +206,7 @@ void TWinWyniki::ShowDesignData() {
 void TWinWyniki::ShowEnergy() {
   Ui::TWinWyniki& w = ui();
   const CVindargast2& d = Engine;
-  const bool computed = d.ThermalComputed;
+  const bool computed = thermal::ResultsStand(d);
   QTableWidget* grid = w.TabZyskEnergetyczny;
   const bool pool = d.Basen == 1;
   const bool heating = d.CWUCO == 1;

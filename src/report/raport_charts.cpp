@@ -55,7 +55,7 @@ void WriteNoFigures(CRaport& report, const Chart& chart) {
 
 void WriteChartsChapter(CRaport& report, const CVindargast2& d) {
   OpenChapterPage(report, "Wykresy");
-  const bool computed = d.ThermalComputed;
+  const bool computed = thermal::ResultsStand(d);
 
   const float axisTop = ChartAxisTop(d);
   const float scale = static_cast<float>(kEnergy.room / static_cast<double>(axisTop));

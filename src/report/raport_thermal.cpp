@@ -83,7 +83,7 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& d) {
 
   // The compute's figures: "b/d" while none holds for the design, never the cleared 0.
   const auto result = [&d](double value, int digits) {
-    return d.ThermalComputed ? ReportGeneral(value, digits) : std::string("b/d");
+    return thermal::ResultsStand(d) ? ReportGeneral(value, digits) : std::string("b/d");
   };
   report.DrawSectionHeading(report.LeftMargin, 346, "Średni uzysk z m2 kolektora");
   // Places from the left margin, to which WriteText adds the margin and the inset once more.
@@ -142,7 +142,7 @@ void WriteThermalChapter(CRaport& report, const CVindargast2& d) {
   for (int c = 0; c < 9; ++c) {
     const float x = 50.0f * (c + 1);
     // The location's insolation is an input; the other columns are the compute's.
-    if (!d.ThermalComputed && c > 0) {
+    if (!thermal::ResultsStand(d) && c > 0) {
       report.WriteTextColumn(625, x, 12, none.data());
       report.WriteCell(794, x, "b/d");
       continue;

@@ -119,7 +119,7 @@ class ResultsClearTest : public StartedWithDefaultsTest {
       for (int col = 1; col <= 3; ++col)
         EXPECT_EQ(platform::Cell(f.TabelaKolektorow, col, m), "") << col << "," << m;
     EXPECT_EQ(platform::Cell(f.TabelaKolektorow, 0, 1), MonthNames.at(0));
-    EXPECT_FALSE(Engine.ThermalComputed);
+    EXPECT_FALSE(thermal::ResultsStand(Engine));
     // The commands the compute opened stay open: their windows show the design as it stands.
     EXPECT_TRUE(f.BitBtn11->isEnabled());
     EXPECT_TRUE(f.BitBtn1->isEnabled());
@@ -217,7 +217,7 @@ TEST_F(ResultsClearTest, AComputeGivesTheEconomicWindowsTheirBasisWithoutBuildin
   ASSERT_TRUE(Form1->ui().BitBtn11->isEnabled());
   const std::string area =
       FixedText(static_cast<double>(Engine.LiczbaKolektorow) * Engine.CollectorArea, 10, 2);
-  EXPECT_TRUE(Engine.ThermalComputed);
+  EXPECT_TRUE(thermal::ResultsStand(Engine));
   EXPECT_EQ(Engine.Sheet.At(costs::Field::CollectorArea).text, area);
   EXPECT_FALSE(WinKoszty->ui.Built());
   EXPECT_FALSE(WinKalkulatorEkologiczny->ui.Built());
@@ -233,7 +233,7 @@ TEST_F(ResultsClearTest, AComputeGivesTheEconomicWindowsTheirBasisWithoutBuildin
   // A design changed has no figures: neither window computes until the next compute, which the
   // built windows show at once.
   QTest::keyClicks(Form1->ui().ELiczbaKolektorow, "2");
-  EXPECT_FALSE(Engine.ThermalComputed);
+  EXPECT_FALSE(thermal::ResultsStand(Engine));
   EXPECT_FALSE(WinKoszty->ui().BitBtn1->isEnabled());
   EXPECT_FALSE(WinKalkulatorEkologiczny->ui().BitBtn1->isEnabled());
   Form1->BitBtn2Click();
@@ -264,7 +264,7 @@ TEST_F(ResultsClearTest, AFailedOpenKeepsTheResults) {
   folder_.Write("zly.xml", "<vindargast><formularz>");
   dialogs_.files.push_back(QString::fromStdString(folder_.File("zly.xml")));
   files::OpenProject(*Form1);
-  EXPECT_TRUE(Engine.ThermalComputed);
+  EXPECT_TRUE(thermal::ResultsStand(Engine));
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
 }
 
@@ -357,7 +357,7 @@ TEST_F(ResultsClearTest, ChoosingAPricedDeviceTakesOnlyTheCostResultsAway) {
     ASSERT_NE(InstallationTotal(Engine), total) << "a device of another price";
     EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, solar);
     EXPECT_EQ(f.StaticText16->text(), yield);
-    EXPECT_TRUE(Engine.ThermalComputed);
+    EXPECT_TRUE(thermal::ResultsStand(Engine));
     EXPECT_TRUE(f.BitBtn1->isEnabled());
     EXPECT_TRUE(f.BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
@@ -503,7 +503,7 @@ TEST_F(ResultsClearTest, TypingInTheFittingsWindowKeepsTheMainWindowsResults) {
     QTest::keyClicks(c.edit, "5");
     EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, solar);
     EXPECT_NE(Form1->ui().StaticText16->text(), "b/d");
-    EXPECT_TRUE(Engine.ThermalComputed);
+    EXPECT_TRUE(thermal::ResultsStand(Engine));
     EXPECT_TRUE(Form1->ui().BitBtn3->isEnabled());
     EXPECT_TRUE(WinKoszty->ui().BitBtn1->isEnabled());
     EXPECT_GT(Engine.CenaArmatury, item);
@@ -743,7 +743,7 @@ TEST_F(ResultsClearTest, AnInputSetToTheValueItWasComputedWithKeepsTheResults) {
     f.EBeta->setText(QStringLiteral("45"));
     ComputeAndShow();
     c.touch();
-    EXPECT_TRUE(Engine.ThermalComputed);
+    EXPECT_TRUE(thermal::ResultsStand(Engine));
     EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
     EXPECT_NE(f.Label28->text(), "b/d");
   }
@@ -757,20 +757,20 @@ TEST_F(ResultsClearTest, WhatChangesNothingKeepsTheResults) {
   (Engine.LiczbaZasobnikow == 2 ? (Engine.CWUCO == 1 ? f.Button4 : f.Button2)
                                 : (Engine.CWUCO == 1 ? f.Button3 : f.Button1))
       ->click();
-  EXPECT_TRUE(Engine.ThermalComputed) << "scheme";
+  EXPECT_TRUE(thermal::ResultsStand(Engine)) << "scheme";
   // The tool bar's extension button is checkable, but no input of the design.
   auto* extension = Form1->findChild<QAbstractButton*>(QStringLiteral("qt_toolbar_ext_button"));
   ASSERT_NE(extension, nullptr);
   extension->click();
-  EXPECT_TRUE(Engine.ThermalComputed) << "tool bar extension";
+  EXPECT_TRUE(thermal::ResultsStand(Engine)) << "tool bar extension";
   for (QWidget* window :
        std::initializer_list<QWidget*>{WinKolektor, WinZasobnik, WinIzolacja, WinLokalizacja}) {
     window->show();
     QApplication::processEvents();
     window->hide();
-    EXPECT_TRUE(Engine.ThermalComputed) << window->objectName().toStdString();
+    EXPECT_TRUE(thermal::ResultsStand(Engine)) << window->objectName().toStdString();
   }
-  EXPECT_TRUE(Engine.ThermalComputed);
+  EXPECT_TRUE(thermal::ResultsStand(Engine));
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
   EXPECT_NE(platform::Cell(f.TabelaKolektorow, 2, 1), "");
   EXPECT_TRUE(Engine.HydraulicsHold());

@@ -197,13 +197,13 @@ TEST_F(UserInputKeptTest, TheWheelChangesThePipeDiameterOnlyWithTheFocus) {
   TurnWheel(diameter);
   EXPECT_EQ(diameter->currentText().toStdString(), chosen);
   EXPECT_FALSE(diameter->hasFocus()) << "the wheel gave the list the focus";
-  EXPECT_TRUE(Engine.ThermalComputed) << "the results were cleared";
+  EXPECT_TRUE(thermal::ResultsStand(Engine)) << "the results were cleared";
   EXPECT_EQ(Engine.AnnualHotWaterSolarEnergy, energy);
 
   diameter->setFocus(Qt::TabFocusReason);
   TurnWheel(diameter);
   EXPECT_NE(diameter->currentText().toStdString(), chosen);
-  EXPECT_FALSE(Engine.ThermalComputed) << "a new diameter keeps the old results";
+  EXPECT_FALSE(thermal::ResultsStand(Engine)) << "a new diameter keeps the old results";
 }
 
 // Scrolling the set builder over its producer list switches neither the producer nor the web page

@@ -78,7 +78,7 @@ class EconomicsTest : public CatalogueSetTest {
     fuels.RowCount = 8;
     // The tests give the design its figures by hand, as a compute would: the windows compute
     // from them.
-    Engine.ThermalComputed = true;
+    thermal::HoldResults(Engine);
   }
 
   void TearDown() override {

@@ -71,7 +71,7 @@ class KalkulatorTest : public EconomicsTest {
 
 TEST_F(KalkulatorTest, CreationSetsUpTheFirstFuelWithoutChoosingIt) {
   Engine.Costs.TypOgrzewania = 5;
-  Engine.ThermalComputed = false;  // no compute yet: nothing to compute from
+  Engine.ThermalBasis.reset();  // no compute yet: nothing to compute from
   TWinKalkulatorEkologiczny& window = Kalkulator();
   auto& ui = window.ui;
 

@@ -119,7 +119,7 @@ TEST(FollowRule, AppliedToAComputedDesign) {
     c.make(d);
     EXPECT_EQ(follow::Follow(d, c.change), c.changed);
     const bool thermalGoes = c.changed & follow::kThermalResults;
-    EXPECT_EQ(d.ThermalComputed, !thermalGoes);
+    EXPECT_EQ(thermal::ResultsStand(d), !thermalGoes);
     EXPECT_EQ(d.AnnualHotWaterSolarEnergy, thermalGoes ? 0.0f : solar);
     // The pump cost is that of the results that stand, for the pressure drop as it stands.
     EXPECT_EQ(d.PumpCost.has_value(), !thermalGoes);

@@ -496,7 +496,7 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
     EXPECT_TRUE(std::all_of(table.begin(), table.end(),
                             [](const std::string& text) { return text.empty(); }));
     EXPECT_EQ(Main().Label28->text(), "b/d");
-    EXPECT_FALSE(Engine.ThermalComputed);
+    EXPECT_FALSE(thermal::ResultsStand(Engine));
     // What a compute once opened stays open; the windows show "b/d" for the refused design.
     EXPECT_TRUE(Main().BitBtn11->isEnabled());
     EXPECT_TRUE(Main().Opcjeraportu1->isEnabled());
@@ -552,7 +552,7 @@ TEST_F(ComputeTest, TextThatIsNoNumberEndsTheCommandInTheErrorBox) {
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_FALSE(Main().BitBtn3->isEnabled());
   EXPECT_TRUE(Main().BitBtn11->isEnabled());
-  EXPECT_FALSE(Engine.ThermalComputed);
+  EXPECT_FALSE(thermal::ResultsStand(Engine));
 }
 
 }  // namespace

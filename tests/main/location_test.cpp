@@ -153,15 +153,17 @@ TEST_F(LocationWindowTest, CatalogueChangesNeverLeadBeyondTheTable) {
   EXPECT_EQ(empty.ui().ComboWyborLokalizacji->currentIndex(), -1);
 }
 
-TEST_F(LocationWindowTest, AMonthlyValueThatIsNoNumberStopsThePickWhereItIs) {
+TEST_F(LocationWindowTest, AMonthlyValueThatIsNoNumberTakesNothingOfTheCity) {
   platform::ScriptedDialogs dialogs;
   Catalogues.CityCatalogue.Rows[4][14 + 3] = "7,5";  // April's temperature
   TWinLokalizacja window;
   const float latitude = Engine.SzerokoscGeograficzna;
+  const float march = Engine.Temperatura[2];
+  ASSERT_NE(march, ReadFloat(City(4)[14 + 2]));
   dialogs.ExpectError("'7,5' is not a valid floating point value");
   Pick(window.ui().ComboWyborLokalizacji, 4);
-  // January to March are taken; the latitude and the id are not.
-  EXPECT_FLOAT_EQ(Engine.Temperatura[2], ReadFloat(City(4)[14 + 2]));
+  // The city is taken whole or not at all: no month, no latitude, no id of it.
+  EXPECT_FLOAT_EQ(Engine.Temperatura[2], march);
   EXPECT_FLOAT_EQ(Engine.SzerokoscGeograficzna, latitude);
   EXPECT_EQ(Engine.IDMiasta, ReadInt(City(0)[0]));
 }

@@ -16,7 +16,7 @@ class ResultsFillTest : public CommandTest {
   // Fills the results command and closes the results window once it runs modally.
   static void ShowResults() {
     Form1->ui().BitBtn11->setEnabled(true);  // as the compute command leaves it
-    Engine.ThermalComputed = true;           // the figures below stand for the design
+    thermal::HoldResults(Engine);            // the figures below stand for the design
     QWidget* modal = ModalDuring([] { Form1->ui().BitBtn11->click(); });
     EXPECT_EQ(modal, WinWyniki);
   }
@@ -74,7 +74,7 @@ TEST_F(ResultsFillTest, NoComputedFigureReadsBdBesideTheInputs) {
   Engine.TotalTankVolume = 0;
   Engine.AnnualHotWaterSolarEnergy = 0;
   Form1->ui().BitBtn11->setEnabled(true);
-  Engine.ThermalComputed = false;
+  Engine.ThermalBasis.reset();
   EXPECT_EQ(ModalDuring([] { Form1->ui().BitBtn11->click(); }), WinWyniki);
   EXPECT_EQ(Cell(1, 1), "10");  // the location's insolation
   EXPECT_EQ(Cell(1, 13), "780");

@@ -167,7 +167,7 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       // Off: showing the window with it on computes the subsidy, which needs loan terms.
       Engine.Sheet.Tick(costs::Option::Loan, false);
       TakeDeviceData(Engine);
-      files::RefreshInputsFromEngine(*Form1);
+      files::RefreshInputsFromEngine();
       // The hydraulics of its fittings record, as every read of a project file gives them.
       Engine.FittingsComputed = 1;
       Form1->ComputeRecordHydraulics();

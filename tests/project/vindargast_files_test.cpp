@@ -1,6 +1,8 @@
 // The main window's commands on whole designs through the scripted dialogs: open, save, save as
 // default, restore the factory settings, the default settings of the first showing, and the
 // refresh of the main window's inputs.
+#include "main/vindargast_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "main/vindargast_files.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -123,7 +124,7 @@ TEST_F(ProjectCommandsTest, AnOpenShowsTheResultGroupsOfTheOpenedDesign) {
     if (open.shown) {
       Form1->ui().EGamma->setText("30");  // the file's -30 is refused
       Form1->BitBtn2Click();
-      ASSERT_TRUE(Engine.ThermalComputed);
+      ASSERT_TRUE(thermal::ResultsStand(Engine));
     }
     for (const QLabel* value : {ui.StaticText25, ui.StaticText38, ui.StaticText39})
       EXPECT_EQ(value->isHidden(), !open.shown);
@@ -358,7 +359,7 @@ TEST_F(ProjectCommandsTest, RefreshShowsListValuesAsTheDesignHoldsThem) {
     Engine.SrednicaPrzewodu = c.diameter;
     Engine.BasenOd = c.from;
     Engine.BasenDo = c.to;
-    files::RefreshInputsFromEngine(*Form1);
+    files::RefreshInputsFromEngine();
     auto& ui = Form1->ui;
     EXPECT_EQ(ui().ComboWspKrotnosci->currentIndex(), c.factorIndex);
     EXPECT_EQ(ui().ComboWspKrotnosci->currentText(), c.factorText);

@@ -184,7 +184,7 @@ TEST_F(ReportPdfTest, ThermalChapterPrintsTheDesignAndItsMonthlyTable) {
 // prints its inputs and "b/d" for every figure of a compute, never the cleared 0.
 TEST_F(ReportPdfTest, ThermalChapterPrintsBdWhereNoComputeHolds) {
   Engine = ComputedDesign({false, false, 1});
-  Engine.ThermalComputed = false;
+  Engine.ThermalBasis.reset();
   Choose(true, false, false, false);
   const QString page = PageLayoutText(Save("bez_wynikow.pdf"), 1);
   EXPECT_TRUE(LineStartingWith(page, QString::fromUtf8("Liczba kolektorów")).endsWith("6"));
@@ -444,7 +444,7 @@ TEST_F(ReportPdfTest, ChartsChapterScalesEveryBarIntoItsFrame) {
   };
   for (const Case& c : cases) {
     Engine = MakeDefaultDesign();
-    Engine.ThermalComputed = true;
+    thermal::HoldResults(Engine);
     Engine.HotWaterSolarEnergy[6] = c.july;
     Engine.HeatingSolarEnergy[5] = c.juneHeating;
     Engine.HotWaterCoverage[6] = 100;
@@ -483,7 +483,7 @@ TEST_F(ReportPdfTest, ChartsChapterScalesEveryBarIntoItsFrame) {
 // bar (not even a flat one).
 TEST_F(ReportPdfTest, ChartsChapterSaysBdWhereNoComputeHolds) {
   Engine = ComputedDesign({true, true, 1});
-  Engine.ThermalComputed = false;
+  Engine.ThermalBasis.reset();
   Choose(false, false, false, true);
   const std::string file = Save("wykresy_bez_wynikow.pdf");
   const QString text = PageText(file, 1);

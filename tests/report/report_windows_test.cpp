@@ -36,7 +36,7 @@ class ReportWindowsTest : public testing::Test {
     EnsureApplication();
     Engine = MakeDefaultDesign();
     // The monthly figures the tests set stand for a compute's.
-    Engine.ThermalComputed = true;
+    thermal::HoldResults(Engine);
     // In the order of start-up.
     raport_ = std::make_unique<TWinRaport>();
     wyniki_ = std::make_unique<TWinWyniki>();
@@ -369,7 +369,10 @@ TEST_F(ReportWindowsTest, ChartsSayBdWhereNoComputeHolds) {
   const QRect efficiencyMiddle(300, 90, 60, 25);
   for (const bool computed : {false, true}) {
     SCOPED_TRACE(computed ? "computed" : "not computed");
-    Engine.ThermalComputed = computed;
+    if (computed)
+      thermal::HoldResults(Engine);
+    else
+      Engine.ThermalBasis.reset();
     wykres_->LayOutCharts();
     for (int month = 1; month <= 12; ++month) {
       const QLabel* label = wykres_->findChild<QLabel*>(QStringLiteral("Label%1").arg(month));

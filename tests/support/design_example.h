@@ -76,7 +76,7 @@ inline CVindargast2 MakeComputed(bool pool, bool heating, int tanks) {
     d.Tank2InsulationThickness = 50;
   }
   Run(d);
-  d.ThermalComputed = true;
+  thermal::HoldResults(d);
   return d;
 }
 

@@ -1,0 +1,157 @@
+// The thermal sheet: the main window's inputs as the user typed them, with where each came from,
+// described once by a table (the design's value it gives, its place in a project file, the message
+// of a required input left empty, its range and the range's message). The window, the open, the
+// save and "OBLICZ" read that one table. The design's plain values (CVindargast2's floats) are
+// mirrors of the sheet: a typed text is stored as it reads, and "OBLICZ" reads the sheet again on
+// a copy of the design, refuses in a fixed order with a Polish message and the field to focus, and
+// commits all or nothing; its results are held with the inputs they were computed from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/cost_sheet.h"
+
+class CVindargast2;
+
+namespace thermal {
+
+using costs::Input;
+using costs::Origin;
+
+// The inputs, in the window's order: its edits, then its two lists.
+enum class Field : int {
+  HotWater,           // "ETempCWU"
+  Persons,            // "ELiczbaOsob"
+  DailyUse,           // "EDCWU", litres per person and day
+  CirculationHours,   // "ECzasPompyCyrk"
+  CirculationLength,  // "EDlugoscPompyCyrk"
+  TankAmbient,        // "ETempOtoczZasobnika"
+  Supply,             // "Edit7", central heating
+  Return,             // "Edit8"
+  Tilt,               // "EBeta"
+  Azimuth,            // "EGamma"
+  OutdoorPipes,       // "EDlugoscPrzewZew"
+  IndoorPipes,        // "EDlugoscPrzewWew"
+  StaticHeight,       // "EHStatyczna"
+  ColdWater,          // "ETempZimnaWoda"
+  TankTemperature,    // "ETempZasobnika"
+  Collectors,         // "ELiczbaKolektorow"
+  PoolLength,         // "BasenDlugosc"
+  PoolWidth,          // "BasenSzerokosc"
+  PoolDepth,          // "BasenGlebokosc"
+  BuildingArea,       // "PowDomu"
+  BuildingDemand,     // "EnergiaDom"
+  Diameter,           // "ComboSrednicaPrzewodu", whole millimetres
+  Multiplicity,       // "ComboWspKrotnosci"
+  Count
+};
+constexpr int kFieldCount = static_cast<int>(Field::Count);
+
+// How a project file writes the value: general with 15 digits, general with 4 (more where the
+// float needs them to read back), or a whole number.
+enum class FileText { General15, General4, Whole };
+
+// What an emptied text leaves in the design's value.
+enum class OnEmpty { Keep, Zero };
+
+// A range the value must lie in: the bounds, each included or not.
+struct Range {
+  double low;
+  bool lowIncluded;
+  double high;
+  bool highIncluded;
+  const char* message;
+  bool focus;  // the refusal puts the focus on the field
+  bool Holds(double value) const;
+};
+
+struct FieldRow {
+  Field field;
+  const char* section;  // the project file's section and element, and its place in the section
+  const char* name;
+  int position;
+  float CVindargast2::*real;     // the design's value (one of real and whole)
+  int32_t CVindargast2::*whole;  // read as a float and cut (the file's whole numbers are too)
+  FileText fileText;
+  OnEmpty empty;
+  // A typed text is the design's value at once (a text that is no number raises the conversion
+  // error); else the value is taken by a pick from the list or by "OBLICZ" (the pool's dimensions).
+  bool mirrored;
+  const char* required;        // the message of an input left empty, or none
+  std::optional<Range> range;  // the range "OBLICZ" checks, in its own order
+};
+
+const std::array<FieldRow, kFieldCount>& Rows();
+const FieldRow& RowOf(Field field);
+
+class Sheet {
+ public:
+  const Input& At(Field field) const { return inputs_[static_cast<size_t>(field)]; }
+  void Set(Field field, const std::string& text, Origin origin) {
+    inputs_[static_cast<size_t>(field)] = Input{text, origin};
+  }
+  bool operator==(const Sheet& other) const { return inputs_ == other.inputs_; }
+  bool operator!=(const Sheet& other) const { return !(*this == other); }
+
+ private:
+  std::array<Input, kFieldCount> inputs_;
+};
+
+// The text a field shows for the design's value: the shortest text that reads back as the float
+// (a pool's dimensions as general with 4 digits, 2 of the exponent), a whole number as it is.
+std::string ShownText(const CVindargast2& design, Field field);
+
+// A design read from a file or the defaults: every input as the text of its value, of `origin`.
+// Without a circulation its values are none (0), as unticking it makes them.
+void TakeValues(CVindargast2& design, Origin origin);
+
+// The user typed a text: the sheet keeps it, and a mirrored field's value follows it as it reads
+// (an emptied text keeps the value or makes it 0, as the row says). A text that is no number keeps
+// the value and raises the NumberConversionError after the text is kept.
+void Type(CVindargast2& design, Field field, const std::string& text);
+// The user picked an entry of a list: the sheet keeps its text and the value is taken at once.
+void Pick(CVindargast2& design, Field field, const std::string& text);
+
+// The collectors' cost item: the count times the collector's unit price.
+float CollectorsCostItem(const CVindargast2& design);
+
+// The values results are computed from: every input of the sheet by its value (a text that is no
+// number as it stands), the scheme, the tanks, and the boxes of the window.
+struct Basis {
+  std::array<std::string, kFieldCount> values;
+  std::array<int32_t, 8> choices{};
+  bool operator==(const Basis& other) const {
+    return values == other.values && choices == other.choices;
+  }
+  bool operator!=(const Basis& other) const { return !(*this == other); }
+};
+Basis BasisOf(const CVindargast2& design);
+
+// Whether the compute's results stand for the design: held, and computed from these very values.
+// Every window and the report ask this.
+bool ResultsStand(const CVindargast2& design);
+// The results of the design as it stands are held (a compute, a test's design with its figures).
+void HoldResults(CVindargast2& design);
+// Whether the user moved an input away from what the held results were computed from.
+bool MovedFromResults(const CVindargast2& design);
+
+// "OBLICZ" refused: the message, the field to focus (none for a message about several) and
+// whether the box has the title "Komunikat" (the pipe lengths' message has none).
+struct Refusal {
+  std::string message;
+  std::optional<Field> focus;
+  bool titled = true;
+  bool operator==(const Refusal& other) const {
+    return message == other.message && focus == other.focus && titled == other.titled;
+  }
+};
+
+// "OBLICZ": the required inputs, then the ranges, in a fixed order; then the design's run on a
+// copy, committed with the results held only when it succeeds. A refusal leaves the design as it
+// was. A text that is no number raises the NumberConversionError, changing nothing.
+std::optional<Refusal> Compute(CVindargast2& design, const std::string& electricityPrice);
+
+}  // namespace thermal

@@ -1,0 +1,118 @@
+// The main window's "OBLICZ" and its file commands are the design's operations: the compute's
+// source stays short and reads no number from a text or a widget (the thermal sheet does), and the
+// file commands reach no widget (the main window shows the design opened on its notice).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "source_text.h"
+
+namespace {
+
+const std::filesystem::path kSources(VINDARGAST_SOURCE);
+
+struct Rule {
+  const char* what;
+  const char* pattern;
+};
+
+// A number read from a text or from a widget.
+const Rule kNumberReads[] = {
+    {"a number read from a text", R"(\bRead(Float|Int)\s*\()"},
+    {"a Qt conversion of a text", R"(\.to(Double|Float|Int|Long)\s*\()"},
+    {"a widget's text", R"((->|\.)(text|currentText|currentIndex|isChecked|value)\s*\(\s*\))"},
+};
+
+// A widget reached.
+const Rule kWidgetReaches[] = {
+    {"a form", R"((->|\.)ui\s*\(\s*\))"},
+    {"a form of a reference", R"(\bui\s*\(\s*\))"},
+    {"a widget class", R"(\bQ(LineEdit|CheckBox|ComboBox|Label|TableWidget|RadioButton)\b)"},
+};
+
+std::string Code(const char* file) {
+  return SourceCode(SourceText(kSources / file));
+}
+
+template <size_t N>
+void ExpectNone(const std::string& code, const Rule (&rules)[N], const char* file) {
+  for (const Rule& rule : rules) {
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
+        << file << " holds " << rule.what << ": " << found.str();
+  }
+}
+
+TEST(LayersThermal, TheComputeIsShortAndReadsNoNumberFromATextOrAWidget) {
+  const char* const file = "main/vindargast_compute.cpp";
+  const std::string text = SourceText(kSources / file);
+  EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 200) << file;
+  ExpectNone(Code(file), kNumberReads, file);
+}
+
+TEST(LayersThermal, TheFileCommandsReachNoWidget) {
+  const char* const file = "main/vindargast_files.cpp";
+  ExpectNone(Code(file), kWidgetReaches, file);
+}
+
+// An assignment to a field of the global design, or a store helper handed one.
+const Rule kEngineWrite = {
+    "a write of Engine", R"(\bEngine\.[A-Za-z_]\w*(\[[^\]]*\])*(\.[A-Za-z_]\w*)*\s*[-+*/]?=[^=])"};
+const Rule kEngineStore = {"a store into Engine", R"(\bStore(Float|Int)?\s*\([^;]*\bEngine\.)"};
+
+// The design's values are written by its operations: what the windows still assign to the global
+// design's fields is counted, and the count only goes down (to 15 once the device windows choose
+// through the design's operations too).
+constexpr int kMostEngineWrites = 66;
+
+TEST(LayersThermal, TheWindowsWriteTheDesignThroughItsOperations) {
+  int writes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".cpp" && extension != ".h") continue;
+    const std::string folder = entry.path().parent_path().filename().string();
+    if (folder == "engine" || folder == "xml") continue;
+    const std::string code = SourceCode(SourceText(entry.path()));
+    const std::regex write(kEngineWrite.pattern);
+    writes += static_cast<int>(std::distance(std::sregex_iterator(code.begin(), code.end(), write),
+                                             std::sregex_iterator()));
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(code, found, std::regex(kEngineStore.pattern)))
+        << entry.path().filename() << " holds " << kEngineStore.what << ": " << found.str();
+  }
+  EXPECT_LE(writes, kMostEngineWrites);
+  EXPECT_GT(writes, 0) << "the scan reads the sources";
+}
+
+// The rules see what they are meant to see, and not in a comment or a message.
+TEST(LayersThermal, EachRuleCatchesWhatItForbids) {
+  const struct {
+    const Rule* rule;
+    const char* breaking;
+  } cases[] = {
+      {&kNumberReads[0], "Engine.DCWU = ReadFloat(text);"},
+      {&kNumberReads[1], "const double v = edit->text().toDouble();"},
+      {&kNumberReads[2], "if (ui().EBeta->text().isEmpty())"},
+      {&kNumberReads[2], "box->isChecked()"},
+      {&kWidgetReaches[0], "form.ui().ETempCWU"},
+      {&kWidgetReaches[1], "auto& w = ui();"},
+      {&kWidgetReaches[2], "QComboBox* combo"},
+      {&kEngineWrite, "Engine.Temperatura[m] = t;"},
+      {&kEngineWrite, "Engine.Costs.VAT += 1;"},
+      {&kEngineStore, "StoreFloat(ui().EDCWU, Engine.DCWU, Empty::Keep);"},
+      {&kEngineStore, "StoreInt(ui().ELiczbaOsob, Engine.LiczbaOsob);"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(std::regex_search(std::string(c.breaking), std::regex(c.rule->pattern)))
+        << c.rule->what;
+    EXPECT_FALSE(
+        std::regex_search(SourceCode(std::string("// ") + c.breaking), std::regex(c.rule->pattern)))
+        << c.rule->what << " in a comment";
+  }
+}
+
+}  // namespace
