@@ -5,6 +5,7 @@
 #include "engine/cost_limit.h"
 #include "engine/design_error.h"
 #include "engine/numtext.h"
+#include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -74,7 +75,7 @@ EmissionReduction ComputeEmissionReduction(int32_t heatingType, double energy,
 }
 
 std::optional<EmissionReduction> DesignReduction(const CVindargast2& design) {
-  if (!design.ThermalComputed) return std::nullopt;
+  if (!thermal::ResultsStand(design)) return std::nullopt;
   return design.EcologySheet.Reduction(design.Costs.TypOgrzewania, YearlySolarEnergy(design));
 }
 

@@ -17,7 +17,6 @@
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
-#include "main/follow_notice.h"
 #include "main/izolacja.h"
 #include "main/selection.h"
 #include "main/vindargast.h"
@@ -28,6 +27,7 @@
 #include "platform/numeric_key.h"
 #include "platform/user_change.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
+#include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
 #include "keys.h"
 #include "main/izolacja.h"
@@ -633,7 +634,7 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
 TEST_F(ResultsClearTest, TheReductionStandsOrGoesInEveryWindowAndTheReport) {
   const Ui::TForm1& f = Form1->ui();
   Form1->BitBtn2Click();
-  ASSERT_TRUE(Engine.ThermalComputed);
+  ASSERT_TRUE(thermal::ResultsStand(Engine));
   WinKalkulatorEkologiczny->show();
   Ui::TWinKalkulatorEkologiczny& e = WinKalkulatorEkologiczny->ui();
   e.BitBtn1->click();  // the calculator's "OBLICZ"
@@ -655,7 +656,7 @@ TEST_F(ResultsClearTest, TheReductionStandsOrGoesInEveryWindowAndTheReport) {
   QTest::keyClicks(f.ELiczbaKolektorow, QString::number(count.toInt() - 1));
   everywhere("b/d", "a collector less typed");
   Form1->BitBtn2Click();
-  ASSERT_TRUE(Engine.ThermalComputed);
+  ASSERT_TRUE(thermal::ResultsStand(Engine));
   everywhere("b/d", "a collector less computed");
 
   f.ELiczbaKolektorow->clear();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/design_error.h"
+#include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -146,11 +147,11 @@ TEST(Ecology, TheReductionStandsWhileTheThermalResultsItWasComputedFromDo) {
   const auto compute = [&design](float julyEnergy) {
     std::fill(std::begin(design.HotWaterSolarEnergy), std::end(design.HotWaterSolarEnergy), 0.0f);
     design.HotWaterSolarEnergy[6] = julyEnergy;
-    design.ThermalComputed = true;
+    thermal::HoldResults(design);
   };
   const auto changeAnInput = [&design] {
     std::fill(std::begin(design.HotWaterSolarEnergy), std::end(design.HotWaterSolarEnergy), 0.0f);
-    design.ThermalComputed = false;
+    design.ThermalBasis.reset();
   };
   compute(1000);
   design.Costs.TypOgrzewania = 1;
@@ -168,7 +169,7 @@ TEST(Ecology, TheReductionStandsWhileTheThermalResultsItWasComputedFromDo) {
       {"the count back typed", changeAnInput, false},
       {"the count back computed", [&] { compute(1000); }, true},
       {"the thermal results of the same energy held without a compute",
-       [&] { design.ThermalComputed = false; }, false},
+       [&] { design.ThermalBasis.reset(); }, false},
       {"computed again", [&] { compute(1000); }, true},
       {"another heating type", [&] { design.Costs.TypOgrzewania = 2; }, false},
       {"the heating type back", [&] { design.Costs.TypOgrzewania = 1; }, true},
