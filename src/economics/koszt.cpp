@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QShowEvent>
-#include <QVariant>
 #include <initializer_list>
 
 #include "app/windows.h"
@@ -29,8 +28,6 @@ using economics::SetText;
 
 namespace {
 
-// The VAT rate of the gross sum shown.
-const char* const kRateOfGross = "rateOfGross";
 // The tax-scale list's text while no scale is chosen.
 const char* const kTaxScalePrompt = "stosowana skala podatkowa";
 
@@ -277,10 +274,17 @@ void TWinKoszty::Forward(QLineEdit* edit, costs::Field field) {
   if ((field == costs::Field::EligibleCost || field == costs::Field::LoanAmount) &&
       text == sheet.LoanFigureText(field))
     return;
+  std::optional<costs::Refusal> refusal;
   {
     const QScopedValueRollback<QLineEdit*> typing(typing_, edit);
-    sheet.Type(field, text);
+    refusal = costs::Type(Engine, field, text);
     Refresh();
+  }
+  // A rate the sheet refused and put back.
+  if (refusal) {
+    Notice(refusal->message.c_str(), "Uwaga");
+    SetText(edit, sheet.At(field).text);
+    return;
   }
   // A user's edit tells of its change before its text reaches the sheet: the results follow the
   // sheet once it has it.
@@ -318,11 +322,9 @@ void TWinKoszty::Refresh() {
   for (const costs::Field field : {costs::Field::FuelPriceGross, costs::Field::FuelPriceNet}) {
     if (sheet.At(field).origin == costs::Origin::Derived) show(EditOf(field), sheet.At(field).text);
   }
-  // The loan's amounts for the gross total in force; none while no gross total counts. A window
-  // never shown keeps the amounts its file gave (a save writes them as they were read).
-  if (!isVisible() && !showing_) return;
+  // The loan's amounts as the design shows and saves them; none while no gross total counts.
   for (const costs::Field field : {costs::Field::EligibleCost, costs::Field::LoanAmount}) {
-    const std::string text = sheet.LoanFigureText(field);
+    const std::string text = sheet.SavedLoanFigureText(field);
     if (!text.empty()) show(EditOf(field), text);
   }
 }
@@ -390,10 +392,6 @@ void TWinKoszty::ConnectHandlers() {
                     &TWinKoszty::ComboRodzajOgrzewaniaChange);
   platform::Connect(ui().ButtonDotacja, &QPushButton::clicked, this,
                     &TWinKoszty::ButtonDotacjaClick);
-  // A pump cost the user types over the computed one is the design's until the next is computed:
-  // the report prints it, as this window shows it.
-  platform::Connect(ui().EEnergiaPompy, &QLineEdit::textEdited, this,
-                    [](const QString& text) { Engine.PumpCost = money::Read(text.toStdString()); });
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinKoszty::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinKoszty::BitBtn2Click);
   // The results shown were computed from the inputs as they stood: they go when the user changes
@@ -530,26 +528,15 @@ void TWinKoszty::ShowTotalWithVat() {
   const costs::Totals totals = sheet.Sums();
   const std::string& vat = sheet.At(costs::Field::Vat).text;
   const bool vatReads = money::ReadDecimal(vat).has_value();
-  // The gross sum is read again as a float by the loan and "OBLICZ": a VAT that makes it too
-  // large for one goes back to the rate of the gross sum shown.
-  const QVariant shownRate = ui().Evat->property(kRateOfGross);
-  if (vatReads && !totals.gross) {
-    const bool revert = shownRate.isValid() && shownRate.toString().toStdString() != vat;
-    // Told once when the gross total loses its value, not again for each sum written meanwhile.
-    if (revert || ui().ESumaBrutto->text() != QLatin1String(costs::kNoFigure)) {
-      if (const std::optional<costs::Refusal> refusal = sheet.TotalsRefusal())
-        Notice(refusal->message.c_str(), "Uwaga");
-    }
-    if (revert) {
-      ui().Evat->setText(shownRate.toString());
-      return;
-    }
+  // Told once when the gross total loses its value, not again for each sum written meanwhile (a
+  // rate that gives none the sheet refused and put back).
+  if (vatReads && !totals.gross && ui().ESumaBrutto->text() != QLatin1String(costs::kNoFigure)) {
+    if (const std::optional<costs::Refusal> refusal = sheet.TotalsRefusal())
+      Notice(refusal->message.c_str(), "Uwaga");
   }
-  if (totals.gross) ui().Evat->setProperty(kRateOfGross, economics::Q(vat));
   Refresh();
-  // A cost item or VAT changed in the open window: the loan's amounts follow the gross total as at
-  // a showing, not only at the next one.
-  if (isVisible() && !showing_) ShowEligibleCost();
+  // The loan's subsidy and the results follow the gross total.
+  FollowHeldResults();
 }
 
 void TWinKoszty::ESumaKosztChange() {
@@ -638,11 +625,12 @@ void TWinKoszty::SetUnitCaptions(int32_t type) {
 }
 
 void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
-  ui().RSumaBrutto->setChecked(true);
   if (index >= 0 && index <= costs::kLastHeatingType) SetUnitCaptions(index);
   if (index < 0 || index >= economics::FuelRowCount()) return;
   costs::ChooseHeatingType(Engine, index, Catalogues.FuelCatalogue.Rows,
                            costs::HeatingChosenIn::CostWindow);
+  // The design counts the gross total now.
+  (Engine.Sheet.NetChosen() ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
   ShowFuelData();
   // The calculator's inputs and the reduction follow the choice in every window.
   project::Tell(project::kCostSheet | project::kEcology);
