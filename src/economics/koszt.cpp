@@ -142,10 +142,11 @@ void TWinKoszty::ShowSheetInputs() {
       ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
   }
   // Each box as the sheet has it; the loan's box computes no subsidy the user did not ask for.
-  const QScopedValueRollback<bool> ticking(tickingFromCode_, true);
+  const bool loanTicked = ui().CheckDotacjaNFOSIGW->isChecked();
   for (const Binding& b : bindings) {
     if (b.box) b.box->setChecked(sheet.Ticked(*b.option));
   }
+  if (ui().CheckDotacjaNFOSIGW->isChecked() != loanTicked) CheckDotacjaNFOSIGWClick(false);
   // A box that kept its tick ran no handler: its widgets follow it all the same.
   for (const Binding& b : bindings) {
     for (QWidget* widget : b.enables) {
@@ -379,8 +380,11 @@ void TWinKoszty::ConnectHandlers() {
       platform::Connect(b.box, &QCheckBox::toggled, this,
                         [this, box = b.box] { OptionClick(box); });
   }
-  platform::Connect(ui().CheckDotacjaNFOSIGW, &QCheckBox::toggled, this,
-                    &TWinKoszty::CheckDotacjaNFOSIGWClick);
+  // The user's click on a subsidy's box: the warning of two subsidies, the loan's subsidy asked
+  // for.
+  platform::Connect(ui().CheckKredyt, &QCheckBox::clicked, this, [this] { WarnOfTwoSubsidies(); });
+  platform::Connect(ui().CheckDotacjaNFOSIGW, &QCheckBox::clicked, this,
+                    [this] { CheckDotacjaNFOSIGWClick(true); });
   platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textChanged, this,
                     &TWinKoszty::ERocznyWzrostCenChange);
   economics::OnExit(ui().ERocznyWzrostCen, [this] { ERocznyWzrostCenExit(); });
@@ -579,17 +583,14 @@ void TWinKoszty::OptionClick(QCheckBox* box) {
   const bool ticked = box->isChecked();
   for (const Binding& b : Bindings()) {
     if (b.box != box) continue;
-    // The loan's block follows its own handler.
-    if (box != ui().CheckDotacjaNFOSIGW) {
-      for (QWidget* widget : b.enables) widget->setEnabled(ticked);
-    }
+    for (QWidget* widget : b.enables) widget->setEnabled(ticked);
   }
   if (box == ui().CheckWzrostCen) {
     ui().StaticText82->setText(GrowthNote(ticked));
   } else if (box == ui().CheckDyskont) {
     ui().StaticText80->setText(DiscountNote(ticked));
-  } else if (box == ui().CheckKredyt) {
-    WarnOfTwoSubsidies();
+  } else if (box == ui().CheckKredyt || box == ui().CheckDotacjaNFOSIGW) {
+    WarnOfTwoSubsidies(false);
   }
 }
 
@@ -703,25 +704,21 @@ void TWinKoszty::ShowNoSubsidy() {
   if (resultsShown_) ShowNoResults();  // they counted the subsidy
 }
 
-void TWinKoszty::WarnOfTwoSubsidies() {
+void TWinKoszty::WarnOfTwoSubsidies(bool tell) {
   const bool both = ui().CheckKredyt->isChecked() && ui().CheckDotacjaNFOSIGW->isChecked();
   // Boxes ticked from the design (a showing, an open) warn at the showing, once.
   if (!both) {
     twoSubsidiesWarned_ = false;
-  } else if (!tickingFromCode_ && !twoSubsidiesWarned_) {
+  } else if (tell && !twoSubsidiesWarned_) {
     twoSubsidiesWarned_ = true;
     Notice(kTwoSubsidiesMessage, "Komunikat");
   }
 }
 
-void TWinKoszty::CheckDotacjaNFOSIGWClick() {
-  for (const Binding& b : Bindings()) {
-    if (b.box != ui().CheckDotacjaNFOSIGW) continue;
-    for (QWidget* widget : b.enables) widget->setEnabled(b.box->isChecked());
-  }
-  WarnOfTwoSubsidies();
+void TWinKoszty::CheckDotacjaNFOSIGWClick(bool askedByUser) {
+  WarnOfTwoSubsidies(askedByUser);
   if (ui().CheckDotacjaNFOSIGW->isChecked()) {
-    ComputeLoanSubsidy(!tickingFromCode_);
+    ComputeLoanSubsidy(askedByUser);
   } else {
     // The subsidy counts nowhere now, and comes back only from a new calculation.
     Engine.Sheet.DropLoan();

@@ -72,7 +72,7 @@ TEST_F(KosztyAmountsTest, TheInstallationCostIsOneAmountToTheGroszEverywhere) {
     Retype(ui().EKosztZasobnika, c.storage);
     Choose(ui(), c.net);
     if (c.subsidy) {
-      ui().CheckKredyt->setChecked(true);
+      TickAsUser(ui().CheckKredyt, true);
       Retype(ui().EKredyt, c.subsidy);
     }
     ui().BitBtn1->click();
@@ -144,8 +144,8 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
   auto& ui = window.ui;
   Retype(ui().EKosztKolektora, "25215");
   Choose(ui(), true);
-  ui().npv->setChecked(true);
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().npv, true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "5");
   // 20 % of 15000 is 3000 zł, untaxed for a beneficiary without income; 0.375 zł of other costs
   // show as 0.38 and leave 2999.62, as the lines shown add up (2999.625 read 2999.63 beside
@@ -160,7 +160,7 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
   Retype(ui().OkresKredytowania, "24");
   Retype(ui().OczekiwanieDaDotacje, "3");
   ui().ComboStawkiPodatku->setCurrentIndex(2);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   ASSERT_EQ(ui().KosztyKredytu->text(), "0.38");
   ASSERT_EQ(ui().DotacjaNetto->text(), "2999.62");
   ui().BitBtn1->click();
@@ -183,7 +183,7 @@ TEST_F(KosztyAmountsTest, ASubsidyTypedAsAShareFollowsTheCosts) {
   Retype(ui().EKosztKolektora, "12000");
   Retype(ui().EKosztZasobnika, "4603.07");
   Choose(ui(), true);
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
   Type(ui().Edit2, "10");
   EXPECT_EQ(ui().EKredyt->text(), "1660.31");
   // Another collector: net 21383.07.

@@ -143,14 +143,14 @@ TEST_F(KosztyObliczTest, NoSavingsNeverPayBack) {
 
 TEST_F(KosztyObliczTest, NetPresentValueAndRateOfReturnNeedTheDiscount) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().npv->setChecked(true);
+  TickAsUser(ui().npv, true);
   dialogs.ExpectBox("Komunikat",
                     QString::fromUtf8("Nie można obliczyć NPV bez podania stopy dyskonta "),
                     platform::Icon::Warning);
   ui().BitBtn1->click();
   EXPECT_EQ(ui().StaticText65->text(), "b/d");
 
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "5");
   ui().BitBtn1->click();
   // 20 savings of 1000 discounted at 5 % less the investment; repaid at 7.7 %.
@@ -181,7 +181,7 @@ TEST_F(KosztyObliczTest, NetPresentValueAndRateOfReturnNeedTheDiscount) {
 // rate gives an NPV of 0 or more, and a tenth of a percent more a negative one.
 TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentValue) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare("12000.37");
-  ui().npv->setChecked(true);
+  TickAsUser(ui().npv, true);
   const std::pair<QCheckBox*, QLineEdit*> options[] = {
       {ui().CheckWzrostCen, ui().ERocznyWzrostCen},
       {ui().CheckInflacja, ui().Einflacja},
@@ -190,7 +190,7 @@ TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentVa
       {ui().CheckDyskont, ui().Edyskont}};
   const char* const values[] = {"4", "2", "100", "80.5", "4"};
   for (size_t k = 0; k < std::size(options); ++k) {
-    options[k].first->setChecked(true);
+    TickAsUser(options[k].first, true);
     Retype(options[k].second, values[k]);
   }
   ui().BitBtn1->click();
@@ -219,10 +219,10 @@ TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentVa
 
 TEST_F(KosztyObliczTest, MissingValuesOfTickedOptionsAreReported) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
   Retype(ui().EKredyt, "");
-  ui().CheckKosztInstalacji->setChecked(true);
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().CheckKosztInstalacji, true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "");
   dialogs.ExpectBox("Komunikat",
                     QString::fromUtf8("Zaznaczono dotację, lecz nie podano jej wartości "),
@@ -282,8 +282,8 @@ TEST_F(KosztyObliczTest, MissingFuelDataOrServiceLifeStopsWithoutAResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-    ui().npv->setChecked(true);
-    ui().CheckDyskont->setChecked(true);
+    TickAsUser(ui().npv, true);
+    TickAsUser(ui().CheckDyskont, true);
     Retype(ui().Edyskont, "5");
     Pick(ui().ComboRodzajOgrzewania, c.type);  // gross price, efficiency, calorific value
     Retype(ui().ESprawnoscProcesu, "80");
@@ -427,13 +427,13 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
   TWinKoszty& window = Window();
   Kalkulator();
   Pick(ui().ComboRodzajOgrzewania, 3);  // a fuel with a calorific value, also the calculator's
-  ui().CheckWzrostCen->setChecked(true);
+  TickAsUser(ui().CheckWzrostCen, true);
   Retype(ui().ERocznyWzrostCen, "2.5");
-  ui().CheckKosztInstalacji->setChecked(true);
+  TickAsUser(ui().CheckKosztInstalacji, true);
   Retype(ui().EKosztUtrzInstalacji, "150");
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "4");
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
   Retype(ui().EKredyt, "1500");
   Retype(ui().ElataEksploatacji, "10");
   ui().BitBtn1->click();
@@ -495,14 +495,14 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
 
 TEST_F(KosztyObliczTest, RateOfReturnIsAlwaysWritten) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().npv->setChecked(true);
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().npv, true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "5");
   ui().BitBtn1->click();
   ASSERT_EQ(ui().StaticText67->text(), "7.70");
 
   // Without the discount rate neither value has a meaning for this run.
-  ui().CheckDyskont->setChecked(false);
+  TickAsUser(ui().CheckDyskont, false);
   dialogs.ExpectBox("Komunikat",
                     QString::fromUtf8("Nie można obliczyć NPV bez podania stopy dyskonta "),
                     platform::Icon::Warning);
@@ -519,10 +519,10 @@ TEST_F(KosztyObliczTest, ShowingTenTimesBetweenComputesKeepsEveryStoredValue) {
   Retype(ui().EKosztPlyn, "12.345");
   Retype(ui().EKosztMontaz, "98.7654");
   Retype(ui().EKosztUtrzInstalacji, "123.456");
-  ui().CheckKosztInstalacji->setChecked(true);
-  ui().CheckWzrostCen->setChecked(true);
+  TickAsUser(ui().CheckKosztInstalacji, true);
+  TickAsUser(ui().CheckWzrostCen, true);
   Retype(ui().ERocznyWzrostCen, "3.4567");
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "4.5678");
   Retype(ui().Einflacja, "2.3456");
   Retype(ui().ElataEksploatacji, "12.345");
@@ -600,8 +600,8 @@ TEST_F(KosztyObliczTest, ResultsTooLargeToComputeAreRefusedByTheirInputs) {
     Pick(ui().ComboRodzajOgrzewania, c.type);
     EnterComputeBasics(ui, "20");
     Retype(ui().EWartoscOpalowa, "1");
-    ui().npv->setChecked(true);
-    ui().CheckDyskont->setChecked(true);
+    TickAsUser(ui().npv, true);
+    TickAsUser(ui().CheckDyskont, true);
     Retype(ui().Edyskont, "0");
     Retype(ui().ERocznyWzrostCen, "1");
     Retype(ui().EKosztUtrzInstalacji, "0");

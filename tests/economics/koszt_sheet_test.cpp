@@ -54,7 +54,7 @@ class KosztySheetTest : public EconomicsTest {
     Retype(ui().OkresKredytowania, "24");
     Retype(ui().OczekiwanieDaDotacje, "3");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   }
 
   // Every edit bound to the sheet shows the sheet's text: what was typed, or what the sheet
@@ -123,11 +123,11 @@ TEST_F(KosztySheetTest, ARefusedComputeLeavesTheDesignAsItWas) {
   TWinKoszty& window = Show(10000);
   auto& ui = window.ui;
   EnterCompute(ui);
-  ui().CheckKosztInstalacji->setChecked(true);
+  TickAsUser(ui().CheckKosztInstalacji, true);
   Retype(ui().EKosztUtrzInstalacji, "500");
-  ui().CheckDyskont->setChecked(true);
+  TickAsUser(ui().CheckDyskont, true);
   Retype(ui().Edyskont, "5");
-  ui().CheckInflacja->setChecked(false);
+  TickAsUser(ui().CheckInflacja, false);
   Retype(ui().Einflacja, "");
   const CKoszty before = Engine.Costs;
   dialogs.ExpectError("'' is not a valid floating point value");

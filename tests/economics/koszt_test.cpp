@@ -371,7 +371,7 @@ TEST_F(KosztyTest, OptionBoxesEnableTheirEditsAndKeepTheirFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
     for (bool ticked : {true, false}) {
-      c.box->setChecked(ticked);
+      TickAsUser(c.box, ticked);
       EXPECT_EQ(Engine.Sheet.Ticked(c.option), ticked);
       for (QWidget* edit : c.edits) EXPECT_EQ(edit->isEnabled(), ticked);
     }
@@ -420,13 +420,13 @@ TEST_F(KosztyTest, TwoSubsidiesAreWarnedOfInEitherOrder) {
   auto& ui = window.ui;
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   dialogs.ExpectBox("Komunikat", kTwoSubsidies, platform::Icon::Warning);
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
 
-  ui().CheckDotacjaNFOSIGW->setChecked(false);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, false);
   dialogs.ExpectBox("Komunikat", kTwoSubsidies, platform::Icon::Warning);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_EQ(ui().DotacjaBrutto->text(), "10000.00");  // recalculated after the warning
 }
 
@@ -450,7 +450,7 @@ TEST_F(KosztyTest, SubsidisedLoanByTaxScale) {
     auto& ui = window.ui;
     EnterLoan(ui, c.percent);
     ui().ComboStawkiPodatku->setCurrentIndex(c.scale);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
 
     EXPECT_TRUE(Engine.Sheet.Ticked(costs::Option::Loan));
     EXPECT_TRUE(ui().ProcentDotacji->isEnabled());
@@ -509,7 +509,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     auto& ui = window.ui;
     EnterLoan(ui, "40");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
     ASSERT_EQ(ui().DotacjaNetto->text().toStdString(), FixedText(HeldNetSubsidy(), 7, 2));
     const std::vector<float> values = LoanValues();
     const QStringList texts = LoanTexts(ui);
@@ -545,10 +545,10 @@ TEST_F(KosztyTest, UntickingTheLoanClearsItsResults) {
   auto& ui = window.ui;
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_NE(HeldNetSubsidy(), 0);
 
-  ui().CheckDotacjaNFOSIGW->setChecked(false);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, false);
   EXPECT_FALSE(Engine.Sheet.Ticked(costs::Option::Loan));
   EXPECT_FALSE(ui().ProcentDotacji->isEnabled());
   EXPECT_EQ(HeldNetSubsidy(), 0);
@@ -723,7 +723,7 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
   EXPECT_TRUE(ui().PowKolektorow->isReadOnly() == false);
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_TRUE(ui().ButtonDotacja->isEnabled());
   EXPECT_TRUE(ui().PowKolektorow->isEnabled());
   const float net = HeldNetSubsidy();
@@ -734,7 +734,7 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
   ui().BitBtn1->click();
   EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - net, 10, 2));
 
-  ui().CheckDotacjaNFOSIGW->setChecked(false);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, false);
   EXPECT_FALSE(ui().ButtonDotacja->isEnabled());
   ui().BitBtn1->click();
   EXPECT_EQ(ui().Edit9->text(), "20000.00");
@@ -843,7 +843,7 @@ TEST_F(KosztyTest, TheLoanFollowsAGrossTotalChangedInTheOpenWindow) {
   Retype(ui().WysokoscKredytu, "");
   window.FollowDesignCosts();
   ASSERT_EQ(ui().KosztyKwalifikowane->text(), "12200.00");
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   ASSERT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
 
   QLineEdit* collectors = ui().EKosztKolektora;
@@ -872,7 +872,7 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   Type(ui().KosztyKwalifikowane, "12200.00");
   Type(ui().WysokoscKredytu, "12200.00");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
   EnterComputeBasics(ui, "10");
   ui().BitBtn1->click();
@@ -935,7 +935,7 @@ TEST_F(KosztyTest, PumpElectricityIsTypedWhileItsBoxIsTicked) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
   EXPECT_FALSE(ui().EEnergiaPompy->isEnabled());
-  ui().CheckEnergiaPompy->setChecked(true);
+  TickAsUser(ui().CheckEnergiaPompy, true);
   ASSERT_TRUE(ui().EEnergiaPompy->isEnabled());
   EXPECT_FALSE(ui().EEnergiaPompy->isReadOnly());
   Retype(ui().EEnergiaPompy, "");
@@ -1027,7 +1027,7 @@ class KosztyLoanDesignTest : public KosztyTest {
     Retype(ui().OkresKredytowania, "24");
     Retype(ui().OczekiwanieDaDotacje, "3");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
     Type(ui().KosztyKwalifikowane, "18000");
     Type(ui().WysokoscKredytu, "15000");
     ui().ButtonDotacja->click();
@@ -1153,7 +1153,7 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
   EXPECT_EQ(ui().EOkresZwrotu->text(), "10.0");  // 30000 over 3000 zł a year
   EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(30000, 15, DotFormatSettings));
 
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
   Retype(ui().Edit2, "10");
   EXPECT_EQ(ui().EKredyt->text(), "3000.00");
 
