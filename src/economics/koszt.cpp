@@ -362,9 +362,10 @@ void TWinKoszty::ConnectHandlers() {
     Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
     FollowHeldResults();
   });
+  // A cost item the user types is the design's; the items the design shows are its own already.
   for (const Binding& b : bindings) {
     if (b.item >= 0)
-      platform::Connect(b.edit, &QLineEdit::textChanged, this,
+      platform::Connect(b.edit, &QLineEdit::textEdited, this,
                         [this, item = b.item] { CostItemChange(item); });
   }
   platform::Connect(ui().ESumaKoszt, &QLineEdit::textChanged, this, &TWinKoszty::ESumaKosztChange);
@@ -385,7 +386,8 @@ void TWinKoszty::ConnectHandlers() {
   platform::Connect(ui().CheckKredyt, &QCheckBox::clicked, this, [this] { WarnOfTwoSubsidies(); });
   platform::Connect(ui().CheckDotacjaNFOSIGW, &QCheckBox::clicked, this,
                     [this] { CheckDotacjaNFOSIGWClick(true); });
-  platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textChanged, this,
+  // Only what the user types is checked, not the design's text shown.
+  platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textEdited, this,
                     &TWinKoszty::ERocznyWzrostCenChange);
   economics::OnExit(ui().ERocznyWzrostCen, [this] { ERocznyWzrostCenExit(); });
   platform::Connect(ui().Edit2, &QLineEdit::textChanged, this, &TWinKoszty::Edit2Change);
@@ -480,7 +482,6 @@ void TWinKoszty::PumpCostChanged() {
 }
 
 void TWinKoszty::FormShow() {
-  const QScopedValueRollback<bool> showing(showing_, true);
   costs::FollowDesignBasis(Engine);
   ShowCostItems();
 
@@ -518,8 +519,6 @@ bool TWinKoszty::StoreCostItem(int item) {
 }
 
 void TWinKoszty::CostItemChange(int item) {
-  // The build shows the item the design holds.
-  if (building_) return;
   if (ItemEdit(item)->text().isEmpty()) return;
   if (!StoreCostItem(item)) return;
   Refresh();
@@ -595,8 +594,6 @@ void TWinKoszty::OptionClick(QCheckBox* box) {
 }
 
 void TWinKoszty::ERocznyWzrostCenChange() {
-  // Only what the user types is checked, not the design's text shown.
-  if (building_ || refreshing_) return;
   if (costs::GrowthInRange(ui().ERocznyWzrostCen->text().toStdString())) return;
   Notice(kGrowthRangeMessage, "Uwaga");
   ui().ERocznyWzrostCen->setFocus();

@@ -150,7 +150,6 @@ class TWinKoszty : public QDialog {
   bool resultsShown_ = false;        // a calculation's results are on screen
   bool telling_ = false;             // the window tells of its own results
   bool subsidyComputed_ = false;     // the loan's results are those of its inputs on screen
-  bool showing_ = false;             // the showing sets the loan's amounts once it has the totals
   bool twoSubsidiesWarned_ = false;  // both subsidies ticked, and the user was told
   bool refreshing_ = false;          // the sheet's texts are being shown: nothing to forward
   QLineEdit* typing_ = nullptr;      // the edit whose text is being passed to the sheet
