@@ -7,7 +7,6 @@
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QShowEvent>
-#include <QVariant>
 #include <initializer_list>
 
 #include "app/windows.h"
@@ -29,8 +28,6 @@ using economics::SetText;
 
 namespace {
 
-// The VAT rate of the gross sum shown.
-const char* const kRateOfGross = "rateOfGross";
 // The tax-scale list's text while no scale is chosen.
 const char* const kTaxScalePrompt = "stosowana skala podatkowa";
 
@@ -145,10 +142,11 @@ void TWinKoszty::ShowSheetInputs() {
       ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
   }
   // Each box as the sheet has it; the loan's box computes no subsidy the user did not ask for.
-  const QScopedValueRollback<bool> ticking(tickingFromCode_, true);
+  const bool loanTicked = ui().CheckDotacjaNFOSIGW->isChecked();
   for (const Binding& b : bindings) {
     if (b.box) b.box->setChecked(sheet.Ticked(*b.option));
   }
+  if (ui().CheckDotacjaNFOSIGW->isChecked() != loanTicked) CheckDotacjaNFOSIGWClick(false);
   // A box that kept its tick ran no handler: its widgets follow it all the same.
   for (const Binding& b : bindings) {
     for (QWidget* widget : b.enables) {
@@ -277,10 +275,17 @@ void TWinKoszty::Forward(QLineEdit* edit, costs::Field field) {
   if ((field == costs::Field::EligibleCost || field == costs::Field::LoanAmount) &&
       text == sheet.LoanFigureText(field))
     return;
+  std::optional<costs::Refusal> refusal;
   {
     const QScopedValueRollback<QLineEdit*> typing(typing_, edit);
-    sheet.Type(field, text);
+    refusal = costs::Type(Engine, field, text);
     Refresh();
+  }
+  // A rate the sheet refused and put back.
+  if (refusal) {
+    Notice(refusal->message.c_str(), "Uwaga");
+    SetText(edit, sheet.At(field).text);
+    return;
   }
   // A user's edit tells of its change before its text reaches the sheet: the results follow the
   // sheet once it has it.
@@ -318,11 +323,9 @@ void TWinKoszty::Refresh() {
   for (const costs::Field field : {costs::Field::FuelPriceGross, costs::Field::FuelPriceNet}) {
     if (sheet.At(field).origin == costs::Origin::Derived) show(EditOf(field), sheet.At(field).text);
   }
-  // The loan's amounts for the gross total in force; none while no gross total counts. A window
-  // never shown keeps the amounts its file gave (a save writes them as they were read).
-  if (!isVisible() && !showing_) return;
+  // The loan's amounts as the design shows and saves them; none while no gross total counts.
   for (const costs::Field field : {costs::Field::EligibleCost, costs::Field::LoanAmount}) {
-    const std::string text = sheet.LoanFigureText(field);
+    const std::string text = sheet.SavedLoanFigureText(field);
     if (!text.empty()) show(EditOf(field), text);
   }
 }
@@ -359,9 +362,10 @@ void TWinKoszty::ConnectHandlers() {
     Engine.Sheet.ChooseTaxScale(economics::ChosenRow(ui().ComboStawkiPodatku));
     FollowHeldResults();
   });
+  // A cost item the user types is the design's; the items the design shows are its own already.
   for (const Binding& b : bindings) {
     if (b.item >= 0)
-      platform::Connect(b.edit, &QLineEdit::textChanged, this,
+      platform::Connect(b.edit, &QLineEdit::textEdited, this,
                         [this, item = b.item] { CostItemChange(item); });
   }
   platform::Connect(ui().ESumaKoszt, &QLineEdit::textChanged, this, &TWinKoszty::ESumaKosztChange);
@@ -377,9 +381,13 @@ void TWinKoszty::ConnectHandlers() {
       platform::Connect(b.box, &QCheckBox::toggled, this,
                         [this, box = b.box] { OptionClick(box); });
   }
-  platform::Connect(ui().CheckDotacjaNFOSIGW, &QCheckBox::toggled, this,
-                    &TWinKoszty::CheckDotacjaNFOSIGWClick);
-  platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textChanged, this,
+  // The user's click on a subsidy's box: the warning of two subsidies, the loan's subsidy asked
+  // for.
+  platform::Connect(ui().CheckKredyt, &QCheckBox::clicked, this, [this] { WarnOfTwoSubsidies(); });
+  platform::Connect(ui().CheckDotacjaNFOSIGW, &QCheckBox::clicked, this,
+                    [this] { CheckDotacjaNFOSIGWClick(true); });
+  // Only what the user types is checked, not the design's text shown.
+  platform::Connect(ui().ERocznyWzrostCen, &QLineEdit::textEdited, this,
                     &TWinKoszty::ERocznyWzrostCenChange);
   economics::OnExit(ui().ERocznyWzrostCen, [this] { ERocznyWzrostCenExit(); });
   platform::Connect(ui().Edit2, &QLineEdit::textChanged, this, &TWinKoszty::Edit2Change);
@@ -390,10 +398,6 @@ void TWinKoszty::ConnectHandlers() {
                     &TWinKoszty::ComboRodzajOgrzewaniaChange);
   platform::Connect(ui().ButtonDotacja, &QPushButton::clicked, this,
                     &TWinKoszty::ButtonDotacjaClick);
-  // A pump cost the user types over the computed one is the design's until the next is computed:
-  // the report prints it, as this window shows it.
-  platform::Connect(ui().EEnergiaPompy, &QLineEdit::textEdited, this,
-                    [](const QString& text) { Engine.PumpCost = money::Read(text.toStdString()); });
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinKoszty::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinKoszty::BitBtn2Click);
   // The results shown were computed from the inputs as they stood: they go when the user changes
@@ -478,7 +482,6 @@ void TWinKoszty::PumpCostChanged() {
 }
 
 void TWinKoszty::FormShow() {
-  const QScopedValueRollback<bool> showing(showing_, true);
   costs::FollowDesignBasis(Engine);
   ShowCostItems();
 
@@ -516,8 +519,6 @@ bool TWinKoszty::StoreCostItem(int item) {
 }
 
 void TWinKoszty::CostItemChange(int item) {
-  // The build shows the item the design holds.
-  if (building_) return;
   if (ItemEdit(item)->text().isEmpty()) return;
   if (!StoreCostItem(item)) return;
   Refresh();
@@ -530,26 +531,15 @@ void TWinKoszty::ShowTotalWithVat() {
   const costs::Totals totals = sheet.Sums();
   const std::string& vat = sheet.At(costs::Field::Vat).text;
   const bool vatReads = money::ReadDecimal(vat).has_value();
-  // The gross sum is read again as a float by the loan and "OBLICZ": a VAT that makes it too
-  // large for one goes back to the rate of the gross sum shown.
-  const QVariant shownRate = ui().Evat->property(kRateOfGross);
-  if (vatReads && !totals.gross) {
-    const bool revert = shownRate.isValid() && shownRate.toString().toStdString() != vat;
-    // Told once when the gross total loses its value, not again for each sum written meanwhile.
-    if (revert || ui().ESumaBrutto->text() != QLatin1String(costs::kNoFigure)) {
-      if (const std::optional<costs::Refusal> refusal = sheet.TotalsRefusal())
-        Notice(refusal->message.c_str(), "Uwaga");
-    }
-    if (revert) {
-      ui().Evat->setText(shownRate.toString());
-      return;
-    }
+  // Told once when the gross total loses its value, not again for each sum written meanwhile (a
+  // rate that gives none the sheet refused and put back).
+  if (vatReads && !totals.gross && ui().ESumaBrutto->text() != QLatin1String(costs::kNoFigure)) {
+    if (const std::optional<costs::Refusal> refusal = sheet.TotalsRefusal())
+      Notice(refusal->message.c_str(), "Uwaga");
   }
-  if (totals.gross) ui().Evat->setProperty(kRateOfGross, economics::Q(vat));
   Refresh();
-  // A cost item or VAT changed in the open window: the loan's amounts follow the gross total as at
-  // a showing, not only at the next one.
-  if (isVisible() && !showing_) ShowEligibleCost();
+  // The loan's subsidy and the results follow the gross total.
+  FollowHeldResults();
 }
 
 void TWinKoszty::ESumaKosztChange() {
@@ -592,23 +582,18 @@ void TWinKoszty::OptionClick(QCheckBox* box) {
   const bool ticked = box->isChecked();
   for (const Binding& b : Bindings()) {
     if (b.box != box) continue;
-    // The loan's block follows its own handler.
-    if (box != ui().CheckDotacjaNFOSIGW) {
-      for (QWidget* widget : b.enables) widget->setEnabled(ticked);
-    }
+    for (QWidget* widget : b.enables) widget->setEnabled(ticked);
   }
   if (box == ui().CheckWzrostCen) {
     ui().StaticText82->setText(GrowthNote(ticked));
   } else if (box == ui().CheckDyskont) {
     ui().StaticText80->setText(DiscountNote(ticked));
-  } else if (box == ui().CheckKredyt) {
-    WarnOfTwoSubsidies();
+  } else if (box == ui().CheckKredyt || box == ui().CheckDotacjaNFOSIGW) {
+    WarnOfTwoSubsidies(false);
   }
 }
 
 void TWinKoszty::ERocznyWzrostCenChange() {
-  // Only what the user types is checked, not the design's text shown.
-  if (building_ || refreshing_) return;
   if (costs::GrowthInRange(ui().ERocznyWzrostCen->text().toStdString())) return;
   Notice(kGrowthRangeMessage, "Uwaga");
   ui().ERocznyWzrostCen->setFocus();
@@ -638,11 +623,12 @@ void TWinKoszty::SetUnitCaptions(int32_t type) {
 }
 
 void TWinKoszty::ComboRodzajOgrzewaniaSelect(int index) {
-  ui().RSumaBrutto->setChecked(true);
   if (index >= 0 && index <= costs::kLastHeatingType) SetUnitCaptions(index);
   if (index < 0 || index >= economics::FuelRowCount()) return;
   costs::ChooseHeatingType(Engine, index, Catalogues.FuelCatalogue.Rows,
                            costs::HeatingChosenIn::CostWindow);
+  // The design counts the gross total now.
+  (Engine.Sheet.NetChosen() ? ui().RSumaNetto : ui().RSumaBrutto)->setChecked(true);
   ShowFuelData();
   // The calculator's inputs and the reduction follow the choice in every window.
   project::Tell(project::kCostSheet | project::kEcology);
@@ -715,25 +701,21 @@ void TWinKoszty::ShowNoSubsidy() {
   if (resultsShown_) ShowNoResults();  // they counted the subsidy
 }
 
-void TWinKoszty::WarnOfTwoSubsidies() {
+void TWinKoszty::WarnOfTwoSubsidies(bool tell) {
   const bool both = ui().CheckKredyt->isChecked() && ui().CheckDotacjaNFOSIGW->isChecked();
   // Boxes ticked from the design (a showing, an open) warn at the showing, once.
   if (!both) {
     twoSubsidiesWarned_ = false;
-  } else if (!tickingFromCode_ && !twoSubsidiesWarned_) {
+  } else if (tell && !twoSubsidiesWarned_) {
     twoSubsidiesWarned_ = true;
     Notice(kTwoSubsidiesMessage, "Komunikat");
   }
 }
 
-void TWinKoszty::CheckDotacjaNFOSIGWClick() {
-  for (const Binding& b : Bindings()) {
-    if (b.box != ui().CheckDotacjaNFOSIGW) continue;
-    for (QWidget* widget : b.enables) widget->setEnabled(b.box->isChecked());
-  }
-  WarnOfTwoSubsidies();
+void TWinKoszty::CheckDotacjaNFOSIGWClick(bool askedByUser) {
+  WarnOfTwoSubsidies(askedByUser);
   if (ui().CheckDotacjaNFOSIGW->isChecked()) {
-    ComputeLoanSubsidy(!tickingFromCode_);
+    ComputeLoanSubsidy(askedByUser);
   } else {
     // The subsidy counts nowhere now, and comes back only from a new calculation.
     Engine.Sheet.DropLoan();

@@ -49,7 +49,9 @@ class TWinKoszty : public QDialog {
   void ShowFuelData();
   void ComboRodzajOgrzewaniaSelect(int index);
   void ComboRodzajOgrzewaniaChange();
-  void CheckDotacjaNFOSIGWClick();
+  // The loan's box ticked or not: its subsidy computed, asked for by the user's click or not
+  // (the design's tick at a showing), or dropped.
+  void CheckDotacjaNFOSIGWClick(bool askedByUser);
   void ButtonDotacjaClick();
 
   // The cost items, the totals with VAT and the loan's eligible cost and amount as the design's
@@ -125,7 +127,8 @@ class TWinKoszty : public QDialog {
   void ConnectHandlers();
   // "Wykonujesz obliczenia dla dwóch dotacji jednocześnie!" when both subsidies are ticked: at
   // the user's tick, or at a showing of boxes the design ticked; once until one is unticked.
-  void WarnOfTwoSubsidies();
+  // Without `tell` (a box ticked from the design), only an unticked box is noted.
+  void WarnOfTwoSubsidies(bool tell = true);
   void BuildForm();
 
   // Passes what an edit holds to the sheet, and shows what follows from it.
@@ -147,8 +150,6 @@ class TWinKoszty : public QDialog {
   bool resultsShown_ = false;        // a calculation's results are on screen
   bool telling_ = false;             // the window tells of its own results
   bool subsidyComputed_ = false;     // the loan's results are those of its inputs on screen
-  bool showing_ = false;             // the showing sets the loan's amounts once it has the totals
-  bool tickingFromCode_ = false;     // the showing ticks the loan's box as the design has it
   bool twoSubsidiesWarned_ = false;  // both subsidies ticked, and the user was told
   bool refreshing_ = false;          // the sheet's texts are being shown: nothing to forward
   QLineEdit* typing_ = nullptr;      // the edit whose text is being passed to the sheet

@@ -127,7 +127,23 @@ bool SetCostItem(CVindargast2& design, int item, const std::string& text) {
 }
 
 void FollowDesignBasis(CVindargast2& design) {
-  design.Sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  CostSheet& sheet = design.Sheet;
+  sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  // The computed cost, or the one typed over it (which reads as the design's already); "b/d" while
+  // the fittings give no pressure drop, unless the user typed the edit empty.
+  const Input& shown = sheet.At(Field::PumpCost);
+  if (design.PumpCost) {
+    if (money::Read(shown.text) != design.PumpCost)
+      sheet.Set(Field::PumpCost, money::Text(*design.PumpCost), Origin::Derived);
+  } else if (design.HydraulicsMissing() && shown.origin != Origin::User &&
+             shown.text != kNoFigure) {
+    sheet.Set(Field::PumpCost, kNoFigure, Origin::Derived);
+  }
+}
+
+std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string& text) {
+  if (field == Field::PumpCost) design.PumpCost = money::Read(text);
+  return design.Sheet.Type(field, text);
 }
 
 void ChooseHeating(CVindargast2& design, int32_t type, const CatalogueRows& fuels) {
@@ -143,6 +159,8 @@ void ChooseHeating(CVindargast2& design, int32_t type, const CatalogueRows& fuel
 
 void ChooseHeatingType(CVindargast2& design, int32_t type, const CatalogueRows& fuels,
                        HeatingChosenIn where) {
+  // The catalogue prices the fuel gross: a pick in the cost window counts the gross total.
+  if (where == HeatingChosenIn::CostWindow) design.Sheet.ChooseNet(false);
   const bool heatingType = type >= 0 && type <= kLastHeatingType;
   if (heatingType && static_cast<size_t>(type) < fuels.size())
     design.EcologySheet.Choose(type, fuels[static_cast<size_t>(type)]);

@@ -32,8 +32,13 @@ constexpr int kFirstItemEmptyAsZero = 6;
 // item).
 bool SetCostItem(CVindargast2& design, int item, const std::string& text);
 
-// The sheet's basis follows the design: the net total of the cost items, the collectors.
+// The sheet's basis follows the design: the net total of the cost items, the collectors; and the
+// pump's electricity cost, computed or "b/d" while the fittings give no pressure drop, unless the
+// sheet reads the design's amount already (as typed).
 void FollowDesignBasis(CVindargast2& design);
+// An input of the sheet as the user typed it (CostSheet::Type). The pump's electricity cost typed
+// over the computed one is the design's until the next is computed: the report prints it.
+std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string& text);
 
 // A heating type chosen in the cost window or the ecological calculator: the design's choice, the
 // record's type and fuel name, and the sheet's fuel data from the type's catalogue row. A type
@@ -41,7 +46,8 @@ void FollowDesignBasis(CVindargast2& design);
 void ChooseHeating(CVindargast2& design, int32_t type, const CatalogueRows& fuels);
 // The one heating choice of the cost window and the calculator, made in either: the design's type,
 // the calculator's inputs from the type's catalogue row and the cost sheet's fuel data. A choice in
-// the calculator of the type the fuel data already belong to keeps what the user typed for it.
+// the calculator of the type the fuel data already belong to keeps what the user typed for it. A
+// pick in the cost window counts the gross total, which the catalogue's prices are.
 enum class HeatingChosenIn { CostWindow, Calculator };
 void ChooseHeatingType(CVindargast2& design, int32_t type, const CatalogueRows& fuels,
                        HeatingChosenIn where);

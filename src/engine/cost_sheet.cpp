@@ -105,9 +105,25 @@ CostSheet::CostSheet() {
   Slot(Field::Vat) = {"22", Origin::Defaults};
   Slot(Field::Subsidy) = {"0", Origin::Defaults};
   Tick(Option::Inflation, true);
+  grossVat_ = At(Field::Vat);
+}
+
+void CostSheet::NoteGrossVat() {
+  if (Sums().gross) grossVat_ = At(Field::Vat);
+}
+
+std::optional<Refusal> CostSheet::Type(Field field, const std::string& text) {
+  Set(field, text, Origin::User);
+  // A rate being typed that reads as no number yet is no refusal: no gross total while it stands.
+  if (field != Field::Vat || !money::ReadDecimal(text) || Sums().gross || grossVat_.text == text)
+    return std::nullopt;
+  const std::optional<Refusal> refusal = TotalsRefusal();
+  Set(Field::Vat, grossVat_.text, grossVat_.origin);
+  return refusal;
 }
 
 void CostSheet::SetDesignBasis(money::Amount net, int32_t collectors, float area) {
+  const std::optional<money::Amount> grossBefore = GrossInForce();
   // Another total of the items (an item changed, a set accepted) replaces a typed net total.
   if (netTyped_ && netTyped_->basis != net) {
     netTyped_.reset();
@@ -117,6 +133,12 @@ void CostSheet::SetDesignBasis(money::Amount net, int32_t collectors, float area
   collectors_ = collectors;
   area_ = area;
   FollowSubsidy();
+  NoteGrossVat();
+  FollowLoanFigures(grossBefore);
+}
+
+void CostSheet::FollowLoanFigures(std::optional<money::Amount> grossBefore) {
+  if (loanFiguresShown_ && GrossInForce() != grossBefore) FillEmptyLoanFigures();
 }
 
 const std::string* CostSheet::NetTyped() const {
@@ -129,6 +151,7 @@ std::string CostSheet::NetTotalText() const {
 }
 
 void CostSheet::Set(Field field, const std::string& text, Origin origin) {
+  const std::optional<money::Amount> grossBefore = GrossInForce();
   const bool typed = origin == Origin::User || origin == Origin::File;
   switch (field) {
     case Field::NetTotal:
@@ -168,6 +191,8 @@ void CostSheet::Set(Field field, const std::string& text, Origin origin) {
   if (field == Field::SubsidyPercent && origin == Origin::User && !text.empty())
     Slot(Field::Subsidy).origin = Origin::Derived;
   if (field != Field::Subsidy) FollowSubsidy();
+  NoteGrossVat();
+  FollowLoanFigures(grossBefore);
   if (field != Field::Vat && field != Field::FuelPriceGross && field != Field::FuelPriceNet) return;
   // A file's prices are both as saved: a price follows a file's text only where the file gave
   // none of its own.

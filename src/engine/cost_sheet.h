@@ -224,7 +224,9 @@ class CostSheet {
   // gross total, the eligible cost or the loan amount holds them against their basis; a direct
   // subsidy typed as a share of the chosen total follows that total until an amount is typed.
   void Set(Field field, const std::string& text, Origin origin);
-  void Type(Field field, const std::string& text) { Set(field, text, Origin::User); }
+  // Sets an input as the user typed it. A VAT rate that makes the gross total too large for the
+  // calculation goes back to the last rate that gave one, with the refusal that tells why.
+  std::optional<Refusal> Type(Field field, const std::string& text);
   void Tick(Option option, bool ticked) { options_[static_cast<size_t>(option)] = ticked; }
   // "Suma netto" or "Suma brutto": the fuel price of that kind is the one typed, the other follows
   // it from the next change of the price or the VAT.
@@ -259,7 +261,9 @@ class CostSheet {
   // never shown) they stand as the file gave them or as typed.
   void ShowLoanFigures() { loanFiguresShown_ = true; }
   void OpenLoanFigures() { loanFiguresShown_ = false; }
-  // The text of the eligible cost or the loan amount that a project saves.
+  // The text of the eligible cost or the loan amount that the cost window shows and a project
+  // saves: the gross total's once shown, as the file gave it or as typed before. Shown, an amount
+  // emptied takes the gross total's again when that total changes.
   std::string SavedLoanFigureText(Field field) const;
   // "Przelicz Dotację": computes the loan's subsidy and holds it with its terms; a refusal
   // changes nothing.
@@ -306,6 +310,12 @@ class CostSheet {
   std::optional<HeldAmount> loanTyped_;
   bool loanFiguresShown_ = false;
   std::optional<LoanOutcome> loan_;
+  // The last VAT rate with which the gross total had a value: a rate that gives none reverts to it.
+  Input grossVat_;
+  // Notes the VAT rate while the gross total has a value.
+  void NoteGrossVat();
+  // The loan's amounts shown follow another gross total in force.
+  void FollowLoanFigures(std::optional<money::Amount> grossBefore);
   struct HeldResults {
     ComputeInputs inputs;
     CostResults results;

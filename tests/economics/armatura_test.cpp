@@ -347,7 +347,7 @@ TEST_F(ArmaturaTest, PrzeliczOfAnotherCostOrDropTakesTheCostResultsAway) {
   Ui::TWinKoszty& k = costs.ui();
   costs.show();
   EnterComputeBasics(costs.ui, "10");
-  k.EKosztKolektora->setText("20000");
+  Retype(k.EKosztKolektora, "20000");
   const struct {
     const char* name;
     std::function<void()> change;

@@ -8,6 +8,7 @@
 #include "engine/money.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "project/project_windows.h"
 #include "report/raport_chapters.h"
@@ -28,16 +29,16 @@ class KosztyAmountsTest : public EconomicsTest {
     TWinKoszty& window = Koszty();
     window.show();
     auto& ui = window.ui;
-    ui().Einflacja->setText("0");
-    ui().ElataEksploatacji->setText("20");
-    ui().ESprawnoscProcesu->setText("100");
+    Retype(ui().Einflacja, "0");
+    Retype(ui().ElataEksploatacji, "20");
+    Retype(ui().ESprawnoscProcesu, "100");
     return window;
   }
 
   // The net or the gross total counts, and the fuel price of that kind is 1 zł.
   static void Choose(Ui::TWinKoszty& u, bool net) {
     (net ? u.RSumaNetto : u.RSumaBrutto)->click();
-    (net ? u.EKosztZakupuNetto : u.EKosztZakupu)->setText("1");
+    Retype((net ? u.EKosztZakupuNetto : u.EKosztZakupu), "1");
   }
 
   // As the user types it: the edit's text replaced key by key.
@@ -67,12 +68,12 @@ TEST_F(KosztyAmountsTest, TheInstallationCostIsOneAmountToTheGroszEverywhere) {
     SCOPED_TRACE(c.name);
     TWinKoszty& window = Shown();
     auto& ui = window.ui;
-    ui().EKosztKolektora->setText(c.collectors);
-    ui().EKosztZasobnika->setText(c.storage);
+    Retype(ui().EKosztKolektora, c.collectors);
+    Retype(ui().EKosztZasobnika, c.storage);
     Choose(ui(), c.net);
     if (c.subsidy) {
-      ui().CheckKredyt->setChecked(true);
-      ui().EKredyt->setText(c.subsidy);
+      TickAsUser(ui().CheckKredyt, true);
+      Retype(ui().EKredyt, c.subsidy);
     }
     ui().BitBtn1->click();
     EXPECT_EQ(ui().Edit9->text(), c.cost);
@@ -88,7 +89,7 @@ TEST_F(KosztyAmountsTest, TheInstallationCostIsOneAmountToTheGroszEverywhere) {
 TEST_F(KosztyAmountsTest, ATypedNetTotalIsTheDesignsUntilAnItemChanges) {
   TWinKoszty& window = Shown();
   auto& ui = window.ui;
-  ui().EKosztKolektora->setText("15825");
+  Retype(ui().EKosztKolektora, "15825");
   ASSERT_EQ(ui().ESumaKoszt->text(), "15825.00");
   Choose(ui(), true);
   Type(ui().ESumaKoszt, "10000");
@@ -104,7 +105,7 @@ TEST_F(KosztyAmountsTest, ATypedNetTotalIsTheDesignsUntilAnItemChanges) {
   EXPECT_EQ(report.Edit9, "10000.00");
 
   // Another cost item: the items' total again, and the results of the typed one go.
-  ui().EKosztInne->setText("1");
+  Retype(ui().EKosztInne, "1");
   EXPECT_EQ(ui().ESumaKoszt->text(), "15826.00");
   EXPECT_EQ(ui().ESumaVat->text(), "3481.72");
   EXPECT_EQ(ui().EOkresZwrotu->text(), "b/d");
@@ -116,7 +117,7 @@ TEST_F(KosztyAmountsTest, ATypedNetTotalIsTheDesignsUntilAnItemChanges) {
 TEST_F(KosztyAmountsTest, ATypedNetTotalIsClearedAndRetypedKeyByKey) {
   TWinKoszty& window = Shown();
   auto& ui = window.ui;
-  ui().EKosztKolektora->setText("17548.44");
+  Retype(ui().EKosztKolektora, "17548.44");
   Choose(ui(), true);
   QLineEdit* net = ui().ESumaKoszt;
   ASSERT_EQ(net->text(), "17548.44");
@@ -129,7 +130,7 @@ TEST_F(KosztyAmountsTest, ATypedNetTotalIsClearedAndRetypedKeyByKey) {
   }
   QTest::keyClicks(net, "20000.5");
   EXPECT_EQ(net->text(), "20000.5");
-  ui().Evat->setText("8");
+  Retype(ui().Evat, "8");
   EXPECT_EQ(ui().ESumaVat->text(), "1600.04");
   EXPECT_EQ(ui().ESumaBrutto->text(), "21600.54");
   window.hide();
@@ -141,25 +142,25 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
   Engine.CollectorArea = 10;  // a cap of 25000 zł per collector
   TWinKoszty& window = Shown();
   auto& ui = window.ui;
-  ui().EKosztKolektora->setText("25215");
+  Retype(ui().EKosztKolektora, "25215");
   Choose(ui(), true);
-  ui().npv->setChecked(true);
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->setText("5");
+  TickAsUser(ui().npv, true);
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "5");
   // 20 % of 15000 is 3000 zł, untaxed for a beneficiary without income; 0.375 zł of other costs
   // show as 0.38 and leave 2999.62, as the lines shown add up (2999.625 read 2999.63 beside
   // them). The box ticked computes the subsidy.
-  ui().PowKolektorow->setText("10");
-  ui().KosztyKwalifikowane->setText("15000");
-  ui().ProcentDotacji->setText("20");
-  ui().WysokoscKredytu->setText("20000");
-  ui().OprocentowanieKredytu->setText("0");
-  ui().ProwizjaKredytu->setText("0");
-  ui().IinneKosztyKredytu->setText("0.375");
-  ui().OkresKredytowania->setText("24");
-  ui().OczekiwanieDaDotacje->setText("3");
+  Retype(ui().PowKolektorow, "10");
+  Retype(ui().KosztyKwalifikowane, "15000");
+  Retype(ui().ProcentDotacji, "20");
+  Retype(ui().WysokoscKredytu, "20000");
+  Retype(ui().OprocentowanieKredytu, "0");
+  Retype(ui().ProwizjaKredytu, "0");
+  Retype(ui().IinneKosztyKredytu, "0.375");
+  Retype(ui().OkresKredytowania, "24");
+  Retype(ui().OczekiwanieDaDotacje, "3");
   ui().ComboStawkiPodatku->setCurrentIndex(2);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   ASSERT_EQ(ui().KosztyKredytu->text(), "0.38");
   ASSERT_EQ(ui().DotacjaNetto->text(), "2999.62");
   ui().BitBtn1->click();
@@ -179,14 +180,14 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
 TEST_F(KosztyAmountsTest, ASubsidyTypedAsAShareFollowsTheCosts) {
   TWinKoszty& window = Shown();
   auto& ui = window.ui;
-  ui().EKosztKolektora->setText("12000");
-  ui().EKosztZasobnika->setText("4603.07");
+  Retype(ui().EKosztKolektora, "12000");
+  Retype(ui().EKosztZasobnika, "4603.07");
   Choose(ui(), true);
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
   Type(ui().Edit2, "10");
   EXPECT_EQ(ui().EKredyt->text(), "1660.31");
   // Another collector: net 21383.07.
-  ui().EKosztKolektora->setText("16780");
+  Retype(ui().EKosztKolektora, "16780");
   EXPECT_EQ(ui().Edit2->text(), "10");
   EXPECT_EQ(ui().EKredyt->text(), "2138.31");
   ui().BitBtn1->click();
@@ -195,7 +196,7 @@ TEST_F(KosztyAmountsTest, ASubsidyTypedAsAShareFollowsTheCosts) {
 
   // Typed over, the amount is the user's.
   Type(ui().EKredyt, "1500");
-  ui().EKosztKolektora->setText("12000");
+  Retype(ui().EKosztKolektora, "12000");
   EXPECT_EQ(ui().EKredyt->text(), "1500");
 
   // An opened design: its subsidy as the file gives it, no share beside it.
@@ -208,7 +209,7 @@ TEST_F(KosztyAmountsTest, ASubsidyTypedAsAShareFollowsTheCosts) {
   window.show();
   EXPECT_EQ(ui().EKredyt->text(), "750.5");
   EXPECT_EQ(ui().Edit2->text(), "");
-  ui().EKosztKolektora->setText("13000");
+  Retype(ui().EKosztKolektora, "13000");
   EXPECT_EQ(ui().EKredyt->text(), "750.5");
   window.hide();
 }

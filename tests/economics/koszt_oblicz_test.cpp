@@ -10,6 +10,7 @@
 #include "economics_fixture.h"
 #include "engine/cost_compute.h"
 #include "engine/numtext.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "project/design_notice.h"
 
@@ -25,7 +26,7 @@ class KosztyObliczTest : public EconomicsTest {
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterComputeBasics(ui, "20");
-    ui().EKosztKolektora->setText(investment);
+    Retype(ui().EKosztKolektora, investment);
     Engine.HotWaterSolarEnergy[5] = saving;
     Engine.HotWaterEnergy = 125;
     Engine.AnnualHotWaterSolarEnergy = saving;
@@ -142,15 +143,15 @@ TEST_F(KosztyObliczTest, NoSavingsNeverPayBack) {
 
 TEST_F(KosztyObliczTest, NetPresentValueAndRateOfReturnNeedTheDiscount) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().npv->setChecked(true);
+  TickAsUser(ui().npv, true);
   dialogs.ExpectBox("Komunikat",
                     QString::fromUtf8("Nie można obliczyć NPV bez podania stopy dyskonta "),
                     platform::Icon::Warning);
   ui().BitBtn1->click();
   EXPECT_EQ(ui().StaticText65->text(), "b/d");
 
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->setText("5");
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "5");
   ui().BitBtn1->click();
   // 20 savings of 1000 discounted at 5 % less the investment; repaid at 7.7 %.
   const double savings = 1000 * (1 - std::pow(1 / 1.05, 20)) / 0.05;
@@ -159,17 +160,17 @@ TEST_F(KosztyObliczTest, NetPresentValueAndRateOfReturnNeedTheDiscount) {
   EXPECT_EQ(ui().Edit5->text().toStdString(), FixedText(savings, 10, 2));
 
   // A negative NPV at 5 % beside the rate between 0 and 5 % that repays the investment.
-  ui().EKosztKolektora->setText("15000");
+  Retype(ui().EKosztKolektora, "15000");
   ui().BitBtn1->click();
   EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 15000, 10, 2));
   EXPECT_EQ(ui().StaticText67->text(), "2.90");  // 20 savings of 1000 repay 15000 at 2.91 %
 
-  ui().EKosztKolektora->setText("20000");  // repaid at 0 %, no more
+  Retype(ui().EKosztKolektora, "20000");  // repaid at 0 %, no more
   ui().BitBtn1->click();
   EXPECT_EQ(ui().StaticText67->text(), "0.00");
   EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 20000, 10, 2));
 
-  ui().EKosztKolektora->setText("20000.01");  // not repaid even at 0 %
+  Retype(ui().EKosztKolektora, "20000.01");  // not repaid even at 0 %
   ui().BitBtn1->click();
   EXPECT_EQ(ui().StaticText67->text(), QString::fromUtf8("wartość ujemna"));
   EXPECT_EQ(ui().StaticText65->text().toStdString(), FixedText(savings - 20000.01, 10, 2));
@@ -180,7 +181,7 @@ TEST_F(KosztyObliczTest, NetPresentValueAndRateOfReturnNeedTheDiscount) {
 // rate gives an NPV of 0 or more, and a tenth of a percent more a negative one.
 TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentValue) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare("12000.37");
-  ui().npv->setChecked(true);
+  TickAsUser(ui().npv, true);
   const std::pair<QCheckBox*, QLineEdit*> options[] = {
       {ui().CheckWzrostCen, ui().ERocznyWzrostCen},
       {ui().CheckInflacja, ui().Einflacja},
@@ -189,8 +190,8 @@ TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentVa
       {ui().CheckDyskont, ui().Edyskont}};
   const char* const values[] = {"4", "2", "100", "80.5", "4"};
   for (size_t k = 0; k < std::size(options); ++k) {
-    options[k].first->setChecked(true);
-    options[k].second->setText(values[k]);
+    TickAsUser(options[k].first, true);
+    Retype(options[k].second, values[k]);
   }
   ui().BitBtn1->click();
   // At a discount equal to the growth each year's saving is worth 1000 / 1.04.
@@ -203,7 +204,7 @@ TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentVa
   EXPECT_GT(ReadFloat(rate), 4);
 
   auto npvAt = [&ui](const std::string& discount) {
-    ui().Edyskont->setText(QString::fromStdString(discount));
+    Retype(ui().Edyskont, QString::fromStdString(discount));
     ui().BitBtn1->click();
     return ui().StaticText65->text().toStdString();
   };
@@ -218,11 +219,11 @@ TEST_F(KosztyObliczTest, RateOfReturnTypedAsTheDiscountRateZeroesTheNetPresentVa
 
 TEST_F(KosztyObliczTest, MissingValuesOfTickedOptionsAreReported) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().CheckKredyt->setChecked(true);
-  ui().EKredyt->clear();
-  ui().CheckKosztInstalacji->setChecked(true);
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->clear();
+  TickAsUser(ui().CheckKredyt, true);
+  Retype(ui().EKredyt, "");
+  TickAsUser(ui().CheckKosztInstalacji, true);
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "");
   dialogs.ExpectBox("Komunikat",
                     QString::fromUtf8("Zaznaczono dotację, lecz nie podano jej wartości "),
                     platform::Icon::Warning);
@@ -239,8 +240,8 @@ TEST_F(KosztyObliczTest, MissingValuesOfTickedOptionsAreReported) {
 
 TEST_F(KosztyObliczTest, EmptyInflationEndsTheCommandWithItemsStored) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().EKosztPlyn->setText("250");
-  ui().Einflacja->clear();
+  Retype(ui().EKosztPlyn, "250");
+  Retype(ui().Einflacja, "");
   dialogs.ExpectError("'' is not a valid floating point value");
   ui().BitBtn1->click();
   EXPECT_FLOAT_EQ(Engine.CenaPlynu, 250);
@@ -281,20 +282,20 @@ TEST_F(KosztyObliczTest, MissingFuelDataOrServiceLifeStopsWithoutAResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-    ui().npv->setChecked(true);
-    ui().CheckDyskont->setChecked(true);
-    ui().Edyskont->setText("5");
+    TickAsUser(ui().npv, true);
+    TickAsUser(ui().CheckDyskont, true);
+    Retype(ui().Edyskont, "5");
     Pick(ui().ComboRodzajOgrzewania, c.type);  // gross price, efficiency, calorific value
-    ui().ESprawnoscProcesu->setText("80");
-    ui().EWartoscOpalowa->setText("7.5");
+    Retype(ui().ESprawnoscProcesu, "80");
+    Retype(ui().EWartoscOpalowa, "7.5");
     ui().BitBtn1->click();
     ASSERT_NE(ui().EOkresZwrotu->text(), "b/d");
     const std::vector<float> earlier = StoredItemsAndCosts();
 
     ASSERT_NE(earlier[8], 0.0f);
 
-    (ui().*c.edit)->setText(QString::fromUtf8(c.text));
-    ui().EKosztKolektora->setText("20000");  // stored by its change handler, not by the command
+    Retype((ui().*c.edit), QString::fromUtf8(c.text));
+    Retype(ui().EKosztKolektora, "20000");  // stored by its change handler, not by the command
     // The inputs stay as they are; the last run's figures go with its results.
     const CKoszty stored = Engine.Costs;
     Engine.Costs.ClearResults();
@@ -332,7 +333,7 @@ TEST_F(KosztyObliczTest, ChangingAnInputTakesTheResultsAway) {
     ASSERT_NE(Engine.Costs.PaybackYears, 0.0f);
     ASSERT_NE(Form1->ui().Label50->text(), "b/d");
     // Written by the program: the results stay.
-    ui().EKosztInne->setText("0");
+    Retype(ui().EKosztInne, "0");
     ASSERT_NE(ui().EOkresZwrotu->text(), "b/d");
 
     c.change(ui());
@@ -405,7 +406,7 @@ TEST_F(KosztyObliczTest, AFuelChosenInTheCalculatorBringsItsOwnDataAndTakesTheRe
   EXPECT_EQ(Engine.Sheet.At(costs::Field::CalorificValue).text, FuelText(2, 2).toStdString());
   ExpectNoResults(ui());
 
-  ui().EKosztZakupuNetto->setText("812.37");
+  Retype(ui().EKosztZakupuNetto, "812.37");
   pick(2);
   EXPECT_EQ(ui().EKosztZakupuNetto->text(), "812.37");
   Window().show();
@@ -426,15 +427,15 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
   TWinKoszty& window = Window();
   Kalkulator();
   Pick(ui().ComboRodzajOgrzewania, 3);  // a fuel with a calorific value, also the calculator's
-  ui().CheckWzrostCen->setChecked(true);
-  ui().ERocznyWzrostCen->setText("2.5");
-  ui().CheckKosztInstalacji->setChecked(true);
-  ui().EKosztUtrzInstalacji->setText("150");
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->setText("4");
-  ui().CheckKredyt->setChecked(true);
-  ui().EKredyt->setText("1500");
-  ui().ElataEksploatacji->setText("10");
+  TickAsUser(ui().CheckWzrostCen, true);
+  Retype(ui().ERocznyWzrostCen, "2.5");
+  TickAsUser(ui().CheckKosztInstalacji, true);
+  Retype(ui().EKosztUtrzInstalacji, "150");
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "4");
+  TickAsUser(ui().CheckKredyt, true);
+  Retype(ui().EKredyt, "1500");
+  Retype(ui().ElataEksploatacji, "10");
   ui().BitBtn1->click();
   ASSERT_NE(ui().EOkresZwrotu->text(), "b/d");
   window.show();
@@ -494,14 +495,14 @@ TEST_F(KosztyObliczTest, TypedAssumptionsStayAtTheNextShowings) {
 
 TEST_F(KosztyObliczTest, RateOfReturnIsAlwaysWritten) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
-  ui().npv->setChecked(true);
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->setText("5");
+  TickAsUser(ui().npv, true);
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "5");
   ui().BitBtn1->click();
   ASSERT_EQ(ui().StaticText67->text(), "7.70");
 
   // Without the discount rate neither value has a meaning for this run.
-  ui().CheckDyskont->setChecked(false);
+  TickAsUser(ui().CheckDyskont, false);
   dialogs.ExpectBox("Komunikat",
                     QString::fromUtf8("Nie można obliczyć NPV bez podania stopy dyskonta "),
                     platform::Icon::Warning);
@@ -514,20 +515,20 @@ TEST_F(KosztyObliczTest, ShowingTenTimesBetweenComputesKeepsEveryStoredValue) {
   platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
   Kalkulator();
   // Values that 3 or 4 significant digits would round.
-  ui().EKosztKolektora->setText("1234.56");
-  ui().EKosztPlyn->setText("12.345");
-  ui().EKosztMontaz->setText("98.7654");
-  ui().EKosztUtrzInstalacji->setText("123.456");
-  ui().CheckKosztInstalacji->setChecked(true);
-  ui().CheckWzrostCen->setChecked(true);
-  ui().ERocznyWzrostCen->setText("3.4567");
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->setText("4.5678");
-  ui().Einflacja->setText("2.3456");
-  ui().ElataEksploatacji->setText("12.345");
-  ui().EKosztZakupuNetto->setText("1.2345");
-  ui().ESprawnoscProcesu->setText("81.234");
-  ui().EWartoscOpalowa->setText("7.4567");
+  Retype(ui().EKosztKolektora, "1234.56");
+  Retype(ui().EKosztPlyn, "12.345");
+  Retype(ui().EKosztMontaz, "98.7654");
+  Retype(ui().EKosztUtrzInstalacji, "123.456");
+  TickAsUser(ui().CheckKosztInstalacji, true);
+  TickAsUser(ui().CheckWzrostCen, true);
+  Retype(ui().ERocznyWzrostCen, "3.4567");
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "4.5678");
+  Retype(ui().Einflacja, "2.3456");
+  Retype(ui().ElataEksploatacji, "12.345");
+  Retype(ui().EKosztZakupuNetto, "1.2345");
+  Retype(ui().ESprawnoscProcesu, "81.234");
+  Retype(ui().EWartoscOpalowa, "7.4567");
   // The fittings item as the fittings window's "PRZELICZ" gives it.
   Engine.CenaArmatury = 1234.56f;
   TWinKoszty& window = Window();
@@ -598,18 +599,18 @@ TEST_F(KosztyObliczTest, ResultsTooLargeToComputeAreRefusedByTheirInputs) {
     platform::FormUi<Ui::TWinKoszty>& ui = Prepare();
     Pick(ui().ComboRodzajOgrzewania, c.type);
     EnterComputeBasics(ui, "20");
-    ui().EWartoscOpalowa->setText("1");
-    ui().npv->setChecked(true);
-    ui().CheckDyskont->setChecked(true);
-    ui().Edyskont->setText("0");
-    ui().ERocznyWzrostCen->setText("1");
-    ui().EKosztUtrzInstalacji->setText("0");
-    ui().EEnergiaPompy->setText("0");
+    Retype(ui().EWartoscOpalowa, "1");
+    TickAsUser(ui().npv, true);
+    TickAsUser(ui().CheckDyskont, true);
+    Retype(ui().Edyskont, "0");
+    Retype(ui().ERocznyWzrostCen, "1");
+    Retype(ui().EKosztUtrzInstalacji, "0");
+    Retype(ui().EEnergiaPompy, "0");
     if (c.option) (ui().*c.option)->click();
     ui().BitBtn1->click();
     ASSERT_NE(ui().EOkresZwrotu->text(), "b/d");
     // An edit's own handler may store its value; the command stores nothing more.
-    (ui().*c.edit)->setText(QString::fromUtf8(c.text));
+    Retype((ui().*c.edit), QString::fromUtf8(c.text));
     const CKoszty stored = Engine.Costs;
     Engine.Costs.ClearResults();
     const std::vector<float> expected = StoredCosts();

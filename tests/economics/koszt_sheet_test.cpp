@@ -8,6 +8,7 @@
 #include "economics_fixture.h"
 #include "engine/cost_compute.h"
 #include "engine/numtext.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "project/project_windows.h"
 #include "report/raport.h"
@@ -45,15 +46,15 @@ class KosztySheetTest : public EconomicsTest {
   // The loan's terms but for its amounts, on the scale "18%", and its box ticked, which computes
   // the subsidy.
   static void EnterLoanTerms(platform::FormUi<Ui::TWinKoszty>& ui, const char* percent) {
-    ui().PowKolektorow->setText("40");
-    ui().ProcentDotacji->setText(percent);
-    ui().OprocentowanieKredytu->setText("0");
-    ui().ProwizjaKredytu->setText("0");
-    ui().IinneKosztyKredytu->setText("0");
-    ui().OkresKredytowania->setText("24");
-    ui().OczekiwanieDaDotacje->setText("3");
+    Retype(ui().PowKolektorow, "40");
+    Retype(ui().ProcentDotacji, percent);
+    Retype(ui().OprocentowanieKredytu, "0");
+    Retype(ui().ProwizjaKredytu, "0");
+    Retype(ui().IinneKosztyKredytu, "0");
+    Retype(ui().OkresKredytowania, "24");
+    Retype(ui().OczekiwanieDaDotacje, "3");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   }
 
   // Every edit bound to the sheet shows the sheet's text: what was typed, or what the sheet
@@ -100,7 +101,7 @@ class KosztySheetTest : public EconomicsTest {
 TEST_F(KosztySheetTest, ATypedGrossTotalIsTheLoansBase) {
   TWinKoszty& window = Show(22719.56f);
   auto& ui = window.ui;
-  ui().Evat->setText("8");
+  Retype(ui().Evat, "8");
   ASSERT_EQ(ui().ESumaBrutto->text(), "24537.12");
   Type(ui().ESumaBrutto, "20000");
   window.hide();
@@ -122,12 +123,12 @@ TEST_F(KosztySheetTest, ARefusedComputeLeavesTheDesignAsItWas) {
   TWinKoszty& window = Show(10000);
   auto& ui = window.ui;
   EnterCompute(ui);
-  ui().CheckKosztInstalacji->setChecked(true);
-  ui().EKosztUtrzInstalacji->setText("500");
-  ui().CheckDyskont->setChecked(true);
-  ui().Edyskont->setText("5");
-  ui().CheckInflacja->setChecked(false);
-  ui().Einflacja->clear();
+  TickAsUser(ui().CheckKosztInstalacji, true);
+  Retype(ui().EKosztUtrzInstalacji, "500");
+  TickAsUser(ui().CheckDyskont, true);
+  Retype(ui().Edyskont, "5");
+  TickAsUser(ui().CheckInflacja, false);
+  Retype(ui().Einflacja, "");
   const CKoszty before = Engine.Costs;
   dialogs.ExpectError("'' is not a valid floating point value");
   ui().BitBtn1->click();
@@ -212,9 +213,9 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   auto& ui = window.ui;
   EnterCompute(ui);
   ui().RSumaBrutto->click();
-  ui().EKosztZakupu->setText("1");
-  ui().Evat->setText("8");
-  ui().Evat->clear();
+  Retype(ui().EKosztZakupu, "1");
+  Retype(ui().Evat, "8");
+  Retype(ui().Evat, "");
   EXPECT_EQ(ui().ESumaVat->text(), "b/d");
   EXPECT_EQ(ui().ESumaBrutto->text(), "b/d");
   EXPECT_EQ(CurrentPaybackTexts().ESumaVat, "b/d");
@@ -233,7 +234,7 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   EXPECT_EQ(HeldGrossSubsidy(), 0.0f);
 
   // A rate typed again computes.
-  ui().Evat->setText("8");
+  Retype(ui().Evat, "8");
   ui().BitBtn1->click();
   EXPECT_TRUE(costs::StandingResults(Engine).has_value());
   EXPECT_NE(ui().EOkresZwrotu->text(), "b/d");
@@ -242,9 +243,9 @@ TEST_F(KosztySheetTest, AnEmptyVatIsRefusedAndComputesNothing) {
   // back is this one again.
   ASSERT_TRUE(Engine.Sheet.Results());
   EXPECT_EQ(Engine.Sheet.Results()->paybackYears, Engine.Costs.PaybackYears);
-  ui().Evat->setText("23");
+  Retype(ui().Evat, "23");
   EXPECT_FALSE(Engine.Sheet.Results());
-  ui().Evat->setText("8");
+  Retype(ui().Evat, "8");
   EXPECT_TRUE(Engine.Sheet.Results());
   window.hide();
 }

@@ -52,21 +52,21 @@ class KosztyTest : public EconomicsTest {
   static void Type(QLineEdit* edit, const char* text) {
     const bool enabled = edit->isEnabled();
     edit->setEnabled(true);
-    edit->clear();
+    Retype(edit, "");
     QTest::keyClicks(edit, text);
     edit->setEnabled(enabled);
   }
 
   static void EnterLoan(platform::FormUi<Ui::TWinKoszty>& ui, const char* percent) {
-    ui().PowKolektorow->setText("10");
+    Retype(ui().PowKolektorow, "10");
     Type(ui().KosztyKwalifikowane, "30000");
-    ui().ProcentDotacji->setText(percent);
+    Retype(ui().ProcentDotacji, percent);
     Type(ui().WysokoscKredytu, "20000");
-    ui().OprocentowanieKredytu->setText("6");
-    ui().ProwizjaKredytu->setText("1");
-    ui().IinneKosztyKredytu->setText("100");
-    ui().OkresKredytowania->setText("24");
-    ui().OczekiwanieDaDotacje->setText("3");
+    Retype(ui().OprocentowanieKredytu, "6");
+    Retype(ui().ProwizjaKredytu, "1");
+    Retype(ui().IinneKosztyKredytu, "100");
+    Retype(ui().OkresKredytowania, "24");
+    Retype(ui().OczekiwanieDaDotacje, "3");
   }
 };
 
@@ -113,52 +113,52 @@ TEST_F(KosztyTest, CreationTakesTheHeatingTypeFromTheFuelTable) {
 TEST_F(KosztyTest, NetAndGrossFuelPricesFollowEachOtherUnderTheirRadio) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
-  ui().EKosztZakupu->setText("1.22");
+  Retype(ui().EKosztZakupu, "1.22");
   EXPECT_EQ(ui().EKosztZakupuNetto->text(), "1.00");
 
   ui().RSumaNetto->click();
   EXPECT_EQ(ui().Label1->text(), QString::fromUtf8("* do obliczeń wybrano sumę netto"));
   EXPECT_FALSE(ui().EKosztZakupu->isEnabled());
   EXPECT_TRUE(ui().EKosztZakupuNetto->isEnabled());
-  ui().EKosztZakupuNetto->setText("2");
+  Retype(ui().EKosztZakupuNetto, "2");
   EXPECT_EQ(ui().EKosztZakupu->text(), "2.44");
-  ui().Evat->setText("8");
-  ui().EKosztZakupuNetto->setText("10");
+  Retype(ui().Evat, "8");
+  Retype(ui().EKosztZakupuNetto, "10");
   EXPECT_EQ(ui().EKosztZakupu->text(), "10.80");
 
   ui().RSumaBrutto->click();
   EXPECT_TRUE(ui().EKosztZakupu->isEnabled());
   EXPECT_FALSE(ui().EKosztZakupuNetto->isEnabled());
-  ui().EKosztZakupu->setText("1234.567");  // the other edit to the grosz, not 1143.00
+  Retype(ui().EKosztZakupu, "1234.567");  // the other edit to the grosz, not 1143.00
   EXPECT_EQ(ui().EKosztZakupuNetto->text(), "1143.12");
   ui().RSumaNetto->click();
-  ui().EKosztZakupuNetto->setText("812.37");
+  Retype(ui().EKosztZakupuNetto, "812.37");
   EXPECT_EQ(ui().EKosztZakupu->text(), "877.36");  // 877.3596 zł
 }
 
 TEST_F(KosztyTest, CostItemsKeepTheTotalAndVat) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
-  ui().EKosztZasobnika->setText("500");
-  ui().EKosztPompy->setText("500");
+  Retype(ui().EKosztZasobnika, "500");
+  Retype(ui().EKosztPompy, "500");
   EXPECT_FLOAT_EQ(Engine.CenaZasobnik, 500);
   EXPECT_EQ(ui().ESumaKoszt->text(), "1000.00");
   EXPECT_EQ(ui().ESumaBrutto->text(), "1220.00");
   EXPECT_EQ(ui().ESumaVat->text(), "220.00");
 
-  ui().EKosztPompy->clear();  // an emptied item changes nothing
+  Retype(ui().EKosztPompy, "");  // an emptied item changes nothing
   EXPECT_FLOAT_EQ(Engine.CenaPompa, 500);
   EXPECT_EQ(ui().ESumaKoszt->text(), "1000.00");
 
   // An empty VAT gives no gross total, rather than the one of the rate before.
-  ui().Evat->clear();
+  Retype(ui().Evat, "");
   EXPECT_EQ(ui().ESumaBrutto->text(), "b/d");
   EXPECT_EQ(ui().ESumaVat->text(), "b/d");
-  ui().EKosztPompy->setText("600");
+  Retype(ui().EKosztPompy, "600");
   EXPECT_FLOAT_EQ(Engine.CenaPompa, 600);
   EXPECT_EQ(ui().ESumaKoszt->text(), "1100.00");
   EXPECT_EQ(ui().ESumaBrutto->text(), "b/d");
-  ui().Evat->setText("8");
+  Retype(ui().Evat, "8");
   EXPECT_EQ(ui().ESumaBrutto->text(), "1188.00");
 }
 
@@ -173,7 +173,7 @@ TEST_F(KosztyTest, TheNetTotalIsTheSumOfTheItemsInGrosze) {
   QLineEdit* edits[] = {ui().EKosztKolektora, ui().EKosztZasobnika, ui().EKosztSterownika,
                         ui().EKosztNaczynia,  ui().EKosztPompy,     ui().EKosztArmatury,
                         ui().EKosztPlyn,      ui().EKosztMontaz,    ui().EKosztInne};
-  for (int i = 0; i < 9; ++i) edits[i]->setText(items[i]);
+  for (int i = 0; i < 9; ++i) Retype(edits[i], items[i]);
   EXPECT_EQ(ui().ESumaKoszt->text(), "39274.66");
   const struct {
     const char* vat;
@@ -185,7 +185,7 @@ TEST_F(KosztyTest, TheNetTotalIsTheSumOfTheItemsInGrosze) {
       {"8", "3141.97", "42416.63"},   // 3141.9728
   };
   for (const auto& rate : rates) {
-    ui().Evat->setText(rate.vat);
+    Retype(ui().Evat, rate.vat);
     EXPECT_EQ(ui().ESumaVat->text(), rate.amount) << rate.vat;
     EXPECT_EQ(ui().ESumaBrutto->text(), rate.gross) << rate.vat;
   }
@@ -200,7 +200,7 @@ TEST_F(KosztyTest, TheNetTotalIsTheSumOfTheItemsInGrosze) {
 TEST_F(KosztyTest, ASumTooLargeForAFloatIsRefused) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
-  ui().EKosztZasobnika->setText("1E+38");
+  Retype(ui().EKosztZasobnika, "1E+38");
   const QString net = ui().ESumaKoszt->text();
   const QString gross = ui().ESumaBrutto->text();
   const float pump = Engine.CenaPompa;
@@ -211,11 +211,11 @@ TEST_F(KosztyTest, ASumTooLargeForAFloatIsRefused) {
       "Uwaga",
       QString::fromUtf8("Pompa obiegowa: koszt (2E+38 zł) daje sumę zbyt dużą do obliczenia."),
       platform::Icon::Warning);
-  ui().EKosztPompy->setText("2E+38");
+  Retype(ui().EKosztPompy, "2E+38");
   dialogs.ExpectBox(
       "Uwaga", QString::fromUtf8("Kolektory: koszt (3E+38 zł) daje sumę zbyt dużą do obliczenia."),
       platform::Icon::Warning);
-  ui().EKosztKolektora->setText("3E+38");
+  Retype(ui().EKosztKolektora, "3E+38");
   EXPECT_EQ(Engine.CenaPompa, pump);
   EXPECT_EQ(Engine.CenaKolektory, collectors);
   EXPECT_EQ(ui().ESumaKoszt->text(), net);
@@ -225,7 +225,7 @@ TEST_F(KosztyTest, ASumTooLargeForAFloatIsRefused) {
                     QString::fromUtf8("Suma brutto (suma netto ") + net +
                         QString::fromUtf8(" zł, VAT 300 %) jest zbyt duża do obliczenia."),
                     platform::Icon::Warning);
-  ui().Evat->setText("300");
+  Retype(ui().Evat, "300");
   EXPECT_EQ(ui().Evat->text(), "22");
   EXPECT_EQ(ui().ESumaBrutto->text(), gross);
   EXPECT_EQ(dialogs.Pending(), 0u);
@@ -301,7 +301,7 @@ TEST_F(KosztyTest, SetPriceModeShowsOneSetPriceTotalEverywhere) {
   window.hide();
   window.show();  // nothing changed
   EXPECT_EQ(ui().ESumaKoszt->text(), "5175.00");
-  ui().EKosztMontaz->setText("800");  // an item handler
+  Retype(ui().EKosztMontaz, "800");  // an item handler
   EXPECT_EQ(ui().ESumaKoszt->text(), "5975.00");
   window.hide();
 
@@ -371,7 +371,7 @@ TEST_F(KosztyTest, OptionBoxesEnableTheirEditsAndKeepTheirFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box->objectName().toStdString());
     for (bool ticked : {true, false}) {
-      c.box->setChecked(ticked);
+      TickAsUser(c.box, ticked);
       EXPECT_EQ(Engine.Sheet.Ticked(c.option), ticked);
       for (QWidget* edit : c.edits) EXPECT_EQ(edit->isEnabled(), ticked);
     }
@@ -388,11 +388,11 @@ TEST_F(KosztyTest, GrowthRateMustBePositive) {
   auto& ui = window.ui;
   // Typing is no calculation: the record keeps the growth the last "OBLICZ" read.
   const float recorded = Engine.Costs.IleRocznyWzrost;
-  ui().ERocznyWzrostCen->setText("5");
+  Retype(ui().ERocznyWzrostCen, "5");
   for (const char* refused : {"", "0"}) {
     SCOPED_TRACE(refused);
     dialogs.ExpectBox("Uwaga", kGrowthRange, platform::Icon::Warning);
-    ui().ERocznyWzrostCen->setText(refused);
+    Retype(ui().ERocznyWzrostCen, refused);
     EXPECT_FLOAT_EQ(Engine.Costs.IleRocznyWzrost, recorded);
   }
 }
@@ -400,18 +400,18 @@ TEST_F(KosztyTest, GrowthRateMustBePositive) {
 TEST_F(KosztyTest, DirectSubsidyAsAShareOfTheChosenTotal) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
-  ui().EKosztZasobnika->setText("1000");
-  ui().Edit2->setText("10");
+  Retype(ui().EKosztZasobnika, "1000");
+  Retype(ui().Edit2, "10");
   EXPECT_EQ(ui().EKredyt->text(), "122.00");  // 10 % of the gross 1220
   ui().RSumaNetto->click();
-  ui().Edit2->setText("12.5");
+  Retype(ui().Edit2, "12.5");
   EXPECT_EQ(ui().EKredyt->text(), "125.00");
   // To the grosz: 12.5 % of 20112.39 net and of 24537.12 gross.
-  ui().EKosztZasobnika->setText("20112.39");
-  ui().Edit2->setText("12.50");
+  Retype(ui().EKosztZasobnika, "20112.39");
+  Retype(ui().Edit2, "12.50");
   EXPECT_EQ(ui().EKredyt->text(), "2514.05");
   ui().RSumaBrutto->click();
-  ui().Edit2->setText("12.5");
+  Retype(ui().Edit2, "12.5");
   EXPECT_EQ(ui().EKredyt->text(), "3067.14");
 }
 
@@ -420,13 +420,13 @@ TEST_F(KosztyTest, TwoSubsidiesAreWarnedOfInEitherOrder) {
   auto& ui = window.ui;
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   dialogs.ExpectBox("Komunikat", kTwoSubsidies, platform::Icon::Warning);
-  ui().CheckKredyt->setChecked(true);
+  TickAsUser(ui().CheckKredyt, true);
 
-  ui().CheckDotacjaNFOSIGW->setChecked(false);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, false);
   dialogs.ExpectBox("Komunikat", kTwoSubsidies, platform::Icon::Warning);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_EQ(ui().DotacjaBrutto->text(), "10000.00");  // recalculated after the warning
 }
 
@@ -450,7 +450,7 @@ TEST_F(KosztyTest, SubsidisedLoanByTaxScale) {
     auto& ui = window.ui;
     EnterLoan(ui, c.percent);
     ui().ComboStawkiPodatku->setCurrentIndex(c.scale);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
 
     EXPECT_TRUE(Engine.Sheet.Ticked(costs::Option::Loan));
     EXPECT_TRUE(ui().ProcentDotacji->isEnabled());
@@ -509,16 +509,16 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     auto& ui = window.ui;
     EnterLoan(ui, "40");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
     ASSERT_EQ(ui().DotacjaNetto->text().toStdString(), FixedText(HeldNetSubsidy(), 7, 2));
     const std::vector<float> values = LoanValues();
     const QStringList texts = LoanTexts(ui);
 
     const QString emptied = c.edit ? (ui().*c.edit)->text() : QString();
     Type(ui().KosztyKwalifikowane, "12000");
-    ui().ProcentDotacji->setText("50");  // a change that must not count half-way
+    Retype(ui().ProcentDotacji, "50");  // a change that must not count half-way
     if (c.edit) {
-      (ui().*c.edit)->clear();
+      Retype((ui().*c.edit), "");
     } else {
       ui().ComboStawkiPodatku->setCurrentIndex(-1);
     }
@@ -529,9 +529,9 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     EXPECT_EQ(ui().KosztyKwalifikowane->text(), "12000");
     // The terms back, it stands again, as it was.
     Type(ui().KosztyKwalifikowane, texts[0].toUtf8().constData());
-    ui().ProcentDotacji->setText("40");
+    Retype(ui().ProcentDotacji, "40");
     if (c.edit) {
-      (ui().*c.edit)->setText(emptied);
+      Retype((ui().*c.edit), emptied);
     } else {
       ui().ComboStawkiPodatku->setCurrentIndex(0);
     }
@@ -545,10 +545,10 @@ TEST_F(KosztyTest, UntickingTheLoanClearsItsResults) {
   auto& ui = window.ui;
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_NE(HeldNetSubsidy(), 0);
 
-  ui().CheckDotacjaNFOSIGW->setChecked(false);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, false);
   EXPECT_FALSE(Engine.Sheet.Ticked(costs::Option::Loan));
   EXPECT_FALSE(ui().ProcentDotacji->isEnabled());
   EXPECT_EQ(HeldNetSubsidy(), 0);
@@ -580,7 +580,7 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterLoan(ui, "40");
-    if (c.edit) (ui().*c.edit)->clear();
+    if (c.edit) Retype((ui().*c.edit), "");
     ui().ComboStawkiPodatku->setCurrentIndex(c.edit ? 0 : -1);
     window.show();  // no box
     window.hide();
@@ -594,7 +594,7 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
 
     if (c.edit == &Ui::TWinKoszty::KosztyKwalifikowane) {
       // The showing gave the eligible cost of the gross total: the next term missing is named.
-      ui().IinneKosztyKredytu->clear();
+      Retype(ui().IinneKosztyKredytu, "");
       dialogs.ExpectBox("Uwaga", QString::fromUtf8("Puste pole inne koszty udzielenia kredytu!"),
                         platform::Icon::Warning);
     } else if (c.error) {
@@ -723,18 +723,18 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
   EXPECT_TRUE(ui().PowKolektorow->isReadOnly() == false);
   EnterLoan(ui, "40");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_TRUE(ui().ButtonDotacja->isEnabled());
   EXPECT_TRUE(ui().PowKolektorow->isEnabled());
   const float net = HeldNetSubsidy();
   ASSERT_GT(net, 0);
 
   EnterComputeBasics(ui, "10");
-  ui().EKosztKolektora->setText("20000");
+  Retype(ui().EKosztKolektora, "20000");
   ui().BitBtn1->click();
   EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - net, 10, 2));
 
-  ui().CheckDotacjaNFOSIGW->setChecked(false);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, false);
   EXPECT_FALSE(ui().ButtonDotacja->isEnabled());
   ui().BitBtn1->click();
   EXPECT_EQ(ui().Edit9->text(), "20000.00");
@@ -804,7 +804,7 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
   Engine.CenaKolektory = 10000;
   window.show();
   const QString vat = QStringLiteral("1") + QString(36, QLatin1Char('0'));
-  ui().Evat->setText(vat);  // a gross total of about 1E38, which a float still holds
+  Retype(ui().Evat, vat);  // a gross total of about 1E38, which a float still holds
   ASSERT_NE(ui().ESumaBrutto->text(), "b/d");
   window.hide();
 
@@ -820,10 +820,10 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
   EXPECT_EQ(Engine.CenaKolektory, 100000.0f);
 
   ui().RSumaBrutto->click();
-  ui().Einflacja->setText("0");
-  ui().ElataEksploatacji->setText("10");
-  ui().EKosztZakupu->setText("1");
-  ui().ESprawnoscProcesu->setText("100");
+  Retype(ui().Einflacja, "0");
+  Retype(ui().ElataEksploatacji, "10");
+  Retype(ui().EKosztZakupu, "1");
+  Retype(ui().ESprawnoscProcesu, "100");
   dialogs.ExpectBox("Uwaga", message, platform::Icon::Warning);
   ui().BitBtn1->click();
   EXPECT_EQ(dialogs.Pending(), 0u);
@@ -839,11 +839,11 @@ TEST_F(KosztyTest, TheLoanFollowsAGrossTotalChangedInTheOpenWindow) {
   auto& ui = window.ui;
   ui().ComboStawkiPodatku->setCurrentIndex(0);
   // The amounts as the window writes them for this gross total.
-  ui().KosztyKwalifikowane->clear();
-  ui().WysokoscKredytu->clear();
+  Retype(ui().KosztyKwalifikowane, "");
+  Retype(ui().WysokoscKredytu, "");
   window.FollowDesignCosts();
   ASSERT_EQ(ui().KosztyKwalifikowane->text(), "12200.00");
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   ASSERT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
 
   QLineEdit* collectors = ui().EKosztKolektora;
@@ -872,7 +872,7 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   Type(ui().KosztyKwalifikowane, "12200.00");
   Type(ui().WysokoscKredytu, "12200.00");
   ui().ComboStawkiPodatku->setCurrentIndex(0);
-  ui().CheckDotacjaNFOSIGW->setChecked(true);
+  TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
   EnterComputeBasics(ui, "10");
   ui().BitBtn1->click();
@@ -887,14 +887,14 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   EXPECT_EQ(Form1->ui().Label52->text(), payback);
 
   // Another subsidy changes an input of the calculation: its results go.
-  ui().ProcentDotacji->setText("30");
+  Retype(ui().ProcentDotacji, "30");
   ui().ButtonDotacja->click();
   EXPECT_FALSE(costs::StandingResults(Engine).has_value());
   for (QLineEdit* edit : {ui().EOkresZwrotu, ui().Edit9, ui().Edit3})
     EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
   EXPECT_EQ(Form1->ui().Label52->text(), "b/d");
   EXPECT_EQ(WinWyniki->ui().StaticText71->text(), "b/d");
-  ui().ProcentDotacji->setText("40");
+  Retype(ui().ProcentDotacji, "40");
   ui().ButtonDotacja->click();
   ui().BitBtn1->click();
   EXPECT_EQ(ui().EOkresZwrotu->text(), payback);
@@ -935,16 +935,16 @@ TEST_F(KosztyTest, PumpElectricityIsTypedWhileItsBoxIsTicked) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
   EXPECT_FALSE(ui().EEnergiaPompy->isEnabled());
-  ui().CheckEnergiaPompy->setChecked(true);
+  TickAsUser(ui().CheckEnergiaPompy, true);
   ASSERT_TRUE(ui().EEnergiaPompy->isEnabled());
   EXPECT_FALSE(ui().EEnergiaPompy->isReadOnly());
-  ui().EEnergiaPompy->clear();
+  Retype(ui().EEnergiaPompy, "");
   QTest::keyClicks(ui().EEnergiaPompy, "1a2,5-");
   EXPECT_EQ(ui().EEnergiaPompy->text(), "12.5");
   // The loan's results take only decimal numbers as well.
   for (QLineEdit* edit :
        {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto}) {
-    edit->clear();
+    Retype(edit, "");
     QTest::keyClicks(edit, "3x,7");
     EXPECT_EQ(edit->text(), "3.7") << edit->objectName().toStdString();
   }
@@ -1019,22 +1019,22 @@ class KosztyLoanDesignTest : public KosztyTest {
     window.show();
     auto& ui = window.ui;
     if (typedFittings) Type(ui().EKosztArmatury, typedFittings);
-    ui().PowKolektorow->setText("8.48");
-    ui().ProcentDotacji->setText("40");
-    ui().OprocentowanieKredytu->setText("6");
-    ui().ProwizjaKredytu->setText("1");
-    ui().IinneKosztyKredytu->setText("100");
-    ui().OkresKredytowania->setText("24");
-    ui().OczekiwanieDaDotacje->setText("3");
+    Retype(ui().PowKolektorow, "8.48");
+    Retype(ui().ProcentDotacji, "40");
+    Retype(ui().OprocentowanieKredytu, "6");
+    Retype(ui().ProwizjaKredytu, "1");
+    Retype(ui().IinneKosztyKredytu, "100");
+    Retype(ui().OkresKredytowania, "24");
+    Retype(ui().OczekiwanieDaDotacje, "3");
     ui().ComboStawkiPodatku->setCurrentIndex(0);
-    ui().CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(ui().CheckDotacjaNFOSIGW, true);
     Type(ui().KosztyKwalifikowane, "18000");
     Type(ui().WysokoscKredytu, "15000");
     ui().ButtonDotacja->click();
-    ui().Einflacja->setText("0");
-    ui().ElataEksploatacji->setText("10");
-    ui().EKosztZakupu->setText("1");
-    ui().ESprawnoscProcesu->setText("100");
+    Retype(ui().Einflacja, "0");
+    Retype(ui().ElataEksploatacji, "10");
+    Retype(ui().EKosztZakupu, "1");
+    Retype(ui().ESprawnoscProcesu, "100");
     return window;
   }
 };
@@ -1141,10 +1141,10 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
   auto& ui = window.ui;
   window.show();
   ASSERT_EQ(ui().ESumaBrutto->text(), "24537.12");
-  ui().Einflacja->setText("0");
-  ui().ElataEksploatacji->setText("10");
-  ui().EKosztZakupu->setText("1");
-  ui().ESprawnoscProcesu->setText("100");
+  Retype(ui().Einflacja, "0");
+  Retype(ui().ElataEksploatacji, "10");
+  Retype(ui().EKosztZakupu, "1");
+  Retype(ui().ESprawnoscProcesu, "100");
   ui().ESumaBrutto->selectAll();
   QTest::keyClicks(ui().ESumaBrutto, "30000");
   ui().BitBtn1->click();
@@ -1153,8 +1153,8 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
   EXPECT_EQ(ui().EOkresZwrotu->text(), "10.0");  // 30000 over 3000 zł a year
   EXPECT_EQ(Form1->ui().Label50->text().toStdString(), CurrencyText(30000, 15, DotFormatSettings));
 
-  ui().CheckKredyt->setChecked(true);
-  ui().Edit2->setText("10");
+  TickAsUser(ui().CheckKredyt, true);
+  Retype(ui().Edit2, "10");
   EXPECT_EQ(ui().EKredyt->text(), "3000.00");
 
   // The window shown again for the unchanged design keeps what the user typed.

@@ -430,3 +430,69 @@ TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
     EXPECT_EQ(standing->paybackYears, results->paybackYears);
   }
 }
+
+// The catalogue prices a fuel gross: a heating type picked in the cost window counts the gross
+// total and the gross price from then on; one picked in the calculator leaves the choice of total
+// as it was.
+TEST(CostComputeTest, AHeatingTypePickedInTheCostWindowCountsTheGrossTotal) {
+  const struct {
+    costs::HeatingChosenIn where;
+    bool net;  // the sheet counts the net total afterwards
+  } cases[] = {
+      {costs::HeatingChosenIn::CostWindow, false},
+      {costs::HeatingChosenIn::Calculator, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.net ? "calculator" : "cost window");
+    CVindargast2 d = Design();
+    ASSERT_TRUE(d.Sheet.NetChosen());
+    CatalogueRows fuels(3, std::vector<std::string>(5));
+    fuels.back() = {"2", "Olej", "10", "3.70", "85"};
+    costs::ChooseHeatingType(d, 2, fuels, c.where);
+    EXPECT_EQ(d.Sheet.NetChosen(), c.net);
+    EXPECT_EQ(d.Sheet.At(Field::FuelPriceGross).text, "3.70");
+  }
+}
+
+// The pump's electricity cost has one value: the design's, computed or typed over it in the cost
+// window. The sheet that "OBLICZ" reads shows the computed one, "b/d" while the fittings give no
+// pressure drop; a typed one is the design's (the report prints it) until the next is computed.
+TEST(CostComputeTest, ThePumpCostTypedOrComputedIsTheDesignsOne) {
+  const struct {
+    const char* name;
+    std::optional<const char*> computed;  // the design's amount before
+    bool missing;                         // the fittings give no pressure drop
+    std::optional<const char*> typed;
+    std::optional<const char*> computedAfter;
+    const char* sheet;                  // what the sheet holds then
+    std::optional<const char*> design;  // the design's amount then
+  } cases[] = {
+      {"computed", "123.45", false, {}, {}, "123.45", "123.45"},
+      {"typed over it", "123.45", false, "99.5", {}, "99.5", "99.50"},
+      {"typed, computed again", "123.45", false, "99.5", "200.01", "200.01", "200.01"},
+      {"emptied", "123.45", false, "", {}, "", {}},
+      {"no pressure drop", {}, true, {}, {}, "b/d", {}},
+      {"typed without a pressure drop", {}, true, "10", {}, "10", "10.00"},
+      {"emptied without a pressure drop", {}, true, "", {}, "", {}},
+  };
+  const auto amount = [](std::optional<const char*> text) {
+    return text ? money::Read(*text) : std::nullopt;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = Design();
+    d.FittingsComputed = c.missing ? 1 : 0;
+    d.PumpCost = amount(c.computed);
+    costs::FollowDesignBasis(d);
+    if (c.typed) {
+      EXPECT_FALSE(costs::Type(d, Field::PumpCost, *c.typed));
+      costs::FollowDesignBasis(d);
+    }
+    if (c.computedAfter) {
+      d.PumpCost = amount(c.computedAfter);
+      costs::FollowDesignBasis(d);
+    }
+    EXPECT_EQ(d.Sheet.At(Field::PumpCost).text, c.sheet);
+    EXPECT_EQ(d.PumpCost, amount(c.design));
+  }
+}

@@ -87,6 +87,42 @@ TEST(CostSheetTest, NetVatAndGrossAreAddedInGroszeAndAnEmptyVatGivesNone) {
   }
 }
 
+// A VAT rate typed that makes the gross total too large for the calculation goes back to the last
+// rate that gave one, with the message that names the rate typed; a rate that reads as no number
+// is typing still, and stands.
+TEST(CostSheetTest, AVatThatMakesTheGrossTotalTooLargeRevertsToTheLastRateThatGaveOne) {
+  const Amount huge = money::OfValue(1E38);
+  const std::string tooLarge = "Suma brutto (suma netto " + money::Text(huge) +
+                               " zł, VAT 300 %) jest zbyt duża do obliczenia.";
+  const struct {
+    const char* name;
+    std::vector<const char*> typed;  // the rates typed in turn, the last one refused or not
+    const char* vat;                 // the rate the sheet holds then
+    bool refused;
+  } cases[] = {
+      {"a rate too large", {"300"}, "22", true},
+      {"after another rate that gave one", {"5", "300"}, "5", true},
+      {"a rate that still gives one", {"150"}, "150", false},
+      {"a rate no number yet", {"2x"}, "2x", false},
+      {"an emptied rate", {""}, "", false},
+      {"after an emptied rate", {"", "300"}, "22", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CostSheet sheet;
+    sheet.SetDesignBasis(huge, 4, 2.5f);
+    std::optional<costs::Refusal> refusal;
+    for (const char* rate : c.typed) refusal = sheet.Type(Field::Vat, rate);
+    EXPECT_EQ(sheet.At(Field::Vat).text, c.vat);
+    EXPECT_EQ(refusal.has_value(), c.refused);
+    if (refusal) {
+      EXPECT_EQ(refusal->message, tooLarge);
+      EXPECT_EQ(refusal->field, Field::Vat);
+      EXPECT_TRUE(sheet.Sums().gross);
+    }
+  }
+}
+
 TEST(CostSheetTest, TheFuelPriceNotTypedFollowsTheTypedOneAtEveryVat) {
   const struct {
     bool net;
@@ -175,6 +211,40 @@ TEST(CostSheetTest, TypedLoanAmountsHoldAgainstTheirGrossTotalToTheGrosz) {
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "");
   sheet.FillEmptyLoanFigures();
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "24537.12");
+}
+
+// The loan's amounts shown are the gross total's: one emptied takes the total's again when the
+// total changes, and stays so when the total is back. Until they are shown, the amounts stand as
+// a file gave them whatever the total. The design alone decides, not whether a window is open.
+TEST(CostSheetTest, TheLoanAmountsShownFollowTheGrossTotalThoseOfAFileStand) {
+  const struct {
+    const char* name;
+    bool shown;
+    Origin origin;  // of the amounts set: typed, or a file's
+    const char* amount;
+    const char* eligible;  // what the sheet shows and saves after the VAT went and came back
+    const char* loan;
+  } cases[] = {
+      {"emptied while shown", true, Origin::User, "", "12200.00", "12200.00"},
+      {"typed while shown", true, Origin::User, "9000", "9000", "9000"},
+      {"a file's, not shown", false, Origin::File, "9000", "9000", "9000"},
+      {"a file's emptied, not shown", false, Origin::File, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CostSheet sheet = Sheet("10000.00", "22");
+    if (c.shown) {
+      sheet.ShowLoanFigures();
+    } else {
+      sheet.OpenLoanFigures();
+    }
+    sheet.Set(Field::EligibleCost, c.amount, c.origin);
+    sheet.Set(Field::LoanAmount, c.amount, c.origin);
+    sheet.Type(Field::Vat, "23");
+    sheet.Type(Field::Vat, "22");
+    EXPECT_EQ(sheet.SavedLoanFigureText(Field::EligibleCost), c.eligible);
+    EXPECT_EQ(sheet.SavedLoanFigureText(Field::LoanAmount), c.loan);
+  }
 }
 
 TEST(CostSheetTest, TheLoanCapsTheEligibleCostAndKeepsTheCappedAmountAsTyped) {

@@ -18,6 +18,7 @@
 #include "economics/koszt.h"
 #include "engine/cost_sheet.h"
 #include "engine/vindargast2.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "report/raport.h"
 #include "temp_dir.h"
@@ -336,7 +337,7 @@ class ProjectTest : public CatalogueSetTest {
     k.OkresKredytowania->setText("24");
     k.OczekiwanieDaDotacje->setText("3");
     k.ComboStawkiPodatku->setCurrentIndex(0);
-    k.CheckDotacjaNFOSIGW->setChecked(true);
+    TickAsUser(k.CheckDotacjaNFOSIGW, true);
     for (const auto& [edit, typed] :
          {std::pair{k.KosztyKwalifikowane, "15000"}, std::pair{k.WysokoscKredytu, "14000"}}) {
       edit->clear();

@@ -1,6 +1,7 @@
 // Typing text a keyboard gives, Polish letters too: QTest::keyClicks takes Latin-1 only.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,4 +22,10 @@ inline void TypeKeys(QWidget* widget, const QString& keys) {
 inline void Retype(QLineEdit* edit, const QString& text) {
   edit->selectAll();
   edit->insert(text);
+}
+
+// The user clicking a box until it has the state asked for: the box tells of the user's click
+// (clicked), as no state set by the program does.
+inline void TickAsUser(QAbstractButton* box, bool ticked) {
+  if (box->isChecked() != ticked) box->click();
 }
