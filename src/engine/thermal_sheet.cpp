@@ -76,7 +76,8 @@ const std::array<FieldRow, kFieldCount> kRows = {{
              "Temperatura maksymalna w zasobniku\nnie może być mniejsza niż 25C i nie większa "
              "niż 90C", true)},
     {Field::Collectors, "formularz", "Liczba_kolektorow", 13, nullptr, &D::LiczbaKolektorow,
-     FileText::Whole, OnEmpty::Keep, true, "Nie podałeś liczby kolektorów", std::nullopt},
+     FileText::Whole, OnEmpty::Keep, true, "Nie podałeś liczby kolektorów", std::nullopt,
+     FileRead::CutCount},
     // The pool's dimensions are read by "OBLICZ" only: a text that is no number is its box.
     {Field::PoolLength, "Basen", "Dlugosc", 0, &D::BasenDlugosc, nullptr, FileText::General4,
      OnEmpty::Keep, false, nullptr, std::nullopt},
@@ -91,7 +92,7 @@ const std::array<FieldRow, kFieldCount> kRows = {{
      "Nie podałeś zapotrzebowania budynku na energie  ", std::nullopt},
     // The lists: a text typed into them is read by "OBLICZ".
     {Field::Diameter, "formularz", "Srednica_przewodu", 10, nullptr, &D::SrednicaPrzewodu,
-     FileText::Whole, OnEmpty::Keep, false, nullptr, std::nullopt},
+     FileText::Whole, OnEmpty::Keep, false, nullptr, std::nullopt, FileRead::Cut},
     {Field::Multiplicity, "formularz", "Wspolczynnik_krotnosci", 3, &D::WspolczynnikKrotnosci,
      nullptr, FileText::General15, OnEmpty::Keep, false, nullptr, std::nullopt},
 }};

@@ -54,6 +54,10 @@ constexpr int kFieldCount = static_cast<int>(Field::Count);
 // float needs them to read back), or a whole number.
 enum class FileText { General15, General4, Whole };
 
+// How a project file's text becomes the value: a real as a float and a whole number as an integer;
+// or as a float cut toward zero, a count refused below 0 first (-0.5 would cut to 0).
+enum class FileRead { Number, Cut, CutCount };
+
 // What an emptied text leaves in the design's value.
 enum class OnEmpty { Keep, Zero };
 
@@ -73,8 +77,8 @@ struct FieldRow {
   const char* section;  // the project file's section and element, and its place in the section
   const char* name;
   int position;
-  float CVindargast2::*real;     // the design's value (one of real and whole)
-  int32_t CVindargast2::*whole;  // read as a float and cut (the file's whole numbers are too)
+  float CVindargast2::*real;  // the design's value (one of real and whole)
+  int32_t CVindargast2::*whole;
   FileText fileText;
   OnEmpty empty;
   // A typed text is the design's value at once (a text that is no number raises the conversion
@@ -82,6 +86,7 @@ struct FieldRow {
   bool mirrored;
   const char* required;        // the message of an input left empty, or none
   std::optional<Range> range;  // the range "OBLICZ" checks, in its own order
+  FileRead fileRead = FileRead::Number;
 };
 
 const std::array<FieldRow, kFieldCount>& Rows();

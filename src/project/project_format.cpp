@@ -138,13 +138,18 @@ constexpr const char* kSetSection = "Zestaw";
 
 // ---------------------------------------------------------------- writing
 
-// The main window's inputs of a section, in their places, as the thermal sheet's table describes
-// them: they come first in their sections.
+// The main window's input at a place of a section as the thermal sheet's table describes it, or
+// none: the inputs come first in their sections, so the first place without one ends them.
+const thermal::FieldRow* SheetRowAt(std::string_view section, int position) {
+  for (const thermal::FieldRow& row : thermal::Rows())
+    if (row.section == section && row.position == position) return &row;
+  return nullptr;
+}
+
+// The main window's inputs of a section, in their places.
 void WriteSheetFields(Writer& s, const char* section, const CVindargast2& d) {
   for (int position = 0;; ++position) {
-    const thermal::FieldRow* found = nullptr;
-    for (const thermal::FieldRow& row : thermal::Rows())
-      if (std::string_view(row.section) == section && row.position == position) found = &row;
+    const thermal::FieldRow* found = SheetRowAt(section, position);
     if (found == nullptr) return;
     switch (found->fileText) {
       case thermal::FileText::General15:
@@ -424,26 +429,34 @@ class Reader {
   }
 
  private:
+  // The main window's inputs of a section, from their places, in the order of the places.
+  void SheetFields(const Fields& f, std::string_view section) {
+    for (int position = 0;; ++position) {
+      const thermal::FieldRow* row = SheetRowAt(section, position);
+      if (row == nullptr) return;
+      switch (row->fileRead) {
+        case thermal::FileRead::Number:
+          if (row->real != nullptr)
+            d_.*row->real = f.Float(position);
+          else
+            d_.*row->whole = f.Int(position);
+          break;
+        case thermal::FileRead::CutCount:
+          // A count no design can have is refused as the file's other impossible values are.
+          f.Float(position, values::Kind::Count);
+          d_.*row->whole = f.Truncated(position);
+          break;
+        case thermal::FileRead::Cut:
+          d_.*row->whole = f.Truncated(position);
+          break;
+      }
+    }
+  }
+
   void Form(const Fields& f) {
-    d_.TemperaturaCieplejWody = f.Float(0);
-    d_.LiczbaOsob = f.Int(1);
-    d_.DCWU = f.Float(2);
-    d_.WspolczynnikKrotnosci = f.Float(3);
-    d_.TemperaturaWodyWZasobniku = f.Float(4);
-    d_.TemperaturaOtoczeniaZasobnika = f.Float(5);
-    d_.KatBeta = f.Float(6);
-    d_.KatGamma = f.Float(7);
-    d_.DlugoscPrzewodowNaZewnatrz = f.Float(8);
-    d_.DlugoscPrzewodowWewnatrz = f.Float(9);
-    d_.SrednicaPrzewodu = f.Truncated(10);
+    SheetFields(f, "formularz");
     // The diameter as the main window's list shows the design's whole millimetres.
     d_.PipeDiameterText = IntText(d_.SrednicaPrzewodu);
-    d_.WysokoscStatyczna = f.Float(11);
-    d_.TemperaturaWodySieci = f.Float(12);
-    // A count no design can have (also -0.5, which the cut would make 0) is refused as the
-    // file's other impossible values are.
-    f.Float(13, values::Kind::Count);
-    d_.LiczbaKolektorow = f.Truncated(13);
     const std::string insulated = f.Text(14);
     d_.Izolacja = insulated.empty() || insulated == "false" ? 0 : 1;
     d_.LiczbaZasobnikow = InRange(f.Int(15), 1, 2, "tank count");
@@ -505,19 +518,13 @@ class Reader {
     } else if (name == "Koszty") {
       Costs(node);
     } else if (name == "Budynek") {
-      d_.PowierzchniaBudynku = f.Float(0);
-      d_.ZapotrzebowanieEnergi = f.Float(1);
-      d_.TemperaturaZasilania = f.Float(2);
-      d_.TemperaturaPowrotu = f.Float(3);
+      SheetFields(f, name);
     } else if (name == "Cyrkulacja") {
       d_.Cyrkulacja = 1;
-      d_.CzasPracyPompyCyrkulacyjnej = f.Float(0);
-      d_.DlugoscPrzewodowCyrkulacyjnych = f.Float(1);
+      SheetFields(f, name);
     } else if (name == "Basen") {
       d_.Basen = 1;
-      d_.BasenDlugosc = f.Float(0);
-      d_.BasenSzerokosc = f.Float(1);
-      d_.BasenGlebokosc = f.Float(2);
+      SheetFields(f, name);
       d_.BasenOd = InRange(f.Truncated(3), 0, 11, "first pool month");
       d_.BasenDo = InRange(f.Truncated(4), 0, 11, "last pool month");
       if (node.Child("Przeslona")) d_.Przeslona = 1;

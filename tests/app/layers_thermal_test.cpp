@@ -8,7 +8,9 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "engine/thermal_sheet.h"
 #include "source_text.h"
 
 namespace {
@@ -57,6 +59,26 @@ TEST(LayersThermal, TheComputeIsShortAndReadsNoNumberFromATextOrAWidget) {
 TEST(LayersThermal, TheFileCommandsReachNoWidget) {
   const char* const file = "main/vindargast_files.cpp";
   ExpectNone(Code(file), kWidgetReaches, file);
+}
+
+// The project file's reader takes the main window's inputs from the thermal sheet's table, as the
+// writer, the compute and the window do: it assigns none of the design's values that the table
+// describes by itself.
+TEST(LayersThermal, TheProjectReaderReadsTheInputsThroughTheSheetsTable) {
+  const std::string table = Code("engine/thermal_sheet.cpp");
+  const std::regex member(R"(&D::(\w+))");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(table.begin(), table.end(), member);
+       it != std::sregex_iterator(); ++it)
+    names.push_back((*it)[1].str());
+  ASSERT_EQ(names.size(), static_cast<size_t>(thermal::kFieldCount)) << "the scan reads the table";
+  const char* const file = "project/project_format.cpp";
+  const std::string reader = Code(file);
+  for (const std::string& name : names) {
+    std::smatch found;
+    EXPECT_FALSE(std::regex_search(reader, found, std::regex(R"(\.)" + name + R"(\s*=[^=])")))
+        << file << " assigns " << found.str();
+  }
 }
 
 // An assignment to a field of the global design, or a store helper handed one.
