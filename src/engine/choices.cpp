@@ -6,6 +6,16 @@
 
 namespace choices {
 
+namespace {
+
+// The record takes the chosen device, unless the window loaded the choice into it already.
+template <typename Device>
+void Take(OwnedDevice<Device>& record, const Device& chosen) {
+  if (record.get() != &chosen) *record = chosen;
+}
+
+}  // namespace
+
 void TakeCollectorValues(CVindargast2& design) {
   const CKolektor& c = *design.SelectedCollector;
   design.CollectorArea = c.PowierzchniaKolektora;
@@ -18,9 +28,122 @@ void TakeCollectorValues(CVindargast2& design) {
 }
 
 void ChooseCollector(CVindargast2& design, const CKolektor& collector) {
-  if (design.SelectedCollector.get() != &collector) *design.SelectedCollector = collector;
+  Take(design.SelectedCollector, collector);
   TakeCollectorValues(design);
   design.CenaKolektory = thermal::CollectorsCostItem(design);
+}
+
+namespace {
+
+// The design's fields of one of the two tanks.
+struct TankFields {
+  OwnedDevice<CZasobnik> CVindargast2::*record;
+  float CVindargast2::*volume;
+  float CVindargast2::*pressureLoss;
+  float CVindargast2::*exchangerVolume;
+  float CVindargast2::*height;
+  float CVindargast2::*diameter;
+  float CVindargast2::*insulationThickness;
+};
+
+const TankFields kTankFields[] = {
+    {&CVindargast2::SelectedTank, &CVindargast2::Tank1Volume, &CVindargast2::Tank1PressureLoss,
+     &CVindargast2::Tank1ExchangerVolume, &CVindargast2::Tank1Height, &CVindargast2::Tank1Diameter,
+     &CVindargast2::Tank1InsulationThickness},
+    {&CVindargast2::SelectedTank2, &CVindargast2::Tank2Volume, &CVindargast2::Tank2PressureLoss,
+     &CVindargast2::Tank2ExchangerVolume, &CVindargast2::Tank2Height, &CVindargast2::Tank2Diameter,
+     &CVindargast2::Tank2InsulationThickness},
+};
+}  // namespace
+
+void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank) {
+  const TankFields& f = kTankFields[which == Tank::kFirst ? 0 : 1];
+  Take(design.*f.record, tank);
+  design.*f.volume = tank.PojemnoscZasobnika;
+  design.*f.pressureLoss = tank.StratyCisnienia;
+  design.*f.exchangerVolume = tank.PojemnoscWymiennika;
+  design.*f.height = tank.WysokoscZasobnika;
+  design.*f.diameter = tank.SrednicaZasobnika;
+  design.*f.insulationThickness = tank.GruboscIzolacji;
+  design.StoreTankPrice();
+}
+
+namespace {
+
+// A device the design only prices: the record takes it and its cost item its price.
+template <typename Device>
+void ChoosePriced(CVindargast2& design, OwnedDevice<Device> CVindargast2::*record,
+                  float CVindargast2::*item, const Device& chosen) {
+  Take(design.*record, chosen);
+  design.*item = (design.*record)->Cena;
+}
+
+}  // namespace
+
+void ChooseController(CVindargast2& design, const CSterownik& controller) {
+  ChoosePriced(design, &CVindargast2::SelectedController, &CVindargast2::CenaSterownik, controller);
+}
+
+void ChooseVessel(CVindargast2& design, const CNaczynie& vessel) {
+  ChoosePriced(design, &CVindargast2::SelectedVessel, &CVindargast2::CenaNaczynie, vessel);
+}
+
+void ChoosePump(CVindargast2& design, const CPompaObiegowa& pump) {
+  ChoosePriced(design, &CVindargast2::SelectedPump, &CVindargast2::CenaPompa, pump);
+}
+
+void ChooseStructure(CVindargast2& design, const CKonstrukcjaWsporcza& structure) {
+  ChoosePriced(design, &CVindargast2::SelectedStructure, &CVindargast2::CenaInne, structure);
+}
+
+void ChooseInsulation(CVindargast2& design, const CIzolacja& insulation) {
+  Take(design.SelectedInsulation, insulation);
+  design.InsulationLambda = design.SelectedInsulation->Lambda;
+  design.Izolacja = 1;
+  LeaveSet(design);
+  design.OutdoorInsulationPrice = design.IndoorInsulationPrice = 0;
+  design.IndoorInsulationThickness = 0;
+  design.OutdoorInsulationThickness = 0;
+  PriceInsulation(design);
+}
+
+std::optional<InsulationCosts> ChooseInsulationThickness(CVindargast2& design, bool outdoor,
+                                                         float thickness, float price) {
+  float& chosenPrice = outdoor ? design.OutdoorInsulationPrice : design.IndoorInsulationPrice;
+  const float before = chosenPrice;
+  chosenPrice = price;
+  if (!PriceInsulation(design)) {
+    const InsulationCosts refused = ComputeInsulationCosts(design);
+    chosenPrice = before;
+    return refused;
+  }
+  CIzolacja& record = *design.SelectedInsulation;
+  (outdoor ? record.GruboscIzolacjiZew : record.GruboscIzolacjiWew) = thickness;
+  (outdoor ? design.OutdoorInsulationThickness : design.IndoorInsulationThickness) = thickness;
+  return std::nullopt;
+}
+
+void StartInsulation(CVindargast2& design, float price) {
+  if (design.Izolacja == 1) {
+    design.InsulationLambda = design.SelectedInsulation->Lambda;
+    design.OutdoorInsulationPrice = design.IndoorInsulationPrice = price;
+  }
+  if (!PriceInsulation(design)) {
+    design.OutdoorInsulationPrice = design.IndoorInsulationPrice = 0;
+    PriceInsulation(design);
+  }
+}
+
+void LeaveSet(CVindargast2& design) {
+  if (design.SetPriceMode != 1) return;
+  design.SetPriceMode = 0;
+  ChooseCollector(design, *design.SelectedCollector);
+  ChooseTank(design, Tank::kFirst, *design.SelectedTank);
+  ChooseTank(design, Tank::kSecond, *design.SelectedTank2);
+  ChooseController(design, *design.SelectedController);
+  ChooseVessel(design, *design.SelectedVessel);
+  ChoosePump(design, *design.SelectedPump);
+  ChooseStructure(design, *design.SelectedStructure);
 }
 
 void ChooseCity(CVindargast2& design, const std::vector<std::string>& row) {

@@ -3,11 +3,20 @@
 // by one rule; a chosen city gives its climate whole or not at all.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/insulation_cost.h"
+
+class CIzolacja;
 class CKolektor;
+class CKonstrukcjaWsporcza;
+class CNaczynie;
+class CPompaObiegowa;
+class CSterownik;
 class CVindargast2;
+class CZasobnik;
 
 namespace choices {
 
@@ -18,6 +27,38 @@ void TakeCollectorValues(CVindargast2& design);
 // A collector chosen: its record, its values, and the collectors' cost item (their count times its
 // price).
 void ChooseCollector(CVindargast2& design, const CKolektor& collector);
+
+// A tank chosen as the first or the second: its record, what the heat losses, the collector
+// simulation and the fittings read of it, and the tank cost item (the second tank's price counts
+// while the design has two).
+enum class Tank { kFirst, kSecond };
+void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank);
+
+// The devices the design only prices: the record and its cost item (the structure's is "other").
+void ChooseController(CVindargast2& design, const CSterownik& controller);
+void ChooseVessel(CVindargast2& design, const CNaczynie& vessel);
+void ChoosePump(CVindargast2& design, const CPompaObiegowa& pump);
+void ChooseStructure(CVindargast2& design, const CKonstrukcjaWsporcza& structure);
+
+// An insulation kind chosen: its record and lambda; the pipes are insulated, a set is left, and the
+// thicknesses go with the kind, their prices and costs with them (0 mm and 0.00 until a thickness
+// of this kind is chosen).
+void ChooseInsulation(CVindargast2& design, const CIzolacja& insulation);
+
+// A thickness of the insulation chosen, outdoors or indoors, at its price per metre: the design
+// takes both and prices the insulation. A price whose cost is too large to compute is refused and
+// the design is left as it was; the costs refused are returned for the message.
+std::optional<InsulationCosts> ChooseInsulationThickness(CVindargast2& design, bool outdoor,
+                                                         float thickness, float price);
+
+// The start costs of the insulated pipes: both groups at the price per metre given (0 when the
+// kind lists no such thickness), or none when that cost is too large to compute.
+void StartInsulation(CVindargast2& design, float price);
+
+// The user's own choice ends a set: the set price no longer counts, and each device item takes the
+// price of the device the design holds, as choosing that device would (the set's devices stay the
+// design's, so their prices count again). Outside a set nothing changes.
+void LeaveSet(CVindargast2& design);
 
 // The columns of a row of the city catalogue.
 constexpr int kCityId = 0;

@@ -261,6 +261,8 @@ void Pick(D& design, Field field, const std::string& text) {
 }
 
 float CollectorsCostItem(const D& design) {
+  // A set's price covers its collectors: the greyed item has no price of its own.
+  if (design.SetPriceMode == 1) return 0;
   return static_cast<float>(double(design.SelectedCollector->Cena) * design.LiczbaKolektorow);
 }
 

@@ -120,7 +120,8 @@ void Type(CVindargast2& design, Field field, const std::string& text);
 // The user picked an entry of a list: the sheet keeps its text and the value is taken at once.
 void Pick(CVindargast2& design, Field field, const std::string& text);
 
-// The collectors' cost item: the count times the collector's unit price.
+// The collectors' cost item: the count times the collector's unit price; none (0) while a set's
+// price counts, which covers the collectors.
 float CollectorsCostItem(const CVindargast2& design);
 
 // The values results are computed from: every input of the sheet by its value (a text that is no

@@ -10,6 +10,7 @@
 #include "app/windows.h"
 #include "editors/AddIzolacja.h"
 #include "editors/AddKonstrukcja.h"
+#include "engine/choices.h"
 #include "engine/cost_limit.h"
 #include "engine/insulation_cost.h"
 #include "engine/numtext.h"
@@ -163,19 +164,11 @@ void TWinIzolacja::FormCreate() {
   if (CreatePanel(insulation_, Engine.InsulationIndex)) {
     const Thicknesses listed = ListedThicknesses(insulation.ID);
     Later([this, listed] { ShowThicknesses(listed, true); });
-    if (Engine.Izolacja == 1) {
-      Engine.InsulationLambda = insulation.Lambda;
-      // The fourth thickness's price per metre gives the start costs; a shorter list gives none,
-      // nor does a price whose cost is too large to compute: it is refused when chosen.
-      const float price = listed.size() < size_t(kStartThicknessRow)
-                              ? 0.0f
-                              : ReadFloat(listed[size_t(kStartThicknessRow - 1)].price);
-      Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = price;
-    }
-    if (!PriceInsulation(Engine)) {
-      Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = 0;
-      PriceInsulation(Engine);
-    }
+    // The fourth thickness's price per metre gives the start costs; a shorter list gives none,
+    // nor does a price whose cost is too large to compute: it is refused when chosen.
+    choices::StartInsulation(Engine, listed.size() < size_t(kStartThicknessRow)
+                                         ? 0.0f
+                                         : ReadFloat(listed[size_t(kStartThicknessRow - 1)].price));
     if (Engine.Izolacja == 1)
       Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
     project::Tell(project::kDevices);
@@ -191,12 +184,8 @@ void TWinIzolacja::FormCreate() {
 }
 
 void TWinIzolacja::ComboWyborIzolacjiSelect() {
-  const int row = ui().ComboWyborIzolacji->currentIndex();
-  if (row < 0 || row >= Rows(insulation_)) return;
-  Engine.InsulationIndex = row;
-  if (!TakeRow(insulation_, row)) return;
-  CIzolacja& insulation = *Engine.SelectedInsulation;
-  Engine.InsulationLambda = insulation.Lambda;
+  if (!ChoosePanel(insulation_, Engine.InsulationIndex)) return;
+  const CIzolacja& insulation = *Engine.SelectedInsulation;
   if (ListThicknesses(insulation.ID, true) > 0) {
     SetStatusText(QString::fromStdString("Wybrano Izolację: " + insulation.Model));
   } else {
@@ -205,14 +194,7 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
         "średnicy\nSpróbuj zminić wielkośc średnicy albo rodzaj izolacji",
         "Komunikat", platform::Icon::Warning);
   }
-  Engine.Izolacja = 1;
-  Engine.SetPriceMode = 0;
-  // The thicknesses go with the kind, and their prices and costs with them: both groups read
-  // 0 mm and 0.00 until a thickness of this kind is chosen.
-  Engine.OutdoorInsulationPrice = Engine.IndoorInsulationPrice = 0;
-  Engine.IndoorInsulationThickness = 0;
-  Engine.OutdoorInsulationThickness = 0;
-  PriceInsulation(Engine);
+  choices::ChooseInsulation(Engine, insulation);
   ShowChosenThicknesses(ChosenThicknesses());
   // The kind is the design's from now on, however the window closes: the main window names the
   // insulation the compute uses.
@@ -233,16 +215,11 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   if (row < 1 || row >= grid->rowCount() || platform::Cell(grid, 0, row).isEmpty() ||
       platform::Cell(grid, 1, row).isEmpty())
     return;
-  CIzolacja& insulation = *Engine.SelectedInsulation;
   const float price = ReadFloat(platform::Cell(grid, 1, row).toStdString());
   const float thickness = ReadFloat(platform::Cell(grid, 0, row).toStdString());
   // The design takes the price per metre; the cost follows from it and the pipe length.
-  float& chosenPrice = outdoor ? Engine.OutdoorInsulationPrice : Engine.IndoorInsulationPrice;
-  const float before = chosenPrice;
-  chosenPrice = price;
-  if (!PriceInsulation(Engine)) {
-    const InsulationCosts costs = ComputeInsulationCosts(Engine);
-    chosenPrice = before;
+  if (const auto refused = choices::ChooseInsulationThickness(Engine, outdoor, thickness, price)) {
+    const InsulationCosts& costs = *refused;
     const double product = outdoor ? costs.Outdoor : costs.Indoor;
     const float length =
         outdoor ? Engine.DlugoscPrzewodowNaZewnatrz : Engine.DlugoscPrzewodowWewnatrz;
@@ -257,8 +234,6 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
         "Uwaga", platform::Icon::Warning);
     return;
   }
-  (outdoor ? insulation.GruboscIzolacjiZew : insulation.GruboscIzolacjiWew) = thickness;
-  (outdoor ? Engine.OutdoorInsulationThickness : Engine.IndoorInsulationThickness) = thickness;
   ShowChosenThicknesses(ChosenThicknesses());
   grid->viewport()->update();
   design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
@@ -267,7 +242,7 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
 void TWinIzolacja::ComboWyborKonstrukcjiSelect() {
   // The structure is the cost item "other" only.
   if (!ChooseCostDevice(structure_, Engine.StructureIndex,
-                        [] { Engine.CenaInne = Engine.SelectedStructure->Cena; }))
+                        [] { choices::ChooseStructure(Engine, *Engine.SelectedStructure); }))
     return;
   SetStatusText(
       QString::fromStdString("Wybrano konstrukcję wsporczą: " + Engine.SelectedStructure->Model));

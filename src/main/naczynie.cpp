@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 #include "editors/AddNaczynie.h"
+#include "engine/choices.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
@@ -49,7 +50,6 @@ void TWinNaczynie::BitBtn3Click() {
 }
 
 void TWinNaczynie::CopyIntoEngine() {
-  const CNaczynie& vessel = *Engine.SelectedVessel;
-  Engine.CenaNaczynie = vessel.Cena;
+  choices::ChooseVessel(Engine, *Engine.SelectedVessel);
   project::Tell(project::kDevices);
 }

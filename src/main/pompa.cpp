@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 #include "editors/AddPompa.h"
+#include "engine/choices.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/guard.h"
@@ -54,6 +55,6 @@ void TWinPompa::BitBtn3Click() {
 }
 
 void TWinPompa::CopyIntoEngine() {
-  Engine.CenaPompa = Engine.SelectedPump->Cena;
+  choices::ChoosePump(Engine, *Engine.SelectedPump);
   project::Tell(project::kDevices);
 }

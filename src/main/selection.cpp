@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/windows.h"
+#include "engine/choices.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
@@ -195,7 +196,7 @@ bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
   if (row < 0 || row >= Rows(panel)) return false;
   index = row;
   if (!TakeRow(panel, row)) return false;
-  Engine.SetPriceMode = 0;
+  choices::LeaveSet(Engine);
   return true;
 }
 

@@ -159,8 +159,8 @@ class TSelectionWindow : public QDialog {
   // False when the table has no such row (an empty catalogue): then nothing is taken. The widgets
   // get the combo's list as the table is at their build, the row and the device as taken now.
   bool CreatePanel(const DevicePanel& panel, int32_t& index, int row = 0);
-  // A pick in the combo: `index` := the picked entry, the row taken, SetPriceMode := 0 (the cost
-  // items count again instead of a device set's price). The window then takes the results on
+  // A pick in the combo: `index` := the picked entry, the row taken, a device set left (its
+  // devices' cost items count again instead of its price). The window then takes the results on
   // screen away (the engine's rule of what follows) when the compute reads the device.
   static bool ChoosePanel(const DevicePanel& panel, int32_t& index);
   // The pick of a device that the design only prices (controller, vessel, pump, structure):

@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 #include "editors/AddSterownik.h"
+#include "engine/choices.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
@@ -62,6 +63,6 @@ void TWinSterownik::BitBtn3Click() {
 }
 
 void TWinSterownik::CopyIntoEngine() {
-  Engine.CenaSterownik = Engine.SelectedController->Cena;
+  choices::ChooseController(Engine, *Engine.SelectedController);
   project::Tell(project::kDevices);
 }

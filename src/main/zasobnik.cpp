@@ -2,6 +2,7 @@
 
 #include "app/windows.h"
 #include "editors/AddZasobnik.h"
+#include "engine/choices.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
@@ -15,15 +16,6 @@ namespace {
 const char* const kInvitation = " ---- wybierz zasobnik ----";
 constexpr int kRequiredVolumeRow = 12;
 constexpr int kCapacityColumn = 4;
-
-const TWinZasobnik::TankFields kFirstTank{
-    &CVindargast2::Tank1Volume,          &CVindargast2::Tank1PressureLoss,
-    &CVindargast2::Tank1ExchangerVolume, &CVindargast2::Tank1Height,
-    &CVindargast2::Tank1Diameter,        &CVindargast2::Tank1InsulationThickness};
-const TWinZasobnik::TankFields kSecondTank{
-    &CVindargast2::Tank2Volume,          &CVindargast2::Tank2PressureLoss,
-    &CVindargast2::Tank2ExchangerVolume, &CVindargast2::Tank2Height,
-    &CVindargast2::Tank2Diameter,        &CVindargast2::Tank2InsulationThickness};
 
 void TooSmallWarning() {
   platform::MessageBox("Wybrana pojemność zasobnika jest zbyt mała.\nProszę wybrać większą",
@@ -90,7 +82,7 @@ void TWinZasobnik::FormCreate() {
     }
   }
   if (!CreatePanel(first_, Engine.Tank1Index, row)) return;
-  CopyTank(*Engine.SelectedTank, kFirstTank);
+  choices::ChooseTank(Engine, choices::Tank::kFirst, *Engine.SelectedTank);
   project::Tell(project::kDevices);
 }
 
@@ -102,9 +94,9 @@ void TWinZasobnik::ComboWyborZasobnikaSelect() {
   ShowRequiredVolume(ui().TabelaZasobnika1);
   if (!TakeRow(first_, row)) return;
   if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredTankVolume) TooSmallWarning();
-  CopyTank(*Engine.SelectedTank, kFirstTank);
+  choices::ChooseTank(Engine, choices::Tank::kFirst, *Engine.SelectedTank);
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
-  Engine.SetPriceMode = 0;
+  choices::LeaveSet(Engine);
   design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
 
@@ -117,10 +109,10 @@ void TWinZasobnik::ComboWyborZasobnika2Select() {
   if (Engine.RequiredTankVolume > Engine.SelectedTank->PojemnoscZasobnika ||
       Engine.RequiredTankVolume > Engine.SelectedTank2->PojemnoscZasobnika)
     TooSmallWarning();
-  CopyTank(*Engine.SelectedTank2, kSecondTank);
+  choices::ChooseTank(Engine, choices::Tank::kSecond, *Engine.SelectedTank2);
   ShowRequiredVolume(ui().TabelaZasobnika1);
   ShowRequiredVolume(ui().TabelaZasobnika2);
-  Engine.SetPriceMode = 0;
+  choices::LeaveSet(Engine);
   design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
 
@@ -159,14 +151,4 @@ void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid) {
 
 void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid, float required) {
   platform::SetCell(grid, 1, kRequiredVolumeRow, General15(required));
-}
-
-void TWinZasobnik::CopyTank(const CZasobnik& tank, const TankFields& fields) {
-  Engine.*fields.volume = tank.PojemnoscZasobnika;
-  Engine.*fields.pressureLoss = tank.StratyCisnienia;
-  Engine.*fields.exchangerVolume = tank.PojemnoscWymiennika;
-  Engine.*fields.height = tank.WysokoscZasobnika;
-  Engine.*fields.diameter = tank.SrednicaZasobnika;
-  Engine.*fields.insulationThickness = tank.GruboscIzolacji;
-  StoreTankPrice();
 }

@@ -30,16 +30,6 @@ class TWinZasobnik : public TSelectionWindow {
   void StaticText2Click() { OpenLink(ui().StaticText2); }
   void StaticText4Click() { OpenLink(ui().StaticText4); }
 
-  // Engine's fields of one of the two tanks.
-  struct TankFields {
-    float CVindargast2::*volume;
-    float CVindargast2::*pressureLoss;
-    float CVindargast2::*exchangerVolume;
-    float CVindargast2::*height;
-    float CVindargast2::*diameter;
-    float CVindargast2::*insulationThickness;
-  };
-
   static constexpr int kOneTankWidth = 460;
   static constexpr int kTwoTanksWidth = 933;
 
@@ -49,8 +39,6 @@ class TWinZasobnik : public TSelectionWindow {
   static void ComputeRequiredVolume();
   static void ShowRequiredVolume(QTableWidget* grid);
   static void ShowRequiredVolume(QTableWidget* grid, float required);
-  // What the heat losses, the collector simulation and the fittings read of a tank.
-  static void CopyTank(const CZasobnik& tank, const TankFields& fields);
 
   DevicePanel first_;
   DevicePanel second_;

@@ -1,13 +1,20 @@
-// The choices of the design: a collector chosen gives its record, its values and its cost item by
-// one rule; a city chosen gives its climate whole, or nothing when a value does not read.
+// The choices of the design: a device chosen gives its record, its values and its cost item by one
+// rule; leaving a set prices every device the design holds as choosing it would; a city chosen
+// gives its climate whole, or nothing when a value does not read.
 #include "engine/choices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/insulation_cost.h"
+#include "engine/money.h"
 #include "engine/numtext.h"
+#include "engine/set_file.h"
+#include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -34,6 +41,202 @@ TEST(Choices, ACollectorChosenGivesItsValuesAndItsCostItem) {
   EXPECT_EQ(d.CollectorUnitFlow, 90);
   EXPECT_EQ(d.CollectorUnitPressureDrop, 12);
   EXPECT_EQ(d.CollectorAbsorberVolume, 1.4f);
+}
+
+TEST(Choices, ADeviceChosenGivesItsRecordAndItsCostItem) {
+  CZasobnik tank;
+  tank.Cena = 4321.99f;
+  tank.PojemnoscZasobnika = 300;
+  tank.StratyCisnienia = 2.5f;
+  tank.PojemnoscWymiennika = 8.1f;
+  tank.WysokoscZasobnika = 1.75f;
+  tank.SrednicaZasobnika = 0.6f;
+  tank.GruboscIzolacji = 50;
+  const struct {
+    const char* name;
+    int tanks;
+    void (*choose)(CVindargast2&);
+    float price;                           // the record's price after the choice
+    float (*item)(const CVindargast2& d);  // the cost item it prices
+    float expected;
+  } cases[] = {
+      {"a controller", 1,
+       [](CVindargast2& d) {
+         CSterownik c;
+         c.Cena = 987.65f;
+         choices::ChooseController(d, c);
+       },
+       987.65f, [](const CVindargast2& d) { return d.CenaSterownik; }, 987.65f},
+      {"a vessel", 1,
+       [](CVindargast2& d) {
+         CNaczynie v;
+         v.Cena = 345.67f;
+         choices::ChooseVessel(d, v);
+       },
+       345.67f, [](const CVindargast2& d) { return d.CenaNaczynie; }, 345.67f},
+      {"a pump", 1,
+       [](CVindargast2& d) {
+         CPompaObiegowa p;
+         p.Cena = 1234.56f;
+         choices::ChoosePump(d, p);
+       },
+       1234.56f, [](const CVindargast2& d) { return d.CenaPompa; }, 1234.56f},
+      {"a structure, the item \"other\"", 1,
+       [](CVindargast2& d) {
+         CKonstrukcjaWsporcza s;
+         s.Cena = 2210.03f;
+         choices::ChooseStructure(d, s);
+       },
+       2210.03f, [](const CVindargast2& d) { return d.CenaInne; }, 2210.03f},
+      // The second tank counts beside the first only while the design has two.
+      {"a second tank of a two-tank design", 2,
+       [](CVindargast2& d) {
+         CZasobnik t;
+         t.Cena = 1111.11f;
+         choices::ChooseTank(d, choices::Tank::kSecond, t);
+       },
+       1111.11f, [](const CVindargast2& d) { return d.CenaZasobnik; }, 500.25f + 1111.11f},
+      {"a second tank of a one-tank design", 1,
+       [](CVindargast2& d) {
+         CZasobnik t;
+         t.Cena = 1111.11f;
+         choices::ChooseTank(d, choices::Tank::kSecond, t);
+       },
+       1111.11f, [](const CVindargast2& d) { return d.CenaZasobnik; }, 500.25f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.LiczbaZasobnikow = c.tanks;
+    d.SelectedTank->Cena = 500.25f;
+    c.choose(d);
+    EXPECT_FLOAT_EQ(c.item(d), c.expected);
+    const float records[] = {d.SelectedController->Cena, d.SelectedVessel->Cena,
+                             d.SelectedPump->Cena, d.SelectedStructure->Cena,
+                             d.SelectedTank2->Cena};
+    EXPECT_EQ(std::count(std::begin(records), std::end(records), c.price), 1);
+  }
+  // The first tank gives what the heat losses, the simulation and the fittings read of it.
+  CVindargast2 d = MakeDefaultDesign();
+  d.LiczbaZasobnikow = 1;
+  choices::ChooseTank(d, choices::Tank::kFirst, tank);
+  EXPECT_EQ(d.SelectedTank->Cena, 4321.99f);
+  EXPECT_EQ(d.CenaZasobnik, 4321.99f);
+  EXPECT_EQ(d.Tank1Volume, 300);
+  EXPECT_EQ(d.Tank1PressureLoss, 2.5f);
+  EXPECT_EQ(d.Tank1ExchangerVolume, 8.1f);
+  EXPECT_EQ(d.Tank1Height, 1.75f);
+  EXPECT_EQ(d.Tank1Diameter, 0.6f);
+  EXPECT_EQ(d.Tank1InsulationThickness, 50);
+}
+
+// A set of 8 collectors and two tanks at 42 345.67 zł: every device of the set has its price.
+CVindargast2 DesignOfASet() {
+  CVindargast2 d = MakeDefaultDesign();
+  setfile::LoadedSet set;
+  set.collectors = 8;
+  set.tanks = 2;
+  set.price = 42345.67f;
+  set.collector = CKolektor();
+  set.collector->Cena = 2390.01f;
+  set.tank1 = CZasobnik();
+  set.tank1->Cena = 5432.10f;
+  set.tank2 = CZasobnik();
+  set.tank2->Cena = 4321.99f;
+  set.controller = CSterownik();
+  set.controller->Cena = 876.54f;
+  set.vessel = CNaczynie();
+  set.vessel->Cena = 345.67f;
+  set.pump = CPompaObiegowa();
+  set.pump->Cena = 1234.56f;
+  set.structure = CKonstrukcjaWsporcza();
+  set.structure->Cena = 2210.03f;
+  setfile::ApplySet(set, d);
+  d.CenaArmatury = 502.6f;
+  d.CenaPlynu = 0;
+  d.CenaMontazu = 1500;
+  return d;
+}
+
+TEST(Choices, AnotherControllerEndsTheSetAndPricesEveryDeviceItHolds) {
+  CVindargast2 d = DesignOfASet();
+  // Retyping the count in set mode gives the greyed collectors' item no price of its own.
+  EXPECT_EQ(thermal::CollectorsCostItem(d), 0);
+
+  // The window loads the controller picked into the design's record, then leaves the set.
+  d.SelectedController->Cena = 987.65f;
+  choices::LeaveSet(d);
+  choices::ChooseController(d, *d.SelectedController);
+  EXPECT_EQ(d.SetPriceMode, 0);
+  EXPECT_FLOAT_EQ(d.CenaKolektory, 19120.08f);
+  EXPECT_FLOAT_EQ(d.CenaZasobnik, 5432.10f + 4321.99f);
+  EXPECT_FLOAT_EQ(d.CenaSterownik, 987.65f);
+  EXPECT_FLOAT_EQ(d.CenaNaczynie, 345.67f);
+  EXPECT_FLOAT_EQ(d.CenaPompa, 1234.56f);
+  EXPECT_FLOAT_EQ(d.CenaInne, 2210.03f);
+  // 19120.08 + 9754.09 + 987.65 + 345.67 + 1234.56 + 502.60 + 1500.00 + 2210.03
+  EXPECT_EQ(d.NetTotal(), money::Amount::Grosze(3565468));
+}
+
+TEST(Choices, OutsideASetLeavingChangesNoItem) {
+  CVindargast2 d = MakeDefaultDesign();
+  d.SelectedController->Cena = 987.65f;
+  d.CenaSterownik = 1000.01f;  // as the cost window took it
+  choices::LeaveSet(d);
+  EXPECT_EQ(d.CenaSterownik, 1000.01f);
+}
+
+TEST(Choices, AnInsulationKindChosenTakesTheThicknessesAndTheirCostsAway) {
+  CVindargast2 d = DesignOfASet();
+  d.Izolacja = 0;
+  d.OutdoorInsulationThickness = d.IndoorInsulationThickness = 32;
+  d.OutdoorInsulationPrice = d.IndoorInsulationPrice = 12.34f;
+  CIzolacja insulation;
+  insulation.Lambda = 0.035f;
+  choices::ChooseInsulation(d, insulation);
+  EXPECT_EQ(d.SelectedInsulation->Lambda, 0.035f);
+  EXPECT_EQ(d.InsulationLambda, 0.035f);
+  EXPECT_EQ(d.Izolacja, 1);
+  EXPECT_EQ(d.SetPriceMode, 0);
+  EXPECT_FLOAT_EQ(d.CenaNaczynie, 345.67f) << "the set left";
+  EXPECT_EQ(d.OutdoorInsulationThickness, 0);
+  EXPECT_EQ(d.IndoorInsulationThickness, 0);
+  EXPECT_EQ(d.InsulationCost, 0);
+}
+
+TEST(Choices, AThicknessChosenIsTakenWithItsPriceOrRefusedWhole) {
+  const struct {
+    const char* name;
+    bool outdoor;
+    float price;
+    bool taken;
+  } cases[] = {
+      {"outdoors", true, 10.015f, true},
+      {"indoors", false, 7.5f, true},
+      {"a cost too large, outdoors", true, 3e38f, false},
+      {"a cost too large, indoors", false, 3e38f, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.Izolacja = 1;
+    d.DlugoscPrzewodowNaZewnatrz = 10;
+    d.DlugoscPrzewodowWewnatrz = 20;
+    d.OutdoorInsulationThickness = d.IndoorInsulationThickness = 13;
+    d.OutdoorInsulationPrice = d.IndoorInsulationPrice = 2;
+    ASSERT_TRUE(PriceInsulation(d));
+    const float cost = d.InsulationCost;
+    const auto refused = choices::ChooseInsulationThickness(d, c.outdoor, 40, c.price);
+    EXPECT_EQ(!refused.has_value(), c.taken);
+    const float thickness = c.outdoor ? d.OutdoorInsulationThickness : d.IndoorInsulationThickness;
+    const float price = c.outdoor ? d.OutdoorInsulationPrice : d.IndoorInsulationPrice;
+    EXPECT_EQ(thickness, c.taken ? 40 : 13);
+    EXPECT_EQ(price, c.taken ? c.price : 2);
+    if (c.taken)
+      EXPECT_NE(d.InsulationCost, cost);
+    else
+      EXPECT_EQ(d.InsulationCost, cost);
+  }
 }
 
 std::vector<std::string> CityRow() {

@@ -202,7 +202,8 @@ TEST_F(SelectionWindowsTest, CreationTakesTheFirstRowIntoEngineAndTheSummary) {
     EXPECT_EQ(w.device().Model, cells[size_t(w.modelColumn)]);
     EXPECT_EQ(Text(w.grid(window.get()), 1, w.modelRow), cells[size_t(w.modelColumn)]);
     EXPECT_EQ(w.memo(window.get())->toPlainText().toStdString(), w.device().Opis);
-    EXPECT_FLOAT_EQ(Engine.*w.cost, Price(w, row));
+    // The set's price covers the collectors: their greyed item has no price of its own.
+    EXPECT_FLOAT_EQ(Engine.*w.cost, w.pricePerCollector ? 0.0f : Price(w, row));
     EXPECT_EQ(Text(w.summary()), cells[size_t(w.modelColumn)]);
     EXPECT_EQ(Form1->StatusText(0), "Gotowy");
     EXPECT_EQ(Engine.ProjectLoaded, 1);
