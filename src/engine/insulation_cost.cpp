@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/catalogue.h"
 #include "engine/cost_limit.h"
@@ -23,7 +24,16 @@ constexpr size_t kDiameterColumn = 2;
 constexpr size_t kThicknessColumn = 3;
 constexpr size_t kPriceColumn = 4;
 
-// The price per metre that gives `cost` (zł) over `length` metres at `thickness` mm.
+// The cost a line makes, as the insulation object stores it.
+float StoredCost(float length, float price) {
+  return static_cast<float>(LineGrosze(length, price) / 100);
+}
+
+// The price per metre that gives `cost` (zł) over `length` metres at `thickness` mm: the
+// catalogue's, else a float next to the quotient whose line is the cost to the grosz. A cost
+// past a float's grosze may have no such price; then the price is the lowest whose line stores
+// as the same float as the cost (or, when none does, as the quotient's line), so that the cost
+// stored is the one a save writes and the next open finds again, with the same grosze.
 float PriceOfCost(const std::vector<ThicknessOffer>& offers, float thickness, float length,
                   float cost) {
   const double grosze = Grosze(cost);
@@ -34,16 +44,25 @@ float PriceOfCost(const std::vector<ThicknessOffer>& offers, float thickness, fl
     if (LineGrosze(length, price) == grosze) return price;
   }
   if (length == 0 || !std::isfinite(grosze)) return 0;
-  // The float nearest the quotient may miss the grosz by a hair where a neighbour does not.
   const float quotient = static_cast<float>(grosze / 100 / length);
-  float up = quotient, down = quotient;
-  for (int step = 0; step < 16; ++step) {
-    if (LineGrosze(length, up) == grosze) return up;
-    if (LineGrosze(length, down) == grosze) return down;
-    up = std::nextafter(up, std::numeric_limits<float>::infinity());
-    down = std::nextafter(down, -std::numeric_limits<float>::infinity());
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  // The quotient and 16 floats on either side of it, nearest first.
+  std::vector<float> near{quotient};
+  for (float up = quotient, down = quotient; near.size() < 33;) {
+    near.push_back(up = std::nextafter(up, kInfinity));
+    near.push_back(down = std::nextafter(down, -kInfinity));
   }
-  return quotient;
+  // The float nearest the quotient may miss the grosz by a hair where a neighbour does not.
+  for (float price : near)
+    if (LineGrosze(length, price) == grosze) return price;
+  std::sort(near.begin(), near.end());
+  const auto stores = [&near, length](float stored) -> std::optional<float> {
+    for (float price : near)
+      if (StoredCost(length, price) == stored) return price;
+    return std::nullopt;
+  };
+  if (const std::optional<float> price = stores(cost)) return *price;
+  return stores(StoredCost(length, quotient)).value_or(quotient);
 }
 
 }  // namespace

@@ -163,6 +163,36 @@ TEST_F(InsulationCostTest, AFilesCostsWithoutTheirCatalogueRowStandAndFollowInPr
   EXPECT_EQ(design_.SelectedInsulation->CenaIzolacjiZew, 0);
 }
 
+// A cost past a float's grosze has no price per metre that makes it again (120120120 zł over
+// 1.3 m): the cost the open stores is one that a save writes and the next open takes as it was,
+// with the same total, however often the design is opened again.
+TEST_F(InsulationCostTest, ACostNoPriceMakesOpensAgainAsTheOpenStoredIt) {
+  const struct {
+    float outdoorLength, outdoorCost, indoorLength, indoorCost;
+  } cases[] = {
+      {1.3f, 120120120, 2.3f, 80.5f},
+      {0.7f, 80.5f, 1.3f, 120120120},
+      {1.3f, 3.3e37f, 0.7f, 16777216},
+      {0.3f, 98765.43f, 1.3f, 1234567.9f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outdoorCost << " and " << c.indoorCost);
+    design_.DlugoscPrzewodowNaZewnatrz = c.outdoorLength;
+    design_.DlugoscPrzewodowWewnatrz = c.indoorLength;
+    ReadAsFromAFile(32, c.outdoorCost, 20, c.indoorCost);
+    TakeInsulationPricesOfCosts(design_, nullptr);
+    const CIzolacja saved = *design_.SelectedInsulation;
+    for (int open = 0; open < 2; ++open) {
+      ReadAsFromAFile(32, saved.CenaIzolacjiZew, 20, saved.CenaIzolacjiWew);
+      TakeInsulationPricesOfCosts(design_, nullptr);
+      const CIzolacja& reopened = *design_.SelectedInsulation;
+      EXPECT_EQ(reopened.CenaIzolacjiZew, saved.CenaIzolacjiZew);
+      EXPECT_EQ(reopened.CenaIzolacjiWew, saved.CenaIzolacjiWew);
+      EXPECT_EQ(reopened.Cena, saved.Cena);
+    }
+  }
+}
+
 TEST_F(InsulationCostTest, ThicknessesOfAKindAtADiameterAreItsRowsInTableOrder) {
   const std::vector<ThicknessOffer> offers = ThicknessesOf(thicknesses_, 1, "18");
   ASSERT_EQ(offers.size(), 3u);

@@ -136,6 +136,43 @@ TEST_F(TankWindowTest, TankPriceIsAlwaysTheSumOfTheDesignsTanks) {
   EXPECT_FLOAT_EQ(Engine.CenaZasobnik, 5000);
 }
 
+// A design of one tank whose tank was chosen, then given a second by the scheme: the main window's
+// summary shows the second tank's capacity as soon as it shows the line at all, nothing while no
+// second tank is chosen, and the second tank the design still holds after one tank and two again.
+TEST_F(TankWindowTest, TheSecondTanksCapacityFollowsTheSchemeFromOneTankToTwo) {
+  platform::ScriptedDialogs dialogs;
+  QLabel* capacity = Form1->ui().Label64;
+  Form1->ui().Button1->click();  // " CWU - 1  Zasobnik "
+  RequireVolume(300, 1);
+  TWinZasobnik window;
+  window.show();
+  Pick(window.ui().ComboWyborZasobnika, 1);
+  window.ui().BitBtn1->click();
+  EXPECT_EQ(Text(Form1->ui().Label67), "300");
+  EXPECT_TRUE(capacity->isHidden());
+
+  Form1->ui().Button2->click();  // "  CWU - 2  Zasobniki"
+  EXPECT_FALSE(capacity->isHidden());
+  EXPECT_EQ(Text(capacity), "");  // no second tank chosen yet: no capacity, not 0
+
+  window.show();
+  Pick(window.ui().ComboWyborZasobnika2, 2);
+  window.ui().BitBtn1->click();
+  EXPECT_EQ(Text(capacity), "400");
+
+  // Back to one tank, another first tank chosen, then two tanks again.
+  Form1->ui().Button3->click();  // "CWU + CO + 1  Zasobnik"
+  EXPECT_TRUE(capacity->isHidden());
+  window.show();
+  Pick(window.ui().ComboWyborZasobnika, 2);
+  window.ui().BitBtn1->click();
+  Form1->ui().Button4->click();  // "CWU + CO + 2 Zasobniki"
+  EXPECT_FALSE(capacity->isHidden());
+  EXPECT_EQ(Text(Form1->ui().Label67), "400");
+  EXPECT_EQ(Text(capacity), "400");
+  EXPECT_FLOAT_EQ(Engine.CenaZasobnik, 6000);  // the capacity shown is the tank priced
+}
+
 TEST_F(TankWindowTest, ShowingFitsTheWidthToTheTanksAndShowsAProjectsTanks) {
   RequireVolume(300, 1);
   platform::ScriptedDialogs dialogs;
