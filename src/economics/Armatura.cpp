@@ -141,9 +141,7 @@ void TWinArmatura::Bind() {
 }
 
 void TWinArmatura::FormCreate() {
-  Engine.Armatura.RodzajPolaczenia = 2;
-  Engine.Armatura.Rownolegle = 1;
-  Engine.Armatura.Szeregowo = 1;
+  Engine.StartFittings();
   // What the two counts' change handlers do with the ones typed in.
   if (MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
   if (MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
@@ -166,11 +164,7 @@ void TWinArmatura::FormShow() {
 }
 
 void TWinArmatura::ForwardInput(const std::string& text, int index) {
-  std::string& held = Engine.FittingsSheet.texts[size_t(index)];
-  if (held == text) return;
-  held = text;
-  Engine.FittingsComputed = 1;
-  FollowHydraulicInputs();
+  if (Engine.TypeFittingsInput(index, text)) FollowHydraulicInputs();
 }
 
 void TWinArmatura::FollowHydraulicInputs() {

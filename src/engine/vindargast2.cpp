@@ -343,6 +343,37 @@ float HotWaterDemandOfYear(const CVindargast2& design) {
   return static_cast<float>(12.0 * design.HotWaterEnergy + design.AnnualHeatLoss);
 }
 
+void CVindargast2::StartRun(int32_t versionMajor, int32_t versionMinor) {
+  VersionMajor = versionMajor;
+  VersionMinor = versionMinor;
+  Izolacja = 1;
+  Cyrkulacja = 0;
+  ProjectLoaded = 0;
+  Przeslona = 0;
+  Basen = 0;
+  SetPriceMode = 0;
+  FittingsComputed = 0;
+  OutdoorInsulationThickness = 32;
+  IndoorInsulationThickness = 32;
+  CataloguesChanged = 0;
+  BasenOd = 5;
+  BasenDo = 7;
+}
+
+void CVindargast2::StartFittings() {
+  Armatura.RodzajPolaczenia = 2;
+  Armatura.Rownolegle = 1;
+  Armatura.Szeregowo = 1;
+}
+
+bool CVindargast2::TypeFittingsInput(int index, const std::string& text) {
+  std::string& held = FittingsSheet.texts.at(size_t(index));
+  if (held == text) return false;
+  held = text;
+  FittingsComputed = 1;
+  return true;
+}
+
 void CVindargast2::StoreTankPrice() {
   Tank2Price = LiczbaZasobnikow == 2 ? SelectedTank2->Cena : 0.0f;
   CenaZasobnik = SelectedTank->Cena + Tank2Price;

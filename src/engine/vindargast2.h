@@ -297,6 +297,11 @@ class CVindargast2 {
   // Sum of the first count values, added in order in single precision; 0 for count <= 0.
   float SumValues(const float* values, int32_t count) const;
 
+  // The design a run of the program starts from, for this program's version: insulated pipes of
+  // 32 mm both outdoors and indoors, no circulation, pool or cover, the pool months 5 to 7, no set
+  // price, no fittings, nothing opened and the catalogues as loaded.
+  void StartRun(int32_t versionMajor, int32_t versionMinor);
+
   // The tank cost item: the first tank's price, with the second's while the design has two.
   void StoreTankPrice();
 
@@ -324,6 +329,12 @@ class CVindargast2 {
   // bore, a static height of 21 m or more, a cost too large): DesignInputError; nothing of the
   // design changes either way.
   HydraulicResult ComputeHydraulics(CFittings& a) const;
+  // The fittings as their window starts them: collectors in parallel, and one collector in series
+  // in one row for a mixed connection.
+  void StartFittings();
+  // A fittings input as the user typed it (the sheet's text at index): the design has fittings
+  // from then on. False, and nothing changes, when the text is the one held.
+  bool TypeFittingsInput(int index, const std::string& text);
   // "PRZELICZ": the fittings priced and sized as the sheet reads them; the cost item becomes the
   // fittings' price again and the record keeps the pipe length. A text that does not read raises
   // its NumberConversionError, and input the hydraulics cannot use its DesignInputError, with the

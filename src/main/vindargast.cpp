@@ -116,8 +116,7 @@ QString TForm1::StatusText(int panel) const {
 
 void TForm1::FormCreate() {
   const platform::ProgramVersion& version = platform::Version();
-  Engine.VersionMajor = version.Major;
-  Engine.VersionMinor = version.Minor;
+  Engine.StartRun(version.Major, version.Minor);
   setWindowTitle(QStringLiteral("Vindargast ") + Text(std::to_string(version.Major)) + "." +
                  Text(std::to_string(version.Minor)));
 
@@ -138,17 +137,7 @@ void TForm1::FormCreate() {
   DotFormatSettings.thousandsSeparator = money.groupSeparator().toStdString();
   DotFormatSettings.positiveFormat = 2;  // symbol, blank, amount
 
-  Engine.Izolacja = 1;
-  Engine.Cyrkulacja = 0;
-  Engine.ProjectLoaded = 0;
-  Engine.Przeslona = 0;
-  Engine.Basen = 0;
-  Engine.SetPriceMode = 0;
-  Engine.FittingsComputed = 0;
   ui().ELiczbaKolektorow->setText(Text(std::to_string(Engine.LiczbaKolektorow)));
-  Engine.OutdoorInsulationThickness = 32;
-  Engine.IndoorInsulationThickness = 32;
-  Engine.CataloguesChanged = 0;
 
   // A picture that cannot be loaded ends the start like a missing catalogue; the remaining steps
   // still run so that every missing file is reported at once.
@@ -173,9 +162,7 @@ void TForm1::FormCreate() {
   SetUpMonthlyTable();
 
   ui().basenOD->setCurrentIndex(1);
-  Engine.BasenOd = 5;
   ui().basenDO->setCurrentIndex(3);
-  Engine.BasenDo = 7;
 
   ShowDesignDefaults();
   LoadCatalogues();

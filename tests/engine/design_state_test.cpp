@@ -86,6 +86,61 @@ TEST(DesignState, DefaultsAfterConstruction) {
   for (float t : d.TiltFactor) EXPECT_EQ(t, 0.0f);
 }
 
+// A run starts from insulated 32 mm pipes, the pool months 5 to 7 and nothing on: whatever a design
+// held before, and with the running program's version.
+TEST(DesignState, ARunStartsFromItsOwnDefaults) {
+  CVindargast2 d = MakeDefaultDesign();
+  d.Izolacja = 0;
+  d.Cyrkulacja = d.ProjectLoaded = d.Przeslona = d.Basen = d.SetPriceMode = 1;
+  d.FittingsComputed = d.CataloguesChanged = 1;
+  d.OutdoorInsulationThickness = d.IndoorInsulationThickness = 20;
+  d.BasenOd = d.BasenDo = 9;
+  d.StartRun(3, 14);
+  const Expected cases[] = {
+      {"VersionMajor", static_cast<double>(d.VersionMajor), 3},
+      {"VersionMinor", static_cast<double>(d.VersionMinor), 14},
+      {"Izolacja", static_cast<double>(d.Izolacja), 1},
+      {"Cyrkulacja", static_cast<double>(d.Cyrkulacja), 0},
+      {"ProjectLoaded", static_cast<double>(d.ProjectLoaded), 0},
+      {"Przeslona", static_cast<double>(d.Przeslona), 0},
+      {"Basen", static_cast<double>(d.Basen), 0},
+      {"SetPriceMode", static_cast<double>(d.SetPriceMode), 0},
+      {"FittingsComputed", static_cast<double>(d.FittingsComputed), 0},
+      {"CataloguesChanged", static_cast<double>(d.CataloguesChanged), 0},
+      {"OutdoorInsulationThickness", d.OutdoorInsulationThickness, 32},
+      {"IndoorInsulationThickness", d.IndoorInsulationThickness, 32},
+      {"BasenOd", static_cast<double>(d.BasenOd), 5},
+      {"BasenDo", static_cast<double>(d.BasenDo), 7},
+  };
+  for (const Expected& c : cases) EXPECT_EQ(c.actual, c.expected) << c.field;
+}
+
+// The fittings window starts the collectors in parallel, with one in series in one row for a mixed
+// connection, over whatever the record held.
+TEST(DesignState, TheFittingsStartInParallel) {
+  CVindargast2 d = MakeDefaultDesign();
+  d.Armatura.RodzajPolaczenia = 3;
+  d.Armatura.Szeregowo = 4;
+  d.Armatura.Rownolegle = 0;
+  d.StartFittings();
+  EXPECT_EQ(d.Armatura.RodzajPolaczenia, 2);
+  EXPECT_EQ(d.Armatura.Szeregowo, 1);
+  EXPECT_EQ(d.Armatura.Rownolegle, 1);
+}
+
+// A fittings input typed is held as typed and gives the design fittings; the text it already
+// holds changes nothing, not even whether the design has fittings.
+TEST(DesignState, AFittingsInputTypedGivesTheDesignFittings) {
+  const int index = fittings::PriceText(0);
+  CVindargast2 d = MakeDefaultDesign();
+  const std::string held = d.FittingsSheet.texts[size_t(index)];
+  EXPECT_FALSE(d.TypeFittingsInput(index, held));
+  EXPECT_EQ(d.FittingsComputed, 0);
+  EXPECT_TRUE(d.TypeFittingsInput(index, "35,9"));
+  EXPECT_EQ(d.FittingsSheet.texts[size_t(index)], "35,9");
+  EXPECT_EQ(d.FittingsComputed, 1);
+}
+
 TEST(DesignState, EightDistinctDevicesWithEmptyTexts) {
   const CVindargast2 d = MakeDefaultDesign();
   const std::vector<const CUrzadzenie*> devices = {
