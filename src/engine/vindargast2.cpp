@@ -343,7 +343,10 @@ float HotWaterDemandOfYear(const CVindargast2& design) {
   return static_cast<float>(12.0 * design.HotWaterEnergy + design.AnnualHeatLoss);
 }
 
+// While a set's price counts it covers the tanks: the set opener takes no set without one, so
+// the item stays as the set left it (a project file does not say which devices a set gave).
 void CVindargast2::StoreTankPrice() {
+  if (SetPriceMode == 1) return;
   Tank2Price = LiczbaZasobnikow == 2 ? SelectedTank2->Cena : 0.0f;
   CenaZasobnik = SelectedTank->Cena + Tank2Price;
 }
