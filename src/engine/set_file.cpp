@@ -247,6 +247,8 @@ std::string SetBytesRefusal(std::string_view bytes, const CVindargast2& design) 
 }
 
 void ApplySet(const LoadedSet& set, CVindargast2& design) {
+  // The items the set does not give are priced as outside a set, then the set's price counts.
+  design.SetPriceMode = 0;
   design.LiczbaKolektorow = set.collectors;
   design.Thermal.Set(thermal::Field::Collectors,
                      thermal::ShownText(design, thermal::Field::Collectors), thermal::Origin::File);
@@ -264,6 +266,8 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
               design.Tank2PressureLoss, design.Tank2ExchangerVolume, design.Tank2Volume);
     design.Tank2Price = 0;
   }
+  // The design's tanks at the set's count, as the scheme would price them.
+  if (!set.tank1 && !set.tank2) design.StoreTankPrice();
   if (set.collector) {
     const CKolektor& c = *set.collector;
     *design.SelectedCollector = c;

@@ -374,7 +374,10 @@ bool CVindargast2::TypeFittingsInput(int index, const std::string& text) {
   return true;
 }
 
+// While a set's price counts it covers the tanks: the set opener takes no set without one, so
+// the item stays as the set left it (a project file does not say which devices a set gave).
 void CVindargast2::StoreTankPrice() {
+  if (SetPriceMode == 1) return;
   Tank2Price = LiczbaZasobnikow == 2 ? SelectedTank2->Cena : 0.0f;
   CenaZasobnik = SelectedTank->Cena + Tank2Price;
 }

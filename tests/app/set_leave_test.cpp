@@ -18,6 +18,7 @@
 #include "engine/vindargast2.h"
 #include "main/sterownik.h"
 #include "main/vindargast.h"
+#include "main/zasobnik.h"
 #include "online/OpenZestaw.h"
 #include "recording_dialogs.h"
 #include "started_program.h"
@@ -61,7 +62,7 @@ class SetLeaveTest : public StartedProgramTest {
   RecordingDialogs dialogs_;
 };
 
-TEST_F(SetLeaveTest, AnotherControllerPricesEveryDeviceTheDesignHolds) {
+void AcceptTheSet() {
   WinOpenZestaw->show();
   QListWidget* sets = WinOpenZestaw->ui().FileListBox1;
   ASSERT_EQ(sets->findItems(QStringLiteral("set.xml"), Qt::MatchExactly).size(), 1);
@@ -69,6 +70,33 @@ TEST_F(SetLeaveTest, AnotherControllerPricesEveryDeviceTheDesignHolds) {
   WinOpenZestaw->BitBtn1Click();
   WinOpenZestaw->hide();
   ASSERT_EQ(Engine.SetPriceMode, 1);
+}
+
+// The tank window accepted without another tank, and a scheme of one tank and two again: the set's
+// price still covers its tanks, so their item stays 0 and the net total is the set's.
+TEST_F(SetLeaveTest, TheSetsTanksStayCoveredByItsPrice) {
+  ASSERT_NO_FATAL_FAILURE(AcceptTheSet());
+  ASSERT_EQ(Engine.LiczbaZasobnikow, 2);
+  const money::Amount total = Engine.NetTotal();
+
+  WinZasobnik->show();
+  WinZasobnik->ui().BitBtn1->click();
+  EXPECT_EQ(Engine.SetPriceMode, 1);
+  EXPECT_EQ(Engine.CenaZasobnik, 0);
+  EXPECT_EQ(Engine.NetTotal(), total);
+
+  Form1->ui().Button1->click();  // one tank
+  Form1->ui().Button2->click();  // two tanks
+  EXPECT_EQ(Engine.CenaZasobnik, 0);
+  EXPECT_EQ(Engine.Tank2Price, 0);
+  EXPECT_EQ(Engine.NetTotal(), total);
+  WinKoszty->show();
+  EXPECT_EQ(WinKoszty->ui().EKosztZasobnika->text(), "0");
+  WinKoszty->hide();
+}
+
+TEST_F(SetLeaveTest, AnotherControllerPricesEveryDeviceTheDesignHolds) {
+  ASSERT_NO_FATAL_FAILURE(AcceptTheSet());
   ASSERT_EQ(Engine.LiczbaKolektorow, 8);
 
   // The count typed again: the set's price covers the collectors.

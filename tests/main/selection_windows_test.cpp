@@ -190,6 +190,8 @@ TEST_F(SelectionWindowsTest, CreationTakesTheFirstRowIntoEngineAndTheSummary) {
     // Creation leaves a loaded project's flags and the status text alone.
     Engine.ProjectLoaded = 1;
     Engine.SetPriceMode = 1;
+    Engine.CenaKolektory = 0;  // as the set left it
+    const float costBefore = Engine.*w.cost;
     std::unique_ptr<QDialog> window = w.make();
     const int row = CreationRow(w);
     const std::vector<std::string>& cells = Table(w).Rows[size_t(row)];
@@ -202,8 +204,10 @@ TEST_F(SelectionWindowsTest, CreationTakesTheFirstRowIntoEngineAndTheSummary) {
     EXPECT_EQ(w.device().Model, cells[size_t(w.modelColumn)]);
     EXPECT_EQ(Text(w.grid(window.get()), 1, w.modelRow), cells[size_t(w.modelColumn)]);
     EXPECT_EQ(w.memo(window.get())->toPlainText().toStdString(), w.device().Opis);
-    // The set's price covers the collectors: their greyed item has no price of its own.
-    EXPECT_FLOAT_EQ(Engine.*w.cost, w.pricePerCollector ? 0.0f : Price(w, row));
+    // The set's price covers the collectors (their greyed item has no price of its own) and the
+    // tanks (their item stays as the set left it).
+    const bool covered = w.pricePerCollector || std::string(w.name) == "tank";
+    EXPECT_FLOAT_EQ(Engine.*w.cost, covered ? costBefore : Price(w, row));
     EXPECT_EQ(Text(w.summary()), cells[size_t(w.modelColumn)]);
     EXPECT_EQ(Form1->StatusText(0), "Gotowy");
     EXPECT_EQ(Engine.ProjectLoaded, 1);
