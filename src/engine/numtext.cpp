@@ -457,17 +457,16 @@ bool ReadPlainNumber(std::string_view text, double& value) {
   return result.ec == std::errc() && result.ptr == end;
 }
 
-std::string StoredFloatText(float value, int precision) {
-  // Nine significant digits tell every float apart.
-  for (int digits = precision; digits <= 9; ++digits) {
-    std::string text = GeneralText(value, digits, 2);
-    try {
-      if (ReadFloat(text) == value) return text;
-    } catch (const NumberConversionError&) {
-      break;  // no number at all (not finite): no width helps
-    }
+std::string StoredFloatText(float value, int precision, int exponentDigits) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  // Nine significant digits tell every float apart; fewer are tried first so that the text stays
+  // the short one a user or a catalogue wrote. A short form of a value near the largest float
+  // rounds above it and reads as no float: the digits widen past it too.
+  for (int digits = precision; digits < 9; ++digits) {
+    std::string text = GeneralText(value, digits, exponentDigits);
+    if (ReadsAsFloat(text) && ReadFloat(text) == value) return text;
   }
-  return GeneralText(value, precision, 2);
+  return GeneralText(value, 9, exponentDigits);
 }
 
 std::string ShortestText(float value) {

@@ -54,10 +54,10 @@ inline std::string General4(double value) {
   return GeneralText(value, 4, 2);
 }
 
-// G(P, 2), widened digit by digit until the text reads back as the same float: what a window
-// writes into an edit whose change handler or compute command stores the text again, so that
-// showing the window never rounds a stored value (1234.56 stays "1234.56", not "1235").
-std::string StoredFloatText(float value, int precision);
+// G(P, E), widened digit by digit until the text reads back as the same float: what a window
+// shows in an edit, a file or a catalogue keeps, so that showing or saving never rounds a stored
+// value (1234.56 stays "1234.56", not "1235").
+std::string StoredFloatText(float value, int precision, int exponentDigits = 2);
 
 // The fewest significant digits that read back as the same float, laid out as general 15: what
 // a typed amount reads as when it is shown again (6123.45, not the 6123.4501953125 that general

@@ -106,16 +106,6 @@ bool ReadsBack(const std::string& text, float value) {
   return ReadsAsFloat(text) && ReadFloat(text) == value;
 }
 
-std::string RoundTripText(float value, int precision, int digits) {
-  // G(9) always reads back a float; fewer digits are tried first so that the text stays the one
-  // the catalogue holds.
-  for (; precision < 9; ++precision) {
-    std::string text = GeneralText(value, precision, digits);
-    if (ReadsBack(text, value)) return text;
-  }
-  return GeneralText(value, 9, digits);
-}
-
 template <class T>
 std::string FormatField(const T& device, const Field<T>& field, const TextRule& rule,
                         const CurrencyFormat* currency) {
@@ -132,7 +122,7 @@ std::string FormatField(const T& device, const Field<T>& field, const TextRule& 
     case TextRule::Currency:
       return CurrencyText(number, rule.precision, *currency);
     case TextRule::RoundTrip:
-      return RoundTripText(device.*field.real, rule.precision, rule.digits);
+      return StoredFloatText(device.*field.real, rule.precision, rule.digits);
     case TextRule::None:
       break;
   }
@@ -208,7 +198,7 @@ void WriteFields(const T& device, const Descriptor<T>& descriptor, xml::Element 
     // other figures (and next to the largest float G(P, D) rounds up to a text no reader takes):
     // such a value gets the digits it needs instead.
     if (field.real && !ReadsBack(text, device.*field.real))
-      text = RoundTripText(device.*field.real, field.element.precision, field.element.digits);
+      text = StoredFloatText(device.*field.real, field.element.precision, field.element.digits);
     child.SetText(text);
   }
 }

@@ -21,16 +21,6 @@ std::string IntText(int32_t value) {
   return GeneralText(value, 15, 0);
 }
 
-// General 4 where it reads back as the same float, else the fewest digits that do (G(9) always
-// does): a design saved and opened again computes exactly the figures it computed before.
-std::string G4(float value) {
-  for (int precision = 4; precision < 9; ++precision) {
-    std::string text = GeneralText(value, precision, 2);
-    if (ReadsAsFloat(text) && ReadFloat(text) == value) return text;
-  }
-  return GeneralText(value, 9, 2);
-}
-
 // The cost record's switches: anything but 0 and 1 has no text.
 std::string TakNie(uint8_t flag) {
   return flag == 1 ? "tak" : flag == 0 ? "nie" : "";
@@ -156,7 +146,7 @@ void WriteSheetFields(Writer& s, const char* section, const CVindargast2& d) {
         s.Field(found->name, General15(d.*found->real));
         break;
       case thermal::FileText::General4:
-        s.Field(found->name, G4(d.*found->real));
+        s.Field(found->name, StoredFloatText(d.*found->real, 4));
         break;
       case thermal::FileText::Whole:
         s.Field(found->name, IntText(d.*found->whole));
@@ -177,9 +167,12 @@ void WriteLocation(xml::Element root, const CVindargast2& d) {
   Writer s(root, "lokalizacja");
   s.Field("ID_Miasta", IntText(d.IDMiasta));
   s.Field("Szerokosc_geograficzna", General15(d.SzerokoscGeograficzna));
-  for (int m = 0; m < 12; ++m) s.Field(MonthName("Temperatura_", m), G4(d.Temperatura[m]));
-  for (int m = 0; m < 12; ++m) s.Field(MonthName("Uslonecznienie_", m), G4(d.Uslonecznienie[m]));
-  for (int m = 0; m < 12; ++m) s.Field(MonthName("Naslonecznienie_", m), G4(d.Naslonecznienie[m]));
+  for (int m = 0; m < 12; ++m)
+    s.Field(MonthName("Temperatura_", m), StoredFloatText(d.Temperatura[m], 4));
+  for (int m = 0; m < 12; ++m)
+    s.Field(MonthName("Uslonecznienie_", m), StoredFloatText(d.Uslonecznienie[m], 4));
+  for (int m = 0; m < 12; ++m)
+    s.Field(MonthName("Naslonecznienie_", m), StoredFloatText(d.Naslonecznienie[m], 4));
   Writer(root, "nazwa_miasta").Field("Nazwa_miasta", d.CityName);
 }
 
@@ -200,15 +193,15 @@ void WriteDevices(xml::Element root, CVindargast2& d) {
 void WriteFittings(xml::Element root, const CFittings& a) {
   Writer s(root, "Armatura");
   s.Field("Dlugosc_przewodow", General15(a.DlugoscPrzewodow));
-  s.Field("Cena_za_metr", G4(a.CenaZaMetr));
-  s.Field("Dodatkowa_strata_cisnienia", G4(a.DodatkowaStrataCisnienia));
+  s.Field("Cena_za_metr", StoredFloatText(a.CenaZaMetr, 4));
+  s.Field("Dodatkowa_strata_cisnienia", StoredFloatText(a.DodatkowaStrataCisnienia, 4));
   s.Field("RodzajPolaczenia", IntText(a.RodzajPolaczenia));
   s.Field("szeregowo", IntText(a.Szeregowo));
   s.Field("rownolegle", IntText(a.Rownolegle));
   for (const FittingKind& kind : kFittings) {
     Writer fitting = s.Sub(kind.name);
     fitting.Field("Liczba", IntText(a.*kind.count));
-    fitting.Field("Cena", G4(a.*kind.price));
+    fitting.Field("Cena", StoredFloatText(a.*kind.price, 4));
   }
 }
 
@@ -233,7 +226,7 @@ void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w)
   Writer fuel = s.Sub("Paliwo");
   fuel.Field("Typ_ogrzewania", IntText(c.TypOgrzewania));
   fuel.Field("Koszt_zakupu_Brutto", w.fuelPriceGross);
-  fuel.Field("Wartosc_opalowa", G4(value(Field::CalorificValue, c.WartoscOpalowa)));
+  fuel.Field("Wartosc_opalowa", StoredFloatText(value(Field::CalorificValue, c.WartoscOpalowa), 4));
   fuel.Field(
       "Sprawnosc_procesu",
       General15(heatPump ? c.SprawnoscProcesu : value(Field::Efficiency, c.SprawnoscProcesu)));
@@ -243,27 +236,28 @@ void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w)
   fuel.Field("COP", General15(heatPump ? value(Field::Efficiency, c.HeatPumpCop) : c.HeatPumpCop));
 
   Writer growth = s.Sub("Wzrost_cen");
-  growth.Field("Ile_roczny_wzrost", G4(value(Field::Growth, c.IleRocznyWzrost)));
+  growth.Field("Ile_roczny_wzrost", StoredFloatText(value(Field::Growth, c.IleRocznyWzrost), 4));
   growth.Field("wzrost_cen_tak_nie", ticked(Option::Growth));
   Writer subsidy = s.Sub("Dotacja");
-  subsidy.Field("Ile_dotacja", G4(value(Field::Subsidy, c.IleDotacja)));
+  subsidy.Field("Ile_dotacja", StoredFloatText(value(Field::Subsidy, c.IleDotacja), 4));
   subsidy.Field("dotacja_tak_nie", ticked(Option::Subsidy));
   Writer upkeep = s.Sub("Eksploatacja");
-  upkeep.Field("Ile_eksploatacja", G4(value(Field::Upkeep, c.IleEksploatacja)));
+  upkeep.Field("Ile_eksploatacja", StoredFloatText(value(Field::Upkeep, c.IleEksploatacja), 4));
   upkeep.Field("eksploatacja_tak_nie", ticked(Option::Upkeep));
   s.Sub("Koszt_pompy").Field("koszt_pompy_tak_nie", ticked(Option::PumpCost));
   Writer discount = s.Sub("Dyskont");
-  discount.Field("Ile_Dyskont", G4(value(Field::Discount, c.IleDyskont)));
+  discount.Field("Ile_Dyskont", StoredFloatText(value(Field::Discount, c.IleDyskont), 4));
   discount.Field("Dyskont_tak_nie", ticked(Option::Discount));
 
   // No service life typed, none read: the element is left out, and an open reads no service life.
   if (!w.serviceLife.empty())
     s.Sub("Czas_eksploatacji")
-        .Field("Ile_Czas_eksploatacji", G4(value(Field::ServiceLife, c.IleCzasEksploatacji)));
+        .Field("Ile_Czas_eksploatacji",
+               StoredFloatText(value(Field::ServiceLife, c.IleCzasEksploatacji), 4));
   // The switch follows the rate, so that inflation switched off survives a save and an open;
   // readers that know only the rate take the element as inflation on.
   Writer inflation = s.Sub("inflacja");
-  inflation.Field("Ile_inflacja", G4(value(Field::Inflation, c.IleInflacja)));
+  inflation.Field("Ile_inflacja", StoredFloatText(value(Field::Inflation, c.IleInflacja), 4));
   inflation.Field("inflacja_tak_nie", ticked(Option::Inflation));
   s.Sub("NPV").Field("NPV_tak_nie", ticked(Option::Npv));
   if (!w.vat.empty()) s.Sub("Stawka_Vat").Field("Ile_vat", w.vat);
@@ -315,7 +309,7 @@ void WriteWindowSections(xml::Element root, const CVindargast2& d, const WindowI
 }
 
 void WriteSet(xml::Element root, const CVindargast2& d) {
-  Writer(root, kSetSection).Field("Cena_zestawu", G4(d.CenaZestawu));
+  Writer(root, kSetSection).Field("Cena_zestawu", StoredFloatText(d.CenaZestawu, 4));
 }
 
 // ---------------------------------------------------------------- reading

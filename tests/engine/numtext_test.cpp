@@ -615,6 +615,15 @@ TEST(NumTextRoundTrip, StoredFloatTextKeepsTheFloatAndPrefersTheShortForm) {
   }
   EXPECT_EQ(StoredFloatText(7.456f, 3), "7.456");
   EXPECT_EQ(StoredFloatText(7.5f, 3), "7.5");
+  // Near the largest float the short forms round above it and read as no float at all: the
+  // digits widen until the text reads back, as with every other value.
+  for (const float large : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::nextafter(std::numeric_limits<float>::max(), 0.0f)}) {
+    const std::string text = StoredFloatText(large, 4);
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(ReadsAsFloat(text));
+    EXPECT_EQ(ReadFloat(text), large);
+  }
   ForSampledFloats(1000003, 0xFF000000u, [](float f, uint32_t b) {
     const std::string text = StoredFloatText(f, 4);
     ASSERT_TRUE(SameFloat(ReadFloat(text), f)) << "bits " << b << " text " << text;
