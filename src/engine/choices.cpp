@@ -68,6 +68,11 @@ void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank) {
   design.StoreTankPrice();
 }
 
+void ChooseTankRow(CVindargast2& design, Tank which, const CZasobnik& tank, int row) {
+  ChooseTank(design, which, tank);
+  (which == Tank::kFirst ? design.Tank1Index : design.Tank2Index) = row;
+}
+
 namespace {
 
 // A device the design only prices: the record takes it and its cost item its price.
@@ -164,6 +169,11 @@ void ChooseCity(CVindargast2& design, const std::vector<std::string>& row) {
   design.SzerokoscGeograficzna = latitude;
   design.IDMiasta = id;
   design.CityName = row.at(kCityName);
+}
+
+void PickCity(CVindargast2& design, const std::vector<std::string>& row) {
+  ChooseCity(design, row);
+  design.ProjectLoaded = 0;
 }
 
 }  // namespace choices

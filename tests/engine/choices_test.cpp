@@ -130,6 +130,36 @@ TEST(Choices, ADeviceChosenGivesItsRecordAndItsCostItem) {
   EXPECT_EQ(d.Tank1InsulationThickness, 50);
 }
 
+// The tank window's pick keeps the row it took, for the tank it took; the other tank's row stays.
+TEST(Choices, ATankOfARowKeepsThatRow) {
+  const struct {
+    const char* name;
+    choices::Tank which;
+    int32_t first;
+    int32_t second;
+  } cases[] = {
+      {"the first tank", choices::Tank::kFirst, 4, -1},
+      {"the second tank", choices::Tank::kSecond, 2, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.LiczbaZasobnikow = 2;
+    d.Tank1Index = 2;
+    d.Tank2Index = -1;
+    CZasobnik tank;
+    tank.Cena = 1999.995f;
+    tank.PojemnoscZasobnika = 400;
+    choices::ChooseTankRow(d, c.which, tank, 4);
+    EXPECT_EQ(d.Tank1Index, c.first);
+    EXPECT_EQ(d.Tank2Index, c.second);
+    // The rest is the tank's choice.
+    EXPECT_EQ(c.which == choices::Tank::kFirst ? d.Tank1Volume : d.Tank2Volume, 400);
+    EXPECT_EQ((c.which == choices::Tank::kFirst ? d.SelectedTank : d.SelectedTank2)->Cena,
+              1999.995f);
+  }
+}
+
 // A set of 8 collectors and two tanks at 42 345.67 zł: every device of the set has its price.
 CVindargast2 DesignOfASet() {
   CVindargast2 d = MakeDefaultDesign();
@@ -261,6 +291,33 @@ TEST(Choices, ACityChosenGivesItsClimateWhole) {
   EXPECT_EQ(d.Naslonecznienie[11], 31);
   EXPECT_EQ(d.Temperatura[0], -3);
   EXPECT_EQ(d.Uslonecznienie[5], 45);
+}
+
+// The user's pick replaces a project's city; the city the design starts with does not.
+TEST(Choices, ACityPickedEndsTheProjectAsRead) {
+  const struct {
+    const char* name;
+    void (*choose)(CVindargast2&, const std::vector<std::string>&);
+    uint8_t projectLoaded;
+  } cases[] = {
+      {"picked", choices::PickCity, 0},
+      {"taken at the start", choices::ChooseCity, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.ProjectLoaded = 1;
+    c.choose(d, CityRow());
+    EXPECT_EQ(d.IDMiasta, 17);
+    EXPECT_EQ(d.ProjectLoaded, c.projectLoaded);
+  }
+  // A pick of a city whose values do not read is no pick: the project stays as read.
+  CVindargast2 d = MakeDefaultDesign();
+  d.ProjectLoaded = 1;
+  std::vector<std::string> row = CityRow();
+  row[choices::kCityLatitude] = "x";
+  EXPECT_THROW(choices::PickCity(d, row), NumberConversionError);
+  EXPECT_EQ(d.ProjectLoaded, 1);
 }
 
 TEST(Choices, ACityWithAValueThatDoesNotReadChangesNothing) {
