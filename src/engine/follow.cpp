@@ -68,13 +68,18 @@ unsigned Follow(CVindargast2& design, Change change) {
   if ((rule & kThermalResults) && (design.ThermalBasis.has_value() || change == Change::Replaced)) {
     ClearResults(design);
     changed |= kThermalResults | kCostResults;
+  } else if (rule & kThermalResults) {
+    // An opened design's pump cost goes as the compute's would.
+    design.PumpElectricityCost = 0;
+    design.PumpCost.reset();
   }
   if (rule & kHydraulics) {
     design.FollowHydraulics();
     changed |= kHydraulics;
-    // The pump cost of the results that stand follows the installation's pressure drop; a drop
-    // of 50.1 mbar for 50 gives the same amount, and the cost results stand.
-    if (design.ThermalBasis.has_value())
+    // The pump cost of the results that stand, or of the design opened, follows the
+    // installation's pressure drop; a drop of 50.1 mbar for 50 gives the same amount, and the
+    // cost results stand.
+    if (design.ThermalBasis.has_value() || design.PumpCost.has_value())
       design.ComputePumpElectricityCost(design.LiczbaKolektorow, ElectricityPrice());
   }
   if (design.PumpCost != pumpCost) changed |= kPumpCost;
