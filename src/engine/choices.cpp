@@ -75,12 +75,13 @@ void ChooseTankRow(CVindargast2& design, Tank which, const CZasobnik& tank, int 
 
 namespace {
 
-// A device the design only prices: the record takes it and its cost item its price.
+// A device the design only prices: the record takes it and its cost item its price, unless a
+// set's price covers it: then the item stays as the set left it.
 template <typename Device>
 void ChoosePriced(CVindargast2& design, OwnedDevice<Device> CVindargast2::*record,
                   float CVindargast2::*item, const Device& chosen) {
   Take(design.*record, chosen);
-  design.*item = (design.*record)->Cena;
+  if (design.SetPriceMode != 1) design.*item = (design.*record)->Cena;
 }
 
 }  // namespace

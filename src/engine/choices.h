@@ -39,6 +39,7 @@ void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank);
 void ChooseTankRow(CVindargast2& design, Tank which, const CZasobnik& tank, int row);
 
 // The devices the design only prices: the record and its cost item (the structure's is "other").
+// While a set's price counts it covers them: the item stays as the set left it.
 void ChooseController(CVindargast2& design, const CSterownik& controller);
 void ChooseVessel(CVindargast2& design, const CNaczynie& vessel);
 void ChoosePump(CVindargast2& design, const CPompaObiegowa& pump);

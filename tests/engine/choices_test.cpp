@@ -208,6 +208,48 @@ TEST(Choices, AnotherControllerEndsTheSetAndPricesEveryDeviceItHolds) {
   EXPECT_EQ(d.NetTotal(), money::Amount::Grosze(3565468));
 }
 
+// A device of the price 987.655 zł chosen by `choose`.
+template <typename Device, void (*choose)(CVindargast2&, const Device&)>
+void ChooseAtAPrice(CVindargast2& d) {
+  Device device;
+  device.Cena = 987.655f;
+  choose(d, device);
+}
+
+// A device the design only prices, taken while a set's price counts (the selection window's
+// building takes its first row): the set's price covers it, and the net total stays the set's.
+TEST(Choices, WhileASetCountsAPricedDeviceKeepsItsItem) {
+  const struct {
+    const char* name;
+    void (*choose)(CVindargast2&);
+    float (*record)(const CVindargast2& d);
+    float CVindargast2::*item;
+  } cases[] = {
+      {"a controller", ChooseAtAPrice<CSterownik, choices::ChooseController>,
+       [](const CVindargast2& d) { return d.SelectedController->Cena; },
+       &CVindargast2::CenaSterownik},
+      {"a vessel", ChooseAtAPrice<CNaczynie, choices::ChooseVessel>,
+       [](const CVindargast2& d) { return d.SelectedVessel->Cena; }, &CVindargast2::CenaNaczynie},
+      {"a pump", ChooseAtAPrice<CPompaObiegowa, choices::ChoosePump>,
+       [](const CVindargast2& d) { return d.SelectedPump->Cena; }, &CVindargast2::CenaPompa},
+      {"a structure", ChooseAtAPrice<CKonstrukcjaWsporcza, choices::ChooseStructure>,
+       [](const CVindargast2& d) { return d.SelectedStructure->Cena; }, &CVindargast2::CenaInne},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = DesignOfASet();
+    const float item = d.*c.item;
+    const money::Amount total = d.NetTotal();
+    c.choose(d);
+    EXPECT_EQ(c.record(d), 987.655f);
+    EXPECT_EQ(d.*c.item, item);
+    EXPECT_EQ(d.NetTotal(), total);
+    // Leaving the set prices the device the design holds.
+    choices::LeaveSet(d);
+    EXPECT_EQ(d.*c.item, 987.655f);
+  }
+}
+
 TEST(Choices, OutsideASetLeavingChangesNoItem) {
   CVindargast2 d = MakeDefaultDesign();
   d.SelectedController->Cena = 987.65f;
