@@ -195,7 +195,7 @@ void CVindargast2::ComputeRecordHydraulics() {
   try {
     ComputePumpElectricityCost(LiczbaKolektorow, follow::ElectricityPrice());
   } catch (const NumberConversionError&) {
-    PumpElectricityCost = 0;
+    // none: the compute would refuse the price too
   }
 }
 

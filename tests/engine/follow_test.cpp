@@ -10,6 +10,7 @@
 
 #include "design_example.h"
 #include "engine/catalogue.h"
+#include "engine/cost_compute.h"
 #include "engine/fittings_sheet.h"
 #include "engine/money.h"
 #include "engine/vindargast2.h"
@@ -170,6 +171,32 @@ TEST(FollowRule, AnOpenedDesignsPumpCostFollowsAsTheComputesDoes) {
     CVindargast2 again = d;
     again.ComputePumpElectricityCost(again.LiczbaKolektorow, design_example::kElectricityPrice);
     EXPECT_EQ(*d.PumpCost, *again.PumpCost);
+  }
+}
+
+// A pump cost the user typed before any compute stays the design's through every change: only a
+// compute gives another.
+TEST(FollowRule, APumpCostTypedWithoutResultsStays) {
+  const struct {
+    const char* name;
+    Change change;
+    std::function<void(CVindargast2&)> make;
+  } cases[] = {
+      {"an elbow count typed", Change::FittingsInput,
+       [](CVindargast2& d) { Type(d, fittings::CountText(0), "45"); }},
+      {"another city", Change::ThermalInput, [](CVindargast2& d) { d.Uslonecznienie[6] += 10; }},
+      {"a collectors' count typed", Change::HydraulicInput,
+       [](CVindargast2& d) { d.LiczbaKolektorow += 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = ComputedWithFittings();
+    follow::ClearResults(d);
+    ASSERT_FALSE(costs::Type(d, costs::Field::PumpCost, "123.45"));
+    c.make(d);
+    follow::Follow(d, c.change);
+    ASSERT_TRUE(d.PumpCost);
+    EXPECT_EQ(money::Text(*d.PumpCost), "123.45");
   }
 }
 
