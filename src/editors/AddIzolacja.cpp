@@ -214,8 +214,8 @@ void TWinAddIzolacja::BitBtn1Click() {
   LoadDocument();
   if (tableLoaded) {
     ++Catalogues.DeviceCount;
-    Engine.CataloguesChanged = 1;
     FillList();
+    DevicesChanged();
   }
 }
 

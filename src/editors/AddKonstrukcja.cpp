@@ -3,7 +3,6 @@
 #include "app/windows.h"
 #include "engine/vindargast2.h"
 #include "platform/guard.h"
-#include "project/design_notice.h"
 
 TWinAddKonstrukcja::TWinAddKonstrukcja(QWidget* parent)
     : CatalogueEditor(parent, {"Dane/konstrukcje.xml", &CCatalogues::StructureCatalogue, 2, 12}) {}
@@ -43,10 +42,4 @@ void TWinAddKonstrukcja::FormShow() {
 
 bool TWinAddKonstrukcja::InUse(const std::string& listed) const {
   return listed == Engine.SelectedStructure->Model;
-}
-
-// An added structure is offered at once by the insulation selection window, which may be the
-// window this editor was opened from: the windows on the screen list the tables afresh.
-void TWinAddKonstrukcja::TableChanged(bool rowAdded) {
-  if (rowAdded) project::Tell(project::kCatalogues);
 }

@@ -16,5 +16,4 @@ class TWinAddKonstrukcja : public CatalogueEditor<Ui::TWinAddKonstrukcja> {
  protected:
   void BuildForm() override;
   bool InUse(const std::string& listed) const override;
-  void TableChanged(bool rowAdded) override;
 };

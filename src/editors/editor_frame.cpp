@@ -27,6 +27,7 @@
 #include "platform/message_box.h"
 #include "platform/opening.h"
 #include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 namespace {
 // The list entries' data role that holds their record's id.
@@ -389,16 +390,14 @@ void CatalogueEditorFrame::AddRow() {
   }
   ReloadTable();
   LoadDocument();
-  if (CountsAsDevice()) {
-    ++Catalogues.DeviceCount;
-    Engine.CataloguesChanged = 1;
-  }
+  if (CountsAsDevice()) ++Catalogues.DeviceCount;
   shownId_ = RowBuffer[0];  // the fields keep their texts, the new record's
   FillList();
   {
     const QScopedValueRollback<bool> own(changingTable_, true);
     TableChanged(true);
   }
+  if (CountsAsDevice()) DevicesChanged();
 }
 
 void CatalogueEditorFrame::ChangeSelected() {
@@ -406,7 +405,13 @@ void CatalogueEditorFrame::ChangeSelected() {
   const int index = list_->currentRow();
   if (index < 0) return;
   ChangeRow(index);
-  if (CountsAsDevice()) Engine.CataloguesChanged = 1;
+  if (CountsAsDevice()) DevicesChanged();
+}
+
+void CatalogueEditorFrame::DevicesChanged() {
+  // The windows showing the catalogues follow; this one has its file as written.
+  const QScopedValueRollback<bool> own(changingTable_, true);
+  design_follow::CataloguesChanged();
 }
 
 std::string CatalogueEditorFrame::ListedId(int index) const {
@@ -510,8 +515,8 @@ void CatalogueEditorFrame::DeleteSelected() {
   }
   const bool removed = DeleteRow(index);
   if (!CountsAsDevice()) return;
-  Engine.CataloguesChanged = 1;
   if (removed) --Catalogues.DeviceCount;
+  DevicesChanged();
 }
 
 bool CatalogueEditorFrame::DeleteRow(int index) {

@@ -162,8 +162,11 @@ class CatalogueEditorFrame : public QDialog {
   // Whether a listed text names the record the design uses, which cannot be deleted.
   virtual bool InUse(const std::string& /*listed*/) const { return false; }
   // Whether the catalogue is one of the seven device catalogues: counted in DeviceCount, and
-  // its changes set the design's catalogues-changed flag.
+  // its changes are the design's catalogues changed.
   virtual bool CountsAsDevice() const { return true; }
+  // A device catalogue changed by this editor: the design says so, and the windows showing the
+  // catalogues follow (this one has its file as written).
+  void DevicesChanged();
   virtual QString VendorDeleteText() const;
   virtual QString VendorChangeText() const;
   virtual QString InUseText() const;

@@ -68,14 +68,20 @@ void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank) {
   design.StoreTankPrice();
 }
 
+void ChooseTankRow(CVindargast2& design, Tank which, const CZasobnik& tank, int row) {
+  ChooseTank(design, which, tank);
+  (which == Tank::kFirst ? design.Tank1Index : design.Tank2Index) = row;
+}
+
 namespace {
 
-// A device the design only prices: the record takes it and its cost item its price.
+// A device the design only prices: the record takes it and its cost item its price, unless a
+// set's price covers it: then the item stays as the set left it.
 template <typename Device>
 void ChoosePriced(CVindargast2& design, OwnedDevice<Device> CVindargast2::*record,
                   float CVindargast2::*item, const Device& chosen) {
   Take(design.*record, chosen);
-  design.*item = (design.*record)->Cena;
+  if (design.SetPriceMode != 1) design.*item = (design.*record)->Cena;
 }
 
 }  // namespace
@@ -164,6 +170,11 @@ void ChooseCity(CVindargast2& design, const std::vector<std::string>& row) {
   design.SzerokoscGeograficzna = latitude;
   design.IDMiasta = id;
   design.CityName = row.at(kCityName);
+}
+
+void PickCity(CVindargast2& design, const std::vector<std::string>& row) {
+  ChooseCity(design, row);
+  design.ProjectLoaded = 0;
 }
 
 }  // namespace choices

@@ -34,7 +34,12 @@ void ChooseCollector(CVindargast2& design, const CKolektor& collector);
 enum class Tank { kFirst, kSecond };
 void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank);
 
+// A tank of a catalogue row picked in the tank window: as ChooseTank, and the design keeps the row
+// (the window takes the first tank's again when it is built anew with one tank short of volume).
+void ChooseTankRow(CVindargast2& design, Tank which, const CZasobnik& tank, int row);
+
 // The devices the design only prices: the record and its cost item (the structure's is "other").
+// While a set's price counts it covers them: the item stays as the set left it.
 void ChooseController(CVindargast2& design, const CSterownik& controller);
 void ChooseVessel(CVindargast2& design, const CNaczynie& vessel);
 void ChoosePump(CVindargast2& design, const CPompaObiegowa& pump);
@@ -71,5 +76,9 @@ constexpr int kCityLatitude = 38;
 // A city of the catalogue chosen: its monthly climate, latitude, id and name. A value that does not
 // read raises its NumberConversionError and leaves the design as it was.
 void ChooseCity(CVindargast2& design, const std::vector<std::string>& row);
+
+// A city the user picks: as ChooseCity, and the design is no longer the project as it was read
+// (the windows stop showing the project's own city and devices in place of their lists).
+void PickCity(CVindargast2& design, const std::vector<std::string>& row);
 
 }  // namespace choices

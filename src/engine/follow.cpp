@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/catalogue.h"
+#include "engine/cost_sheet.h"
 #include "engine/vindargast2.h"
 
 namespace follow {
@@ -57,6 +58,17 @@ std::string ElectricityPrice() {
   return rows.empty() || rows[0].size() < 4 ? std::string() : rows[0][3];
 }
 
+namespace {
+
+// A pump cost the user typed in the cost window while no compute's results stand: it stays the
+// design's until a compute.
+bool TypedWithoutResults(const CVindargast2& design) {
+  return !design.ThermalBasis.has_value() &&
+         design.Sheet.At(costs::Field::PumpCost).origin == costs::Origin::User;
+}
+
+}  // namespace
+
 unsigned Follow(CVindargast2& design, Change change) {
   // The windows showing the hydraulics and the cost items refresh whenever they may have moved
   // (writing only what differs); what goes, goes by comparing values.
@@ -68,13 +80,19 @@ unsigned Follow(CVindargast2& design, Change change) {
   if ((rule & kThermalResults) && (design.ThermalBasis.has_value() || change == Change::Replaced)) {
     ClearResults(design);
     changed |= kThermalResults | kCostResults;
+  } else if ((rule & kThermalResults) && !TypedWithoutResults(design)) {
+    // An opened design's pump cost goes as the compute's would.
+    design.PumpElectricityCost = 0;
+    design.PumpCost.reset();
   }
   if (rule & kHydraulics) {
     design.FollowHydraulics();
     changed |= kHydraulics;
-    // The pump cost of the results that stand follows the installation's pressure drop; a drop
-    // of 50.1 mbar for 50 gives the same amount, and the cost results stand.
-    if (design.ThermalBasis.has_value())
+    // The pump cost of the results that stand, or of the design opened, follows the
+    // installation's pressure drop; a drop of 50.1 mbar for 50 gives the same amount, and the
+    // cost results stand.
+    if (design.ThermalBasis.has_value() ||
+        (design.PumpCost.has_value() && !TypedWithoutResults(design)))
       design.ComputePumpElectricityCost(design.LiczbaKolektorow, ElectricityPrice());
   }
   if (design.PumpCost != pumpCost) changed |= kPumpCost;

@@ -5,6 +5,7 @@
 
 #include "engine/calc_common.h"
 #include "engine/climate.h"
+#include "engine/follow.h"
 #include "engine/numtext.h"
 
 CVindargast2::CVindargast2(
@@ -187,6 +188,15 @@ void CVindargast2::ComputeRecordHydraulics() {
   if (FittingsComputed == 1 && PriceOf(Armatura) == CenaArmatury)
     FittingsItemOfPrice = CenaArmatury;
   FollowHydraulics();
+  // The file holds no pump cost: the opened design gives it by its one rule, the amount its compute
+  // gave before the save; none while the electricity price does not read.
+  PumpElectricityCost = 0;
+  PumpCost.reset();
+  try {
+    ComputePumpElectricityCost(LiczbaKolektorow, follow::ElectricityPrice());
+  } catch (const NumberConversionError&) {
+    // none: the compute would refuse the price too
+  }
 }
 
 std::optional<float> CVindargast2::PriceOf(const CFittings& read) const {

@@ -341,7 +341,7 @@ class CVindargast2 {
   // design as it was.
   void PriceFittings();
   // An opened design's fittings record becomes the sheet, and its hydraulics follow; its cost
-  // item follows the fittings while it is their price.
+  // item follows the fittings while it is their price, and its pump cost is the design's.
   void ComputeRecordHydraulics();
   // The fittings' price as the sheet reads, with the design's pipes, in zł and grosze; none before
   // the design has fittings, while a text does not read or for a cost too large to compute.

@@ -119,8 +119,7 @@ void TWinLokalizacja::ComboWyborLokalizacjiSelect() {
   const int row = ui().ComboWyborLokalizacji->currentIndex();
   if (row < 0 || row >= CityRows()) return;
   SelectedCityRow = row;
-  if (!TakeCity(row)) return;
-  Engine.ProjectLoaded = 0;
+  if (!TakeCity(row, choices::PickCity)) return;
   design_follow::Follow(follow::Change::ThermalInput, project::kLocation);
   status_text::Show(
       0, QString::fromStdString("Wybrano miasto: " + CityRow(row)[kNameColumn] +
@@ -183,12 +182,12 @@ void TWinLokalizacja::ShowCity(const std::vector<std::string>& city) {
   }
 }
 
-bool TWinLokalizacja::TakeCity(int row) {
+bool TWinLokalizacja::TakeCity(int row, CityChoice choose) {
   if (!Readable(row)) return false;
   const std::vector<std::string>& city = CityRow(row);
   widgetSteps_.Add([this, city] { ShowCity(city); });
   // The values as the grids show them: the catalogue's texts.
-  choices::ChooseCity(Engine, city);
+  choose(Engine, city);
   project::Tell(project::kLocation);
   return true;
 }

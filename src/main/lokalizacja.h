@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/choices.h"
 #include "platform/form_ui.h"
 #include "platform/put_off_steps.h"
 #include "ui_lokalizacja.h"
@@ -44,8 +45,10 @@ class TWinLokalizacja : public QDialog {
   // Shows row r in both grids, the catalogue's texts unchanged; false when there is no such row.
   bool ShowCity(int row);
   void ShowCity(const std::vector<std::string>& city);
-  // Shows row r and copies its climate, latitude and id into Engine.
-  bool TakeCity(int row);
+  // Shows row r and gives Engine its city by `choose`: at the creation the design's first city,
+  // picked by the user the city that replaces a project's.
+  using CityChoice = void (*)(CVindargast2&, const std::vector<std::string>&);
+  bool TakeCity(int row, CityChoice choose = choices::ChooseCity);
   void FillCombo();
   // The last row whose id is `id`, or -1.
   static int FindCity(int32_t id);

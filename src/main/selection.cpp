@@ -232,7 +232,18 @@ void TSelectionWindow::ConnectLink(QLabel* label, std::function<void()> handler,
   linkHandlers_[label] = std::move(handler);
   label->installEventFilter(this);
   platform::KeyboardUse::MakePressable(label);
-  if (handCursor) label->setCursor(Qt::PointingHandCursor);
+  if (!label->property("linkStyle").isValid()) label->setProperty("linkStyle", label->styleSheet());
+  label->setProperty("handCursor", handCursor);
+  StyleLink(label, label->text());
+}
+
+void TSelectionWindow::StyleLink(QLabel* label, const QString& link) {
+  if (!label->property("linkStyle").isValid()) return;  // no link of a window
+  // "brak" is the catalogue's word for no address: nothing to click.
+  const bool address = !link.isEmpty() && link != "brak";
+  label->setStyleSheet(address ? label->property("linkStyle").toString() : QString());
+  label->setCursor(address && label->property("handCursor").toBool() ? Qt::PointingHandCursor
+                                                                     : Qt::ArrowCursor);
 }
 
 void TSelectionWindow::ShowLink(QLabel* label, const QString& link) {
@@ -262,6 +273,7 @@ void TSelectionWindow::ShowLink(QLabel* label, const QString& link) {
   }
   label->setText(shown);
   label->setProperty("linkShown", shown);
+  StyleLink(label, link);
   label->setToolTip(QString(shown).remove(QChar(0x200B)) == link ? QString() : link);
 }
 

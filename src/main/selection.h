@@ -184,13 +184,16 @@ class TSelectionWindow : public QDialog {
     platform::Connect(window->ui().BitBtn3, &QPushButton::clicked, window, &Window::BitBtn3Click);
   }
 
-  // A click on the label runs the handler; the hand-point cursor shows it is a link.
+  // A click on the label runs the handler; the form's link style and the hand-point cursor show
+  // it is a link while it holds an address.
   void ConnectLink(QLabel* label, std::function<void()> handler, bool handCursor = true);
-  // Shows a link address in its label (see OpenLink).
+  // Shows a link address in its label (see OpenLink); "brak" or nothing reads as plain text.
   static void ShowLink(QLabel* label, const QString& link);
   // Hands the label's address to the shell unless it is "brak" or empty. Only web and mail
   // addresses reach the shell; anything else a catalogue holds there is refused with a notice.
   static void OpenLink(const QLabel* label);
+  // The label in the form's link style while `link` is an address, else as plain text.
+  static void StyleLink(QLabel* label, const QString& link);
   // The catalogue editor of the window's device kind. The selection window learns of the
   // editor's changes when it is next shown.
   void ShowEditor(QDialog* editor, bool modal);

@@ -89,12 +89,11 @@ void TWinZasobnik::FormCreate() {
 void TWinZasobnik::ComboWyborZasobnikaSelect() {
   const int row = ui().ComboWyborZasobnika->currentIndex();
   if (row < 0 || row >= Rows(first_)) return;
-  Engine.Tank1Index = row;
   ComputeRequiredVolume();
   ShowRequiredVolume(ui().TabelaZasobnika1);
   if (!TakeRow(first_, row)) return;
   if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredTankVolume) TooSmallWarning();
-  choices::ChooseTank(Engine, choices::Tank::kFirst, *Engine.SelectedTank);
+  choices::ChooseTankRow(Engine, choices::Tank::kFirst, *Engine.SelectedTank, row);
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
   choices::LeaveSet(Engine);
   design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
@@ -103,13 +102,12 @@ void TWinZasobnik::ComboWyborZasobnikaSelect() {
 void TWinZasobnik::ComboWyborZasobnika2Select() {
   const int row = ui().ComboWyborZasobnika2->currentIndex();
   if (row < 0 || row >= Rows(second_)) return;
-  Engine.Tank2Index = row;
   ComputeRequiredVolume();
   if (!TakeRow(second_, row)) return;
   if (Engine.RequiredTankVolume > Engine.SelectedTank->PojemnoscZasobnika ||
       Engine.RequiredTankVolume > Engine.SelectedTank2->PojemnoscZasobnika)
     TooSmallWarning();
-  choices::ChooseTank(Engine, choices::Tank::kSecond, *Engine.SelectedTank2);
+  choices::ChooseTankRow(Engine, choices::Tank::kSecond, *Engine.SelectedTank2, row);
   ShowRequiredVolume(ui().TabelaZasobnika1);
   ShowRequiredVolume(ui().TabelaZasobnika2);
   choices::LeaveSet(Engine);

@@ -17,14 +17,13 @@
 #include "editors/paired_files.h"
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
-#include "engine/vindargast2.h"
 #include "online/pobieranie.h"
 #include "online/updates.h"
 #include "online/web_download.h"
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/vendor.h"
-#include "project/design_notice.h"
+#include "project/follow_notice.h"
 
 namespace {
 
@@ -235,8 +234,7 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
 void RefreshAfterUpdate() {
   Catalogues.ComputeDeviceCount();
   Catalogues.BuildProducerLists();
-  Engine.CataloguesChanged = 1;
-  project::Tell(project::kCatalogues);
+  design_follow::CataloguesChanged();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "engine/catalogue.h"
+#include "engine/catalogue_change.h"
 #include "engine/numtext.h"
 #include "engine/producer_lookup.h"
 #include "engine/set_file.h"
@@ -335,12 +336,12 @@ void TWinZestawy::FormShow() {
   FillProducers();
   // Lists just made by the build of this showing already hold every change.
   const bool listed = std::exchange(listedForThisShowing_, false);
-  if (Engine.CataloguesChanged != 1) return;
+  if (!catalogue_change::ListsBehind(Engine)) return;
   if (!listed) {
     BuildDeviceEntries();
     FillDeviceList([](const DeviceEntry&) { return true; });
   }
-  Engine.CataloguesChanged = 0;
+  catalogue_change::Listed(Engine);
 }
 
 void TWinZestawy::ComboBox1Select() {

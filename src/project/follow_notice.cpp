@@ -1,5 +1,6 @@
 #include "project/follow_notice.h"
 
+#include "engine/catalogue_change.h"
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"
 
@@ -16,6 +17,11 @@ unsigned Aspects(unsigned affected) {
 
 void Follow(follow::Change change, unsigned aspects) {
   project::Tell(aspects | Aspects(follow::Follow(Engine, change)));
+}
+
+void CataloguesChanged() {
+  catalogue_change::Changed(Engine);
+  project::Tell(project::kCatalogues);
 }
 
 }  // namespace design_follow

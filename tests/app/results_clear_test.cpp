@@ -556,6 +556,8 @@ TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
   const float item = Engine.CenaArmatury;
   EXPECT_EQ(money::Text(money::OfStored(item)), "37.05");  // 3 elbows at 12.35 zł, no pipes priced
 
+  const std::string printed = PaybackTextsOf(Engine).PumpCost;
+  ASSERT_NE(printed, "b/d");
   const QString file = QString::fromStdString(folder_.File("pompa.xml"));
   dialogs_.files.push_back(file);
   files::SaveProject(*Form1);
@@ -563,7 +565,11 @@ TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
   dialogs_.files.push_back(file);
   files::OpenProject(*Form1);
   ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik pompa.xml został pomyślnie wczytany"));
-  EXPECT_FALSE(Engine.PumpCost);  // no compute yet
+  // No compute yet: the opened design gives its pump cost, and the report prints it as before.
+  ASSERT_TRUE(Engine.PumpCost);
+  EXPECT_EQ(*Engine.PumpCost, pumpCost);
+  EXPECT_EQ(PaybackTextsOf(Engine).PumpCost, printed);
+  EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(), money::Text(pumpCost));
   Form1->BitBtn2Click();
   ASSERT_TRUE(Engine.PumpCost);
   EXPECT_EQ(*Engine.PumpCost, pumpCost);

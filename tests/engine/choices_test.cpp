@@ -130,6 +130,36 @@ TEST(Choices, ADeviceChosenGivesItsRecordAndItsCostItem) {
   EXPECT_EQ(d.Tank1InsulationThickness, 50);
 }
 
+// The tank window's pick keeps the row it took, for the tank it took; the other tank's row stays.
+TEST(Choices, ATankOfARowKeepsThatRow) {
+  const struct {
+    const char* name;
+    choices::Tank which;
+    int32_t first;
+    int32_t second;
+  } cases[] = {
+      {"the first tank", choices::Tank::kFirst, 4, -1},
+      {"the second tank", choices::Tank::kSecond, 2, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.LiczbaZasobnikow = 2;
+    d.Tank1Index = 2;
+    d.Tank2Index = -1;
+    CZasobnik tank;
+    tank.Cena = 1999.995f;
+    tank.PojemnoscZasobnika = 400;
+    choices::ChooseTankRow(d, c.which, tank, 4);
+    EXPECT_EQ(d.Tank1Index, c.first);
+    EXPECT_EQ(d.Tank2Index, c.second);
+    // The rest is the tank's choice.
+    EXPECT_EQ(c.which == choices::Tank::kFirst ? d.Tank1Volume : d.Tank2Volume, 400);
+    EXPECT_EQ((c.which == choices::Tank::kFirst ? d.SelectedTank : d.SelectedTank2)->Cena,
+              1999.995f);
+  }
+}
+
 // A set of 8 collectors and two tanks at 42 345.67 zł: every device of the set has its price.
 CVindargast2 DesignOfASet() {
   CVindargast2 d = MakeDefaultDesign();
@@ -176,6 +206,48 @@ TEST(Choices, AnotherControllerEndsTheSetAndPricesEveryDeviceItHolds) {
   EXPECT_FLOAT_EQ(d.CenaInne, 2210.03f);
   // 19120.08 + 9754.09 + 987.65 + 345.67 + 1234.56 + 502.60 + 1500.00 + 2210.03
   EXPECT_EQ(d.NetTotal(), money::Amount::Grosze(3565468));
+}
+
+// A device of the price 987.655 zł chosen by `choose`.
+template <typename Device, void (*choose)(CVindargast2&, const Device&)>
+void ChooseAtAPrice(CVindargast2& d) {
+  Device device;
+  device.Cena = 987.655f;
+  choose(d, device);
+}
+
+// A device the design only prices, taken while a set's price counts (the selection window's
+// building takes its first row): the set's price covers it, and the net total stays the set's.
+TEST(Choices, WhileASetCountsAPricedDeviceKeepsItsItem) {
+  const struct {
+    const char* name;
+    void (*choose)(CVindargast2&);
+    float (*record)(const CVindargast2& d);
+    float CVindargast2::*item;
+  } cases[] = {
+      {"a controller", ChooseAtAPrice<CSterownik, choices::ChooseController>,
+       [](const CVindargast2& d) { return d.SelectedController->Cena; },
+       &CVindargast2::CenaSterownik},
+      {"a vessel", ChooseAtAPrice<CNaczynie, choices::ChooseVessel>,
+       [](const CVindargast2& d) { return d.SelectedVessel->Cena; }, &CVindargast2::CenaNaczynie},
+      {"a pump", ChooseAtAPrice<CPompaObiegowa, choices::ChoosePump>,
+       [](const CVindargast2& d) { return d.SelectedPump->Cena; }, &CVindargast2::CenaPompa},
+      {"a structure", ChooseAtAPrice<CKonstrukcjaWsporcza, choices::ChooseStructure>,
+       [](const CVindargast2& d) { return d.SelectedStructure->Cena; }, &CVindargast2::CenaInne},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = DesignOfASet();
+    const float item = d.*c.item;
+    const money::Amount total = d.NetTotal();
+    c.choose(d);
+    EXPECT_EQ(c.record(d), 987.655f);
+    EXPECT_EQ(d.*c.item, item);
+    EXPECT_EQ(d.NetTotal(), total);
+    // Leaving the set prices the device the design holds.
+    choices::LeaveSet(d);
+    EXPECT_EQ(d.*c.item, 987.655f);
+  }
 }
 
 TEST(Choices, OutsideASetLeavingChangesNoItem) {
@@ -261,6 +333,33 @@ TEST(Choices, ACityChosenGivesItsClimateWhole) {
   EXPECT_EQ(d.Naslonecznienie[11], 31);
   EXPECT_EQ(d.Temperatura[0], -3);
   EXPECT_EQ(d.Uslonecznienie[5], 45);
+}
+
+// The user's pick replaces a project's city; the city the design starts with does not.
+TEST(Choices, ACityPickedEndsTheProjectAsRead) {
+  const struct {
+    const char* name;
+    void (*choose)(CVindargast2&, const std::vector<std::string>&);
+    uint8_t projectLoaded;
+  } cases[] = {
+      {"picked", choices::PickCity, 0},
+      {"taken at the start", choices::ChooseCity, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.ProjectLoaded = 1;
+    c.choose(d, CityRow());
+    EXPECT_EQ(d.IDMiasta, 17);
+    EXPECT_EQ(d.ProjectLoaded, c.projectLoaded);
+  }
+  // A pick of a city whose values do not read is no pick: the project stays as read.
+  CVindargast2 d = MakeDefaultDesign();
+  d.ProjectLoaded = 1;
+  std::vector<std::string> row = CityRow();
+  row[choices::kCityLatitude] = "x";
+  EXPECT_THROW(choices::PickCity(d, row), NumberConversionError);
+  EXPECT_EQ(d.ProjectLoaded, 1);
 }
 
 TEST(Choices, ACityWithAValueThatDoesNotReadChangesNothing) {

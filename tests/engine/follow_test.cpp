@@ -10,7 +10,9 @@
 
 #include "design_example.h"
 #include "engine/catalogue.h"
+#include "engine/cost_compute.h"
 #include "engine/fittings_sheet.h"
+#include "engine/money.h"
 #include "engine/vindargast2.h"
 
 namespace {
@@ -81,10 +83,12 @@ CVindargast2 ComputedWithFittings() {
   return d;
 }
 
+// A fittings text as the user types it.
+void Type(CVindargast2& d, int text, const char* typed) {
+  d.FittingsSheet.texts[size_t(text)] = typed;
+}
+
 TEST(FollowRule, AppliedToAComputedDesign) {
-  const auto type = [](CVindargast2& d, int text, const char* typed) {
-    d.FittingsSheet.texts[size_t(text)] = typed;
-  };
   const struct {
     const char* name;
     Change change;
@@ -98,13 +102,13 @@ TEST(FollowRule, AppliedToAComputedDesign) {
        follow::kThermalResults | follow::kCostResults | follow::kHydraulics | follow::kPumpCost |
            follow::kCostItems},
       {"an elbow count typed", Change::FittingsInput,
-       [&](CVindargast2& d) { type(d, fittings::CountText(0), "45"); },
+       [](CVindargast2& d) { Type(d, fittings::CountText(0), "45"); },
        follow::kHydraulics | follow::kPumpCost | follow::kCostItems},
       {"an elbow's price typed", Change::FittingsInput,
-       [&](CVindargast2& d) { type(d, fittings::PriceText(0), "11"); },
+       [](CVindargast2& d) { Type(d, fittings::PriceText(0), "11"); },
        follow::kHydraulics | follow::kCostItems},
       {"an elbow count written as it was", Change::FittingsInput,
-       [&](CVindargast2& d) { type(d, fittings::CountText(0), "4"); },
+       [](CVindargast2& d) { Type(d, fittings::CountText(0), "4"); },
        follow::kHydraulics | follow::kCostItems},
       {"a pump of another price", Change::PricedDevice, [](CVindargast2& d) { d.CenaPompa += 100; },
        follow::kCostItems},
@@ -127,6 +131,96 @@ TEST(FollowRule, AppliedToAComputedDesign) {
     if ((c.changed & follow::kPumpCost) && !thermalGoes) {
       EXPECT_NE(d.InstallationPressureDrop, drop);
     }
+  }
+}
+
+// An opened design gives the pump cost its compute gave, and that cost follows the changes as the
+// compute's does: the pressure drop moves it, a change that takes results away takes it too.
+TEST(FollowRule, AnOpenedDesignsPumpCostFollowsAsTheComputesDoes) {
+  const struct {
+    const char* name;
+    Change change;
+    std::function<void(CVindargast2&)> make;
+    bool held;
+  } cases[] = {
+      {"nothing changed", Change::PricedDevice, [](CVindargast2&) {}, true},
+      {"an elbow count typed", Change::FittingsInput,
+       [](CVindargast2& d) { Type(d, fittings::CountText(0), "45"); }, true},
+      {"a pump of another price", Change::PricedDevice, [](CVindargast2& d) { d.CenaPompa += 100; },
+       true},
+      {"another city", Change::ThermalInput, [](CVindargast2& d) { d.Uslonecznienie[6] += 10; },
+       false},
+      {"a collectors' count typed", Change::HydraulicInput,
+       [](CVindargast2& d) { d.LiczbaKolektorow += 1; }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = ComputedWithFittings();
+    const money::Amount computed = *d.PumpCost;
+    // As an open leaves it: no results, the file's fittings record.
+    follow::ClearResults(d);
+    d.Armatura = *fittings::Read(d.FittingsSheet, d.Armatura);
+    d.ComputeRecordHydraulics();
+    ASSERT_TRUE(d.PumpCost);
+    EXPECT_EQ(*d.PumpCost, computed);
+    c.make(d);
+    follow::Follow(d, c.change);
+    ASSERT_EQ(d.PumpCost.has_value(), c.held);
+    if (!c.held) continue;
+    // The amount a compute of the design as it is now gives.
+    CVindargast2 again = d;
+    again.ComputePumpElectricityCost(again.LiczbaKolektorow, design_example::kElectricityPrice);
+    EXPECT_EQ(*d.PumpCost, *again.PumpCost);
+  }
+}
+
+// A pump cost the user typed before any compute stays the design's through every change: only a
+// compute gives another.
+TEST(FollowRule, APumpCostTypedWithoutResultsStays) {
+  const struct {
+    const char* name;
+    Change change;
+    std::function<void(CVindargast2&)> make;
+  } cases[] = {
+      {"an elbow count typed", Change::FittingsInput,
+       [](CVindargast2& d) { Type(d, fittings::CountText(0), "45"); }},
+      {"another city", Change::ThermalInput, [](CVindargast2& d) { d.Uslonecznienie[6] += 10; }},
+      {"a collectors' count typed", Change::HydraulicInput,
+       [](CVindargast2& d) { d.LiczbaKolektorow += 1; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = ComputedWithFittings();
+    follow::ClearResults(d);
+    ASSERT_FALSE(costs::Type(d, costs::Field::PumpCost, "123.45"));
+    c.make(d);
+    follow::Follow(d, c.change);
+    ASSERT_TRUE(d.PumpCost);
+    EXPECT_EQ(money::Text(*d.PumpCost), "123.45");
+  }
+}
+
+// The open gives no pump cost where the compute would give none: fittings that give no pressure
+// drop, an electricity price that does not read.
+TEST(FollowRule, AnOpenedDesignWithoutItsFiguresHasNoPumpCost) {
+  const struct {
+    const char* name;
+    std::function<void(CVindargast2&)> make;
+  } cases[] = {
+      // The last case's design puts the price back.
+      {"an electricity price that is no number",
+       [](CVindargast2&) { Catalogues.FuelCatalogue.Rows[0][3] = "0,6"; }},
+      {"a static height the hydraulics refuse", [](CVindargast2& d) { d.WysokoscStatyczna = 25; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = ComputedWithFittings();
+    follow::ClearResults(d);
+    d.Armatura = *fittings::Read(d.FittingsSheet, d.Armatura);
+    c.make(d);
+    d.ComputeRecordHydraulics();
+    EXPECT_FALSE(d.PumpCost);
+    EXPECT_EQ(d.PumpElectricityCost, 0.0f);
   }
 }
 

@@ -153,8 +153,9 @@ TEST_F(InsulationCostTest, AFilesCostsWithoutTheirCatalogueRowStandAndFollowInPr
               float((std::round(c.outdoorCost * 100.0) + std::round(c.indoorCost * 100.0)) / 100));
     design_.DlugoscPrzewodowNaZewnatrz = c.outdoorLength * 2;
     PriceInsulation(design_);
-    if (c.doubledExactly)
+    if (c.doubledExactly) {
       EXPECT_EQ(insulation.CenaIzolacjiZew, float(std::round(c.outdoorCost * 200.0) / 100));
+    }
   }
   design_.DlugoscPrzewodowNaZewnatrz = 0;
   ReadAsFromAFile(32, 12.5f, 13, 0);

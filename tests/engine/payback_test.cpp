@@ -218,7 +218,9 @@ TEST(Payback, PaybackShownIsPaidBack) {
           ++paidBack;
           EXPECT_LE(BalanceGrosze(f, payback, discount), 0) << payback;
         }
-        if (payback > 1) EXPECT_GT(BalanceGrosze(f, payback - 0.5, discount), 0) << payback;
+        if (payback > 1) {
+          EXPECT_GT(BalanceGrosze(f, payback - 0.5, discount), 0) << payback;
+        }
       }
     }
   }

@@ -1,6 +1,10 @@
 // The tank window: one or two tanks checked against the required volume, the first tank large
 // enough at creation, the window's width, and the tank cost item whichever way the window is left.
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <functional>
+#include <string>
 
 #include "main/zasobnik.h"
 #include "selection_fixture.h"
@@ -171,6 +175,58 @@ TEST_F(TankWindowTest, TheSecondTanksCapacityFollowsTheSchemeFromOneTankToTwo) {
   EXPECT_EQ(Text(Form1->ui().Label67), "400");
   EXPECT_EQ(Text(capacity), "400");
   EXPECT_FLOAT_EQ(Engine.CenaZasobnik, 6000);  // the capacity shown is the tank priced
+}
+
+// Whether the label is drawn as a link: the form's blue text and the hand-point cursor.
+bool DrawnAsLink(QLabel* label) {
+  const QImage image = label->grab().toImage();
+  bool blue = false;
+  for (int y = 0; y < image.height() && !blue; ++y)
+    for (int x = 0; x < image.width() && !blue; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      blue = c.blue() > 200 && c.red() < 90 && c.green() < 90;
+    }
+  const bool hand = label->cursor().shape() == Qt::PointingHandCursor;
+  EXPECT_EQ(blue, hand) << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                        << "\"";
+  return blue && hand;
+}
+
+// A tank's page is a link; "brak" (no page, no second tank yet) is plain text.
+TEST_F(TankWindowTest, OnlyAnAddressReadsAsALink) {
+  RequireVolume(400, 2);  // 200 l per tank: no tank is too small
+  Catalogues.TankCatalogue.Rows[0][13] = "brak";
+  Catalogues.TankCatalogue.Rows[1][13] = "https://www.zasobniki.example";
+  Catalogues.TankCatalogue.Rows[2][13] = "brak";
+  platform::ScriptedDialogs dialogs;
+  TWinZasobnik window;
+  window.show();
+  QLabel* first = window.ui().StaticText2;
+  QLabel* second = window.ui().StaticText4;
+  const struct {
+    const char* name;
+    std::function<void()> act;
+    std::string firstText;
+    bool firstLink;
+    std::string secondText;
+    bool secondLink;
+  } cases[] = {
+      {"no second tank yet, the first of no page", [] {}, "brak", false, "brak", false},
+      {"a second tank of a page", [&] { Pick(window.ui().ComboWyborZasobnika2, 1); }, "brak", false,
+       "https://www.zasobniki.example", true},
+      {"the first tank of a page", [&] { Pick(window.ui().ComboWyborZasobnika, 1); },
+       "https://www.zasobniki.example", true, "https://www.zasobniki.example", true},
+      {"a second tank of no page", [&] { Pick(window.ui().ComboWyborZasobnika2, 2); },
+       "https://www.zasobniki.example", true, "brak", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.act();
+    EXPECT_EQ(Text(first), c.firstText);
+    EXPECT_EQ(DrawnAsLink(first), c.firstLink);
+    EXPECT_EQ(Text(second), c.secondText);
+    EXPECT_EQ(DrawnAsLink(second), c.secondLink);
+  }
 }
 
 TEST_F(TankWindowTest, ShowingFitsTheWidthToTheTanksAndShowsAProjectsTanks) {

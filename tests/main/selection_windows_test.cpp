@@ -204,10 +204,9 @@ TEST_F(SelectionWindowsTest, CreationTakesTheFirstRowIntoEngineAndTheSummary) {
     EXPECT_EQ(w.device().Model, cells[size_t(w.modelColumn)]);
     EXPECT_EQ(Text(w.grid(window.get()), 1, w.modelRow), cells[size_t(w.modelColumn)]);
     EXPECT_EQ(w.memo(window.get())->toPlainText().toStdString(), w.device().Opis);
-    // The set's price covers the collectors (their greyed item has no price of its own) and the
-    // tanks (their item stays as the set left it).
-    const bool covered = w.pricePerCollector || std::string(w.name) == "tank";
-    EXPECT_FLOAT_EQ(Engine.*w.cost, covered ? costBefore : Price(w, row));
+    // The set's price covers every device: the collectors' greyed item has no price of its own,
+    // and each other item stays as the set left it.
+    EXPECT_FLOAT_EQ(Engine.*w.cost, costBefore);
     EXPECT_EQ(Text(w.summary()), cells[size_t(w.modelColumn)]);
     EXPECT_EQ(Form1->StatusText(0), "Gotowy");
     EXPECT_EQ(Engine.ProjectLoaded, 1);

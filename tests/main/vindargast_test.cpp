@@ -2,10 +2,13 @@
 #include "main/vindargast.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "program_folder.h"
 #include "qt_app.h"
 #include "recording_dialogs.h"
+#include "temp_dir.h"
 #include "xml/xmldoc.h"
 
 namespace {
@@ -197,7 +201,33 @@ TEST_F(MainWindowTest, DegreeSignOfTheHeatingTemperaturesStandsBetweenBracketAnd
   }
 }
 
+// The program's folder is the folder of its executable: the test runs itself again from a link in
+// a temporary folder, so that the file it leaves there is no other test's and no build's.
 TEST_F(MainWindowTest, CreationDeletesTheExecutableLeftByAnUpdate) {
+  if (qEnvironmentVariableIsEmpty("VINDARGAST_TEST_OWN_FOLDER")) {
+    TempDir folder;
+    const std::filesystem::path self = QCoreApplication::applicationFilePath().toStdString();
+    const std::filesystem::path linked = folder.path() / self.filename();
+    std::error_code linkError;
+    std::filesystem::create_hard_link(self, linked, linkError);
+    if (linkError) std::filesystem::copy_file(self, linked);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VINDARGAST_TEST_OWN_FOLDER"),
+                       QString::fromStdString(folder.path().string()));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QString::fromStdString(linked.string()),
+                {QStringLiteral("--gtest_filter=MainWindowTest.") +
+                 QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name())});
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const std::string output = QString::fromLocal8Bit(child.readAll()).toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return;
+  }
+  ASSERT_EQ(QCoreApplication::applicationDirPath(),
+            QDir(qEnvironmentVariable("VINDARGAST_TEST_OWN_FOLDER")).canonicalPath());
   platform::ScriptedDialogs dialogs;
   const QString old = QCoreApplication::applicationDirPath() + "/Vindargast_old.dat";
   {

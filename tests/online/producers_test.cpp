@@ -291,6 +291,15 @@ TEST_F(ProducersTest, RowsAreStripedAndTheSelectedRecordIsGreen) {
   producers_->show();
   producers_->BitBtn1Click();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(producers_.get()));
+  // The list in front with the keyboard focus where its opening puts it, on its first button:
+  // a grid holding the focus frames its current cell (the selected one here) in the style's
+  // focus colour, so the colours read depended on which widget the activation order of the two
+  // windows, or a test before, had left the focus with.
+  producers_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(producers_.get()));
+  producers_->ui().BitBtn1->setFocus(Qt::ActiveWindowFocusReason);
+  ASSERT_FALSE(producers_->ui().DBGrid1->hasFocus());
+  ASSERT_FALSE(offer_->ui().DBGrid1->hasFocus());
   struct Case {
     const char* name;
     QTableView* grid;

@@ -621,7 +621,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsBdForWhatWasNotComputed) {
 
 // The payback page prints the design's yearly pump electricity cost, the amount the cost window
 // shows: not the one the last "OBLICZ" read (of a drop before, or of another design), nor 0 before
-// any; an amount the user typed over it; "b/d" before the compute.
+// any; an amount the user typed over it; "b/d" while the design has none.
 TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsPumpCost) {
   Engine = ComputedDesign({false, false, 1});
   ChoosePaybackOnly();
@@ -651,7 +651,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsPumpCost) {
   QTest::keyClicks(k.EEnergiaPompy, "125.5");
   EXPECT_EQ(printed("wpisany.pdf"), line("Tak", 125.50));
 
-  Engine.PumpCost.reset();  // a design opened since, not computed
+  Engine.PumpCost.reset();  // a design whose fittings give no pressure drop
   Engine.Costs.PumpEnergyCost = 999.99f;
   EXPECT_EQ(printed("bez-obliczen.pdf"),
             "Roczny koszt energii elektrycznej do napędu pompy Tak b/d");
