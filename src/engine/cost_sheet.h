@@ -251,6 +251,13 @@ class CostSheet {
   // gross total counts.
   std::string LoanFigureText(Field field) const;
 
+  // The text the cost window shows for an input: the totals and loan amounts as they follow their
+  // basis, every other input as it came; none for a loan amount while no gross total counts.
+  std::optional<std::string> Shown(Field field) const;
+  // A text typed that the sheet shows already: it keeps its origin, and a total or loan amount
+  // typed as the sheet derives it is no amount typed over it.
+  bool Shows(Field field, const std::string& text) const;
+
   // "OBLICZ" reads the sheet: a refusal for an empty VAT, a service life of 0, a number that does
   // not read, or fuel data without a value.
   ComputeReading ReadCompute() const;
@@ -277,6 +284,8 @@ class CostSheet {
   // read the same.
   void HoldResults(const ComputeInputs& inputs, const CostResults& results);
   std::optional<CostResults> Results() const;
+  // Results are held, standing or not: a window tells "no longer standing" from "never computed".
+  bool HoldsResults() const { return results_.has_value(); }
   void DropResults() { results_.reset(); }
 
   // Why no gross total counts: an empty VAT, or one too large for the calculation.
