@@ -214,6 +214,10 @@ class CostSheet {
   // net total typed over the items' gives way to another total of the items.
   void SetDesignBasis(money::Amount net, int32_t collectors, float area);
   money::Amount NetTotal() const { return netTotal_; }
+  // The pump's electricity cost the design computed when the sheet last followed it: an amount
+  // typed over it holds until another is computed.
+  const std::optional<money::Amount>& ComputedPumpCost() const { return computedPumpCost_; }
+  void FollowComputedPumpCost(std::optional<money::Amount> cost) { computedPumpCost_ = cost; }
   // The text of "Suma netto": the one typed while it holds, else the items' total.
   std::string NetTotalText() const;
   // The net or gross total as typed over the derived one while it holds (a project keeps it);
@@ -331,6 +335,7 @@ class CostSheet {
   };
   std::optional<HeldResults> results_;
   money::Amount netTotal_;
+  std::optional<money::Amount> computedPumpCost_;
   int32_t collectors_ = 0;
   float area_ = 0;
 };

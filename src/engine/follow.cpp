@@ -50,8 +50,9 @@ void ClearResults(CVindargast2& d) {
   // Computed from the solar heat of before: they do not stand again.
   d.Sheet.DropResults();
   d.Sheet.DropLoan();
-  // The pump's electricity cost computed with them goes too; one typed or opened stays.
-  if (d.Sheet.At(costs::Field::PumpCost).origin == costs::Origin::Derived)
+  // The pump's electricity cost computed with them goes too, and one typed over it; a file's stays
+  // with the file's design.
+  if (d.Sheet.At(costs::Field::PumpCost).origin != costs::Origin::File)
     d.Sheet.Set(costs::Field::PumpCost, "", costs::Origin::Defaults);
 }
 

@@ -143,16 +143,16 @@ TEST(FollowRule, WithoutResultsNothingGoes) {
 
 }  // namespace
 
-// The pump's electricity cost computed with the results goes from the cost sheet with them; one
-// the user typed or a file gave stays.
-TEST(FollowRule, ThePumpCostComputedGoesWithTheResultsATypedOneStays) {
+// The pump's electricity cost computed with the results goes from the cost sheet with them, and
+// one the user typed over it; a file's stays with the file's design.
+TEST(FollowRule, ThePumpCostGoesWithTheResultsAFilesStays) {
   const struct {
     const char* name;
     costs::Origin origin;
     const char* after;
   } cases[] = {
       {"computed", costs::Origin::Derived, ""},
-      {"typed", costs::Origin::User, "123.45"},
+      {"typed", costs::Origin::User, ""},
       {"a file's", costs::Origin::File, "123.45"},
   };
   for (const auto& c : cases) {
