@@ -58,6 +58,7 @@ class TWinKoszty : public QDialog {
   // A cost item typed: the design's when it reads and keeps the totals computable.
   void TypeCostItem(int item);
   bool StoreCostItem(int item);
+  // A box the user clicked: the loan's computes its subsidy when ticked, drops it when not.
   void ClickBox(costs::Option option, bool ticked);
   void PickHeatingType(int index);
   // "Przelicz Dotację": a term missing leaves the last complete subsidy standing.
@@ -65,8 +66,8 @@ class TWinKoszty : public QDialog {
   // A change of the user's went into the design: every window that shows it follows it.
   void Changed();
 
-  // Everything the window shows of the design, as it stands: the binder's fields, the cost items,
-  // the notes of the boxes, the heating type's captions, the loan's result and the cost results.
+  // What the window shows of the design, as it stands: the binder's fields, the notes of the
+  // boxes, the heating type's captions, the loan's result and the cost results.
   void Refresh();
   void ShowCostItems();
   void SetUnitCaptions(int32_t type);
