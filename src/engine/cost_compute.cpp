@@ -129,11 +129,13 @@ bool SetCostItem(CVindargast2& design, int item, const std::string& text) {
 void FollowDesignBasis(CVindargast2& design) {
   CostSheet& sheet = design.Sheet;
   sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
-  // The computed cost, or the one typed over it (which reads as the design's already); "b/d" while
-  // the fittings give no pressure drop, unless the user typed the edit empty.
+  // The computed cost, or the one typed over it until another is computed; "b/d" while the
+  // fittings give no pressure drop, unless the user typed the edit empty.
   const Input& shown = sheet.At(Field::PumpCost);
+  const bool computedAgain = design.PumpCost != sheet.ComputedPumpCost();
+  sheet.FollowComputedPumpCost(design.PumpCost);
   if (design.PumpCost) {
-    if (money::Read(shown.text) != design.PumpCost)
+    if (computedAgain && money::Read(shown.text) != design.PumpCost)
       sheet.Set(Field::PumpCost, money::Text(*design.PumpCost), Origin::Derived);
   } else if (design.HydraulicsMissing() && shown.origin != Origin::User &&
              shown.text != kNoFigure) {
@@ -141,8 +143,17 @@ void FollowDesignBasis(CVindargast2& design) {
   }
 }
 
+std::optional<money::Amount> PumpCostOf(const CVindargast2& design) {
+  const CostSheet& sheet = design.Sheet;
+  const Input& typed = sheet.At(Field::PumpCost);
+  if (typed.origin != Origin::User || design.PumpCost != sheet.ComputedPumpCost())
+    return design.PumpCost;
+  return money::Read(typed.text);
+}
+
 std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string& text) {
-  if (field == Field::PumpCost) design.PumpCost = money::Read(text);
+  // A pump cost typed holds over the computed one as it stands.
+  if (field == Field::PumpCost) design.Sheet.FollowComputedPumpCost(design.PumpCost);
   return design.Sheet.Type(field, text);
 }
 

@@ -36,8 +36,11 @@ bool SetCostItem(CVindargast2& design, int item, const std::string& text);
 // pump's electricity cost, computed or "b/d" while the fittings give no pressure drop, unless the
 // sheet reads the design's amount already (as typed).
 void FollowDesignBasis(CVindargast2& design);
-// An input of the sheet as the user typed it (CostSheet::Type). The pump's electricity cost typed
-// over the computed one is the design's until the next is computed: the report prints it.
+// The pump's electricity cost of the design: the one the user typed over the computed one until
+// another is computed, else the computed one; none while neither reads as an amount. The report
+// prints it.
+std::optional<money::Amount> PumpCostOf(const CVindargast2& design);
+// An input of the sheet as the user typed it (CostSheet::Type).
 std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string& text);
 
 // A heating type chosen in the cost window or the ecological calculator: the design's choice, the

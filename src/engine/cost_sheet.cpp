@@ -330,6 +330,29 @@ std::string CostSheet::SavedLoanFigureText(Field field) const {
   return loanFiguresShown_ ? LoanFigureText(field) : At(field).text;
 }
 
+std::optional<std::string> CostSheet::Shown(Field field) const {
+  switch (field) {
+    case Field::NetTotal:
+      return NetTotalText();
+    case Field::GrossTotal:
+      return GrossTotalText();
+    case Field::EligibleCost:
+    case Field::LoanAmount: {
+      std::string text = SavedLoanFigureText(field);
+      if (text.empty()) return std::nullopt;
+      return text;
+    }
+    default:
+      return At(field).text;
+  }
+}
+
+bool CostSheet::Shows(Field field, const std::string& text) const {
+  if (field == Field::EligibleCost || field == Field::LoanAmount)
+    return text == LoanFigureText(field);
+  return text == Shown(field);
+}
+
 std::optional<LoanReading> CostSheet::ReadLoan(Refusal& refusal) const {
   if (const std::optional<Refusal> noTotal = TotalsRefusal()) {
     refusal = *noTotal;

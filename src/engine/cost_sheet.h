@@ -214,6 +214,10 @@ class CostSheet {
   // net total typed over the items' gives way to another total of the items.
   void SetDesignBasis(money::Amount net, int32_t collectors, float area);
   money::Amount NetTotal() const { return netTotal_; }
+  // The pump's electricity cost the design computed when the sheet last followed it: an amount
+  // typed over it holds until another is computed.
+  const std::optional<money::Amount>& ComputedPumpCost() const { return computedPumpCost_; }
+  void FollowComputedPumpCost(std::optional<money::Amount> cost) { computedPumpCost_ = cost; }
   // The text of "Suma netto": the one typed while it holds, else the items' total.
   std::string NetTotalText() const;
   // The net or gross total as typed over the derived one while it holds (a project keeps it);
@@ -251,6 +255,13 @@ class CostSheet {
   // gross total counts.
   std::string LoanFigureText(Field field) const;
 
+  // The text the cost window shows for an input: the totals and loan amounts as they follow their
+  // basis, every other input as it came; none for a loan amount while no gross total counts.
+  std::optional<std::string> Shown(Field field) const;
+  // A text typed that the sheet shows already: it keeps its origin, and a total or loan amount
+  // typed as the sheet derives it is no amount typed over it.
+  bool Shows(Field field, const std::string& text) const;
+
   // "OBLICZ" reads the sheet: a refusal for an empty VAT, a service life of 0, a number that does
   // not read, or fuel data without a value.
   ComputeReading ReadCompute() const;
@@ -277,6 +288,8 @@ class CostSheet {
   // read the same.
   void HoldResults(const ComputeInputs& inputs, const CostResults& results);
   std::optional<CostResults> Results() const;
+  // Results are held, standing or not: a window tells "no longer standing" from "never computed".
+  bool HoldsResults() const { return results_.has_value(); }
   void DropResults() { results_.reset(); }
 
   // Why no gross total counts: an empty VAT, or one too large for the calculation.
@@ -322,6 +335,7 @@ class CostSheet {
   };
   std::optional<HeldResults> results_;
   money::Amount netTotal_;
+  std::optional<money::Amount> computedPumpCost_;
   int32_t collectors_ = 0;
   float area_ = 0;
 };

@@ -51,6 +51,10 @@ void ClearResults(CVindargast2& d) {
   // Computed from the solar heat of before: they do not stand again.
   d.Sheet.DropResults();
   d.Sheet.DropLoan();
+  // The pump's electricity cost computed with them goes too, and one typed over it; a file's stays
+  // with the file's design.
+  if (d.Sheet.At(costs::Field::PumpCost).origin != costs::Origin::File)
+    d.Sheet.Set(costs::Field::PumpCost, "", costs::Origin::Defaults);
 }
 
 std::string ElectricityPrice() {

@@ -16,7 +16,11 @@ unsigned Aspects(unsigned affected) {
 }
 
 void Follow(follow::Change change, unsigned aspects) {
-  project::Tell(aspects | Aspects(follow::Follow(Engine, change)));
+  unsigned told = aspects | Aspects(follow::Follow(Engine, change));
+  // Cost results stand for the items they were computed with: another item takes them away, the
+  // same one back gives them back, wherever they are shown.
+  if ((told & project::kCostItems) && Engine.Sheet.HoldsResults()) told |= project::kResults;
+  project::Tell(told);
 }
 
 void CataloguesChanged() {

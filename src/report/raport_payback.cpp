@@ -135,7 +135,8 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   } else {
     for (std::string& emission : t.Emissions) emission = kNotComputed;
   }
-  t.PumpCost = design.PumpCost ? MoneyText(design.PumpCost->Zl(), DotFormatSettings) : "b/d";
+  const std::optional<money::Amount> pumpCost = costs::PumpCostOf(design);
+  t.PumpCost = pumpCost ? MoneyText(pumpCost->Zl(), DotFormatSettings) : "b/d";
   return t;
 }
 

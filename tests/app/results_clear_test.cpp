@@ -601,11 +601,11 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
   const float drop9 = Engine.InstallationPressureDrop;
   Form1->BitBtn2Click();
   const QString pumpCost9 = k.EEnergiaPompy->text();
-  k.Einflacja->setText(QStringLiteral("0"));
-  k.ElataEksploatacji->setText(QStringLiteral("10"));
-  k.EKosztZakupu->setText(QStringLiteral("1"));
-  k.ESprawnoscProcesu->setText(QStringLiteral("100"));
-  k.CheckEnergiaPompy->setChecked(true);
+  Retype(k.Einflacja, QStringLiteral("0"));
+  Retype(k.ElataEksploatacji, QStringLiteral("10"));
+  Retype(k.EKosztZakupu, QStringLiteral("1"));
+  Retype(k.ESprawnoscProcesu, QStringLiteral("100"));
+  TickAsUser(k.CheckEnergiaPompy, true);
 
   f.EDlugoscPrzewZew->clear();
   QTest::keyClicks(f.EDlugoscPrzewZew, "6");
@@ -679,11 +679,11 @@ TEST_F(ResultsClearTest, TheReductionStandsOrGoesInEveryWindowAndTheReport) {
 TEST_F(ResultsClearTest, CostResultsGoOnlyForAnotherPumpCostInGrosze) {
   ComputeAndShow();
   Ui::TWinKoszty& k = WinKoszty->ui();
-  k.CheckEnergiaPompy->setChecked(true);
-  k.Einflacja->setText(QStringLiteral("0"));
-  k.ElataEksploatacji->setText(QStringLiteral("10"));
-  k.EKosztZakupu->setText(QStringLiteral("1"));
-  k.ESprawnoscProcesu->setText(QStringLiteral("100"));
+  TickAsUser(k.CheckEnergiaPompy, true);
+  Retype(k.Einflacja, QStringLiteral("0"));
+  Retype(k.ElataEksploatacji, QStringLiteral("10"));
+  Retype(k.EKosztZakupu, QStringLiteral("1"));
+  Retype(k.ESprawnoscProcesu, QStringLiteral("100"));
   const auto przelicz = [](const char* drop) {
     Form1->ToolButton4Click();
     Retype(WinArmatura->ui().EDodatkoweStratyCisn, QString::fromUtf8(drop));

@@ -14,6 +14,7 @@
 
 #include "app/windows.h"
 #include "catalogue_set.h"
+#include "keys.h"
 #include "economics/Armatura.h"
 #include "economics/fuel_table.h"
 #include "economics/kalkulatorEkologiczny.h"
@@ -36,10 +37,10 @@ inline QString FuelText(int row, int col) {
 // heat at 1 zł net per kWh with an efficiency of 100 %.
 inline void EnterComputeBasics(platform::FormUi<Ui::TWinKoszty>& ui, const char* years) {
   ui().RSumaNetto->click();
-  ui().Einflacja->setText("0");
-  ui().ElataEksploatacji->setText(years);
-  ui().EKosztZakupuNetto->setText("1");
-  ui().ESprawnoscProcesu->setText("100");
+  Retype(ui().Einflacja, "0");
+  Retype(ui().ElataEksploatacji, years);
+  Retype(ui().EKosztZakupuNetto, "1");
+  Retype(ui().ESprawnoscProcesu, "100");
 }
 
 // The loan's subsidy the design's sheet holds for its terms as they stand; 0 without one.

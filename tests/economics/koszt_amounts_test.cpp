@@ -159,7 +159,7 @@ TEST_F(KosztyAmountsTest, TheNetSubsidyShownIsTheOneComputedWith) {
   Retype(ui().IinneKosztyKredytu, "0.375");
   Retype(ui().OkresKredytowania, "24");
   Retype(ui().OczekiwanieDaDotacje, "3");
-  ui().ComboStawkiPodatku->setCurrentIndex(2);
+  PickAsUser(ui().ComboStawkiPodatku, 2);
   TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   ASSERT_EQ(ui().KosztyKredytu->text(), "0.38");
   ASSERT_EQ(ui().DotacjaNetto->text(), "2999.62");

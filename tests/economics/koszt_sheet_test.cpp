@@ -53,7 +53,7 @@ class KosztySheetTest : public EconomicsTest {
     Retype(ui().IinneKosztyKredytu, "0");
     Retype(ui().OkresKredytowania, "24");
     Retype(ui().OczekiwanieDaDotacje, "3");
-    ui().ComboStawkiPodatku->setCurrentIndex(0);
+    PickAsUser(ui().ComboStawkiPodatku, 0);
     TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   }
 

@@ -419,7 +419,7 @@ TEST_F(KosztyTest, TwoSubsidiesAreWarnedOfInEitherOrder) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
   EnterLoan(ui, "40");
-  ui().ComboStawkiPodatku->setCurrentIndex(0);
+  PickAsUser(ui().ComboStawkiPodatku, 0);
   TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   dialogs.ExpectBox("Komunikat", kTwoSubsidies, platform::Icon::Warning);
   TickAsUser(ui().CheckKredyt, true);
@@ -449,7 +449,7 @@ TEST_F(KosztyTest, SubsidisedLoanByTaxScale) {
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterLoan(ui, c.percent);
-    ui().ComboStawkiPodatku->setCurrentIndex(c.scale);
+    PickAsUser(ui().ComboStawkiPodatku, c.scale);
     TickAsUser(ui().CheckDotacjaNFOSIGW, true);
 
     EXPECT_TRUE(Engine.Sheet.Ticked(costs::Option::Loan));
@@ -508,7 +508,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     TWinKoszty& window = Koszty();
     auto& ui = window.ui;
     EnterLoan(ui, "40");
-    ui().ComboStawkiPodatku->setCurrentIndex(0);
+    PickAsUser(ui().ComboStawkiPodatku, 0);
     TickAsUser(ui().CheckDotacjaNFOSIGW, true);
     ASSERT_EQ(ui().DotacjaNetto->text().toStdString(), FixedText(HeldNetSubsidy(), 7, 2));
     const std::vector<float> values = LoanValues();
@@ -520,7 +520,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     if (c.edit) {
       Retype((ui().*c.edit), "");
     } else {
-      ui().ComboStawkiPodatku->setCurrentIndex(-1);
+      Retype(ui().ComboStawkiPodatku->lineEdit(), "");
     }
     dialogs.ExpectBox("Uwaga", QString::fromUtf8(c.message), platform::Icon::Warning);
     ui().ButtonDotacja->click();
@@ -533,7 +533,7 @@ TEST_F(KosztyTest, AnEmptyLoanTermOrNoTaxScaleStopsWithTheLastSubsidyStanding) {
     if (c.edit) {
       Retype((ui().*c.edit), emptied);
     } else {
-      ui().ComboStawkiPodatku->setCurrentIndex(0);
+      PickAsUser(ui().ComboStawkiPodatku, 0);
     }
     EXPECT_EQ(LoanValues(), values);
     EXPECT_EQ(LoanTexts(ui).mid(1), texts.mid(1));
@@ -544,7 +544,7 @@ TEST_F(KosztyTest, UntickingTheLoanClearsItsResults) {
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
   EnterLoan(ui, "40");
-  ui().ComboStawkiPodatku->setCurrentIndex(0);
+  PickAsUser(ui().ComboStawkiPodatku, 0);
   TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_NE(HeldNetSubsidy(), 0);
 
@@ -581,7 +581,11 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
     auto& ui = window.ui;
     EnterLoan(ui, "40");
     if (c.edit) Retype((ui().*c.edit), "");
-    ui().ComboStawkiPodatku->setCurrentIndex(c.edit ? 0 : -1);
+    if (c.edit) {
+      PickAsUser(ui().ComboStawkiPodatku, 0);
+    } else {
+      Retype(ui().ComboStawkiPodatku->lineEdit(), "");
+    }
     window.show();  // no box
     window.hide();
     EXPECT_TRUE(ui().CheckDotacjaNFOSIGW->isChecked());
@@ -721,16 +725,17 @@ TEST_F(KosztyTest, TheLoanCountsOnlyWhileItsBoxIsTicked) {
   auto& ui = window.ui;
   EXPECT_FALSE(ui().ButtonDotacja->isEnabled());
   EXPECT_TRUE(ui().PowKolektorow->isReadOnly() == false);
+  // The totals first: the loan's amounts typed hold against the gross total they were typed for.
+  EnterComputeBasics(ui, "10");
+  Retype(ui().EKosztKolektora, "20000");
   EnterLoan(ui, "40");
-  ui().ComboStawkiPodatku->setCurrentIndex(0);
+  PickAsUser(ui().ComboStawkiPodatku, 0);
   TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_TRUE(ui().ButtonDotacja->isEnabled());
   EXPECT_TRUE(ui().PowKolektorow->isEnabled());
   const float net = HeldNetSubsidy();
   ASSERT_GT(net, 0);
 
-  EnterComputeBasics(ui, "10");
-  Retype(ui().EKosztKolektora, "20000");
   ui().BitBtn1->click();
   EXPECT_EQ(ui().Edit9->text().toStdString(), FixedText(20000.0 - net, 10, 2));
 
@@ -837,7 +842,7 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
 TEST_F(KosztyTest, TheLoanFollowsAGrossTotalChangedInTheOpenWindow) {
   TWinKoszty& window = ShowWithLoan();
   auto& ui = window.ui;
-  ui().ComboStawkiPodatku->setCurrentIndex(0);
+  PickAsUser(ui().ComboStawkiPodatku, 0);
   // The amounts as the window writes them for this gross total.
   Retype(ui().KosztyKwalifikowane, "");
   Retype(ui().WysokoscKredytu, "");
@@ -871,7 +876,7 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   auto& ui = window.ui;
   Type(ui().KosztyKwalifikowane, "12200.00");
   Type(ui().WysokoscKredytu, "12200.00");
-  ui().ComboStawkiPodatku->setCurrentIndex(0);
+  PickAsUser(ui().ComboStawkiPodatku, 0);
   TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   EXPECT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
   EnterComputeBasics(ui, "10");
@@ -1026,7 +1031,7 @@ class KosztyLoanDesignTest : public KosztyTest {
     Retype(ui().IinneKosztyKredytu, "100");
     Retype(ui().OkresKredytowania, "24");
     Retype(ui().OczekiwanieDaDotacje, "3");
-    ui().ComboStawkiPodatku->setCurrentIndex(0);
+    PickAsUser(ui().ComboStawkiPodatku, 0);
     TickAsUser(ui().CheckDotacjaNFOSIGW, true);
     Type(ui().KosztyKwalifikowane, "18000");
     Type(ui().WysokoscKredytu, "15000");

@@ -493,6 +493,8 @@ TEST(CostComputeTest, ThePumpCostTypedOrComputedIsTheDesignsOne) {
       costs::FollowDesignBasis(d);
     }
     EXPECT_EQ(d.Sheet.At(Field::PumpCost).text, c.sheet);
-    EXPECT_EQ(d.PumpCost, amount(c.design));
+    EXPECT_EQ(costs::PumpCostOf(d), amount(c.design));
+    // Typing writes the sheet alone: the design's computed amount stays the computed one.
+    EXPECT_EQ(d.PumpCost, amount(c.computedAfter ? c.computedAfter : c.computed));
   }
 }

@@ -484,3 +484,37 @@ TEST(EcologySheetTest, AChoiceFillsTheShownInputsAndTheReductionHoldsWithThem) {
   EXPECT_EQ(sheet.At(2), (costs::Input{"1200", Origin::Defaults}));
   EXPECT_EQ(sheet.At(1).text, "80");
 }
+
+// What the cost window shows of an input, and which typed texts change nothing: the totals and the
+// loan's amounts as they follow the gross total, every other input as it came.
+TEST(CostSheetTest, TheTextsShownAndTheTextsTypedAsShown) {
+  CostSheet sheet = Sheet("10000.005", "22");  // 12200.01 gross, half a grosz rounded up
+  sheet.ShowLoanFigures();
+  sheet.FillEmptyLoanFigures();
+  const struct {
+    Field field;
+    const char* shown;
+    const char* typed;
+    bool asShown;
+  } cases[] = {
+      {Field::NetTotal, "10000.01", "10000.01", true},
+      {Field::NetTotal, "10000.01", "10000.010", false},
+      {Field::GrossTotal, "12200.01", "12200.01", true},
+      {Field::GrossTotal, "12200.01", "12200", false},
+      {Field::Vat, "22", "22", true},
+      {Field::Vat, "22", "22.0", false},
+      {Field::EligibleCost, "12200.01", "12200.01", true},
+      {Field::LoanAmount, "12200.01", "12000", false},
+      {Field::Efficiency, "75", "75", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + " typed " + c.typed);
+    EXPECT_EQ(sheet.Shown(c.field), std::optional<std::string>(c.shown));
+    EXPECT_EQ(sheet.Shows(c.field, c.typed), c.asShown);
+  }
+  // No gross total, no loan amount: the window keeps what its edits show.
+  sheet.Type(Field::Vat, "");
+  EXPECT_EQ(sheet.Shown(Field::EligibleCost), std::nullopt);
+  EXPECT_EQ(sheet.Shown(Field::LoanAmount), std::nullopt);
+  EXPECT_EQ(sheet.Shown(Field::GrossTotal), std::optional<std::string>("b/d"));
+}

@@ -236,3 +236,24 @@ TEST(FollowRule, WithoutResultsNothingGoes) {
 }
 
 }  // namespace
+
+// The pump's electricity cost computed with the results goes from the cost sheet with them, and
+// one the user typed over it; a file's stays with the file's design.
+TEST(FollowRule, ThePumpCostGoesWithTheResultsAFilesStays) {
+  const struct {
+    const char* name;
+    costs::Origin origin;
+    const char* after;
+  } cases[] = {
+      {"computed", costs::Origin::Derived, ""},
+      {"typed", costs::Origin::User, ""},
+      {"a file's", costs::Origin::File, "123.45"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = ComputedWithFittings();
+    d.Sheet.Set(costs::Field::PumpCost, "123.45", c.origin);
+    follow::ClearResults(d);
+    EXPECT_EQ(d.Sheet.At(costs::Field::PumpCost).text, c.after);
+  }
+}

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalogue_set.h"
+#include "keys.h"
 #include "economics/koszt.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
@@ -328,7 +329,7 @@ TEST_F(SetOpenerTest, AcceptPutsTheSetPriceIntoTheCostWindow) {
   } unset;
   Ui::TWinKoszty& k = costs.ui();
   costs.show();
-  k.Evat->setText("8");
+  Retype(k.Evat, "8");
   TWinOpenZestaw opener;
   Select(opener, QString::fromStdString(kSetName + ".xml"));
   opener.ui().BitBtn1->click();
@@ -455,7 +456,7 @@ TEST_F(SetOpenerTest, AFileHoldingNoSetIsReportedAndAcceptChangesNothing) {
   struct Unset {
     ~Unset() { WinKoszty = nullptr; }
   } unset;
-  costs.ui().ESumaKoszt->setText("777");
+  Retype(costs.ui().ESumaKoszt, "777");
   Engine.CenaZestawu = 555;
   Engine.LiczbaZasobnikow = 1;  // whose scheme picture the fixture holds
   const qint64 picture = Form1->ui().ObrazekTlo->pixmap().cacheKey();

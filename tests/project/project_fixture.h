@@ -304,14 +304,14 @@ class ProjectTest : public CatalogueSetTest {
     Engine.Report.texts = {"Dom Kowalskich",          "Jan Żółć", "",
                            "https://projekt.example", "",         "+48 12 345 67 89"};
     Ui::TWinKoszty& k = WinKoszty->ui();
-    k.WysokoscKredytu->setText(QStringLiteral("15000"));
-    k.OkresKredytowania->setText(QStringLiteral("60"));
+    Retype(k.WysokoscKredytu, QStringLiteral("15000"));
+    Retype(k.OkresKredytowania, QStringLiteral("60"));
     if (design == project_test::Design::TwoTanksCirculation) {
-      k.RSumaNetto->setChecked(true);
-      k.ComboStawkiPodatku->setCurrentIndex(1);
-      k.ProcentDotacji->setText(QStringLiteral("45"));
+      TickAsUser(k.RSumaNetto, true);
+      PickAsUser(k.ComboStawkiPodatku, 1);
+      Retype(k.ProcentDotacji, QStringLiteral("45"));
     }
-    if (design == project_test::Design::HeatingPool) k.Evat->setText(QStringLiteral("8"));
+    if (design == project_test::Design::HeatingPool) Retype(k.Evat, QStringLiteral("8"));
   }
 
   // The hot water design at 20002.80 zł net, 23 % VAT and 24603.44 zł gross, with the loan's
@@ -327,16 +327,16 @@ class ProjectTest : public CatalogueSetTest {
     Engine.CollectorArea = 10;
     Ui::TWinKoszty& k = WinKoszty->ui();
     WinKoszty->show();
-    k.Evat->setText("23");
+    Retype(k.Evat, "23");
     ASSERT_EQ(k.ESumaBrutto->text(), "24603.44");
-    k.PowKolektorow->setText("10");
-    k.ProcentDotacji->setText("40");
-    k.OprocentowanieKredytu->setText("6");
-    k.ProwizjaKredytu->setText("1");
-    k.IinneKosztyKredytu->setText("100");
-    k.OkresKredytowania->setText("24");
-    k.OczekiwanieDaDotacje->setText("3");
-    k.ComboStawkiPodatku->setCurrentIndex(0);
+    Retype(k.PowKolektorow, "10");
+    Retype(k.ProcentDotacji, "40");
+    Retype(k.OprocentowanieKredytu, "6");
+    Retype(k.ProwizjaKredytu, "1");
+    Retype(k.IinneKosztyKredytu, "100");
+    Retype(k.OkresKredytowania, "24");
+    Retype(k.OczekiwanieDaDotacje, "3");
+    PickAsUser(k.ComboStawkiPodatku, 0);
     TickAsUser(k.CheckDotacjaNFOSIGW, true);
     for (const auto& [edit, typed] :
          {std::pair{k.KosztyKwalifikowane, "15000"}, std::pair{k.WysokoscKredytu, "14000"}}) {

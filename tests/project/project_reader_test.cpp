@@ -152,8 +152,8 @@ TEST_F(ProjectReaderTest, AnOpenWhileTheCostWindowIsShownShowsTheOpenedDesign) {
   platform::ScriptedDialogs dialogs;
   WinKoszty->show();
   Ui::TWinKoszty& k = WinKoszty->ui();
-  k.Evat->setText("23");
-  k.OkresKredytowania->setText("12");
+  Retype(k.Evat, "23");
+  Retype(k.OkresKredytowania, "12");
   ASSERT_EQ(Engine.ReadProjectFile(project_test::GoldenPath(Design::HeatingPool)), 1);
   const costs::CostSheet& sheet = Engine.Sheet;
   EXPECT_EQ(sheet.At(costs::Field::Vat).text, "8");
@@ -276,7 +276,7 @@ TEST_F(ProjectReaderTest, InflationSwitchSurvivesASaveAndAnOlderFileReadsAsInfla
   Prepare(Design::TwoTanksCirculation);  // inflation off
   const std::string saved = Write("projekt.xml");
   Engine.Costs.InflationOn = 1;
-  WinKoszty->ui().CheckInflacja->setChecked(true);
+  TickAsUser(WinKoszty->ui().CheckInflacja, true);
   ASSERT_EQ(Read(saved), 1);
   EXPECT_EQ(Engine.Costs.InflationOn, 0);
   EXPECT_FALSE(WinKoszty->ui().CheckInflacja->isChecked());
@@ -527,7 +527,7 @@ TEST_F(ProjectReaderTest, FlagsAndWindowsTakeOnlyWhatTheFileSays) {
   r.EMail->setText("biuro@projekt.example");
   r.ETelefon->setText("123");
   r.CheckBox5->setChecked(true);
-  WinKoszty->ui().ComboStawkiPodatku->setCurrentIndex(2);
+  PickAsUser(WinKoszty->ui().ComboStawkiPodatku, 2);
   ASSERT_EQ(Read(Replace(good, Field("telefon", "+48 12 345 67 89"), Field("telefon", ""))), 1);
   EXPECT_EQ(r.EMail->text(), "");
   EXPECT_FALSE(r.CheckBox5->isChecked());
@@ -568,8 +568,8 @@ TEST_F(ProjectReaderTest, WhatAFileLeavesOutIsNotTakenFromTheDesignBefore) {
   Prepare(Design::TwoTanksCirculation);
   const Ui::TWinKoszty& k = WinKoszty->ui();
   const Ui::TWinRaport& r = WinRaport->ui();
-  k.Evat->setText("8");
-  k.ElataEksploatacji->setText("20");
+  Retype(k.Evat, "8");
+  Retype(k.ElataEksploatacji, "20");
   r.CheckBox1->setChecked(true);
   const std::string a = Write("a.xml");
   ASSERT_NE(a.find(Field("nazwa", "Dom Kowalskich")), std::string::npos);

@@ -168,8 +168,8 @@ TEST_F(ProjectTest, CostWindowInputsDecideTheOptionalCostElements) {
   EXPECT_EQ(costNames(),
             (std::vector<std::string>{"inflacja", "NPV", "Stawka_Vat", "Suma_brutto"}));
   Ui::TWinKoszty& k = WinKoszty->ui();
-  k.Evat->setText("");
-  k.RSumaNetto->setChecked(true);
+  Retype(k.Evat, "");
+  TickAsUser(k.RSumaNetto, true);
   EXPECT_EQ(costNames(), (std::vector<std::string>{"inflacja", "NPV", "Suma_netto"}));
   // A service life the design's sheet holds is written, whether or not the cost window shows it;
   // one emptied is none, whatever the last "OBLICZ" read.
@@ -177,10 +177,10 @@ TEST_F(ProjectTest, CostWindowInputsDecideTheOptionalCostElements) {
   EXPECT_EQ(costNames(),
             (std::vector<std::string>{"Czas_eksploatacji", "inflacja", "NPV", "Suma_netto"}));
   Engine.Costs.IleCzasEksploatacji = 25;
-  k.ElataEksploatacji->setText("25");
-  k.ElataEksploatacji->setText("");
+  Retype(k.ElataEksploatacji, "25");
+  Retype(k.ElataEksploatacji, "");
   EXPECT_EQ(costNames(), (std::vector<std::string>{"inflacja", "NPV", "Suma_netto"}));
-  k.ElataEksploatacji->setText("0");
+  Retype(k.ElataEksploatacji, "0");
   EXPECT_EQ(costNames(),
             (std::vector<std::string>{"Czas_eksploatacji", "inflacja", "NPV", "Suma_netto"}));
 }
@@ -214,7 +214,7 @@ TEST_F(ProjectTest, WindowTextsAreWrittenAsTheyStand) {
             (std::vector<std::string>{"3.5", "nie"}));
 
   // No tax scale chosen: an empty field.
-  WinKoszty->ui().ComboStawkiPodatku->setCurrentIndex(-1);
+  Retype(WinKoszty->ui().ComboStawkiPodatku->lineEdit(), "");
   Write("projekt.xml");
   document.LoadFile(dir_.File("projekt.xml"));
   EXPECT_EQ(Texts(Section(document, "Dotacja_NFOSIGW"))[10], "");

@@ -297,7 +297,7 @@ TEST_F(ProjectCommandsTest, FactoryRestoreReadsTheFactoryFileAndMakesItTheDefaul
   SetOptionalSectionsOn();
   Engine.KatGamma = 10;
   WinKoszty->show();
-  WinKoszty->ui().ElataEksploatacji->setText("20");
+  Retype(WinKoszty->ui().ElataEksploatacji, "20");
   WinKoszty->hide();
   ASSERT_EQ(Engine.Sheet.At(costs::Field::ServiceLife).text, "20");
   dialogs.ExpectBox("Uwaga",

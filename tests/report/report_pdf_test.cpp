@@ -18,6 +18,7 @@
 
 #include "app/windows.h"
 #include "catalogue_set.h"
+#include "keys.h"
 #include "design_example.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
@@ -646,8 +647,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsPumpCost) {
   EXPECT_EQ(printed("po-przeliczeniu.pdf"), line("Nie", 111.80));
 
   Ui::TWinKoszty& k = windows->koszty->ui();
-  k.CheckEnergiaPompy->setChecked(true);
-  k.EEnergiaPompy->clear();
+  TickAsUser(k.CheckEnergiaPompy, true);
+  Retype(k.EEnergiaPompy, "");
   QTest::keyClicks(k.EEnergiaPompy, "125.5");
   EXPECT_EQ(printed("wpisany.pdf"), line("Tak", 125.50));
 
@@ -695,10 +696,10 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsATypedGrossTotalBesideItsEffec
   ASSERT_EQ(k.ESumaBrutto->text(), "24537.12");
   k.ESumaBrutto->selectAll();
   QTest::keyClicks(k.ESumaBrutto, "30000");
-  k.Einflacja->setText("0");
-  k.ElataEksploatacji->setText("10");
-  k.EKosztZakupu->setText("1");
-  k.ESprawnoscProcesu->setText("100");
+  Retype(k.Einflacja, "0");
+  Retype(k.ElataEksploatacji, "10");
+  Retype(k.EKosztZakupu, "1");
+  Retype(k.ESprawnoscProcesu, "100");
   k.BitBtn1->setEnabled(true);
   k.BitBtn1->click();
   costs.hide();
@@ -786,8 +787,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
   Engine = ComputedDesign({false, false, 1});
   ChoosePaybackOnly();
   Ui::TWinKoszty& k = windows->koszty->ui();
-  k.ElataEksploatacji->setText("25");
-  k.Edyskont->setText("3");
+  Retype(k.ElataEksploatacji, "25");
+  Retype(k.Edyskont, "3");
   // As a project file brings them.
   Engine.Costs.IleCzasEksploatacji = 20;
   Engine.Costs.DyskontTakNie = 1;
@@ -805,8 +806,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheStoredAssumptionsOfTheDesig
 
   // No rate ever typed: "b/d", not a bare unit.
   Engine.Sheet.Tick(costs::Option::Discount, false);
-  k.Edyskont->setText("3");
-  k.Edyskont->clear();
+  Retype(k.Edyskont, "3");
+  Retype(k.Edyskont, "");
   const QString none = PageLayoutText(Save("bez-dyskonta.pdf"), 1);
   EXPECT_EQ(LineStartingWith(none, "Stopa dyskonta").simplified(),
             QString::fromUtf8("Stopa dyskonta Nie b/d"));
@@ -818,8 +819,8 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsNoServiceLifeOfZeroYears) {
   Engine = ComputedDesign({false, false, 1});
   ChoosePaybackOnly();
   Ui::TWinKoszty& k = windows->koszty->ui();
-  k.ElataEksploatacji->setText("25");
-  k.ElataEksploatacji->clear();
+  Retype(k.ElataEksploatacji, "25");
+  Retype(k.ElataEksploatacji, "");
   const QString typedAway = PageLayoutText(Save("bez-okresu.pdf"), 1);
   EXPECT_EQ(LineStartingWith(typedAway, QString::fromUtf8("Zakładany czas")).simplified(),
             QString::fromUtf8("Zakładany czas eksploatacji [lata] b/d"));
@@ -842,7 +843,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigure
 
   SetCostItems(12000, 0);
   Ui::TWinKoszty& k = windows->koszty->ui();
-  k.Evat->setText("8");
+  Retype(k.Evat, "8");
   windows->koszty->show();
   windows->koszty->hide();
   // Texts of no calculation count for nothing.
@@ -857,7 +858,7 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsCostAndEcologyFigure
   };
   for (const Heating& h : {Heating{7, "Pompa ciepła", "COP [%]: 3.25"},
                            Heating{2, "Drewno opałowe", "Sprawność [%]: 85"}}) {
-    k.ComboRodzajOgrzewania->setCurrentIndex(h.type);
+    PickAsUser(k.ComboRodzajOgrzewania, h.type);
     emit k.ComboRodzajOgrzewania->activated(h.type);
     Engine.Costs.HeatPumpCop = 3.25f;
     Engine.Costs.SprawnoscProcesu = 85;

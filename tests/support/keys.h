@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
@@ -28,4 +29,11 @@ inline void Retype(QLineEdit* edit, const QString& text) {
 // (clicked), as no state set by the program does.
 inline void TickAsUser(QAbstractButton* box, bool ticked) {
   if (box->isChecked() != ticked) box->click();
+}
+
+// The user picking an entry of a list: it becomes current, then the list tells of the pick
+// (activated), as no entry set by the program does.
+inline void PickAsUser(QComboBox* list, int index) {
+  list->setCurrentIndex(index);
+  emit list->activated(index);
 }
