@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,8 +196,9 @@ TEST(FollowRule, APumpCostTypedWithoutResultsStays) {
     ASSERT_FALSE(costs::Type(d, costs::Field::PumpCost, "123.45"));
     c.make(d);
     follow::Follow(d, c.change);
-    ASSERT_TRUE(d.PumpCost);
-    EXPECT_EQ(money::Text(*d.PumpCost), "123.45");
+    const std::optional<money::Amount> pumpCost = costs::PumpCostOf(d);
+    ASSERT_TRUE(pumpCost);
+    EXPECT_EQ(money::Text(*pumpCost), "123.45");
   }
 }
 
