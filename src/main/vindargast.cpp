@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/choices.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
 #include "main/vindargast_files.h"
@@ -34,20 +35,6 @@ QString FileNameOnly(const char* path) {
 
 QString Text(const std::string& text) {
   return QString::fromStdString(text);
-}
-
-// A number of a catalogue's first record that the start takes into the design; the reason it
-// ends the start, in Polish, when its text is no number.
-float FirstRecordNumber(const CCatalogueTable& table, int column,
-                        const std::vector<std::string>& columnNames) {
-  const std::string& text = table.Rows[0][column];
-  if (!ReadsAsFloat(text)) {
-    const std::string field =
-        column < static_cast<int>(columnNames.size()) ? columnNames[size_t(column)] : "";
-    throw CatalogueError("pole „" + field + "” pierwszego rekordu zawiera „" + text +
-                         "”, a nie liczbę");
-  }
-  return ReadFloat(text);
 }
 
 }  // namespace
@@ -236,9 +223,7 @@ void TForm1::LoadCatalogues() {
                          entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
       if (entry.table == &CCatalogues::CollectorCatalogue) {
-        Engine.CollectorUnitFlow = FirstRecordNumber(table, 7, Catalogues.CollectorColumnNames);
-        Engine.CollectorUnitPressureDrop =
-            FirstRecordNumber(table, 8, Catalogues.CollectorColumnNames);
+        choices::TakeFirstCollectorUnits(Engine, table, Catalogues.CollectorColumnNames);
       }
       if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {

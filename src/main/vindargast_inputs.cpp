@@ -13,7 +13,6 @@
 #include <string>
 
 #include "app/windows.h"
-#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
@@ -38,55 +37,50 @@ using Handler = void (TForm1::*)();
 // back to what the edit shows), or make an outdoor pipe length that does not read 1 m.
 enum class Leave { Nothing, Stores, OneMetre };
 
-// The binding of an edit: the design's field it shows and forwards to, its key rule, what follows
-// a typed text besides (the insulation costs of a pipe length, the collectors' cost item of their
-// count), and what leaving it does; in tab order.
+// The binding of an edit: the design's field it shows and forwards to, its key rule, and what
+// leaving it does; in tab order.
 struct EditBinding {
   QLineEdit* Ui::TForm1::*edit;
   thermal::Field field;
   KeyHandler key;
-  void (*follows)();  // nullptr: nothing follows
   Leave leave;
 };
 
 const EditBinding kEdits[] = {
-    {&Ui::TForm1::ETempCWU, thermal::Field::HotWater, &TForm1::ETempCWUKeyPress, nullptr,
-     Leave::Stores},
-    {&Ui::TForm1::ELiczbaOsob, thermal::Field::Persons, &TForm1::ELiczbaOsobKeyPress, nullptr,
+    {&Ui::TForm1::ETempCWU, thermal::Field::HotWater, &TForm1::ETempCWUKeyPress, Leave::Stores},
+    {&Ui::TForm1::ELiczbaOsob, thermal::Field::Persons, &TForm1::ELiczbaOsobKeyPress,
      Leave::Nothing},
-    {&Ui::TForm1::EDCWU, thermal::Field::DailyUse, &TForm1::EDCWUKeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::EDCWU, thermal::Field::DailyUse, &TForm1::EDCWUKeyPress, Leave::Nothing},
     {&Ui::TForm1::ECzasPompyCyrk, thermal::Field::CirculationHours, &TForm1::ECzasPompyCyrkKeyPress,
-     nullptr, Leave::Stores},
+     Leave::Stores},
     {&Ui::TForm1::EDlugoscPompyCyrk, thermal::Field::CirculationLength,
-     &TForm1::EDlugoscPompyCyrkKeyPress, nullptr, Leave::Stores},
+     &TForm1::EDlugoscPompyCyrkKeyPress, Leave::Stores},
     {&Ui::TForm1::ETempOtoczZasobnika, thermal::Field::TankAmbient,
-     &TForm1::ETempOtoczZasobnikaKeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::Edit7, thermal::Field::Supply, &TForm1::Edit7KeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::Edit8, thermal::Field::Return, &TForm1::Edit8KeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::EBeta, thermal::Field::Tilt, &TForm1::EBetaKeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::EGamma, thermal::Field::Azimuth, &TForm1::EGammaKeyPress, nullptr,
-     Leave::Nothing},
+     &TForm1::ETempOtoczZasobnikaKeyPress, Leave::Nothing},
+    {&Ui::TForm1::Edit7, thermal::Field::Supply, &TForm1::Edit7KeyPress, Leave::Nothing},
+    {&Ui::TForm1::Edit8, thermal::Field::Return, &TForm1::Edit8KeyPress, Leave::Nothing},
+    {&Ui::TForm1::EBeta, thermal::Field::Tilt, &TForm1::EBetaKeyPress, Leave::Nothing},
+    {&Ui::TForm1::EGamma, thermal::Field::Azimuth, &TForm1::EGammaKeyPress, Leave::Nothing},
     {&Ui::TForm1::EDlugoscPrzewZew, thermal::Field::OutdoorPipes, &TForm1::EDlugoscPrzewZewKeyPress,
-     &TForm1::FollowInsulationCosts, Leave::OneMetre},
+     Leave::OneMetre},
     {&Ui::TForm1::EDlugoscPrzewWew, thermal::Field::IndoorPipes, &TForm1::EDlugoscPrzewWewKeyPress,
-     &TForm1::FollowInsulationCosts, Leave::Stores},
-    {&Ui::TForm1::EHStatyczna, thermal::Field::StaticHeight, &TForm1::EHStatycznaKeyPress, nullptr,
+     Leave::Stores},
+    {&Ui::TForm1::EHStatyczna, thermal::Field::StaticHeight, &TForm1::EHStatycznaKeyPress,
      Leave::Nothing},
     {&Ui::TForm1::ETempZimnaWoda, thermal::Field::ColdWater, &TForm1::ETempZimnaWodaKeyPress,
-     nullptr, Leave::Nothing},
+     Leave::Nothing},
     {&Ui::TForm1::ETempZasobnika, thermal::Field::TankTemperature, &TForm1::ETempZasobnikaKeyPress,
-     nullptr, Leave::Nothing},
+     Leave::Nothing},
     {&Ui::TForm1::ELiczbaKolektorow, thermal::Field::Collectors, &TForm1::ELiczbaKolektorowKeyPress,
-     &TForm1::PriceCollectors, Leave::Nothing},
-    {&Ui::TForm1::BasenDlugosc, thermal::Field::PoolLength, &TForm1::BasenDlugoscKeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::BasenDlugosc, thermal::Field::PoolLength, &TForm1::BasenDlugoscKeyPress,
      Leave::Nothing},
     {&Ui::TForm1::BasenSzerokosc, thermal::Field::PoolWidth, &TForm1::BasenSzerokoscKeyPress,
-     nullptr, Leave::Nothing},
-    {&Ui::TForm1::BasenGlebokosc, thermal::Field::PoolDepth, &TForm1::BasenGlebokoscKeyPress,
-     nullptr, Leave::Nothing},
-    {&Ui::TForm1::PowDomu, thermal::Field::BuildingArea, &TForm1::Edit7KeyPress, nullptr,
      Leave::Nothing},
-    {&Ui::TForm1::EnergiaDom, thermal::Field::BuildingDemand, &TForm1::Edit8KeyPress, nullptr,
+    {&Ui::TForm1::BasenGlebokosc, thermal::Field::PoolDepth, &TForm1::BasenGlebokoscKeyPress,
+     Leave::Nothing},
+    {&Ui::TForm1::PowDomu, thermal::Field::BuildingArea, &TForm1::Edit7KeyPress, Leave::Nothing},
+    {&Ui::TForm1::EnergiaDom, thermal::Field::BuildingDemand, &TForm1::Edit8KeyPress,
      Leave::Nothing},
 };
 
@@ -99,6 +93,16 @@ const ListBinding kLists[] = {
     {&Ui::TForm1::ComboSrednicaPrzewodu, thermal::Field::Diameter},
     {&Ui::TForm1::ComboWspKrotnosci, thermal::Field::Multiplicity},
 };
+
+// What a typed value moved beyond itself (the installation's total): the windows showing it
+// follow.
+void TellFollowing(unsigned affected) {
+  if (affected != 0) project::Tell(design_follow::Aspects(affected));
+}
+
+void Typed(thermal::Field field, const std::string& text) {
+  TellFollowing(thermal::Type(Engine, field, text));
+}
 
 // Shows the item whose number is the text's value. A value no item holds is shown as the list's
 // text, the design's as it stands.
@@ -168,8 +172,7 @@ class InputEvents : public QObject {
       form_->EDlugoscPrzewZewExit();
       return;
     }
-    thermal::Type(Engine, binding.field, (form_->ui().*binding.edit)->text().toStdString());
-    if (binding.follows != nullptr) binding.follows();
+    Typed(binding.field, (form_->ui().*binding.edit)->text().toStdString());
   }
 
   const EditBinding* Find(QObject* watched) const {
@@ -273,8 +276,7 @@ void TForm1::ConnectInputs() {
     QLineEdit* edit = ui().*binding.edit;
     edit->installEventFilter(events);
     platform::Connect(edit, &QLineEdit::textChanged, this, [this, &binding](const QString& text) {
-      thermal::Type(Engine, binding.field, text.toStdString());
-      if (binding.follows != nullptr) binding.follows();
+      Typed(binding.field, text.toStdString());
       // The results were computed from another value: they go (the engine's rule of what follows).
       if (thermal::MovedFromResults(Engine)) DesignChanged();
     });
@@ -301,8 +303,6 @@ void TForm1::ConnectInputs() {
     platform::Connect(ui().*binding.combo, &QComboBox::currentTextChanged, this,
                       [&binding](const QString& text) {
                         thermal::Type(Engine, binding.field, text.toStdString());
-                        if (binding.field == thermal::Field::Diameter)
-                          Engine.PipeDiameterText = text.toStdString();
                       });
 
   platform::Connect(ui().CheckIzolacja, &QCheckBox::toggled, this, &TForm1::CheckIzolacjaClick);
@@ -369,17 +369,12 @@ void TForm1::ShowDevices(unsigned aspects) {
   }
 }
 
-// An emptied count recomputes the collectors' cost item with the count stored before.
-void TForm1::PriceCollectors() {
-  Engine.CenaKolektory = thermal::CollectorsCostItem(Engine);
-}
-
-// The outdoor pipe length is never left empty or unreadable: the pipe losses and the insulation
-// cost need a length, so such a text becomes 1 m.
+// The design makes an outdoor pipe length that does not read 1 m; the edit shows it, and its change
+// follows as a typed one does.
 void TForm1::EDlugoscPrzewZewExit() {
-  if (!ReadsAsFloat(Engine.Thermal.At(thermal::Field::OutdoorPipes).text))
-    ui().EDlugoscPrzewZew->setText(QString::fromStdString(General15(1)));  // its change stores it
-  FollowInsulationCosts();
+  TellFollowing(thermal::LeaveOutdoorPipes(Engine));
+  const QString text = QString::fromStdString(Engine.Thermal.At(thermal::Field::OutdoorPipes).text);
+  if (ui().EDlugoscPrzewZew->text() != text) ui().EDlugoscPrzewZew->setText(text);
 }
 
 // The insulation window's parameter grid shows the diameter as the list does.
@@ -392,20 +387,19 @@ void TForm1::ComboSrednicaPrzewoduSelect() {
 void TForm1::ComboWspKrotnosciSelect() {
   thermal::Pick(Engine, thermal::Field::Multiplicity,
                 ui().ComboWspKrotnosci->currentText().toStdString());
-  Engine.ComputeRequiredTankVolume();
 }
 
 // Pool months are 0-based: the lists start at "05", May.
 void TForm1::basenODSelect() {
-  Engine.BasenOd = ui().basenOD->currentIndex() + 4;
+  thermal::PickPoolMonth(Engine, thermal::PoolMonth::First, ui().basenOD->currentIndex() + 4);
 }
 void TForm1::basenDOSelect() {
-  Engine.BasenDo = ui().basenDO->currentIndex() + 4;
+  thermal::PickPoolMonth(Engine, thermal::PoolMonth::Last, ui().basenDO->currentIndex() + 4);
 }
 
 void TForm1::CheckIzolacjaClick() {
   const bool ticked = ui().CheckIzolacja->isChecked();
-  Engine.Izolacja = ticked ? 1 : 0;
+  thermal::Tick(Engine, thermal::Option::Insulation, ticked);
   ui().ToolButton5->setEnabled(ticked);
 }
 
@@ -417,11 +411,7 @@ void TForm1::CheckCyrkulacjaClick() {
             ticked);
   ui().ECzasPompyCyrk->setEnabled(ticked);
   ui().EDlugoscPompyCyrk->setEnabled(ticked);
-  Engine.Cyrkulacja = ticked ? 1 : 0;
-  if (!ticked) {
-    Engine.CzasPracyPompyCyrkulacyjnej = 0;
-    Engine.DlugoscPrzewodowCyrkulacyjnych = 0;
-  }
+  thermal::Tick(Engine, thermal::Option::Circulation, ticked);
 }
 
 void TForm1::CheckBasenClick() {
@@ -431,11 +421,11 @@ void TForm1::CheckBasenClick() {
              ui().StaticText11, ui().StaticText13, ui().BasenDlugosc, ui().BasenSzerokosc,
              ui().BasenGlebokosc, ui().CheckPrzeslona, ui().basenOD, ui().basenDO},
             ticked);
-  Engine.Basen = ticked ? 1 : 0;
+  thermal::Tick(Engine, thermal::Option::Pool, ticked);
 }
 
 void TForm1::CheckPrzeslonaClick() {
-  Engine.Przeslona = ui().CheckPrzeslona->isChecked() && ui().CheckBasen->isChecked() ? 1 : 0;
+  thermal::Tick(Engine, thermal::Option::Cover, ui().CheckPrzeslona->isChecked());
 }
 
 void TForm1::Button1Click() {
@@ -453,12 +443,9 @@ void TForm1::Button4Click() {
 
 void TForm1::ChooseScheme(int scheme) {
   const Scheme& chosen = kSchemes[scheme];
-  const bool changed =
-      Engine.LiczbaZasobnikow != chosen.tanks || Engine.CWUCO != chosen.centralHeating;
+  const bool changed = thermal::ChooseScheme(Engine, chosen.tanks, chosen.centralHeating);
   ApplyScheme(scheme);
   if (!changed) return;
-  // The tank cost item counts the second tank only while the design has two.
-  Engine.StoreTankPrice();
   DesignChanged();
   FollowHydraulicInputs();  // the tanks' exchangers count in the hydraulics
 }
@@ -497,9 +484,6 @@ void TForm1::ApplyScheme(int scheme) {
              ui().Label56, ui().Label59, ui().Label57, ui().Label58},
             centralHeating);
   ShowGroup({ui().Label64, ui().Label69, ui().Label87}, chosen.tanks == 2);
-
-  Engine.LiczbaZasobnikow = chosen.tanks;
-  Engine.CWUCO = chosen.centralHeating;
 }
 
 void TForm1::ShowInputs() {
@@ -536,17 +520,6 @@ QWidget* TForm1::InputWidget(thermal::Field field) const {
 
 void TForm1::DesignChanged() {
   design_follow::Follow(follow::Change::ThermalInput);
-}
-
-void TForm1::FollowInstallationTotal(float before) {
-  // Compared as values: the same price again changes no result.
-  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
-}
-
-void TForm1::FollowInsulationCosts() {
-  const float total = InstallationTotal(Engine);
-  PriceInsulation(Engine);
-  FollowInstallationTotal(total);
 }
 
 void TForm1::FollowHydraulicInputs() {

@@ -87,9 +87,9 @@ const Rule kEngineWrite = {
 const Rule kEngineStore = {"a store into Engine", R"(\bStore(Float|Int)?\s*\([^;]*\bEngine\.)"};
 
 // The design's values are written by its operations: what the windows still assign to the global
-// design's fields is counted, and the count only goes down (to 15 once the main window's inputs,
-// the catalogues-changed flag and the tank rows go through the design's operations too).
-constexpr int kMostEngineWrites = 23;
+// design's fields is counted, and the count only goes down (the catalogues-changed flag, the tank
+// rows and the location's loaded project are left).
+constexpr int kMostEngineWrites = 9;
 
 TEST(LayersThermal, TheWindowsWriteTheDesignThroughItsOperations) {
   int writes = 0;
