@@ -209,6 +209,13 @@ void RunDesign(D& design, const std::string& electricityPrice) {
                                electricityPrice);
 }
 
+// A value's text, the fewest digits that read back as it.
+std::string ShortestShownText(const D& design, Field field) {
+  const FieldRow& row = RowOf(field);
+  if (row.whole != nullptr) return GeneralText(design.*row.whole, 15, 0);
+  return ShortestText(design.*row.real);
+}
+
 // What follows a typed value: the insulation's costs follow the pipe lengths and the collectors'
 // cost item their count; follow::kCostItems when the installation's net total is another.
 unsigned FollowValue(D& design, Field field) {
@@ -247,6 +254,28 @@ void TakeValues(D& design, Origin origin) {
   }
   for (const FieldRow& row : kRows)
     design.Thermal.Set(row.field, ShownText(design, row.field), origin);
+}
+
+std::string InputText(const D& design, Field field) {
+  const std::string& text = TextOf(design, field);
+  if (field != Field::Collectors) return text;
+  if (!ReadsAsFloat(text)) return text;
+  try {
+    if (ReadInt(text) == design.LiczbaKolektorow) return text;
+  } catch (const NumberConversionError&) {
+    return text;
+  }
+  return ShownText(design, field);
+}
+
+void StartInputs(D& design, const std::string& diameter, const std::string& multiplicity) {
+  for (const FieldRow& row : kRows)
+    design.Thermal.Set(row.field, ShortestShownText(design, row.field), Origin::Defaults);
+  design.Thermal.Set(Field::CirculationHours, "", Origin::Defaults);
+  design.Thermal.Set(Field::CirculationLength, "", Origin::Defaults);
+  design.Thermal.Set(Field::Diameter, diameter, Origin::Defaults);
+  design.Thermal.Set(Field::Multiplicity, multiplicity, Origin::Defaults);
+  design.PipeDiameterText = diameter;
 }
 
 unsigned Type(D& design, Field field, const std::string& text) {

@@ -113,6 +113,15 @@ std::string ShownText(const CVindargast2& design, Field field);
 // Without a circulation its values are none (0), as unticking it makes them.
 void TakeValues(CVindargast2& design, Origin origin);
 
+// The text an input shows: the sheet's, as typed. The collectors' count is the design's whatever
+// gave it: a number typed that is not the count shows the count.
+std::string InputText(const CVindargast2& design, Field field);
+
+// The inputs a run starts with: the text of each of the design's values, the circulation's left
+// empty, and the lists' texts as given; all of the defaults.
+void StartInputs(CVindargast2& design, const std::string& diameter,
+                 const std::string& multiplicity);
+
 // The user typed a text: the sheet keeps it, and a mirrored field's value follows it as it reads
 // (an emptied text keeps the value or makes it 0, as the row says). What follows the field's value
 // follows it: a pipe length prices the pipes' insulation, the collectors' count their cost item

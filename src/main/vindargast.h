@@ -13,6 +13,7 @@
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
+#include "platform/binder.h"
 #include "platform/form_ui.h"
 #include "platform/gridcell.h"
 #include "platform/month_names.h"
@@ -68,7 +69,6 @@ class TForm1 : public QMainWindow {
  private:
   void LoadCatalogues();
   void SetUpMonthlyTable();
-  void ShowDesignDefaults();
 
   std::array<QLabel*, 3> statusPanels_{};
   bool startFailed_ = false;
@@ -108,6 +108,13 @@ class TForm1 : public QMainWindow {
   void EDlugoscPrzewZewExit();
   // The design's inputs as they stand, in the edits, lists and boxes (on the notice).
   void ShowInputs();
+  // The user typed into the edit of a field: the design takes it, and what follows it follows.
+  void InputTyped(thermal::Field field, const std::string& text);
+  // What follows a field the user changed: the results that no longer hold go, and the
+  // hydraulics follow the inputs they read.
+  void InputFollows(thermal::Field field);
+  // The groups of inputs the boxes show, as the boxes stand.
+  void ShowOptionGroups();
   // The edit or list bound to a field of the thermal sheet.
   QWidget* InputWidget(thermal::Field field) const;
 
@@ -130,8 +137,7 @@ class TForm1 : public QMainWindow {
   // count); it writes nothing into the design. Unlike a scheme the user picks, it keeps the tank
   // cost item and the results; any other pair shows nothing new.
   void ShowScheme(int32_t centralHeating, int32_t tanks);
-  // The design's devices in the summary labels, and its collector count in its edit where the edit
-  // does not read as it (a set, an open); `aspects` of the design notice.
+  // The design's devices in the summary labels (a set, an open); `aspects` of the design notice.
   void ShowDevices(unsigned aspects);
 
  private:
@@ -143,6 +149,8 @@ class TForm1 : public QMainWindow {
   void ApplyScheme(int scheme);
   // Scheme pictures found missing, each reported once.
   QSet<QString> missingSchemePictures_;
+  // The inputs bound to the design's thermal sheet and options.
+  platform::Binder binder_;
   // ---- end of the design inputs ----------------------------------------------------------------
 
   // ---- Commands: compute, results, menu, tool bar, buttons, status bar ------------------------

@@ -1,5 +1,7 @@
-// The main window's design inputs: key filters, and the change, leave, select and click handlers
-// that write each input into Engine as soon as it changes.
+// The main window's design inputs, bound to the design's thermal sheet and options by the binder:
+// the user's edits, picks and clicks go to the design's operations, and the window shows the design
+// on its notice. Key filters and what leaving a field does stay here.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -8,9 +10,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/windows.h"
 #include "engine/numtext.h"
@@ -31,7 +35,6 @@
 namespace {
 
 using KeyHandler = void (TForm1::*)(QChar&);
-using Handler = void (TForm1::*)();
 
 // What leaving an edit does: nothing, store its text again (a value changed elsewhere since goes
 // back to what the edit shows), or make an outdoor pipe length that does not read 1 m.
@@ -104,36 +107,31 @@ void Typed(thermal::Field field, const std::string& text) {
   TellFollowing(thermal::Type(Engine, field, text));
 }
 
-// Shows the item whose number is the text's value. A value no item holds is shown as the list's
-// text, the design's as it stands.
-void ShowListValue(QComboBox* combo, const std::string& text) {
-  const QSignalBlocker quiet(combo);
-  if (ReadsAsFloat(text)) {
-    const double value = ReadFloat(text);
-    for (int i = 0; i < combo->count(); ++i) {
-      const std::string item = combo->itemText(i).toStdString();
-      if (ReadsAsFloat(item) && ReadFloat(item) == value) {
-        combo->setCurrentIndex(i);
-        return;
-      }
-    }
-  }
-  combo->setCurrentIndex(-1);
-  combo->setEditText(QString::fromStdString(text));
-}
-
-// A pool month (0-based) in a list of month numbers ("05" is May).
-void ShowMonth(QComboBox* combo, int32_t month) {
-  const QSignalBlocker quiet(combo);
+// The item whose number is the text's value; -1 when no item holds it.
+int ItemOfValue(const QComboBox* combo, const std::string& text) {
+  if (!ReadsAsFloat(text)) return -1;
+  const double value = ReadFloat(text);
   for (int i = 0; i < combo->count(); ++i) {
     const std::string item = combo->itemText(i).toStdString();
-    if (ReadsAsFloat(item) && static_cast<int64_t>(ReadInt(item)) - 1 == month) {
-      combo->setCurrentIndex(i);
-      return;
-    }
+    if (ReadsAsFloat(item) && ReadFloat(item) == value) return i;
   }
-  combo->setCurrentIndex(-1);
-  combo->setEditText(QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0')));
+  return -1;
+}
+
+// The item of a pool month (0-based) in a list of month numbers ("05" is May); -1 for none.
+int ItemOfMonth(const QComboBox* combo, int32_t month) {
+  for (int i = 0; i < combo->count(); ++i) {
+    const std::string item = combo->itemText(i).toStdString();
+    if (ReadsAsFloat(item) && static_cast<int64_t>(ReadInt(item)) - 1 == month) return i;
+  }
+  return -1;
+}
+
+// The fields the hydraulics read besides the compute: the collectors' count, the pipes and the
+// static height. The window's other inputs leave their figures as they are.
+bool HydraulicField(thermal::Field field) {
+  return field == thermal::Field::Collectors || field == thermal::Field::OutdoorPipes ||
+         field == thermal::Field::IndoorPipes || field == thermal::Field::StaticHeight;
 }
 
 // Keys that move between controls or close a window, and Delete, which types nothing, reach the
@@ -271,44 +269,80 @@ void SetTabOrder(Ui::TForm1& w) {
 }  // namespace
 
 void TForm1::ConnectInputs() {
+  // The design's texts in the edits; what the user types is the design's at once, and what
+  // follows it follows.
   auto* events = new InputEvents(this);
   for (const EditBinding& binding : kEdits) {
-    QLineEdit* edit = ui().*binding.edit;
-    edit->installEventFilter(events);
-    platform::Connect(edit, &QLineEdit::textChanged, this, [this, &binding](const QString& text) {
-      Typed(binding.field, text.toStdString());
-      // The results were computed from another value: they go (the engine's rule of what follows).
-      if (thermal::MovedFromResults(Engine)) DesignChanged();
-    });
+    const thermal::Field field = binding.field;
+    binder_.Text(
+        ui().*binding.edit, [field] { return thermal::InputText(Engine, field); },
+        [this, field](const std::string& text) { InputTyped(field, text); },
+        [events](QLineEdit* edit) { edit->installEventFilter(events); });
   }
   SetTabOrder(ui());
 
-  // A typed text runs no handler and is not added to the list; the compute command reads it.
-  const struct {
-    QComboBox* combo;
-    Handler select;
-  } lists[] = {
-      {ui().ComboSrednicaPrzewodu, &TForm1::ComboSrednicaPrzewoduSelect},
-      {ui().ComboWspKrotnosci, &TForm1::ComboWspKrotnosciSelect},
-      {ui().basenOD, &TForm1::basenODSelect},
-      {ui().basenDO, &TForm1::basenDOSelect},
-  };
-  for (const auto& list : lists) {
-    list.combo->setInsertPolicy(QComboBox::NoInsert);
-    platform::Connect(list.combo, &QComboBox::activated, this, list.select);
+  // A list's text as typed or picked is the design's; a typed text is not added to the list. The
+  // list shows the item of the design's value, and its edit a value no item holds.
+  for (const ListBinding& binding : kLists) {
+    QComboBox* combo = ui().*binding.combo;
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    const thermal::Field field = binding.field;
+    const auto item = [combo, field] { return ItemOfValue(combo, Engine.Thermal.At(field).text); };
+    binder_.List(
+        combo,
+        [this, combo, item]() -> std::optional<int> {
+          if (binder_.Typing() == combo->lineEdit()) return std::nullopt;
+          return item();
+        },
+        [this, field](int) {
+          if (field == thermal::Field::Diameter)
+            ComboSrednicaPrzewoduSelect();
+          else
+            ComboWspKrotnosciSelect();
+        },
+        [field](const std::string& text) { thermal::Type(Engine, field, text); });
+    binder_.Text(combo->lineEdit(), [item, field]() -> std::optional<std::string> {
+      if (item() >= 0) return std::nullopt;
+      return Engine.Thermal.At(field).text;
+    });
   }
-  // A list's text as typed or picked is the design's; the insulation's thicknesses are those the
-  // thickness catalogue lists at this very diameter text.
-  for (const ListBinding& binding : kLists)
-    platform::Connect(ui().*binding.combo, &QComboBox::currentTextChanged, this,
-                      [&binding](const QString& text) {
-                        thermal::Type(Engine, binding.field, text.toStdString());
-                      });
+  // The pool's season, shown while the design heats a pool; a month no item holds as its number.
+  const auto month = [this](QComboBox* combo, thermal::PoolMonth which, void (TForm1::*select)()) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    const auto designs = [which] {
+      return which == thermal::PoolMonth::First ? Engine.BasenOd : Engine.BasenDo;
+    };
+    binder_.List(
+        combo,
+        [combo, designs]() -> std::optional<int> {
+          if (Engine.Basen != 1) return std::nullopt;
+          return ItemOfMonth(combo, designs());
+        },
+        [this, select](int) { (this->*select)(); });
+    binder_.Text(combo->lineEdit(), [combo, designs]() -> std::optional<std::string> {
+      if (Engine.Basen != 1 || ItemOfMonth(combo, designs()) >= 0) return std::nullopt;
+      return QStringLiteral("%1").arg(designs() + 1, 2, 10, QLatin1Char('0')).toStdString();
+    });
+  };
+  month(ui().basenOD, thermal::PoolMonth::First, &TForm1::basenODSelect);
+  month(ui().basenDO, thermal::PoolMonth::Last, &TForm1::basenDOSelect);
 
-  platform::Connect(ui().CheckIzolacja, &QCheckBox::toggled, this, &TForm1::CheckIzolacjaClick);
-  platform::Connect(ui().CheckCyrkulacja, &QCheckBox::toggled, this, &TForm1::CheckCyrkulacjaClick);
-  platform::Connect(ui().CheckBasen, &QCheckBox::toggled, this, &TForm1::CheckBasenClick);
-  platform::Connect(ui().CheckPrzeslona, &QCheckBox::toggled, this, &TForm1::CheckPrzeslonaClick);
+  // The boxes: what the user ticks is the design's; the inputs they show and enable follow their
+  // state, whoever set it.
+  const auto box = [this](QCheckBox* check, thermal::Option option, void (TForm1::*clicked)(),
+                          std::vector<QWidget*> enables) {
+    binder_.Box(
+        check, [option] { return thermal::Ticked(Engine, option); },
+        [this, clicked](bool) { (this->*clicked)(); }, std::move(enables));
+  };
+  box(ui().CheckIzolacja, thermal::Option::Insulation, &TForm1::CheckIzolacjaClick, {});
+  box(ui().CheckCyrkulacja, thermal::Option::Circulation, &TForm1::CheckCyrkulacjaClick,
+      {ui().ECzasPompyCyrk, ui().EDlugoscPompyCyrk});
+  box(ui().CheckBasen, thermal::Option::Pool, &TForm1::CheckBasenClick, {});
+  box(ui().CheckPrzeslona, thermal::Option::Cover, &TForm1::CheckPrzeslonaClick, {});
+  for (QCheckBox* check : {ui().CheckIzolacja, ui().CheckCyrkulacja, ui().CheckBasen})
+    platform::Connect(check, &QCheckBox::toggled, this, &TForm1::ShowOptionGroups);
+  ShowOptionGroups();
 
   platform::Connect(ui().Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   platform::Connect(ui().Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -321,14 +355,17 @@ void TForm1::ConnectInputs() {
   platform::OnUserChange(this, [this] {
     if (thermal::MovedFromResults(Engine)) DesignChanged();
   });
-  // The hydraulics read the collectors' count, the pipes, the static height and the pipe diameter
-  // of this window: each is compared once its handler above has stored it. Its other inputs leave
-  // their figures and the installation's pressure drop as they are.
-  for (QLineEdit* edit :
-       {ui().ELiczbaKolektorow, ui().EDlugoscPrzewZew, ui().EDlugoscPrzewWew, ui().EHStatyczna})
-    platform::Connect(edit, &QLineEdit::textChanged, this, &TForm1::FollowHydraulicInputs);
-  platform::Connect(ui().ComboSrednicaPrzewodu, &QComboBox::activated, this,
-                    &TForm1::FollowHydraulicInputs);
+}
+
+void TForm1::InputTyped(thermal::Field field, const std::string& text) {
+  Typed(field, text);
+  InputFollows(field);
+}
+
+void TForm1::InputFollows(thermal::Field field) {
+  // The results were computed from another value: they go (the engine's rule of what follows).
+  if (thermal::MovedFromResults(Engine)) DesignChanged();
+  if (HydraulicField(field)) FollowHydraulicInputs();
 }
 
 void TForm1::FilterNumericKey(QChar& key) {
@@ -355,26 +392,15 @@ void TForm1::ShowDevices(unsigned aspects) {
       if (label && label->text() != line.text) label->setText(line.text);
     }
   }
-  if (!(aspects & (project::kInputs | project::kOpened))) return;
-  // The count is the design's already: the edit's change handler would price the collectors anew.
-  bool shown = false;
-  try {
-    shown = ReadInt(ui().ELiczbaKolektorow->text().toStdString()) == Engine.LiczbaKolektorow;
-  } catch (const NumberConversionError&) {
-  }
-  if (!shown) {
-    const QSignalBlocker quiet(ui().ELiczbaKolektorow);
-    ui().ELiczbaKolektorow->setText(
-        QString::fromStdString(std::to_string(Engine.LiczbaKolektorow)));
-  }
 }
 
 // The design makes an outdoor pipe length that does not read 1 m; the edit shows it, and its change
 // follows as a typed one does.
 void TForm1::EDlugoscPrzewZewExit() {
+  const thermal::Basis before = thermal::BasisOf(Engine);
   TellFollowing(thermal::LeaveOutdoorPipes(Engine));
-  const QString text = QString::fromStdString(Engine.Thermal.At(thermal::Field::OutdoorPipes).text);
-  if (ui().EDlugoscPrzewZew->text() != text) ui().EDlugoscPrzewZew->setText(text);
+  binder_.Restore(ui().EDlugoscPrzewZew);
+  if (thermal::BasisOf(Engine) != before) InputFollows(thermal::Field::OutdoorPipes);
 }
 
 // The insulation window's parameter grid shows the diameter as the list does.
@@ -382,6 +408,7 @@ void TForm1::ComboSrednicaPrzewoduSelect() {
   thermal::Pick(Engine, thermal::Field::Diameter,
                 ui().ComboSrednicaPrzewodu->currentText().toStdString());
   project::Tell(project::kInputs);
+  FollowHydraulicInputs();
 }
 
 void TForm1::ComboWspKrotnosciSelect() {
@@ -398,30 +425,30 @@ void TForm1::basenDOSelect() {
 }
 
 void TForm1::CheckIzolacjaClick() {
-  const bool ticked = ui().CheckIzolacja->isChecked();
-  thermal::Tick(Engine, thermal::Option::Insulation, ticked);
-  ui().ToolButton5->setEnabled(ticked);
+  thermal::Tick(Engine, thermal::Option::Insulation, ui().CheckIzolacja->isChecked());
 }
 
 // Unticked, the circulation values are cleared while the edits keep their texts.
 void TForm1::CheckCyrkulacjaClick() {
-  const bool ticked = ui().CheckCyrkulacja->isChecked();
-  ShowGroup({ui().ECzasPompyCyrk, ui().EDlugoscPompyCyrk, ui().Label5, ui().Label6, ui().Label41,
-             ui().Label42},
-            ticked);
-  ui().ECzasPompyCyrk->setEnabled(ticked);
-  ui().EDlugoscPompyCyrk->setEnabled(ticked);
-  thermal::Tick(Engine, thermal::Option::Circulation, ticked);
+  thermal::Tick(Engine, thermal::Option::Circulation, ui().CheckCyrkulacja->isChecked());
 }
 
 void TForm1::CheckBasenClick() {
-  const bool ticked = ui().CheckBasen->isChecked();
+  thermal::Tick(Engine, thermal::Option::Pool, ui().CheckBasen->isChecked());
+}
+
+// The circulation's and the pool's inputs are on screen while their box is ticked; the insulation's
+// window is open to insulated pipes.
+void TForm1::ShowOptionGroups() {
+  ui().ToolButton5->setEnabled(ui().CheckIzolacja->isChecked());
+  ShowGroup({ui().ECzasPompyCyrk, ui().EDlugoscPompyCyrk, ui().Label5, ui().Label6, ui().Label41,
+             ui().Label42},
+            ui().CheckCyrkulacja->isChecked());
   ShowGroup({ui().Image2, ui().StaticText4, ui().StaticText5, ui().StaticText6, ui().StaticText7,
              ui().StaticText8, ui().StaticText9, ui().StaticText10, ui().StaticText12,
              ui().StaticText11, ui().StaticText13, ui().BasenDlugosc, ui().BasenSzerokosc,
              ui().BasenGlebokosc, ui().CheckPrzeslona, ui().basenOD, ui().basenDO},
-            ticked);
-  thermal::Tick(Engine, thermal::Option::Pool, ticked);
+            ui().CheckBasen->isChecked());
 }
 
 void TForm1::CheckPrzeslonaClick() {
@@ -487,24 +514,8 @@ void TForm1::ApplyScheme(int scheme) {
 }
 
 void TForm1::ShowInputs() {
-  // The design's texts, written only where they differ; a text written here is no user's act.
-  for (const EditBinding& binding : kEdits) {
-    QLineEdit* edit = ui().*binding.edit;
-    const QString text = QString::fromStdString(Engine.Thermal.At(binding.field).text);
-    if (edit->text() == text) continue;
-    const QSignalBlocker quiet(edit);
-    edit->setText(text);
-  }
-  for (const ListBinding& binding : kLists)
-    ShowListValue(ui().*binding.combo, Engine.Thermal.At(binding.field).text);
-  ui().CheckIzolacja->setChecked(Engine.Izolacja == 1);
-  ui().CheckCyrkulacja->setChecked(Engine.Cyrkulacja == 1);
-  ui().CheckBasen->setChecked(Engine.Basen == 1);
-  ui().CheckPrzeslona->setChecked(Engine.Przeslona == 1);
-  if (Engine.Basen == 1) {
-    ShowMonth(ui().basenOD, Engine.BasenOd);
-    ShowMonth(ui().basenDO, Engine.BasenDo);
-  }
+  // Another design: every input takes what it holds, the edit typed in too.
+  binder_.ShowAll();
   // The design's scheme as it stands: no button is clicked, since a user's pick of a scheme
   // prices the tanks anew.
   ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);

@@ -418,4 +418,49 @@ TEST(ThermalSheet, AnotherSchemePricesTheTanks) {
   }
 }
 
+// A run's inputs are the texts of the design's values, of the defaults: the circulation's empty,
+// the lists' as the window gives them; the insulation's thicknesses are listed at that diameter.
+TEST(ThermalSheet, ARunStartsFromTheTextsOfItsValues) {
+  CVindargast2 d = design_example::Make();
+  d.TemperaturaCieplejWody = 45.3f;
+  d.LiczbaOsob = 4;
+  d.CzasPracyPompyCyrkulacyjnej = 3;
+  thermal::StartInputs(d, "18", "1.5");
+  const struct {
+    Field field;
+    std::string text;
+  } cases[] = {
+      {Field::HotWater, "45.3"},      {Field::Persons, "4"},   {Field::CirculationHours, ""},
+      {Field::CirculationLength, ""}, {Field::Diameter, "18"}, {Field::Multiplicity, "1.5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(thermal::RowOf(c.field).name);
+    EXPECT_EQ(d.Thermal.At(c.field).text, c.text);
+  }
+  for (const thermal::FieldRow& row : thermal::Rows())
+    EXPECT_EQ(d.Thermal.At(row.field).origin, thermal::Origin::Defaults) << row.name;
+  EXPECT_EQ(d.PipeDiameterText, "18");
+  EXPECT_FLOAT_EQ(d.CzasPracyPompyCyrkulacyjnej, 3) << "the values stay as they were";
+}
+
+// An input shows its text as typed; the collectors' count shows the design's count where a number
+// typed is another (a set gave it), and a text that is no number as typed.
+TEST(ThermalSheet, AnInputShowsItsTextAndTheCollectorsTheirCount) {
+  const struct {
+    Field field;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {Field::Collectors, "07", "07"},   {Field::Collectors, "5", "7"}, {Field::Collectors, "", ""},
+      {Field::Collectors, "4.5", "4.5"}, {Field::Tilt, "45.0", "45.0"}, {Field::Tilt, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(thermal::RowOf(c.field).name) + " " + c.typed);
+    CVindargast2 d = Opened();
+    d.Thermal.Set(c.field, c.typed, thermal::Origin::User);
+    d.LiczbaKolektorow = 7;
+    EXPECT_EQ(thermal::InputText(d, c.field), c.shown);
+  }
+}
+
 }  // namespace
