@@ -61,6 +61,27 @@ TEST(LayersThermal, TheFileCommandsReachNoWidget) {
   ExpectNone(Code(file), kWidgetReaches, file);
 }
 
+// The main window's inputs go through the binder: it forwards the user's acts alone, so no text the
+// window writes from the design comes back as an edit and no write needs silencing.
+TEST(LayersThermal, TheMainWindowForwardsTheUsersActsOnly) {
+  const Rule forbidden[] = {
+      {"a silenced write", R"(\bQSignalBlocker\b|\bblockSignals\s*\()"},
+      {"a text written from code taken as an edit",
+       R"(&Q(LineEdit|ComboBox)::\w*[tT]extChanged\b)"},
+  };
+  const char* const breaking[] = {"const QSignalBlocker quiet(edit);",
+                                  "Connect(edit, &QLineEdit::textChanged, this, f);",
+                                  "Connect(list, &QComboBox::currentTextChanged, this, f);"};
+  for (const char* line : breaking) {
+    EXPECT_TRUE(std::regex_search(std::string(line), std::regex(forbidden[0].pattern)) ||
+                std::regex_search(std::string(line), std::regex(forbidden[1].pattern)))
+        << line;
+  }
+  for (const char* file : {"main/vindargast_inputs.cpp", "main/vindargast.cpp"})
+    ExpectNone(Code(file), forbidden, file);
+  EXPECT_NE(Code("main/vindargast.h").find("platform::Binder binder_"), std::string::npos);
+}
+
 // The project file's reader takes the main window's inputs from the thermal sheet's table, as the
 // writer, the compute and the window do: it assigns none of the design's values that the table
 // describes by itself.
