@@ -1,5 +1,6 @@
 #include "engine/choices.h"
 
+#include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
@@ -14,7 +15,28 @@ void Take(OwnedDevice<Device>& record, const Device& chosen) {
   if (record.get() != &chosen) *record = chosen;
 }
 
+// A number of a catalogue's first record, or the reason, in Polish, why it is none.
+float FirstRecordNumber(const CCatalogueTable& table, size_t column,
+                        const std::vector<std::string>& columnNames) {
+  const std::vector<std::string>* first = table.Rows.empty() ? nullptr : &table.Rows[0];
+  const std::string text = first && column < first->size() ? (*first)[column] : std::string();
+  if (!ReadsAsFloat(text)) {
+    const std::string field = column < columnNames.size() ? columnNames[column] : "";
+    throw CatalogueError("pole „" + field + "” pierwszego rekordu zawiera „" + text +
+                         "”, a nie liczbę");
+  }
+  return ReadFloat(text);
+}
+
 }  // namespace
+
+void TakeFirstCollectorUnits(CVindargast2& design, const CCatalogueTable& table,
+                             const std::vector<std::string>& columnNames) {
+  const float flow = FirstRecordNumber(table, 7, columnNames);
+  const float drop = FirstRecordNumber(table, 8, columnNames);
+  design.CollectorUnitFlow = flow;
+  design.CollectorUnitPressureDrop = drop;
+}
 
 void TakeCollectorValues(CVindargast2& design) {
   const CKolektor& c = *design.SelectedCollector;

@@ -9,6 +9,7 @@
 
 #include "engine/insulation_cost.h"
 
+struct CCatalogueTable;
 class CIzolacja;
 class CKolektor;
 class CKonstrukcjaWsporcza;
@@ -23,6 +24,13 @@ namespace choices {
 // The values the calculation reads of the design's collector record (area, efficiency and loss
 // coefficients, flow, pressure drop, absorber volume): for a choice, a set and an open alike.
 void TakeCollectorValues(CVindargast2& design);
+
+// Before a collector is chosen, the hydraulics count the unit flow and pressure drop of the
+// collector catalogue's first record (its columns 7 and 8). A field there that is no number (or
+// is missing) raises CatalogueError naming the field by `columnNames`, in Polish, and the design
+// keeps both values as they were.
+void TakeFirstCollectorUnits(CVindargast2& design, const CCatalogueTable& table,
+                             const std::vector<std::string>& columnNames);
 
 // A collector chosen: its record, its values, and the collectors' cost item (their count times its
 // price).

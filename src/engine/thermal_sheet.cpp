@@ -6,6 +6,7 @@
 
 #include "engine/design_error.h"
 #include "engine/follow.h"
+#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 
@@ -208,6 +209,22 @@ void RunDesign(D& design, const std::string& electricityPrice) {
                                electricityPrice);
 }
 
+// A value's text, the fewest digits that read back as it.
+std::string ShortestShownText(const D& design, Field field) {
+  const FieldRow& row = RowOf(field);
+  if (row.whole != nullptr) return GeneralText(design.*row.whole, 15, 0);
+  return ShortestText(design.*row.real);
+}
+
+// What follows a typed value: the insulation's costs follow the pipe lengths and the collectors'
+// cost item their count; follow::kCostItems when the installation's net total is another.
+unsigned FollowValue(D& design, Field field) {
+  const money::Amount before = design.NetTotal();
+  if (field == Field::OutdoorPipes || field == Field::IndoorPipes) PriceInsulation(design);
+  if (field == Field::Collectors) design.CenaKolektory = CollectorsCostItem(design);
+  return design.NetTotal() != before ? follow::kCostItems : 0u;
+}
+
 }  // namespace
 
 bool Range::Holds(double value) const {
@@ -239,10 +256,33 @@ void TakeValues(D& design, Origin origin) {
     design.Thermal.Set(row.field, ShownText(design, row.field), origin);
 }
 
-void Type(D& design, Field field, const std::string& text) {
+std::string InputText(const D& design, Field field) {
+  const std::string& text = TextOf(design, field);
+  if (field != Field::Collectors) return text;
+  if (!ReadsAsFloat(text)) return text;
+  try {
+    if (ReadInt(text) == design.LiczbaKolektorow) return text;
+  } catch (const NumberConversionError&) {
+    return text;
+  }
+  return ShownText(design, field);
+}
+
+void StartInputs(D& design, const std::string& diameter, const std::string& multiplicity) {
+  for (const FieldRow& row : kRows)
+    design.Thermal.Set(row.field, ShortestShownText(design, row.field), Origin::Defaults);
+  design.Thermal.Set(Field::CirculationHours, "", Origin::Defaults);
+  design.Thermal.Set(Field::CirculationLength, "", Origin::Defaults);
+  design.Thermal.Set(Field::Diameter, diameter, Origin::Defaults);
+  design.Thermal.Set(Field::Multiplicity, multiplicity, Origin::Defaults);
+  design.PipeDiameterText = diameter;
+}
+
+unsigned Type(D& design, Field field, const std::string& text) {
   const FieldRow& row = RowOf(field);
   design.Thermal.Set(field, text, Origin::User);
-  if (!row.mirrored) return;
+  if (field == Field::Diameter) design.PipeDiameterText = text;
+  if (!row.mirrored) return 0;
   if (text.empty()) {
     if (row.empty == OnEmpty::Zero) {
       if (row.real != nullptr)
@@ -250,14 +290,71 @@ void Type(D& design, Field field, const std::string& text) {
       else
         design.*row.whole = 0;
     }
-    return;
+  } else {
+    Store(design, row, text);
   }
-  Store(design, row, text);
+  return FollowValue(design, field);
 }
 
 void Pick(D& design, Field field, const std::string& text) {
   design.Thermal.Set(field, text, Origin::User);
   Store(design, RowOf(field), text);
+  if (field == Field::Diameter) design.PipeDiameterText = text;
+  if (field == Field::Multiplicity) design.ComputeRequiredTankVolume();
+}
+
+unsigned LeaveOutdoorPipes(D& design) {
+  if (ReadsAsFloat(TextOf(design, Field::OutdoorPipes))) return 0;
+  return Type(design, Field::OutdoorPipes, General15(1));
+}
+
+void Tick(D& design, Option option, bool ticked) {
+  const int32_t value = ticked ? 1 : 0;
+  switch (option) {
+    case Option::Insulation:
+      design.Izolacja = value;
+      break;
+    case Option::Circulation:
+      design.Cyrkulacja = value;
+      if (!ticked) {
+        design.CzasPracyPompyCyrkulacyjnej = 0;
+        design.DlugoscPrzewodowCyrkulacyjnych = 0;
+      }
+      break;
+    case Option::Pool:
+      design.Basen = value;
+      break;
+    case Option::Cover:
+      design.Przeslona = ticked && design.Basen == 1 ? 1 : 0;
+      break;
+  }
+}
+
+bool Ticked(const D& design, Option option) {
+  switch (option) {
+    case Option::Insulation:
+      return design.Izolacja == 1;
+    case Option::Circulation:
+      return design.Cyrkulacja == 1;
+    case Option::Pool:
+      return design.Basen == 1;
+    case Option::Cover:
+      return design.Przeslona == 1;
+  }
+  return false;
+}
+
+void PickPoolMonth(D& design, PoolMonth which, int32_t month) {
+  (which == PoolMonth::First ? design.BasenOd : design.BasenDo) = month;
+}
+
+bool ChooseScheme(D& design, int32_t tanks, int32_t centralHeating) {
+  if (design.LiczbaZasobnikow == tanks && design.CWUCO == centralHeating) return false;
+  design.LiczbaZasobnikow = tanks;
+  design.CWUCO = centralHeating;
+  // The tank cost item counts the second tank only while the design has two.
+  design.StoreTankPrice();
+  return true;
 }
 
 float CollectorsCostItem(const D& design) {

@@ -113,12 +113,47 @@ std::string ShownText(const CVindargast2& design, Field field);
 // Without a circulation its values are none (0), as unticking it makes them.
 void TakeValues(CVindargast2& design, Origin origin);
 
+// The text an input shows: the sheet's, as typed. The collectors' count is the design's whatever
+// gave it: a number typed that is not the count shows the count.
+std::string InputText(const CVindargast2& design, Field field);
+
+// The inputs a run starts with: the text of each of the design's values, the circulation's left
+// empty, and the lists' texts as given; all of the defaults.
+void StartInputs(CVindargast2& design, const std::string& diameter,
+                 const std::string& multiplicity);
+
 // The user typed a text: the sheet keeps it, and a mirrored field's value follows it as it reads
-// (an emptied text keeps the value or makes it 0, as the row says). A text that is no number keeps
-// the value and raises the NumberConversionError after the text is kept.
-void Type(CVindargast2& design, Field field, const std::string& text);
-// The user picked an entry of a list: the sheet keeps its text and the value is taken at once.
+// (an emptied text keeps the value or makes it 0, as the row says). What follows the field's value
+// follows it: a pipe length prices the pipes' insulation, the collectors' count their cost item
+// (an emptied count with the count held), and the diameter's text is the one the insulation's
+// thicknesses are listed at. A text that is no number keeps the value, and what follows it, and
+// raises the NumberConversionError after the text is kept. Returns follow::kCostItems when the
+// installation's net total is another, else 0.
+unsigned Type(CVindargast2& design, Field field, const std::string& text);
+// The user picked an entry of a list: the sheet keeps its text and the value is taken at once; a
+// storage multiplicity gives the tank volume the design requires.
 void Pick(CVindargast2& design, Field field, const std::string& text);
+
+// The outdoor pipe length left: the pipe losses and the insulation cost need a length, so a text
+// that does not read as one becomes 1 (m), the user's. Returns follow::kCostItems when the
+// installation's net total is another, else 0.
+unsigned LeaveOutdoorPipes(CVindargast2& design);
+
+// The window's boxes.
+enum class Option { Insulation, Circulation, Pool, Cover };
+// A box ticked or unticked by the user. Without a circulation its values are none (0) while the
+// sheet keeps their texts; a cover counts only over a pool.
+void Tick(CVindargast2& design, Option option, bool ticked);
+bool Ticked(const CVindargast2& design, Option option);
+
+// The first or the last month of the pool's season picked, 0-based (4 is May).
+enum class PoolMonth { First, Last };
+void PickPoolMonth(CVindargast2& design, PoolMonth which, int32_t month);
+
+// An installation scheme chosen: its tank count (1 or 2) and whether it heats the building too.
+// Another scheme prices the tanks anew (the second counts while the design has two); the same one
+// changes nothing. True when the scheme is another.
+bool ChooseScheme(CVindargast2& design, int32_t tanks, int32_t centralHeating);
 
 // The collectors' cost item: the count times the collector's unit price; none (0) while a set's
 // price counts, which covers the collectors.

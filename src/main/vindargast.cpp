@@ -13,6 +13,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/choices.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
 #include "main/vindargast_files.h"
@@ -36,20 +37,6 @@ QString Text(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// A number of a catalogue's first record that the start takes into the design; the reason it
-// ends the start, in Polish, when its text is no number.
-float FirstRecordNumber(const CCatalogueTable& table, int column,
-                        const std::vector<std::string>& columnNames) {
-  const std::string& text = table.Rows[0][column];
-  if (!ReadsAsFloat(text)) {
-    const std::string field =
-        column < static_cast<int>(columnNames.size()) ? columnNames[size_t(column)] : "";
-    throw CatalogueError("pole „" + field + "” pierwszego rekordu zawiera „" + text +
-                         "”, a nie liczbę");
-  }
-  return ReadFloat(text);
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -66,7 +53,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // Every window's status texts come here.
   status_text::SetBar([this](int panel, const QString& text) { SetStatusText(panel, text); });
   platform::Connect(ui().Koniec1, &QAction::triggered, this, &TForm1::Koniec1Click);
-  // Before FormCreate, so that the texts it puts into the edits reach Engine as typed ones do.
+  // Before FormCreate, which shows the design's first inputs through the binding.
   ConnectInputs();
   platform::Connect(ui().Otowrz, &QAction::triggered, this, &TForm1::OtowrzClick);
   platform::Connect(ui().Zapisz1, &QAction::triggered, this, &TForm1::Zapisz1Click);
@@ -87,6 +74,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                         ShowInputs();
                         ShowResultGroups();
                       }
+                      // Another window gave the design other inputs (a set, its collectors'
+                      // count): the edit left for that window shows them too.
+                      if (aspects & project::kInputs) binder_.ShowAll();
                       if (aspects & project::kDevices)
                         ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
                       if ((aspects & project::kResults) && !thermal::ResultsStand(Engine))
@@ -137,8 +127,6 @@ void TForm1::FormCreate() {
   DotFormatSettings.thousandsSeparator = money.groupSeparator().toStdString();
   DotFormatSettings.positiveFormat = 2;  // symbol, blank, amount
 
-  ui().ELiczbaKolektorow->setText(Text(std::to_string(Engine.LiczbaKolektorow)));
-
   // A picture that cannot be loaded ends the start like a missing catalogue; the remaining steps
   // still run so that every missing file is reported at once.
   const QPixmap scheme = platform::PicturesAhead::Take(QString::fromUtf8(kStartPicture));
@@ -153,18 +141,20 @@ void TForm1::FormCreate() {
   ui().Image2->hide();
 
   ui().ComboPoraRoku->setCurrentIndex(1);
-  ui().ComboWspKrotnosci->setCurrentIndex(2);
-  ui().ComboSrednicaPrzewodu->setCurrentIndex(2);
 
   SetStatusText(0, QStringLiteral("Gotowy"));
   SetStatusText(1, QStringLiteral("Vindargast 2.0"));
 
   SetUpMonthlyTable();
 
+  // The pool's season of a run, shown before the design heats a pool.
   ui().basenOD->setCurrentIndex(1);
   ui().basenDO->setCurrentIndex(3);
 
-  ShowDesignDefaults();
+  // The design's values in the inputs, and the lists' third entries.
+  thermal::StartInputs(Engine, ui().ComboSrednicaPrzewodu->itemText(2).toStdString(),
+                       ui().ComboWspKrotnosci->itemText(2).toStdString());
+  binder_.ShowAll();
   LoadCatalogues();
   Catalogues.ComputeDeviceCount();
 }
@@ -184,34 +174,6 @@ void TForm1::SetUpMonthlyTable() {
   // the colours of the desktop.
   PaintCells(
       table, [](int, int row) { return row % 2 == 1 ? kCream : QColor(Qt::white); }, 1);
-}
-
-void TForm1::ShowDesignDefaults() {
-  struct Bound {
-    QLineEdit* edit;
-    float value;
-  };
-  const Bound edits[] = {
-      {ui().ETempZimnaWoda, Engine.TemperaturaWodySieci},
-      {ui().ETempCWU, Engine.TemperaturaCieplejWody},
-      {ui().EDCWU, Engine.DCWU},
-      {ui().ETempZasobnika, Engine.TemperaturaWodyWZasobniku},
-      {ui().EBeta, Engine.KatBeta},
-      {ui().EGamma, Engine.KatGamma},
-      {ui().EHStatyczna, Engine.WysokoscStatyczna},
-      {ui().EDlugoscPrzewZew, Engine.DlugoscPrzewodowNaZewnatrz},
-      {ui().EDlugoscPrzewWew, Engine.DlugoscPrzewodowWewnatrz},
-      {ui().ETempOtoczZasobnika, Engine.TemperaturaOtoczeniaZasobnika},
-      {ui().Edit7, Engine.TemperaturaZasilania},
-      {ui().Edit8, Engine.TemperaturaPowrotu},
-      {ui().BasenDlugosc, Engine.BasenDlugosc},
-      {ui().BasenSzerokosc, Engine.BasenSzerokosc},
-      {ui().BasenGlebokosc, Engine.BasenGlebokosc},
-      {ui().PowDomu, Engine.PowierzchniaBudynku},
-      {ui().EnergiaDom, Engine.ZapotrzebowanieEnergi},
-  };
-  for (const Bound& bound : edits) bound.edit->setText(Text(ShortestText(bound.value)));
-  ui().ELiczbaOsob->setText(Text(std::to_string(Engine.LiczbaOsob)));
 }
 
 void TForm1::LoadCatalogues() {
@@ -236,9 +198,7 @@ void TForm1::LoadCatalogues() {
                          entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
       if (entry.table == &CCatalogues::CollectorCatalogue) {
-        Engine.CollectorUnitFlow = FirstRecordNumber(table, 7, Catalogues.CollectorColumnNames);
-        Engine.CollectorUnitPressureDrop =
-            FirstRecordNumber(table, 8, Catalogues.CollectorColumnNames);
+        choices::TakeFirstCollectorUnits(Engine, table, Catalogues.CollectorColumnNames);
       }
       if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {

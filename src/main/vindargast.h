@@ -13,6 +13,7 @@
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
+#include "platform/binder.h"
 #include "platform/form_ui.h"
 #include "platform/gridcell.h"
 #include "platform/month_names.h"
@@ -68,7 +69,6 @@ class TForm1 : public QMainWindow {
  private:
   void LoadCatalogues();
   void SetUpMonthlyTable();
-  void ShowDesignDefaults();
 
   std::array<QLabel*, 3> statusPanels_{};
   bool startFailed_ = false;
@@ -104,12 +104,17 @@ class TForm1 : public QMainWindow {
   void BasenGlebokoscKeyPress(QChar& key) { FilterNumericKey(key); }
 
   // A typed text is the design's at once (thermal::Type); leaving the outdoor pipe length with a
-  // text that is no number makes it 1 m.
+  // text that is no number makes it 1 m (thermal::LeaveOutdoorPipes).
   void EDlugoscPrzewZewExit();
-  // The collectors' cost item follows their count.
-  static void PriceCollectors();
   // The design's inputs as they stand, in the edits, lists and boxes (on the notice).
   void ShowInputs();
+  // The user typed into the edit of a field: the design takes it, and what follows it follows.
+  void InputTyped(thermal::Field field, const std::string& text);
+  // What follows a field the user changed: the results that no longer hold go, and the
+  // hydraulics follow the inputs they read.
+  void InputFollows(thermal::Field field);
+  // The groups of inputs the boxes show, as the boxes stand.
+  void ShowOptionGroups();
   // The edit or list bound to a field of the thermal sheet.
   QWidget* InputWidget(thermal::Field field) const;
 
@@ -129,11 +134,10 @@ class TForm1 : public QMainWindow {
   void Button4Click();
   // The scheme the design holds, as the program sets it (an opened project, a loaded set):
   // the picture, the central-heating inputs and the second tank's summary of (CWUCO, tank
-  // count), with both stored in Engine. Unlike a scheme the user picks, it keeps the tank cost
-  // item and the results; any other pair shows nothing new.
+  // count); it writes nothing into the design. Unlike a scheme the user picks, it keeps the tank
+  // cost item and the results; any other pair shows nothing new.
   void ShowScheme(int32_t centralHeating, int32_t tanks);
-  // The design's devices in the summary labels, and its collector count in its edit where the edit
-  // does not read as it (a set, an open); `aspects` of the design notice.
+  // The design's devices in the summary labels (a set, an open); `aspects` of the design notice.
   void ShowDevices(unsigned aspects);
 
  private:
@@ -145,6 +149,8 @@ class TForm1 : public QMainWindow {
   void ApplyScheme(int scheme);
   // Scheme pictures found missing, each reported once.
   QSet<QString> missingSchemePictures_;
+  // The inputs bound to the design's thermal sheet and options.
+  platform::Binder binder_;
   // ---- end of the design inputs ----------------------------------------------------------------
 
   // ---- Commands: compute, results, menu, tool bar, buttons, status bar ------------------------
@@ -169,11 +175,6 @@ class TForm1 : public QMainWindow {
   // The user changed an input of this window the compute reads: the results were worked out for
   // the design before, so they go until the next compute (the engine's rule of what follows).
   void DesignChanged();
-  // A cost of the design changed from the installation total `before`: a changed total reaches
-  // the cost window's sums and takes its results away.
-  static void FollowInstallationTotal(float before);
-  // The pipe insulation's costs follow the pipe lengths, and the installation total with them.
-  static void FollowInsulationCosts();
   // An opened project's fittings record gives the hydraulics, in Engine and on the fittings window.
   void ComputeRecordHydraulics();
   // An input of this window the hydraulics read may have changed (the collectors, the pipes, the

@@ -1,5 +1,7 @@
-// The main window's design inputs: key filters, and the change, leave, select and click handlers
-// that write each input into Engine as soon as it changes.
+// The main window's design inputs, bound to the design's thermal sheet and options by the binder:
+// the user's edits, picks and clicks go to the design's operations, and the window shows the design
+// on its notice. Key filters and what leaving a field does stay here.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -8,12 +10,13 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/windows.h"
-#include "engine/insulation_cost.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
@@ -32,61 +35,55 @@
 namespace {
 
 using KeyHandler = void (TForm1::*)(QChar&);
-using Handler = void (TForm1::*)();
 
 // What leaving an edit does: nothing, store its text again (a value changed elsewhere since goes
 // back to what the edit shows), or make an outdoor pipe length that does not read 1 m.
 enum class Leave { Nothing, Stores, OneMetre };
 
-// The binding of an edit: the design's field it shows and forwards to, its key rule, what follows
-// a typed text besides (the insulation costs of a pipe length, the collectors' cost item of their
-// count), and what leaving it does; in tab order.
+// The binding of an edit: the design's field it shows and forwards to, its key rule, and what
+// leaving it does; in tab order.
 struct EditBinding {
   QLineEdit* Ui::TForm1::*edit;
   thermal::Field field;
   KeyHandler key;
-  void (*follows)();  // nullptr: nothing follows
   Leave leave;
 };
 
 const EditBinding kEdits[] = {
-    {&Ui::TForm1::ETempCWU, thermal::Field::HotWater, &TForm1::ETempCWUKeyPress, nullptr,
-     Leave::Stores},
-    {&Ui::TForm1::ELiczbaOsob, thermal::Field::Persons, &TForm1::ELiczbaOsobKeyPress, nullptr,
+    {&Ui::TForm1::ETempCWU, thermal::Field::HotWater, &TForm1::ETempCWUKeyPress, Leave::Stores},
+    {&Ui::TForm1::ELiczbaOsob, thermal::Field::Persons, &TForm1::ELiczbaOsobKeyPress,
      Leave::Nothing},
-    {&Ui::TForm1::EDCWU, thermal::Field::DailyUse, &TForm1::EDCWUKeyPress, nullptr, Leave::Nothing},
+    {&Ui::TForm1::EDCWU, thermal::Field::DailyUse, &TForm1::EDCWUKeyPress, Leave::Nothing},
     {&Ui::TForm1::ECzasPompyCyrk, thermal::Field::CirculationHours, &TForm1::ECzasPompyCyrkKeyPress,
-     nullptr, Leave::Stores},
+     Leave::Stores},
     {&Ui::TForm1::EDlugoscPompyCyrk, thermal::Field::CirculationLength,
-     &TForm1::EDlugoscPompyCyrkKeyPress, nullptr, Leave::Stores},
+     &TForm1::EDlugoscPompyCyrkKeyPress, Leave::Stores},
     {&Ui::TForm1::ETempOtoczZasobnika, thermal::Field::TankAmbient,
-     &TForm1::ETempOtoczZasobnikaKeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::Edit7, thermal::Field::Supply, &TForm1::Edit7KeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::Edit8, thermal::Field::Return, &TForm1::Edit8KeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::EBeta, thermal::Field::Tilt, &TForm1::EBetaKeyPress, nullptr, Leave::Nothing},
-    {&Ui::TForm1::EGamma, thermal::Field::Azimuth, &TForm1::EGammaKeyPress, nullptr,
-     Leave::Nothing},
+     &TForm1::ETempOtoczZasobnikaKeyPress, Leave::Nothing},
+    {&Ui::TForm1::Edit7, thermal::Field::Supply, &TForm1::Edit7KeyPress, Leave::Nothing},
+    {&Ui::TForm1::Edit8, thermal::Field::Return, &TForm1::Edit8KeyPress, Leave::Nothing},
+    {&Ui::TForm1::EBeta, thermal::Field::Tilt, &TForm1::EBetaKeyPress, Leave::Nothing},
+    {&Ui::TForm1::EGamma, thermal::Field::Azimuth, &TForm1::EGammaKeyPress, Leave::Nothing},
     {&Ui::TForm1::EDlugoscPrzewZew, thermal::Field::OutdoorPipes, &TForm1::EDlugoscPrzewZewKeyPress,
-     &TForm1::FollowInsulationCosts, Leave::OneMetre},
+     Leave::OneMetre},
     {&Ui::TForm1::EDlugoscPrzewWew, thermal::Field::IndoorPipes, &TForm1::EDlugoscPrzewWewKeyPress,
-     &TForm1::FollowInsulationCosts, Leave::Stores},
-    {&Ui::TForm1::EHStatyczna, thermal::Field::StaticHeight, &TForm1::EHStatycznaKeyPress, nullptr,
+     Leave::Stores},
+    {&Ui::TForm1::EHStatyczna, thermal::Field::StaticHeight, &TForm1::EHStatycznaKeyPress,
      Leave::Nothing},
     {&Ui::TForm1::ETempZimnaWoda, thermal::Field::ColdWater, &TForm1::ETempZimnaWodaKeyPress,
-     nullptr, Leave::Nothing},
+     Leave::Nothing},
     {&Ui::TForm1::ETempZasobnika, thermal::Field::TankTemperature, &TForm1::ETempZasobnikaKeyPress,
-     nullptr, Leave::Nothing},
+     Leave::Nothing},
     {&Ui::TForm1::ELiczbaKolektorow, thermal::Field::Collectors, &TForm1::ELiczbaKolektorowKeyPress,
-     &TForm1::PriceCollectors, Leave::Nothing},
-    {&Ui::TForm1::BasenDlugosc, thermal::Field::PoolLength, &TForm1::BasenDlugoscKeyPress, nullptr,
+     Leave::Nothing},
+    {&Ui::TForm1::BasenDlugosc, thermal::Field::PoolLength, &TForm1::BasenDlugoscKeyPress,
      Leave::Nothing},
     {&Ui::TForm1::BasenSzerokosc, thermal::Field::PoolWidth, &TForm1::BasenSzerokoscKeyPress,
-     nullptr, Leave::Nothing},
-    {&Ui::TForm1::BasenGlebokosc, thermal::Field::PoolDepth, &TForm1::BasenGlebokoscKeyPress,
-     nullptr, Leave::Nothing},
-    {&Ui::TForm1::PowDomu, thermal::Field::BuildingArea, &TForm1::Edit7KeyPress, nullptr,
      Leave::Nothing},
-    {&Ui::TForm1::EnergiaDom, thermal::Field::BuildingDemand, &TForm1::Edit8KeyPress, nullptr,
+    {&Ui::TForm1::BasenGlebokosc, thermal::Field::PoolDepth, &TForm1::BasenGlebokoscKeyPress,
+     Leave::Nothing},
+    {&Ui::TForm1::PowDomu, thermal::Field::BuildingArea, &TForm1::Edit7KeyPress, Leave::Nothing},
+    {&Ui::TForm1::EnergiaDom, thermal::Field::BuildingDemand, &TForm1::Edit8KeyPress,
      Leave::Nothing},
 };
 
@@ -100,36 +97,41 @@ const ListBinding kLists[] = {
     {&Ui::TForm1::ComboWspKrotnosci, thermal::Field::Multiplicity},
 };
 
-// Shows the item whose number is the text's value. A value no item holds is shown as the list's
-// text, the design's as it stands.
-void ShowListValue(QComboBox* combo, const std::string& text) {
-  const QSignalBlocker quiet(combo);
-  if (ReadsAsFloat(text)) {
-    const double value = ReadFloat(text);
-    for (int i = 0; i < combo->count(); ++i) {
-      const std::string item = combo->itemText(i).toStdString();
-      if (ReadsAsFloat(item) && ReadFloat(item) == value) {
-        combo->setCurrentIndex(i);
-        return;
-      }
-    }
-  }
-  combo->setCurrentIndex(-1);
-  combo->setEditText(QString::fromStdString(text));
+// What a typed value moved beyond itself (the installation's total): the windows showing it
+// follow.
+void TellFollowing(unsigned affected) {
+  if (affected != 0) project::Tell(design_follow::Aspects(affected));
 }
 
-// A pool month (0-based) in a list of month numbers ("05" is May).
-void ShowMonth(QComboBox* combo, int32_t month) {
-  const QSignalBlocker quiet(combo);
+void Typed(thermal::Field field, const std::string& text) {
+  TellFollowing(thermal::Type(Engine, field, text));
+}
+
+// The item whose number is the text's value; -1 when no item holds it.
+int ItemOfValue(const QComboBox* combo, const std::string& text) {
+  if (!ReadsAsFloat(text)) return -1;
+  const double value = ReadFloat(text);
   for (int i = 0; i < combo->count(); ++i) {
     const std::string item = combo->itemText(i).toStdString();
-    if (ReadsAsFloat(item) && static_cast<int64_t>(ReadInt(item)) - 1 == month) {
-      combo->setCurrentIndex(i);
-      return;
-    }
+    if (ReadsAsFloat(item) && ReadFloat(item) == value) return i;
   }
-  combo->setCurrentIndex(-1);
-  combo->setEditText(QStringLiteral("%1").arg(month + 1, 2, 10, QLatin1Char('0')));
+  return -1;
+}
+
+// The item of a pool month (0-based) in a list of month numbers ("05" is May); -1 for none.
+int ItemOfMonth(const QComboBox* combo, int32_t month) {
+  for (int i = 0; i < combo->count(); ++i) {
+    const std::string item = combo->itemText(i).toStdString();
+    if (ReadsAsFloat(item) && static_cast<int64_t>(ReadInt(item)) - 1 == month) return i;
+  }
+  return -1;
+}
+
+// The fields the hydraulics read besides the compute: the collectors' count, the pipes and the
+// static height. The window's other inputs leave their figures as they are.
+bool HydraulicField(thermal::Field field) {
+  return field == thermal::Field::Collectors || field == thermal::Field::OutdoorPipes ||
+         field == thermal::Field::IndoorPipes || field == thermal::Field::StaticHeight;
 }
 
 // Keys that move between controls or close a window, and Delete, which types nothing, reach the
@@ -168,8 +170,7 @@ class InputEvents : public QObject {
       form_->EDlugoscPrzewZewExit();
       return;
     }
-    thermal::Type(Engine, binding.field, (form_->ui().*binding.edit)->text().toStdString());
-    if (binding.follows != nullptr) binding.follows();
+    Typed(binding.field, (form_->ui().*binding.edit)->text().toStdString());
   }
 
   const EditBinding* Find(QObject* watched) const {
@@ -268,47 +269,80 @@ void SetTabOrder(Ui::TForm1& w) {
 }  // namespace
 
 void TForm1::ConnectInputs() {
+  // The design's texts in the edits; what the user types is the design's at once, and what
+  // follows it follows.
   auto* events = new InputEvents(this);
   for (const EditBinding& binding : kEdits) {
-    QLineEdit* edit = ui().*binding.edit;
-    edit->installEventFilter(events);
-    platform::Connect(edit, &QLineEdit::textChanged, this, [this, &binding](const QString& text) {
-      thermal::Type(Engine, binding.field, text.toStdString());
-      if (binding.follows != nullptr) binding.follows();
-      // The results were computed from another value: they go (the engine's rule of what follows).
-      if (thermal::MovedFromResults(Engine)) DesignChanged();
-    });
+    const thermal::Field field = binding.field;
+    binder_.Text(
+        ui().*binding.edit, [field] { return thermal::InputText(Engine, field); },
+        [this, field](const std::string& text) { InputTyped(field, text); },
+        [events](QLineEdit* edit) { edit->installEventFilter(events); });
   }
   SetTabOrder(ui());
 
-  // A typed text runs no handler and is not added to the list; the compute command reads it.
-  const struct {
-    QComboBox* combo;
-    Handler select;
-  } lists[] = {
-      {ui().ComboSrednicaPrzewodu, &TForm1::ComboSrednicaPrzewoduSelect},
-      {ui().ComboWspKrotnosci, &TForm1::ComboWspKrotnosciSelect},
-      {ui().basenOD, &TForm1::basenODSelect},
-      {ui().basenDO, &TForm1::basenDOSelect},
-  };
-  for (const auto& list : lists) {
-    list.combo->setInsertPolicy(QComboBox::NoInsert);
-    platform::Connect(list.combo, &QComboBox::activated, this, list.select);
+  // A list's text as typed or picked is the design's; a typed text is not added to the list. The
+  // list shows the item of the design's value, and its edit a value no item holds.
+  for (const ListBinding& binding : kLists) {
+    QComboBox* combo = ui().*binding.combo;
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    const thermal::Field field = binding.field;
+    const auto item = [combo, field] { return ItemOfValue(combo, Engine.Thermal.At(field).text); };
+    binder_.List(
+        combo,
+        [this, combo, item]() -> std::optional<int> {
+          if (binder_.Typing() == combo->lineEdit()) return std::nullopt;
+          return item();
+        },
+        [this, field](int) {
+          if (field == thermal::Field::Diameter)
+            ComboSrednicaPrzewoduSelect();
+          else
+            ComboWspKrotnosciSelect();
+        },
+        [field](const std::string& text) { thermal::Type(Engine, field, text); });
+    binder_.Text(combo->lineEdit(), [item, field]() -> std::optional<std::string> {
+      if (item() >= 0) return std::nullopt;
+      return Engine.Thermal.At(field).text;
+    });
   }
-  // A list's text as typed or picked is the design's; the insulation's thicknesses are those the
-  // thickness catalogue lists at this very diameter text.
-  for (const ListBinding& binding : kLists)
-    platform::Connect(ui().*binding.combo, &QComboBox::currentTextChanged, this,
-                      [&binding](const QString& text) {
-                        thermal::Type(Engine, binding.field, text.toStdString());
-                        if (binding.field == thermal::Field::Diameter)
-                          Engine.PipeDiameterText = text.toStdString();
-                      });
+  // The pool's season, shown while the design heats a pool; a month no item holds as its number.
+  const auto month = [this](QComboBox* combo, thermal::PoolMonth which, void (TForm1::*select)()) {
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    const auto designs = [which] {
+      return which == thermal::PoolMonth::First ? Engine.BasenOd : Engine.BasenDo;
+    };
+    binder_.List(
+        combo,
+        [combo, designs]() -> std::optional<int> {
+          if (Engine.Basen != 1) return std::nullopt;
+          return ItemOfMonth(combo, designs());
+        },
+        [this, select](int) { (this->*select)(); });
+    binder_.Text(combo->lineEdit(), [combo, designs]() -> std::optional<std::string> {
+      if (Engine.Basen != 1 || ItemOfMonth(combo, designs()) >= 0) return std::nullopt;
+      return QStringLiteral("%1").arg(designs() + 1, 2, 10, QLatin1Char('0')).toStdString();
+    });
+  };
+  month(ui().basenOD, thermal::PoolMonth::First, &TForm1::basenODSelect);
+  month(ui().basenDO, thermal::PoolMonth::Last, &TForm1::basenDOSelect);
 
-  platform::Connect(ui().CheckIzolacja, &QCheckBox::toggled, this, &TForm1::CheckIzolacjaClick);
-  platform::Connect(ui().CheckCyrkulacja, &QCheckBox::toggled, this, &TForm1::CheckCyrkulacjaClick);
-  platform::Connect(ui().CheckBasen, &QCheckBox::toggled, this, &TForm1::CheckBasenClick);
-  platform::Connect(ui().CheckPrzeslona, &QCheckBox::toggled, this, &TForm1::CheckPrzeslonaClick);
+  // The boxes: what the user ticks is the design's; the inputs they show and enable follow their
+  // state, whoever set it.
+  const auto box = [this](QCheckBox* check, thermal::Option option, void (TForm1::*clicked)(),
+                          std::vector<QWidget*> enables) {
+    binder_.Box(
+        check, [option] { return thermal::Ticked(Engine, option); },
+        [this, clicked](bool) { (this->*clicked)(); }, std::move(enables));
+  };
+  box(ui().CheckIzolacja, thermal::Option::Insulation, &TForm1::CheckIzolacjaClick, {});
+  box(ui().CheckCyrkulacja, thermal::Option::Circulation, &TForm1::CheckCyrkulacjaClick,
+      {ui().ECzasPompyCyrk, ui().EDlugoscPompyCyrk});
+  box(ui().CheckBasen, thermal::Option::Pool, &TForm1::CheckBasenClick, {});
+  box(ui().CheckPrzeslona, thermal::Option::Cover, &TForm1::CheckPrzeslonaClick, {});
+  for (QCheckBox* check : {ui().CheckIzolacja, ui().CheckCyrkulacja, ui().CheckBasen})
+    platform::Connect(check, &QCheckBox::toggled, this, &TForm1::ShowOptionGroups);
+  ShowOptionGroups();
 
   platform::Connect(ui().Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
   platform::Connect(ui().Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -321,14 +355,17 @@ void TForm1::ConnectInputs() {
   platform::OnUserChange(this, [this] {
     if (thermal::MovedFromResults(Engine)) DesignChanged();
   });
-  // The hydraulics read the collectors' count, the pipes, the static height and the pipe diameter
-  // of this window: each is compared once its handler above has stored it. Its other inputs leave
-  // their figures and the installation's pressure drop as they are.
-  for (QLineEdit* edit :
-       {ui().ELiczbaKolektorow, ui().EDlugoscPrzewZew, ui().EDlugoscPrzewWew, ui().EHStatyczna})
-    platform::Connect(edit, &QLineEdit::textChanged, this, &TForm1::FollowHydraulicInputs);
-  platform::Connect(ui().ComboSrednicaPrzewodu, &QComboBox::activated, this,
-                    &TForm1::FollowHydraulicInputs);
+}
+
+void TForm1::InputTyped(thermal::Field field, const std::string& text) {
+  Typed(field, text);
+  InputFollows(field);
+}
+
+void TForm1::InputFollows(thermal::Field field) {
+  // The results were computed from another value: they go (the engine's rule of what follows).
+  if (thermal::MovedFromResults(Engine)) DesignChanged();
+  if (HydraulicField(field)) FollowHydraulicInputs();
 }
 
 void TForm1::FilterNumericKey(QChar& key) {
@@ -355,31 +392,15 @@ void TForm1::ShowDevices(unsigned aspects) {
       if (label && label->text() != line.text) label->setText(line.text);
     }
   }
-  if (!(aspects & (project::kInputs | project::kOpened))) return;
-  // The count is the design's already: the edit's change handler would price the collectors anew.
-  bool shown = false;
-  try {
-    shown = ReadInt(ui().ELiczbaKolektorow->text().toStdString()) == Engine.LiczbaKolektorow;
-  } catch (const NumberConversionError&) {
-  }
-  if (!shown) {
-    const QSignalBlocker quiet(ui().ELiczbaKolektorow);
-    ui().ELiczbaKolektorow->setText(
-        QString::fromStdString(std::to_string(Engine.LiczbaKolektorow)));
-  }
 }
 
-// An emptied count recomputes the collectors' cost item with the count stored before.
-void TForm1::PriceCollectors() {
-  Engine.CenaKolektory = thermal::CollectorsCostItem(Engine);
-}
-
-// The outdoor pipe length is never left empty or unreadable: the pipe losses and the insulation
-// cost need a length, so such a text becomes 1 m.
+// The design makes an outdoor pipe length that does not read 1 m; the edit shows it, and its change
+// follows as a typed one does.
 void TForm1::EDlugoscPrzewZewExit() {
-  if (!ReadsAsFloat(Engine.Thermal.At(thermal::Field::OutdoorPipes).text))
-    ui().EDlugoscPrzewZew->setText(QString::fromStdString(General15(1)));  // its change stores it
-  FollowInsulationCosts();
+  const thermal::Basis before = thermal::BasisOf(Engine);
+  TellFollowing(thermal::LeaveOutdoorPipes(Engine));
+  binder_.Restore(ui().EDlugoscPrzewZew);
+  if (thermal::BasisOf(Engine) != before) InputFollows(thermal::Field::OutdoorPipes);
 }
 
 // The insulation window's parameter grid shows the diameter as the list does.
@@ -387,55 +408,51 @@ void TForm1::ComboSrednicaPrzewoduSelect() {
   thermal::Pick(Engine, thermal::Field::Diameter,
                 ui().ComboSrednicaPrzewodu->currentText().toStdString());
   project::Tell(project::kInputs);
+  FollowHydraulicInputs();
 }
 
 void TForm1::ComboWspKrotnosciSelect() {
   thermal::Pick(Engine, thermal::Field::Multiplicity,
                 ui().ComboWspKrotnosci->currentText().toStdString());
-  Engine.ComputeRequiredTankVolume();
 }
 
 // Pool months are 0-based: the lists start at "05", May.
 void TForm1::basenODSelect() {
-  Engine.BasenOd = ui().basenOD->currentIndex() + 4;
+  thermal::PickPoolMonth(Engine, thermal::PoolMonth::First, ui().basenOD->currentIndex() + 4);
 }
 void TForm1::basenDOSelect() {
-  Engine.BasenDo = ui().basenDO->currentIndex() + 4;
+  thermal::PickPoolMonth(Engine, thermal::PoolMonth::Last, ui().basenDO->currentIndex() + 4);
 }
 
 void TForm1::CheckIzolacjaClick() {
-  const bool ticked = ui().CheckIzolacja->isChecked();
-  Engine.Izolacja = ticked ? 1 : 0;
-  ui().ToolButton5->setEnabled(ticked);
+  thermal::Tick(Engine, thermal::Option::Insulation, ui().CheckIzolacja->isChecked());
 }
 
 // Unticked, the circulation values are cleared while the edits keep their texts.
 void TForm1::CheckCyrkulacjaClick() {
-  const bool ticked = ui().CheckCyrkulacja->isChecked();
-  ShowGroup({ui().ECzasPompyCyrk, ui().EDlugoscPompyCyrk, ui().Label5, ui().Label6, ui().Label41,
-             ui().Label42},
-            ticked);
-  ui().ECzasPompyCyrk->setEnabled(ticked);
-  ui().EDlugoscPompyCyrk->setEnabled(ticked);
-  Engine.Cyrkulacja = ticked ? 1 : 0;
-  if (!ticked) {
-    Engine.CzasPracyPompyCyrkulacyjnej = 0;
-    Engine.DlugoscPrzewodowCyrkulacyjnych = 0;
-  }
+  thermal::Tick(Engine, thermal::Option::Circulation, ui().CheckCyrkulacja->isChecked());
 }
 
 void TForm1::CheckBasenClick() {
-  const bool ticked = ui().CheckBasen->isChecked();
+  thermal::Tick(Engine, thermal::Option::Pool, ui().CheckBasen->isChecked());
+}
+
+// The circulation's and the pool's inputs are on screen while their box is ticked; the insulation's
+// window is open to insulated pipes.
+void TForm1::ShowOptionGroups() {
+  ui().ToolButton5->setEnabled(ui().CheckIzolacja->isChecked());
+  ShowGroup({ui().ECzasPompyCyrk, ui().EDlugoscPompyCyrk, ui().Label5, ui().Label6, ui().Label41,
+             ui().Label42},
+            ui().CheckCyrkulacja->isChecked());
   ShowGroup({ui().Image2, ui().StaticText4, ui().StaticText5, ui().StaticText6, ui().StaticText7,
              ui().StaticText8, ui().StaticText9, ui().StaticText10, ui().StaticText12,
              ui().StaticText11, ui().StaticText13, ui().BasenDlugosc, ui().BasenSzerokosc,
              ui().BasenGlebokosc, ui().CheckPrzeslona, ui().basenOD, ui().basenDO},
-            ticked);
-  Engine.Basen = ticked ? 1 : 0;
+            ui().CheckBasen->isChecked());
 }
 
 void TForm1::CheckPrzeslonaClick() {
-  Engine.Przeslona = ui().CheckPrzeslona->isChecked() && ui().CheckBasen->isChecked() ? 1 : 0;
+  thermal::Tick(Engine, thermal::Option::Cover, ui().CheckPrzeslona->isChecked());
 }
 
 void TForm1::Button1Click() {
@@ -453,12 +470,9 @@ void TForm1::Button4Click() {
 
 void TForm1::ChooseScheme(int scheme) {
   const Scheme& chosen = kSchemes[scheme];
-  const bool changed =
-      Engine.LiczbaZasobnikow != chosen.tanks || Engine.CWUCO != chosen.centralHeating;
+  const bool changed = thermal::ChooseScheme(Engine, chosen.tanks, chosen.centralHeating);
   ApplyScheme(scheme);
   if (!changed) return;
-  // The tank cost item counts the second tank only while the design has two.
-  Engine.StoreTankPrice();
   DesignChanged();
   FollowHydraulicInputs();  // the tanks' exchangers count in the hydraulics
 }
@@ -497,30 +511,11 @@ void TForm1::ApplyScheme(int scheme) {
              ui().Label56, ui().Label59, ui().Label57, ui().Label58},
             centralHeating);
   ShowGroup({ui().Label64, ui().Label69, ui().Label87}, chosen.tanks == 2);
-
-  Engine.LiczbaZasobnikow = chosen.tanks;
-  Engine.CWUCO = chosen.centralHeating;
 }
 
 void TForm1::ShowInputs() {
-  // The design's texts, written only where they differ; a text written here is no user's act.
-  for (const EditBinding& binding : kEdits) {
-    QLineEdit* edit = ui().*binding.edit;
-    const QString text = QString::fromStdString(Engine.Thermal.At(binding.field).text);
-    if (edit->text() == text) continue;
-    const QSignalBlocker quiet(edit);
-    edit->setText(text);
-  }
-  for (const ListBinding& binding : kLists)
-    ShowListValue(ui().*binding.combo, Engine.Thermal.At(binding.field).text);
-  ui().CheckIzolacja->setChecked(Engine.Izolacja == 1);
-  ui().CheckCyrkulacja->setChecked(Engine.Cyrkulacja == 1);
-  ui().CheckBasen->setChecked(Engine.Basen == 1);
-  ui().CheckPrzeslona->setChecked(Engine.Przeslona == 1);
-  if (Engine.Basen == 1) {
-    ShowMonth(ui().basenOD, Engine.BasenOd);
-    ShowMonth(ui().basenDO, Engine.BasenDo);
-  }
+  // Another design: every input takes what it holds, the edit typed in too.
+  binder_.ShowAll();
   // The design's scheme as it stands: no button is clicked, since a user's pick of a scheme
   // prices the tanks anew.
   ShowScheme(Engine.CWUCO, Engine.LiczbaZasobnikow);
@@ -536,17 +531,6 @@ QWidget* TForm1::InputWidget(thermal::Field field) const {
 
 void TForm1::DesignChanged() {
   design_follow::Follow(follow::Change::ThermalInput);
-}
-
-void TForm1::FollowInstallationTotal(float before) {
-  // Compared as values: the same price again changes no result.
-  if (InstallationTotal(Engine) != before) project::Tell(project::kCostItems);
-}
-
-void TForm1::FollowInsulationCosts() {
-  const float total = InstallationTotal(Engine);
-  PriceInsulation(Engine);
-  FollowInstallationTotal(total);
 }
 
 void TForm1::FollowHydraulicInputs() {

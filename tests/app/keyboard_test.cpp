@@ -215,9 +215,9 @@ TEST_F(KeyboardTest, TabAndShiftTabReachEveryControlOfEveryWindow) {
 // edits come in their order, and Tab goes on past the pool's inputs to the first control again.
 TEST_F(KeyboardTest, MainWindowTakesItsEditsInTheirOrderAndEveryInput) {
   Activate(Form1);
-  Form1->ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
   Form1->ui().Button4->click();
-  Form1->ui().CheckBasen->setChecked(true);
+  TickAsUser(Form1->ui().CheckBasen, true);
   const Walk walk = WalkFocus(Form1, Qt::Key_Tab);
   EXPECT_EQ(walk.trap, "");
   const char* const edits[] = {"ETempCWU",
@@ -255,8 +255,8 @@ TEST_F(KeyboardTest, MainWindowTakesItsEditsInTheirOrderAndEveryInput) {
 TEST_F(KeyboardTest, MainWindowTabGoesFromAControlToTheOneBesideIt) {
   Activate(Form1);
   Ui::TForm1& w = Form1->ui();
-  w.CheckCyrkulacja->setChecked(true);
-  w.CheckBasen->setChecked(true);
+  TickAsUser(w.CheckCyrkulacja, true);
+  TickAsUser(w.CheckBasen, true);
   const struct {
     QWidget* from;
     QWidget* to;

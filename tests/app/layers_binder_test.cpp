@@ -15,12 +15,16 @@ namespace {
 const std::filesystem::path kSources(VINDARGAST_SOURCE);
 
 // A window's header and source, read as one.
+// A window's header and code; the main window keeps its inputs in a file of their own.
 std::string WindowCode(const std::string& window) {
-  return SourceCode(SourceText(kSources / (window + ".h")) + "\n" +
-                    SourceText(kSources / (window + ".cpp")));
+  std::string text =
+      SourceText(kSources / (window + ".h")) + "\n" + SourceText(kSources / (window + ".cpp"));
+  const std::filesystem::path inputs = kSources / (window + "_inputs.cpp");
+  if (std::filesystem::exists(inputs)) text += "\n" + SourceText(inputs);
+  return SourceCode(text);
 }
 
-const char* const kBoundWindows[] = {"economics/koszt", "economics/Armatura",
+const char* const kBoundWindows[] = {"main/vindargast", "economics/koszt", "economics/Armatura",
                                      "economics/kalkulatorEkologiczny"};
 
 // A flag that stops a window's own writes coming back as edits, or that mirrors what the design

@@ -61,6 +61,27 @@ TEST(LayersThermal, TheFileCommandsReachNoWidget) {
   ExpectNone(Code(file), kWidgetReaches, file);
 }
 
+// The main window's inputs go through the binder: it forwards the user's acts alone, so no text the
+// window writes from the design comes back as an edit and no write needs silencing.
+TEST(LayersThermal, TheMainWindowForwardsTheUsersActsOnly) {
+  const Rule forbidden[] = {
+      {"a silenced write", R"(\bQSignalBlocker\b|\bblockSignals\s*\()"},
+      {"a text written from code taken as an edit",
+       R"(&Q(LineEdit|ComboBox)::\w*[tT]extChanged\b)"},
+  };
+  const char* const breaking[] = {"const QSignalBlocker quiet(edit);",
+                                  "Connect(edit, &QLineEdit::textChanged, this, f);",
+                                  "Connect(list, &QComboBox::currentTextChanged, this, f);"};
+  for (const char* line : breaking) {
+    EXPECT_TRUE(std::regex_search(std::string(line), std::regex(forbidden[0].pattern)) ||
+                std::regex_search(std::string(line), std::regex(forbidden[1].pattern)))
+        << line;
+  }
+  for (const char* file : {"main/vindargast_inputs.cpp", "main/vindargast.cpp"})
+    ExpectNone(Code(file), forbidden, file);
+  EXPECT_NE(Code("main/vindargast.h").find("platform::Binder binder_"), std::string::npos);
+}
+
 // The project file's reader takes the main window's inputs from the thermal sheet's table, as the
 // writer, the compute and the window do: it assigns none of the design's values that the table
 // describes by itself.
@@ -86,28 +107,24 @@ const Rule kEngineWrite = {
     "a write of Engine", R"(\bEngine\.[A-Za-z_]\w*(\[[^\]]*\])*(\.[A-Za-z_]\w*)*\s*[-+*/]?=[^=])"};
 const Rule kEngineStore = {"a store into Engine", R"(\bStore(Float|Int)?\s*\([^;]*\bEngine\.)"};
 
-// The design's values are written by its operations: what the windows still assign to the global
-// design's fields is counted, and the count only goes down (the main window's inputs are what
-// remains).
-constexpr int kMostEngineWrites = 14;
-
+// The design's values are written by its operations alone: no window, file or report code assigns
+// to a field of the global design or hands one to a store helper.
 TEST(LayersThermal, TheWindowsWriteTheDesignThroughItsOperations) {
-  int writes = 0;
+  int readers = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources)) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".cpp" && extension != ".h") continue;
     const std::string folder = entry.path().parent_path().filename().string();
     if (folder == "engine" || folder == "xml") continue;
     const std::string code = SourceCode(SourceText(entry.path()));
-    const std::regex write(kEngineWrite.pattern);
-    writes += static_cast<int>(std::distance(std::sregex_iterator(code.begin(), code.end(), write),
-                                             std::sregex_iterator()));
-    std::smatch found;
-    EXPECT_FALSE(std::regex_search(code, found, std::regex(kEngineStore.pattern)))
-        << entry.path().filename() << " holds " << kEngineStore.what << ": " << found.str();
+    if (code.find("Engine.") != std::string::npos) ++readers;
+    for (const Rule& rule : {kEngineWrite, kEngineStore}) {
+      std::smatch found;
+      EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
+          << entry.path().filename() << " holds " << rule.what << ": " << found.str();
+    }
   }
-  EXPECT_LE(writes, kMostEngineWrites);
-  EXPECT_GT(writes, 0) << "the scan reads the sources";
+  EXPECT_GT(readers, 0) << "the scan reads the sources";
 }
 
 // The rules see what they are meant to see, and not in a comment or a message.

@@ -463,7 +463,7 @@ TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
   const float drop = Engine.InstallationPressureDrop;
   const float pumpCost = Engine.PumpElectricityCost;
   const QString other = combo->itemText(combo->currentIndex() == 1 ? 2 : 1);
-  combo->setEditText(other);
+  Retype(combo->lineEdit(), other);
   Form1->BitBtn2Click();
   ASSERT_EQ(Engine.SrednicaPrzewodu, ReadInt(other.toStdString()));
   ExpectTheDesignsHydraulics();
@@ -472,7 +472,7 @@ TEST_F(ResultsClearTest, AComputeComparesTheDiameterItReads) {
   EXPECT_EQ(WinKoszty->ui().EEnergiaPompy->text().toStdString(),
             FixedText(Engine.PumpElectricityCost, 10, 2));
 
-  combo->setEditText(chosen);
+  Retype(combo->lineEdit(), chosen);
   Form1->BitBtn2Click();
   EXPECT_EQ(Engine.InstallationPressureDrop, drop);
   EXPECT_EQ(Engine.PumpElectricityCost, pumpCost);
@@ -607,7 +607,7 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
   Retype(k.ESprawnoscProcesu, QStringLiteral("100"));
   TickAsUser(k.CheckEnergiaPompy, true);
 
-  f.EDlugoscPrzewZew->clear();
+  Retype(f.EDlugoscPrzewZew, QString());
   QTest::keyClicks(f.EDlugoscPrzewZew, "6");
   Form1->ToolButton4Click();
   EXPECT_EQ(w.EDlugoscPrzewodowRurowych->text(), "14");
@@ -625,7 +625,7 @@ TEST_F(ResultsClearTest, TheFittingsFollowThePipeLengths) {
   EXPECT_NE(k.EOkresZwrotu->text(), "b/d");
   EXPECT_EQ(k.ESumaKoszt->text().toStdString(), money::Text(Engine.NetTotal()));
 
-  f.EDlugoscPrzewZew->clear();
+  Retype(f.EDlugoscPrzewZew, QString());
   QTest::keyClicks(f.EDlugoscPrzewZew, "1");
   EXPECT_EQ(money::Text(money::OfStored(Engine.CenaArmatury)), "363.10");
   EXPECT_EQ(Engine.InstallationPressureDrop, drop9);
@@ -658,14 +658,14 @@ TEST_F(ResultsClearTest, TheReductionStandsOrGoesInEveryWindowAndTheReport) {
 
   const QString count = f.ELiczbaKolektorow->text();
   ASSERT_GT(count.toInt(), 1);
-  f.ELiczbaKolektorow->clear();
+  Retype(f.ELiczbaKolektorow, QString());
   QTest::keyClicks(f.ELiczbaKolektorow, QString::number(count.toInt() - 1));
   everywhere("b/d", "a collector less typed");
   Form1->BitBtn2Click();
   ASSERT_TRUE(thermal::ResultsStand(Engine));
   everywhere("b/d", "a collector less computed");
 
-  f.ELiczbaKolektorow->clear();
+  Retype(f.ELiczbaKolektorow, QString());
   QTest::keyClicks(f.ELiczbaKolektorow, count);
   everywhere("b/d", "the count back, not computed");
   Form1->BitBtn2Click();
@@ -740,14 +740,14 @@ TEST_F(ResultsClearTest, AnInputSetToTheValueItWasComputedWithKeepsTheResults) {
       {"the multiplicity picked again", [&] { again(f.ComboWspKrotnosci); }},
       {"the tilt written as 45.0",
        [&f] {
-         f.EBeta->setText(QStringLiteral("45"));
+         Retype(f.EBeta, QStringLiteral("45"));
          QTest::keyClicks(f.EBeta, ".0");
        }},
   };
   for (const auto& c : kept) {
     SCOPED_TRACE(c.name);
     files::RestoreFactorySettings(*Form1);
-    f.EBeta->setText(QStringLiteral("45"));
+    Retype(f.EBeta, QStringLiteral("45"));
     ComputeAndShow();
     c.touch();
     EXPECT_TRUE(thermal::ResultsStand(Engine));

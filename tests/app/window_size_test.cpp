@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "app/windows.h"
 #include "engine/vindargast2.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "platform/screen_fit.h"
 #include "program_folder.h"
@@ -173,7 +174,7 @@ TEST_F(WindowSizeOnScreen, TheFieldWithTheFocusIsScrolledIntoView) {
   // A check that refuses the compute gives its field the focus, up in the scrolled window.
   Ui::TForm1& f = Form1->ui();
   const QString persons = f.ELiczbaOsob->text();
-  f.ELiczbaOsob->setText(QStringLiteral("6000"));
+  Retype(f.ELiczbaOsob, QStringLiteral("6000"));
   scrollTo(scroll->maximum());
   ASSERT_FALSE(InView(f.ELiczbaOsob));
   const size_t boxes = dialogs.boxes.size();
@@ -181,7 +182,7 @@ TEST_F(WindowSizeOnScreen, TheFieldWithTheFocusIsScrolledIntoView) {
   ASSERT_EQ(dialogs.boxes.size(), boxes + 1);
   EXPECT_EQ(QApplication::focusWidget(), f.ELiczbaOsob);
   EXPECT_TRUE(InView(f.ELiczbaOsob));
-  f.ELiczbaOsob->setText(persons);
+  Retype(f.ELiczbaOsob, persons);
 
   // By Tab, from the control before it.
   QWidget* before = target->previousInFocusChain();

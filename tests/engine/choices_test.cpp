@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/catalogue.h"
 #include "engine/insulation_cost.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
@@ -383,6 +384,51 @@ TEST(Choices, ACityWithAValueThatDoesNotReadChangesNothing) {
     EXPECT_EQ(d.CityName, "Zielona Góra");
     EXPECT_EQ(d.Temperatura[0], -3);
     EXPECT_EQ(d.IDMiasta, 17);
+  }
+}
+
+// Before a collector is chosen the hydraulics count the catalogue's first collector: both values,
+// or neither with the field named when one does not read.
+TEST(Choices, TheFirstCataloguedCollectorGivesItsUnitsWholeOrNotAtAll) {
+  const std::vector<std::string> names = {"id", "a", "b", "c", "d", "e", "f", "przeplyw", "spadek"};
+  const struct {
+    const char* name;
+    std::vector<std::string> first;
+    const char* error;  // none: taken
+  } cases[] = {
+      {"both read", {"1", "", "", "", "", "", "", "0.5", "12.25"}, nullptr},
+      {"a drop that is no number",
+       {"1", "", "", "", "", "", "", "0.5", "x"},
+       "pole „spadek” pierwszego rekordu zawiera „x”, a nie liczbę"},
+      {"a record without the drop",
+       {"1", "", "", "", "", "", "", "0.5"},
+       "pole „spadek” pierwszego rekordu zawiera „”, a nie liczbę"},
+      {"a flow that is no number",
+       {"1", "", "", "", "", "", "", "", "12.25"},
+       "pole „przeplyw” pierwszego rekordu zawiera „”, a nie liczbę"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CCatalogueTable table(9);
+    table.Rows = {c.first, {"2", "", "", "", "", "", "", "9", "9"}};
+    table.RowCount = 2;
+    CVindargast2 d = MakeDefaultDesign();
+    d.CollectorUnitFlow = 7;
+    d.CollectorUnitPressureDrop = 7;
+    if (c.error == nullptr) {
+      choices::TakeFirstCollectorUnits(d, table, names);
+      EXPECT_FLOAT_EQ(d.CollectorUnitFlow, 0.5f);
+      EXPECT_FLOAT_EQ(d.CollectorUnitPressureDrop, 12.25f);
+      continue;
+    }
+    try {
+      choices::TakeFirstCollectorUnits(d, table, names);
+      ADD_FAILURE() << "taken";
+    } catch (const CatalogueError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
+    EXPECT_EQ(d.CollectorUnitFlow, 7);
+    EXPECT_EQ(d.CollectorUnitPressureDrop, 7);
   }
 }
 

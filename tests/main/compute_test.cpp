@@ -10,6 +10,7 @@
 #include "command_fixture.h"
 #include "design_example.h"
 #include "engine/design_error.h"
+#include "keys.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(ComputeTest, ReferenceDesignShowsTheEnginesOwnResults) {
 
 TEST_F(ComputeTest, HotWaterOnlyWithoutPoolNamesWhatIsNotChosenAndStillWritesItsValues) {
   Engine.CWUCO = 0;
-  Main().CheckBasen->setChecked(false);
+  TickAsUser(Main().CheckBasen, false);
   Main().Label50->setText("1000 zł");
   const CVindargast2 expected = Expected();
   Compute();
@@ -131,7 +132,7 @@ TEST_F(ComputeTest, HotWaterOnlyWithoutPoolNamesWhatIsNotChosenAndStillWritesIts
 TEST_F(ComputeTest, CentralHeatingAndPoolShowTheirGroupsAndThePoolSeasonDemand) {
   Engine.CWUCO = 1;
   Engine.Basen = 1;
-  Main().CheckBasen->setChecked(true);
+  TickAsUser(Main().CheckBasen, true);
   Engine.BasenOd = 4;  // May to August: four months
   Engine.BasenDo = 7;
   Compute();
@@ -174,7 +175,7 @@ TEST_F(ComputeTest, RequiredInputsAreNamedInTheirOrderAndGetTheFocus) {
   for (size_t k = 0; k < std::size(required); ++k) {
     SCOPED_TRACE(required[k].message);
     for (size_t i = 0; i < std::size(required); ++i)
-      Field(required[i].edit)->setText(i < k ? given[i] : QString());
+      Retype(Field(required[i].edit), i < k ? given[i] : QString());
     Main().StaticText16->setText("123");
     Main().BitBtn2->setFocus();
     dialogs.ExpectBox(kTitle, QString::fromUtf8(required[k].message), platform::Icon::Warning);
@@ -331,12 +332,12 @@ TEST_F(ComputeTest, RangeChecksRefuseExactlyBeyondTheirBounds) {
        nullptr},
       {"pool without its depth",
        {{&Ui::TForm1::BasenGlebokosc, ""}},
-       [] { Form1->ui().CheckBasen->setChecked(true); },
+       [] { TickAsUser(Form1->ui().CheckBasen, true); },
        QString::fromUtf8("Proszę uzupełnić wymiary basenu !!!"),
        nullptr},
       {"no pool, no depth",
        {{&Ui::TForm1::BasenGlebokosc, ""}},
-       [] { Form1->ui().CheckBasen->setChecked(false); },
+       [] { TickAsUser(Form1->ui().CheckBasen, false); },
        {},
        nullptr},
   };
@@ -354,10 +355,10 @@ TEST_F(ComputeTest, RangeChecksRefuseExactlyBeyondTheirBounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Engine = start;
-    Form1->ui().CheckBasen->setChecked(false);
-    for (const auto& [edit, text] : saved) Field(edit)->setText(text);
+    TickAsUser(Form1->ui().CheckBasen, false);
+    for (const auto& [edit, text] : saved) Retype(Field(edit), text);
     Engine = start;
-    for (const auto& [edit, text] : c.texts) Field(edit)->setText(QString::fromUtf8(text));
+    for (const auto& [edit, text] : c.texts) Retype(Field(edit), QString::fromUtf8(text));
     if (c.engine) c.engine();
     Main().BitBtn2->setFocus();
     Main().BitBtn3->setEnabled(false);
@@ -417,11 +418,11 @@ TEST_F(ComputeTest, MissingPipeLengthOrStaticHeightIsAskedForInABoxWithoutTitle)
   for (Edit edit :
        {&Ui::TForm1::EHStatyczna, &Ui::TForm1::EDlugoscPrzewZew, &Ui::TForm1::EDlugoscPrzewWew}) {
     const QString before = Field(edit)->text();
-    Field(edit)->clear();
+    Retype(Field(edit), QString());
     dialogs.ExpectBox(QString(), message, platform::Icon::Warning);
     Compute();
     EXPECT_EQ(dialogs.Pending(), 0u);
-    Field(edit)->setText(before);
+    Retype(Field(edit), before);
   }
   EXPECT_FALSE(Main().BitBtn3->isEnabled());
 }
@@ -436,26 +437,27 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
     const char* message;  // "" for the engine's own refusal
   };
   const Case cases[] = {
-      {"a required input missing", [] { Main().ELiczbaOsob->clear(); }, "Nie podałeś liczby osób "},
+      {"a required input missing", [] { Retype(Main().ELiczbaOsob, QString()); },
+       "Nie podałeś liczby osób "},
       {"a range check",
        [] {
-         Main().ELiczbaOsob->setText("6000");
-         Main().ELiczbaKolektorow->setText("3");
+         Retype(Main().ELiczbaOsob, "6000");
+         Retype(Main().ELiczbaKolektorow, "3");
        },
        "Liczba osoób ma się zawierać w przedziale 1-5000 !!!"},
       {"the circulation ticked with no running time",
        [] {
          Main().CheckCyrkulacja->click();
-         Main().ECzasPompyCyrk->setText("0");
-         Main().EDlugoscPompyCyrk->setText("10");
+         Retype(Main().ECzasPompyCyrk, "0");
+         Retype(Main().EDlugoscPompyCyrk, "10");
        },
        "Czas pracy pomy cyrkulacyjnej musi zawierać sie w przedziale 1-24 !!!"},
       // A pool of no depth passes the range checks; the engine refuses it.
       {"the engine",
        [] {
-         Main().CheckBasen->setChecked(true);
+         TickAsUser(Main().CheckBasen, true);
          Engine.Basen = 1;
-         Main().BasenGlebokosc->setText("0");
+         Retype(Main().BasenGlebokosc, "0");
        },
        ""},
   };
@@ -465,13 +467,13 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
   const QString length = Main().EDlugoscPompyCyrk->text();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Main().ELiczbaOsob->setText(given);
-    Main().BasenGlebokosc->setText(depth);
+    Retype(Main().ELiczbaOsob, given);
+    Retype(Main().BasenGlebokosc, depth);
     if (Main().CheckCyrkulacja->isChecked()) Main().CheckCyrkulacja->click();
-    Main().ECzasPompyCyrk->setText(hours);
-    Main().EDlugoscPompyCyrk->setText(length);
-    Main().ELiczbaKolektorow->setText("4");
-    Main().CheckBasen->setChecked(false);
+    Retype(Main().ECzasPompyCyrk, hours);
+    Retype(Main().EDlugoscPompyCyrk, length);
+    Retype(Main().ELiczbaKolektorow, "4");
+    TickAsUser(Main().CheckBasen, false);
     Engine.Basen = 0;
     Compute();
     ASSERT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
@@ -504,15 +506,15 @@ TEST_F(ComputeTest, RefusedComputeLeavesNoResultOfTheDesignBefore) {
     EXPECT_TRUE(Main().BitBtn1->isEnabled());
   }
   // The inputs a range check refused stay in Engine, as the compute copied them.
-  Main().ELiczbaOsob->setText("6000");
+  Retype(Main().ELiczbaOsob, "6000");
   dialogs.ExpectBox(kTitle,
                     QString::fromUtf8("Liczba osoób ma się zawierać w przedziale 1-5000 !!!"),
                     platform::Icon::Warning);
   Compute();
   EXPECT_EQ(Engine.LiczbaOsob, 6000);
   // The next compute that passes shows results again.
-  Main().ELiczbaOsob->setText(given);
-  Main().BasenGlebokosc->setText(depth);
+  Retype(Main().ELiczbaOsob, given);
+  Retype(Main().BasenGlebokosc, depth);
   Compute();
   EXPECT_TRUE(Main().BitBtn11->isEnabled());
   EXPECT_NE(Engine.AnnualHotWaterSolarEnergy, 0.0f);
@@ -534,8 +536,8 @@ TEST_F(ComputeTest, CirculationOffIgnoresItsEditsAndZeroesItsValues) {
   Engine.Cyrkulacja = 0;
   Engine.CzasPracyPompyCyrkulacyjnej = 5;
   Engine.DlugoscPrzewodowCyrkulacyjnych = 20;
-  Main().ECzasPompyCyrk->clear();
-  Main().EDlugoscPompyCyrk->clear();
+  Retype(Main().ECzasPompyCyrk, QString());
+  Retype(Main().EDlugoscPompyCyrk, QString());
   Engine.Cyrkulacja = 0;
   Compute();
   EXPECT_EQ(Engine.CzasPracyPompyCyrkulacyjnej, 0);
@@ -546,7 +548,7 @@ TEST_F(ComputeTest, CirculationOffIgnoresItsEditsAndZeroesItsValues) {
 TEST_F(ComputeTest, TextThatIsNoNumberEndsTheCommandInTheErrorBox) {
   // The edit's own change handler meets it first, then the compute command's copy.
   dialogs.ExpectError("'.' is not a valid floating point value");
-  Main().EDCWU->setText(".");
+  Retype(Main().EDCWU, ".");
   dialogs.ExpectError("'.' is not a valid floating point value");
   Compute();
   EXPECT_EQ(dialogs.Pending(), 0u);

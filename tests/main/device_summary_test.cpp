@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "engine/vindargast2.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "project/design_notice.h"
 #include "selection_fixture.h"
@@ -83,7 +84,7 @@ TEST_F(DeviceSummaryTest, TheCollectorCountIsShownWithoutPricingTheCollectorsAga
   project::Tell(project::kInputs);
   EXPECT_EQ(Form1->ui().ELiczbaKolektorow->text(), "7");
   EXPECT_EQ(Engine.CenaKolektory, 0);
-  Form1->ui().ELiczbaKolektorow->setText("07");
+  Retype(Form1->ui().ELiczbaKolektorow, "07");
   project::Tell(project::kOpened);
   EXPECT_EQ(Form1->ui().ELiczbaKolektorow->text(), "07");
   // Other aspects leave the edit alone.

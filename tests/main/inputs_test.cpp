@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/thermal_sheet.h"
 #include "keys.h"
 #include "main/izolacja.h"
+#include "main/vindargast_files.h"
 #include "main/zasobnik.h"
 #include "selection_fixture.h"
 
@@ -47,7 +49,7 @@ class InputsTest : public SelectionTest {
 
 TEST_F(InputsTest, KeyFiltersKeepDigitsAndPointsAndTurnCommasIntoPoints) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
   Form1->ui().Button3->click();
   const struct Case {
     const char* name;
@@ -97,7 +99,7 @@ TEST_F(InputsTest, DecimalFilterItself) {
 
 TEST_F(InputsTest, ChangeHandlersStoreZeroOrKeepTheValueWhenEmptied) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
   Form1->ui().Button3->click();  // central heating: Edit7 and Edit8 enabled
   const struct Case {
     const char* name;
@@ -141,14 +143,14 @@ TEST_F(InputsTest, ChangeHandlersStoreZeroOrKeepTheValueWhenEmptied) {
 TEST_F(InputsTest, PoolDimensionsAreLeftToTheComputeCommand) {
   platform::ScriptedDialogs dialogs;
   const float length = Engine.BasenDlugosc;
-  Form1->ui().CheckBasen->setChecked(true);
+  TickAsUser(Form1->ui().CheckBasen, true);
   Retype(Form1->ui().BasenDlugosc, "25");
   EXPECT_FLOAT_EQ(Engine.BasenDlugosc, length);
 }
 
 TEST_F(InputsTest, ATextThatIsNoNumberShowsTheConversionErrorAndKeepsTheValue) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
 
   dialogs.ExpectError("'1.2.' is not a valid floating point value");
   Retype(Form1->ui().ETempZasobnika, "1,2,");
@@ -162,7 +164,7 @@ TEST_F(InputsTest, ATextThatIsNoNumberShowsTheConversionErrorAndKeepsTheValue) {
 
   // Pasted text reaches the change handler unfiltered.
   dialogs.ExpectError("'12 m' is not a valid floating point value");
-  Form1->ui().EBeta->setText("12 m");
+  ::Retype(Form1->ui().EBeta, "12 m");
   EXPECT_FLOAT_EQ(Engine.KatBeta, 45);
   EXPECT_EQ(Form1->ui().EBeta->text(), "12 m");
 }
@@ -171,7 +173,7 @@ TEST_F(InputsTest, ATextThatIsNoNumberShowsTheConversionErrorAndKeepsTheValue) {
 // handler converts what the key leaves.
 TEST_F(InputsTest, ACirculationTextThatIsNoNumberCanBeMended) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
   for (QLineEdit* edit : {Form1->ui().ECzasPompyCyrk, Form1->ui().EDlugoscPompyCyrk}) {
     const std::string name = edit->objectName().toStdString();
     float& field = edit == Form1->ui().ECzasPompyCyrk ? Engine.CzasPracyPompyCyrkulacyjnej
@@ -267,7 +269,7 @@ TEST_F(InputsTest, CollectorCountTimesPriceIsTheCollectorCost) {
 
   // A count beyond the integers: the error, and neither count nor cost changes.
   dialogs.ExpectError("'99999999999' is not a valid integer value");
-  Form1->ui().ELiczbaKolektorow->setText("99999999999");
+  ::Retype(Form1->ui().ELiczbaKolektorow, "99999999999");
   EXPECT_EQ(Engine.LiczbaKolektorow, 3);
   EXPECT_FLOAT_EQ(Engine.CenaKolektory, 4500);
 }
@@ -294,10 +296,10 @@ TEST_F(InputsTest, ListsStoreTheUsersPickOnly) {
   EXPECT_EQ(Engine.PipeDiameterText, "22");
   EXPECT_EQ(platform::Cell(insulationWindow.ui().TabelaIzolacja, 1, 5), "22");
   // A diameter typed and not picked is the design's too: the insulation's thicknesses follow it.
-  Form1->ui().ComboSrednicaPrzewodu->setEditText("28");
+  ::Retype(Form1->ui().ComboSrednicaPrzewodu->lineEdit(), "28");
   EXPECT_EQ(Engine.PipeDiameterText, "28");
 
-  Form1->ui().CheckBasen->setChecked(true);
+  TickAsUser(Form1->ui().CheckBasen, true);
   Pick(Form1->ui().basenOD, Form1->ui().basenOD->findText("06"));
   Pick(Form1->ui().basenDO, Form1->ui().basenDO->findText("08"));
   EXPECT_EQ(Engine.BasenOd, 5);
@@ -338,21 +340,21 @@ TEST_F(InputsTest, CheckBoxesSetTheirFlagsAndShowTheirGroups) {
   EXPECT_FALSE(ui().ECzasPompyCyrk->isEnabled());
   EXPECT_TRUE(ui().CheckIzolacja->isChecked());
 
-  ui().CheckIzolacja->setChecked(false);
+  TickAsUser(ui().CheckIzolacja, false);
   EXPECT_EQ(Engine.Izolacja, 0);
   EXPECT_FALSE(ui().ToolButton5->isEnabled());
-  ui().CheckIzolacja->setChecked(true);
+  TickAsUser(ui().CheckIzolacja, true);
   EXPECT_EQ(Engine.Izolacja, 1);
   EXPECT_TRUE(ui().ToolButton5->isEnabled());
 
-  ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(ui().CheckCyrkulacja, true);
   EXPECT_EQ(Engine.Cyrkulacja, 1);
   for (QWidget* w : circulation) EXPECT_TRUE(Shown(w)) << w->objectName().toStdString();
   EXPECT_TRUE(ui().ECzasPompyCyrk->isEnabled());
   EXPECT_TRUE(ui().EDlugoscPompyCyrk->isEnabled());
   Retype(ui().ECzasPompyCyrk, "3");
   Retype(ui().EDlugoscPompyCyrk, "15");
-  ui().CheckCyrkulacja->setChecked(false);
+  TickAsUser(ui().CheckCyrkulacja, false);
   EXPECT_EQ(Engine.Cyrkulacja, 0);
   EXPECT_FLOAT_EQ(Engine.CzasPracyPompyCyrkulacyjnej, 0);
   EXPECT_FLOAT_EQ(Engine.DlugoscPrzewodowCyrkulacyjnych, 0);
@@ -361,19 +363,19 @@ TEST_F(InputsTest, CheckBoxesSetTheirFlagsAndShowTheirGroups) {
   for (QWidget* w : circulation) EXPECT_FALSE(Shown(w)) << w->objectName().toStdString();
   EXPECT_FALSE(ui().EDlugoscPompyCyrk->isEnabled());
   // Ticked again, the values come back only with a change of text.
-  ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(ui().CheckCyrkulacja, true);
   EXPECT_FLOAT_EQ(Engine.CzasPracyPompyCyrkulacyjnej, 0);
 
   // The cover counts only with the pool; unticking the pool keeps the cover's value.
-  ui().CheckPrzeslona->setChecked(true);
+  TickAsUser(ui().CheckPrzeslona, true);
   EXPECT_EQ(Engine.Przeslona, 0);
-  ui().CheckBasen->setChecked(true);
+  TickAsUser(ui().CheckBasen, true);
   EXPECT_EQ(Engine.Basen, 1);
   for (QWidget* w : pool) EXPECT_TRUE(Shown(w)) << w->objectName().toStdString();
-  ui().CheckPrzeslona->setChecked(false);
-  ui().CheckPrzeslona->setChecked(true);
+  TickAsUser(ui().CheckPrzeslona, false);
+  TickAsUser(ui().CheckPrzeslona, true);
   EXPECT_EQ(Engine.Przeslona, 1);
-  ui().CheckBasen->setChecked(false);
+  TickAsUser(ui().CheckBasen, false);
   EXPECT_EQ(Engine.Basen, 0);
   EXPECT_EQ(Engine.Przeslona, 1);
   for (QWidget* w : pool) EXPECT_FALSE(Shown(w)) << w->objectName().toStdString();
@@ -482,7 +484,7 @@ TEST_F(SchemeTest, AMissingPictureIsReportedOnceAndTheSchemeStillChanges) {
 
 TEST_F(InputsTest, EditsFollowTheOrderOfTheDesign) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().CheckCyrkulacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
   QWidget* edit = Form1->ui().ETempCWU;
   const char* const order[] = {"ELiczbaOsob", "EDCWU", "ECzasPompyCyrk", "EDlugoscPompyCyrk",
                                "ETempOtoczZasobnika"};
@@ -494,6 +496,30 @@ TEST_F(InputsTest, EditsFollowTheOrderOfTheDesign) {
       edit = edit->nextInFocusChain();
     EXPECT_EQ(edit->objectName(), next);
   }
+}
+
+// What the window shows of the design is no edit: the texts of an opened design keep their origin,
+// and nothing that follows a typed value (the collectors' and the insulation's costs) follows them.
+TEST_F(InputsTest, TheDesignShownComesNotBackAsAnEdit) {
+  platform::ScriptedDialogs dialogs;
+  Engine.LiczbaKolektorow = 5;
+  Engine.DlugoscPrzewodowNaZewnatrz = 12.5f;
+  Engine.TemperaturaCieplejWody = 47.5f;
+  Engine.SelectedCollector->Cena = 1000;
+  Engine.CenaKolektory = 1.01f;
+  Engine.InsulationCost = 2.02f;
+  files::RefreshInputsFromEngine();
+  EXPECT_EQ(Form1->ui().ELiczbaKolektorow->text(), "5");
+  EXPECT_EQ(Form1->ui().EDlugoscPrzewZew->text(), "12.5");
+  EXPECT_EQ(Form1->ui().ETempCWU->text(), "47.5");
+  for (const thermal::FieldRow& row : thermal::Rows())
+    EXPECT_EQ(Engine.Thermal.At(row.field).origin, thermal::Origin::File) << row.name;
+  EXPECT_FLOAT_EQ(Engine.CenaKolektory, 1.01f);
+  EXPECT_FLOAT_EQ(Engine.InsulationCost, 2.02f);
+  // The user's own edit is the design's, with what follows it.
+  ::Retype(Form1->ui().ELiczbaKolektorow, "3");
+  EXPECT_EQ(Engine.Thermal.At(thermal::Field::Collectors).origin, thermal::Origin::User);
+  EXPECT_FLOAT_EQ(Engine.CenaKolektory, 3000);
 }
 
 }  // namespace

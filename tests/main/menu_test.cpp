@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "command_fixture.h"
+#include "keys.h"
 #include "platform/system.h"
 #include "platform/vendor.h"
 #include "project/design_notice.h"
@@ -141,7 +142,7 @@ TEST_F(MenuTest, FittingsShowThePipeLengthAsStoredAndStoreNothing) {
     Engine.DlugoscPrzewodowWewnatrz = c.indoor;
     Engine.CollectorUnitFlow = 1.1f;
     Engine.CollectorUnitPressureDrop = 25;
-    Main().ELiczbaKolektorow->setText("6");
+    Retype(Main().ELiczbaKolektorow, "6");
     Engine.LiczbaKolektorow = 2;
     Main().ToolButton4->trigger();
     EXPECT_EQ(Engine.LiczbaKolektorow, 2);
@@ -156,15 +157,15 @@ TEST_F(MenuTest, FittingsShowThePipeLengthAsStoredAndStoreNothing) {
 }
 
 TEST_F(MenuTest, InsulationNeedsBothPipeLengthsAndShowsThem) {
-  Main().EDlugoscPrzewZew->setText("3.5");
-  Main().EDlugoscPrzewWew->clear();
+  Retype(Main().EDlugoscPrzewZew, "3.5");
+  Retype(Main().EDlugoscPrzewWew, QString());
   dialogs.ExpectBox("Ostrzeżenie", "Nie podałeś długości przewodów rurowych !!!",
                     platform::Icon::Stop);
   EXPECT_EQ(ModalDuring([] { Main().ToolButton5->trigger(); }), nullptr);
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_EQ(Form1->StatusText(0), "Okno wyboru Izolacji");
 
-  Main().EDlugoscPrzewWew->setText("12");
+  Retype(Main().EDlugoscPrzewWew, "12");
   EXPECT_EQ(ModalDuring([] { Main().ToolButton5->trigger(); }), WinIzolacja);
   EXPECT_EQ(WinIzolacja->ui().Label3->text(), "3.5 [m]");
   EXPECT_EQ(WinIzolacja->ui().Label4->text(), "12 [m]");
@@ -206,8 +207,8 @@ TEST_F(MenuTest, CalculationButtonsOpenTheirWindowsModally) {
   EXPECT_EQ(ModalDuring([] { Main().BitBtn1->click(); }), WinKalkulatorEkologiczny);
 
   // The insolation correction takes the tilt and azimuth itself, and keeps them after closing.
-  Main().EBeta->setText("30");
-  Main().EGamma->setText("15");
+  Retype(Main().EBeta, "30");
+  Retype(Main().EGamma, "15");
   EXPECT_EQ(ModalDuring([] { Main().BitBtn7->click(); }), Form3);
   EXPECT_EQ(Form3->ui().Edit1->text(), "30");
   EXPECT_EQ(Form3->ui().Edit2->text(), "15");

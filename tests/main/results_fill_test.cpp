@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "command_fixture.h"
+#include "engine/thermal_sheet.h"
+#include "keys.h"
 
 namespace {
 
@@ -126,7 +128,7 @@ TEST_F(ResultsFillTest, LayoutFollowsPoolAndCentralHeating) {
   Engine.AnnualHeatingSolarEnergy = 654;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + (c.pool ? " with pool" : ""));
-    Form1->ui().CheckBasen->setChecked(c.pool);
+    thermal::Tick(Engine, thermal::Option::Pool, c.pool);
     Engine.CWUCO = c.scheme;
     ShowResults();
     QTableWidget* grid = Results().TabZyskEnergetyczny;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "keys.h"
 #include "main/Unit3.h"
 #include "main/lokalizacja.h"
 #include "selection_fixture.h"
@@ -31,8 +32,8 @@ class CorrectionWindowTest : public SelectionTest {
 
   // The window shown for the main window's tilt and azimuth.
   static std::unique_ptr<TForm3> Open(const char* tilt, const char* azimuth) {
-    Form1->ui().EBeta->setText(tilt);
-    Form1->ui().EGamma->setText(azimuth);
+    Retype(Form1->ui().EBeta, tilt);
+    Retype(Form1->ui().EGamma, azimuth);
     auto window = std::make_unique<TForm3>();
     window->show();
     return window;
@@ -124,7 +125,7 @@ TEST_F(CorrectionWindowTest, AzimuthEastOfSouthGivesTheValuesOfTheSameAngleWest)
   // its lowest position, and leaves the edit as it was.
   window.ui().Edit2->setText("30");
   window.hide();
-  Form1->ui().EGamma->setText("-30");
+  Retype(Form1->ui().EGamma, "-30");
   window.show();
   EXPECT_EQ(window.ui().Edit2->text(), "-30");
   EXPECT_EQ(window.ui().TrackBar2->value(), 0);
@@ -209,10 +210,10 @@ TEST_F(CorrectionWindowTest, TrackBarsDriveTheEditsAndTheDesignStaysAsItWas) {
 // an empty edit.
 TEST_F(CorrectionWindowTest, ItShowsTheDesignsAnglesNotTheMainWindowsFields) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().EBeta->setText("37.5");
-  Form1->ui().EGamma->setText("-20");
-  Form1->ui().EBeta->clear();
-  Form1->ui().EGamma->clear();
+  Retype(Form1->ui().EBeta, "37.5");
+  Retype(Form1->ui().EGamma, "-20");
+  Retype(Form1->ui().EBeta, QString());
+  Retype(Form1->ui().EGamma, QString());
   auto window = std::make_unique<TForm3>();
   window->show();
   EXPECT_EQ(window->ui().Edit1->text(), "37.5");

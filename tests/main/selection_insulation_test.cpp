@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "keys.h"
 #include "main/izolacja.h"
 #include "selection_fixture.h"
 
@@ -52,7 +53,7 @@ class InsulationWindowTest : public SelectionTest {
 
 TEST_F(InsulationWindowTest, CreationTakesTheFirstKindWithTheFourthThicknessPrice) {
   platform::ScriptedDialogs dialogs;
-  Form1->ui().CheckIzolacja->setChecked(true);
+  TickAsUser(Form1->ui().CheckIzolacja, true);
   Engine.CenaInne = 123;
   TWinIzolacja window;
   const CIzolacja& insulation = *Engine.SelectedInsulation;
@@ -83,7 +84,7 @@ TEST_F(InsulationWindowTest, CreationWithFewerThanFourThicknessesReadsNoRowBeyon
   for (const char* diameter : {"15", "12"}) {
     SCOPED_TRACE(diameter);
     platform::ScriptedDialogs dialogs;
-    Form1->ui().CheckIzolacja->setChecked(true);
+    TickAsUser(Form1->ui().CheckIzolacja, true);
     SetDiameter(diameter);
     TWinIzolacja window;
     EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiZew, 0);
@@ -178,8 +179,8 @@ TEST_F(InsulationWindowTest, TheCostsFollowThePipeLengthsOfTheMainWindow) {
   window.ui().StringGrid1->setCurrentCell(1, 0);  // 13 mm at 8.90
   window.ui().StringGrid2->setCurrentCell(2, 0);  // 19 mm at 8.95
   ASSERT_EQ(window.ui().Label1->text(), Money(8.9f));
-  Form1->ui().EDlugoscPrzewZew->setText("6");
-  Form1->ui().EDlugoscPrzewWew->setText("0.5");
+  Retype(Form1->ui().EDlugoscPrzewZew, "6");
+  Retype(Form1->ui().EDlugoscPrzewWew, "0.5");
   window.show();
   EXPECT_EQ(window.ui().Label1->text(), Money(53.4f));
   EXPECT_EQ(window.ui().Label2->text(), Money(4.48f));
@@ -382,7 +383,7 @@ TEST_F(InsulationWindowTest, ShowingNamesTheDesignsThicknessesAndCosts) {
   for (const bool project : {true, false}) {
     SCOPED_TRACE(project ? "project" : "defaults");
     platform::ScriptedDialogs dialogs;
-    Form1->ui().CheckIzolacja->setChecked(true);
+    TickAsUser(Form1->ui().CheckIzolacja, true);
     Engine.OutdoorInsulationThickness = Engine.IndoorInsulationThickness = 32;  // as at start
     TWinIzolacja window;  // 32 mm on both sides at the fourth row's 10 per metre
     ASSERT_EQ(window.ui().Label6->text(), "32 [mm]");

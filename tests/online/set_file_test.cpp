@@ -22,6 +22,7 @@
 #include "engine/payback.h"
 #include "file_size_limit.h"
 #include "float_sweep.h"
+#include "keys.h"
 #include "online/OpenZestaw.h"
 #include "online/zestawy.h"
 
@@ -225,7 +226,7 @@ class SetOpenerTest : public SetFileTest {
       FillSet(window);
       Save(window);
     }
-    Form1->ui().ELiczbaKolektorow->setText("5");
+    Retype(Form1->ui().ELiczbaKolektorow, "5");
     Engine.CenaZasobnik = 1500;
     Engine.CenaKolektory = 2500;
     Engine.CenaArmatury = 300;

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "keys.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -62,8 +63,8 @@ TEST_F(ProjectCommandsTest, OpenCancelledChangesNothing) {
 
 TEST_F(ProjectCommandsTest, OpenReadsTheWholeDesignAndRefreshesTheMainWindow) {
   SetOptionalSectionsOn();
-  Form1->ui().CheckCyrkulacja->setChecked(true);
-  Form1->ui().CheckBasen->setChecked(true);
+  TickAsUser(Form1->ui().CheckCyrkulacja, true);
+  TickAsUser(Form1->ui().CheckBasen, true);
   dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(Design::HotWater)));
   files::OpenProject(*Form1);
   // Sections the file does not have are off.
@@ -96,7 +97,7 @@ TEST_F(ProjectCommandsTest, AnOpenedTwoTankDesignComputes) {
   files::OpenProject(*Form1);
   ASSERT_EQ(Engine.LiczbaZasobnikow, 2);
   ASSERT_EQ(Engine.SelectedTank2->Model, "SGW(S) 200");
-  Form1->ui().EGamma->setText("30");
+  Retype(Form1->ui().EGamma, "30");
   Form1->BitBtn2Click();
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_TRUE(Form1->ui().BitBtn3->isEnabled());
@@ -122,7 +123,7 @@ TEST_F(ProjectCommandsTest, AnOpenShowsTheResultGroupsOfTheOpenedDesign) {
     dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(open.design)));
     files::OpenProject(*Form1);
     if (open.shown) {
-      Form1->ui().EGamma->setText("30");  // the file's -30 is refused
+      Retype(Form1->ui().EGamma, "30");  // the file's -30 is refused
       Form1->BitBtn2Click();
       ASSERT_TRUE(thermal::ResultsStand(Engine));
     }
@@ -423,7 +424,7 @@ TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
               std::string(c.field) == "Naslonecznienie_2" ? -0.5f : 30.0f);
     EXPECT_EQ(ReadFileBytes(path), bytes);
 
-    Form1->ui().EGamma->setText("30");  // the file's -30 is refused by the compute
+    Retype(Form1->ui().EGamma, "30");  // the file's -30 is refused by the compute
     dialogs.ExpectBox(QStringLiteral("Komunikat"), message, platform::Icon::Warning);
     Form1->BitBtn2Click();
     EXPECT_EQ(dialogs.Pending(), 0u);
