@@ -119,11 +119,6 @@ void Store(D& design, const FieldRow& row, const std::string& text) {
     design.*row.whole = ReadInt(text);
 }
 
-double ValueIn(const D& design, const FieldRow& row) {
-  return row.real != nullptr ? static_cast<double>(design.*row.real)
-                             : static_cast<double>(design.*row.whole);
-}
-
 Refusal Message(const char* text, std::optional<Field> focus = std::nullopt) {
   return Refusal{text, focus, true};
 }
