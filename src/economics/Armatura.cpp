@@ -45,6 +45,17 @@ bool MixedCountsExceedCollectors() {
   return static_cast<int64_t>(a.Rownolegle) + a.Szeregowo > Engine.LiczbaKolektorow;
 }
 
+// The fittings' price, in zł and grosze, while the cost item is that price; none while the cost
+// item is one typed in the cost window; "b/d" while the fittings give no price. Before any
+// fittings were typed or read, the sum as it stands.
+std::optional<std::string> FittingsSumText() {
+  if (Engine.FittingsComputed != 1) return std::nullopt;
+  const std::optional<float> price = Engine.FittingsPrice();
+  return !price                          ? std::string("b/d")
+         : *price == Engine.CenaArmatury ? FixedText(*price, 10, 2)
+                                         : std::string();
+}
+
 }  // namespace
 
 TWinArmatura::TWinArmatura(QWidget* parent) : QDialog(parent) {
@@ -133,6 +144,8 @@ void TWinArmatura::Bind() {
   };
   unit(ui().EJednostkoweNatezenie, &CVindargast2::CollectorUnitFlow);
   unit(ui().EJednostkoweCisnienie, &CVindargast2::CollectorUnitPressureDrop);
+  // The sum is the design's: text typed over it goes when the focus leaves it.
+  binder_.Text(ui().ESumaCenaArmatura, FittingsSumText);
 
   platform::Connect(ui().BitBtn1, &QPushButton::clicked, this, &TWinArmatura::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinArmatura::BitBtn2Click);
@@ -195,13 +208,8 @@ void TWinArmatura::ShowHydraulics() {
 }
 
 void TWinArmatura::ShowFittingsSum() {
-  if (Engine.FittingsComputed != 1) return;  // none typed, none read: the sum as it stands
-  // The fittings' price, in zł and grosze, while the cost item is that price; none while the cost
-  // item is one typed in the cost window; "b/d" while the fittings give no price.
-  const std::optional<float> price = Engine.FittingsPrice();
-  SetText(ui().ESumaCenaArmatura, !price                          ? std::string("b/d")
-                                  : *price == Engine.CenaArmatury ? FixedText(*price, 10, 2)
-                                                                  : std::string());
+  if (const std::optional<std::string> sum = FittingsSumText())
+    SetText(ui().ESumaCenaArmatura, *sum);
 }
 
 void TWinArmatura::BitBtn1Click() {

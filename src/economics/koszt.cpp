@@ -56,6 +56,20 @@ void SetFuelPriceEditable(QLineEdit* edit, bool editable) {
   edit->setEnabled(editable);
 }
 
+// A figure of the loan as the design gives it (subsidy, loan costs, tax, net subsidy): unticked,
+// the subsidy counts nowhere; ticked, it is the one computed for the terms as they stand, or none.
+std::string LoanFigure(int figure) {
+  const costs::CostSheet& sheet = Engine.Sheet;
+  if (!sheet.Ticked(Option::Loan)) return "0";
+  const std::optional<costs::LoanOutcome> outcome = sheet.Loan();
+  if (!outcome) return costs::kNoFigure;
+  const LoanResult& loan = outcome->result;
+  const std::string figures[] = {FixedText(loan.GrossSubsidy, 8, 2),
+                                 FixedText(loan.LoanCosts, 7, 2), FixedText(loan.SubsidyTax, 7, 2),
+                                 money::Text(loan.NetSubsidyAmount)};
+  return figures[figure];
+}
+
 }  // namespace
 
 TWinKoszty::TWinKoszty(QWidget* parent) : QDialog(parent) {
@@ -102,13 +116,22 @@ void TWinKoszty::Bind() {
     binder_.Text(
         items_[size_t(item)], [] { return std::nullopt; },
         [this, item](const std::string&) { TypeCostItem(item); }, decimal);
-  // Only figures of the design: the set's price, the VAT, the loan's result.
-  for (QLineEdit* edit :
-       {u.ECenaZestaw, u.DotacjaBrutto, u.KosztyKredytu, u.PodatekDotacja, u.DotacjaNetto})
-    binder_.Text(
-        edit, [] { return std::nullopt; }, {}, decimal);
+  // Only figures of the design: the set's price, the VAT, the loan's results. Text typed over one
+  // goes when the focus leaves it.
+  binder_.Text(
+      u.ECenaZestaw,
+      []() -> std::optional<std::string> {
+        if (Engine.SetPriceMode != 1) return std::nullopt;
+        return ShortestText(Engine.CenaZestawu);
+      },
+      {}, decimal);
   binder_.Text(
       u.ESumaVat, [] { return Engine.Sheet.VatText(); }, {}, decimal);
+  QLineEdit* const loanFigures[] = {u.DotacjaBrutto, u.KosztyKredytu, u.PodatekDotacja,
+                                    u.DotacjaNetto};
+  for (int figure = 0; figure < 4; ++figure)
+    binder_.Text(
+        loanFigures[figure], [figure] { return LoanFigure(figure); }, {}, decimal);
 
   const struct {
     QLineEdit* edit;
@@ -358,7 +381,6 @@ void TWinKoszty::Refresh() {
                                                 : "* wyniki obliczeń niezdyskontowane"));
   SetUnitCaptions(Engine.Costs.TypOgrzewania);
   if (!sheet.Ticked(Option::Subsidy) || !sheet.Ticked(Option::Loan)) twoSubsidiesWarned_ = false;
-  ShowLoan();
   ShowCostResults();
   u.BitBtn1->setEnabled(thermal::ResultsStand(Engine));
 }
@@ -384,7 +406,6 @@ void TWinKoszty::ShowCostItems() {
        {static_cast<QWidget*>(ui().StaticText44), static_cast<QWidget*>(ui().StaticText45),
         static_cast<QWidget*>(ui().ECenaZestaw)})
     widget->setVisible(setPrice);
-  if (setPrice) Put(ui().ECenaZestaw, ShortestText(Engine.CenaZestawu));
 }
 
 void TWinKoszty::SetUnitCaptions(int32_t type) {
@@ -399,28 +420,6 @@ void TWinKoszty::SetUnitCaptions(int32_t type) {
     widget->setVisible(calorificUnit.has_value());
   ui().StaticText26->setText(economics::Q(costs::EfficiencyCaption(type)));
   ui().StaticText29->setVisible(type != costs::kHeatPump);
-}
-
-void TWinKoszty::ShowLoan() {
-  const Ui::TWinKoszty& u = ui();
-  QLineEdit* const figures[] = {u.DotacjaBrutto, u.KosztyKredytu, u.PodatekDotacja, u.DotacjaNetto};
-  const costs::CostSheet& sheet = Engine.Sheet;
-  // Unticked, the subsidy counts nowhere; ticked, it is the one computed for the terms as they
-  // stand, or none.
-  if (!sheet.Ticked(Option::Loan)) {
-    for (QLineEdit* edit : figures) Put(edit, "0");
-    return;
-  }
-  const std::optional<costs::LoanOutcome> outcome = sheet.Loan();
-  if (!outcome) {
-    for (QLineEdit* edit : figures) Put(edit, costs::kNoFigure);
-    return;
-  }
-  const LoanResult& loan = outcome->result;
-  Put(u.DotacjaBrutto, FixedText(loan.GrossSubsidy, 8, 2));
-  Put(u.KosztyKredytu, FixedText(loan.LoanCosts, 7, 2));
-  Put(u.PodatekDotacja, FixedText(loan.SubsidyTax, 7, 2));
-  Put(u.DotacjaNetto, money::Text(loan.NetSubsidyAmount));
 }
 
 void TWinKoszty::ShowCostResults() {

@@ -71,7 +71,6 @@ class TWinKoszty : public QDialog {
   void Refresh();
   void ShowCostItems();
   void SetUnitCaptions(int32_t type);
-  void ShowLoan();
   // The results that stand, "b/d" for results held that no longer stand, or the form's texts
   // while none are held.
   void ShowCostResults();

@@ -1,5 +1,7 @@
 // The fittings window: its creation, the connection radios, the unit-value checks, "PRZELICZ"
 // against an independent computation of the hydraulics, and its showing after a calculation.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QTest>
 #include <cmath>
 #include <cstring>
@@ -139,6 +141,19 @@ TEST_F(ArmaturaTest, PrzeliczComputesCostPressureDropPumpAndVolumes) {
   EXPECT_FLOAT_EQ(a.TotalWaterVolume, 15.52f);
   EXPECT_NEAR(a.VesselVolume, vessel, 1e-3);
   EXPECT_EQ(Engine.FittingsComputed, 1);
+}
+
+// The sum is a figure of the design: typed over, it shows the design's again once left.
+TEST_F(ArmaturaTest, ASumTypedOverShowsTheDesignsOnceLeft) {
+  TWinArmatura& window = Armatura();
+  EnterFittings(window.ui);
+  window.ui().BitBtn1->click();
+  QLineEdit* sum = window.ui().ESumaCenaArmatura;
+  ASSERT_EQ(sum->text(), "360.00");
+  Retype(sum, "1");
+  QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(sum, &leave);
+  EXPECT_EQ(sum->text(), "360.00");
 }
 
 TEST_F(ArmaturaTest, TwoTanksAddTheSecondExchangerAndItsDrop) {

@@ -2,9 +2,11 @@
 // the option boxes, the heating-type choice shared with the ecological calculator, its showing,
 // and the subsidised loan.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QPalette>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +46,18 @@ class KosztyTest : public EconomicsTest {
     Engine.CenaKolektory = 10000;
     window.show();
     EnterLoan(window.ui, "40");
+    return window;
+  }
+
+  // As ShowWithLoan, with the first tax scale picked and the loan's amounts as the window writes
+  // them for the gross total.
+  TWinKoszty& ShowWithLoanOfTheGrossTotal() {
+    TWinKoszty& window = ShowWithLoan();
+    auto& ui = window.ui;
+    PickAsUser(ui().ComboStawkiPodatku, 0);
+    Retype(ui().KosztyKwalifikowane, "");
+    Retype(ui().WysokoscKredytu, "");
+    window.FollowDesignCosts();
     return window;
   }
 
@@ -840,13 +854,8 @@ TEST_F(KosztyTest, AGrossTotalWithoutValueIsRefusedByItsInputs) {
 // A cost item changed in the open window changes the gross total at once: the loan's amounts and
 // the subsidy follow it there, not only at the next showing.
 TEST_F(KosztyTest, TheLoanFollowsAGrossTotalChangedInTheOpenWindow) {
-  TWinKoszty& window = ShowWithLoan();
+  TWinKoszty& window = ShowWithLoanOfTheGrossTotal();
   auto& ui = window.ui;
-  PickAsUser(ui().ComboStawkiPodatku, 0);
-  // The amounts as the window writes them for this gross total.
-  Retype(ui().KosztyKwalifikowane, "");
-  Retype(ui().WysokoscKredytu, "");
-  window.FollowDesignCosts();
   ASSERT_EQ(ui().KosztyKwalifikowane->text(), "12200.00");
   TickAsUser(ui().CheckDotacjaNFOSIGW, true);
   ASSERT_EQ(ui().DotacjaBrutto->text(), "4880.00");  // 40 % of 12200
@@ -934,6 +943,36 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   EXPECT_EQ(HeldNetSubsidy(), 0);
   window.BitBtn1Click();
   EXPECT_EQ(HeldNetSubsidy(), net);
+}
+
+// The loan's figures are the design's: what the user types over one is gone once the focus leaves
+// it, whether the loan is off ("0"), computed, or gone with the gross total it was computed for.
+TEST_F(KosztyTest, ALoanFigureTypedOverShowsTheDesignsOnceLeft) {
+  TWinKoszty& window = ShowWithLoanOfTheGrossTotal();
+  auto& ui = window.ui;
+  struct Case {
+    const char* state;
+    std::function<void()> enter;
+    QString gross;  // "Dotacja Brutto" as the design gives it
+  };
+  const Case cases[] = {
+      {"off", [&] { TickAsUser(ui().CheckDotacjaNFOSIGW, false); }, "0"},
+      {"computed", [&] { TickAsUser(ui().CheckDotacjaNFOSIGW, true); }, "4880.00"},
+      {"gone with the gross total", [&] { Retype(ui().EKosztKolektora, "20000"); }, "b/d"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    c.enter();
+    ASSERT_EQ(ui().DotacjaBrutto->text(), c.gross);
+    for (QLineEdit* edit :
+         {ui().DotacjaBrutto, ui().KosztyKredytu, ui().PodatekDotacja, ui().DotacjaNetto}) {
+      const QString shown = edit->text();
+      Retype(edit, "5000");
+      QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(edit, &leave);
+      EXPECT_EQ(edit->text(), shown) << edit->objectName().toStdString();
+    }
+  }
 }
 
 TEST_F(KosztyTest, PumpElectricityIsTypedWhileItsBoxIsTicked) {
