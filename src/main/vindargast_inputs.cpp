@@ -28,7 +28,6 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/numeric_key.h"
-#include "platform/user_change.h"
 #include "project/design_notice.h"
 #include "project/follow_notice.h"
 
@@ -352,7 +351,7 @@ void TForm1::ConnectInputs() {
   // scheme does so in ChooseScheme.
   // A value the user sets as it was computed with (a list's entry picked again, a number written in
   // another form) keeps them.
-  platform::OnUserChange(this, [this] {
+  binder_.AfterEachAct([this] {
     if (thermal::MovedFromResults(Engine)) DesignChanged();
   });
 }

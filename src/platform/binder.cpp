@@ -12,6 +12,13 @@
 
 namespace platform {
 
+template <class Widget, class Signal>
+void Binder::FollowAct(Widget* widget, Signal signal) {
+  Connect(widget, signal, this, [this] {
+    if (after_) after_();
+  });
+}
+
 Binder& Binder::Text(QLineEdit* edit, TextOf shown, Typed typed, KeyRule keys) {
   texts_.push_back({edit, std::move(shown)});
   if (keys) keys(edit);
@@ -21,14 +28,17 @@ Binder& Binder::Text(QLineEdit* edit, TextOf shown, Typed typed, KeyRule keys) {
     Edited(edit);
     if (typed) typed(text.toStdString());
   });
+  if (typed) FollowAct(edit, &QLineEdit::textEdited);
   return *this;
 }
 
 Binder& Binder::Box(QAbstractButton* box, StateOf shown, Clicked clicked,
                     std::vector<QWidget*> enables) {
   boxes_.push_back({box, std::move(shown), std::move(enables)});
-  if (clicked)
+  if (clicked) {
     Connect(box, &QAbstractButton::clicked, this, [clicked](bool ticked) { clicked(ticked); });
+    FollowAct(box, &QAbstractButton::clicked);
+  }
   // The widgets it enables follow its state, whoever set it: they pass nothing to the design.
   Connect(box, &QAbstractButton::toggled, this,
           [this, row = boxes_.size() - 1] { Enable(boxes_[row]); });
@@ -38,12 +48,16 @@ Binder& Binder::Box(QAbstractButton* box, StateOf shown, Clicked clicked,
 
 Binder& Binder::List(QComboBox* list, IndexOf shown, Picked picked, Typed typed) {
   lists_.push_back({list, std::move(shown)});
-  if (picked) Connect(list, &QComboBox::activated, this, [picked](int index) { picked(index); });
+  if (picked) {
+    Connect(list, &QComboBox::activated, this, [picked](int index) { picked(index); });
+    FollowAct(list, &QComboBox::activated);
+  }
   if (QLineEdit* edit = list->lineEdit()) {
     Connect(edit, &QLineEdit::textEdited, this, [this, edit, typed](const QString& text) {
       Edited(edit);
       if (typed) typed(text.toStdString());
     });
+    if (typed) FollowAct(edit, &QLineEdit::textEdited);
     edit->installEventFilter(this);
   }
   return *this;

@@ -62,6 +62,10 @@ class Binder : public QObject {
   // into an editable list's own edit goes to `typed`.
   Binder& List(QComboBox* list, IndexOf shown, Picked picked = {}, Typed typed = {});
 
+  // Runs after every act the table passes to the design, also one the design refused: what
+  // follows any change of the window's inputs (results that no longer stand go).
+  void AfterEachAct(std::function<void()> after) { after_ = std::move(after); }
+
   // Writes what the design holds into every widget of the table: only what differs, never into
   // the edit being typed in.
   void Show();
@@ -97,11 +101,16 @@ class Binder : public QObject {
   void Enable(const BoxRow& row) const;
   // The edit is typed in: the design's writes pass it by until the focus leaves it.
   void Edited(QLineEdit* edit);
+  // Connects the after-act step to a signal of the user's act, as a handler of its own, so that a
+  // refused act runs it too.
+  template <class Widget, class Signal>
+  void FollowAct(Widget* widget, Signal signal);
 
   std::vector<TextRow> texts_;
   std::vector<BoxRow> boxes_;
   std::vector<ListRow> lists_;
   QLineEdit* typing_ = nullptr;
+  std::function<void()> after_;
 };
 
 }  // namespace platform

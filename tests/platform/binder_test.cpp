@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/numtext.h"
 #include "keys.h"
+#include "platform/scripted_dialogs.h"
 #include "qt_app.h"
 
 namespace {
@@ -197,3 +199,42 @@ TEST_F(BinderTest, AnotherDesignReachesTheEditTypedInToo) {
 }
 
 }  // namespace
+
+// What follows any change of the window's inputs runs after each of the user's acts, once, also
+// after an act the design refused; what the program writes runs nothing.
+TEST_F(BinderTest, WhatFollowsRunsAfterEachActOfTheUser) {
+  int after = 0;
+  window_.binder.AfterEachAct([&after] { ++after; });
+  window_.vat.setText("8");
+  window_.loan.setChecked(true);
+  window_.fuel.setCurrentIndex(2);
+  window_.binder.Show();
+  EXPECT_EQ(after, 0) << "the program's writes";
+
+  window_.vat.setFocus();
+  window_.vat.selectAll();
+  TypeKeys(&window_.vat, "7");
+  window_.loan.click();
+  window_.series.click();
+  window_.fuel.setFocus();
+  QTest::keyClick(&window_.fuel, Qt::Key_Down);
+  window_.scale.lineEdit()->setFocus();
+  TypeKeys(window_.scale.lineEdit(), "2");
+  EXPECT_EQ(after, 5);
+
+  QWidget host;
+  auto* price = new QLineEdit(&host);
+  host.show();
+  platform::Binder refusing;
+  refusing.Text(
+      price, [] { return std::string("10"); },
+      [](const std::string& text) { throw NumberConversionError("'" + text + "' is no number"); });
+  refusing.AfterEachAct([&after] { ++after; });
+  refusing.Show();
+  platform::ScriptedDialogs dialogs;
+  dialogs.ExpectError("'10x' is no number");
+  price->setFocus();
+  price->end(false);
+  TypeKeys(price, "x");
+  EXPECT_EQ(after, 6) << "a refused act";
+}
