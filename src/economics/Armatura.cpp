@@ -40,11 +40,6 @@ void Warn(const char* text) {
   platform::MessageBox(QString::fromUtf8(text), QStringLiteral("Uwaga"), platform::Icon::Warning);
 }
 
-bool MixedCountsExceedCollectors() {
-  const CFittings& a = Engine.Armatura;
-  return static_cast<int64_t>(a.Rownolegle) + a.Szeregowo > Engine.LiczbaKolektorow;
-}
-
 // The fittings' price, in zł and grosze, while the cost item is that price; none while the cost
 // item is one typed in the cost window; "b/d" while the fittings give no price. Before any
 // fittings were typed or read, the sum as it stands.
@@ -128,7 +123,7 @@ void TWinArmatura::Bind() {
   const auto count = [this](QLineEdit* edit, int32_t CFittings::*field, const char* message) {
     binder_.Text(
         edit, [field] { return IntText(Engine.Armatura.*field); },
-        [this, edit, field, message](const std::string&) { TypeCount(edit, field, message); });
+        [this, field, message](const std::string& text) { TypeCount(field, text, message); });
   };
   count(ui().EKolRown, &CFittings::Rownolegle, kMixedCountMessage);
   count(ui().EKolSzereg, &CFittings::Szeregowo, kMixedSumMessage);
@@ -136,11 +131,12 @@ void TWinArmatura::Bind() {
     // The fewest digits that read back as the same float: 1.1 + 8 m reads "9.1".
     binder_.Text(
         edit, [field] { return StoredFloatText(Engine.*field, 4); },
-        [this, edit, field](const std::string&) {
-          CheckUnitValue(edit, field);
+        [this, edit, field](const std::string& text) {
+          CheckUnitValue(edit, field, text);
           FollowHydraulicInputs();
         });
-    economics::OnExit(edit, [this, edit, field] { CheckUnitValue(edit, field); });
+    economics::OnExit(
+        edit, [this, edit, field] { CheckUnitValue(edit, field, edit->text().toStdString()); });
   };
   unit(ui().EJednostkoweNatezenie, &CVindargast2::CollectorUnitFlow);
   unit(ui().EJednostkoweCisnienie, &CVindargast2::CollectorUnitPressureDrop);
@@ -156,8 +152,8 @@ void TWinArmatura::Bind() {
 void TWinArmatura::FormCreate() {
   Engine.StartFittings();
   // What the two counts' change handlers do with the ones typed in.
-  if (MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
-  if (MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
+  if (Engine.MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
+  if (Engine.MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
 }
 
 void TWinArmatura::showEvent(QShowEvent* event) {
@@ -166,9 +162,7 @@ void TWinArmatura::showEvent(QShowEvent* event) {
 }
 
 void TWinArmatura::FormShow() {
-  // No connection type: back to parallel.
-  CFittings& a = Engine.Armatura;
-  if (a.RodzajPolaczenia < 1 || a.RodzajPolaczenia > 3) a.RodzajPolaczenia = 2;
+  Engine.MendConnection();
   // The design as it stands once every input is on screen.
   binder_.ShowAll();
   ShowFieldValues();
@@ -237,42 +231,29 @@ void TWinArmatura::ShowFieldValues() {
 }
 
 void TWinArmatura::ChooseConnection(int32_t type) {
-  CFittings& a = Engine.Armatura;
-  if (type == 3) {
-    if (!ui().EKolSzereg->text().isEmpty()) a.Szeregowo = ReadInt(ui().EKolSzereg);
-    if (!ui().EKolRown->text().isEmpty()) a.Rownolegle = ReadInt(ui().EKolRown);
-    if (MixedCountsExceedCollectors()) {
-      Warn(kMixedSumMessage);
-      // The radios keep showing the connection that is in effect.
-      binder_.Show();
-      return;
-    }
-    a.Szeregowo = ReadInt(ui().EKolSzereg);
-    a.Rownolegle = ReadInt(ui().EKolRown);
+  if (!Engine.ChooseConnection(type)) {
+    Warn(kMixedSumMessage);
+    // The radios keep showing the connection that is in effect.
+    binder_.Show();
+    return;
   }
-  a.RodzajPolaczenia = type;
   ShowFieldValues();
   FollowHydraulicInputs();
 }
 
-void TWinArmatura::TypeCount(QLineEdit* edit, int32_t CFittings::*field, const char* message) {
-  if (edit->text().isEmpty()) return;
-  const int32_t count = ReadInt(edit);
-  if (count <= 0) return;
-  Engine.Armatura.*field = count;
+void TWinArmatura::TypeCount(int32_t CFittings::*field, const std::string& text,
+                             const char* message) {
+  if (!Engine.TypeConnectionCount(field, text)) return;
   ShowFieldValues();
-  if (MixedCountsExceedCollectors()) Warn(message);
+  if (Engine.MixedCountsExceedCollectors()) Warn(message);
   FollowHydraulicInputs();
 }
 
-void TWinArmatura::CheckUnitValue(QLineEdit* edit, float CVindargast2::*field) {
-  if (!edit->text().isEmpty()) {
-    const float value = ReadFloat(edit);
-    if (value > 0 && value <= 1000) {
-      Engine.*field = value;
-      ShowFieldValues();
-      return;
-    }
+void TWinArmatura::CheckUnitValue(QLineEdit* edit, float CVindargast2::*field,
+                                  const std::string& text) {
+  if (Engine.TypeCollectorUnit(field, text)) {
+    ShowFieldValues();
+    return;
   }
   Warn(kUnitRangeMessage);
   edit->setFocus();

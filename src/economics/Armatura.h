@@ -59,11 +59,11 @@ class TWinArmatura : public QDialog {
   // collectors.
   void ChooseConnection(int32_t type);
   // A count of the mixed connection typed: a positive one is the design's.
-  void TypeCount(QLineEdit* edit, int32_t CFittings::*field, const char* message);
+  void TypeCount(int32_t CFittings::*field, const std::string& text, const char* message);
   // The field's flow and pressure drop the design gives.
   void ShowFieldValues();
   // The check of a unit value typed or left: stores it, or warns and takes the focus.
-  void CheckUnitValue(QLineEdit* edit, float CVindargast2::*field);
+  void CheckUnitValue(QLineEdit* edit, float CVindargast2::*field, const std::string& text);
   void BuildForm();
 
   platform::Binder binder_;

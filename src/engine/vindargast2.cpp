@@ -376,6 +376,36 @@ void CVindargast2::StartFittings() {
   Armatura.Szeregowo = 1;
 }
 
+void CVindargast2::MendConnection() {
+  if (Armatura.RodzajPolaczenia < 1 || Armatura.RodzajPolaczenia > 3) Armatura.RodzajPolaczenia = 2;
+}
+
+bool CVindargast2::MixedCountsExceedCollectors() const {
+  return static_cast<int64_t>(Armatura.Rownolegle) + Armatura.Szeregowo > LiczbaKolektorow;
+}
+
+bool CVindargast2::ChooseConnection(int32_t type) {
+  if (type == 3 && MixedCountsExceedCollectors()) return false;
+  Armatura.RodzajPolaczenia = type;
+  return true;
+}
+
+bool CVindargast2::TypeConnectionCount(int32_t CFittings::*count, const std::string& text) {
+  if (text.empty()) return false;
+  const int32_t typed = ReadInt(text);
+  if (typed <= 0) return false;
+  Armatura.*count = typed;
+  return true;
+}
+
+bool CVindargast2::TypeCollectorUnit(float CVindargast2::*unit, const std::string& text) {
+  if (text.empty()) return false;
+  const float typed = ReadFloat(text);
+  if (!(typed > 0 && typed <= 1000)) return false;
+  this->*unit = typed;
+  return true;
+}
+
 bool CVindargast2::TypeFittingsInput(int index, const std::string& text) {
   std::string& held = FittingsSheet.texts.at(size_t(index));
   if (held == text) return false;

@@ -332,6 +332,21 @@ class CVindargast2 {
   // The fittings as their window starts them: collectors in parallel, and one collector in series
   // in one row for a mixed connection.
   void StartFittings();
+  // A connection type no window offers is parallel.
+  void MendConnection();
+  // More collectors counted in the mixed connection's rows and series than the design has.
+  bool MixedCountsExceedCollectors() const;
+  // The collectors' connection chosen (1 series, 2 parallel, 3 mixed). The mixed one is refused
+  // (false, the connection in effect kept) while its counts exceed the design's collectors.
+  bool ChooseConnection(int32_t type);
+  // A count of the mixed connection (its rows, or the collectors in series) typed: a whole number
+  // above 0 is the design's (true); an empty text or none above 0 changes nothing. A text that is
+  // no whole number raises its NumberConversionError.
+  bool TypeConnectionCount(int32_t CFittings::*count, const std::string& text);
+  // A collector's unit flow or pressure drop typed: a number above 0 and up to 1000 is the
+  // design's (true); anything else changes nothing. A text that is no number raises its
+  // NumberConversionError.
+  bool TypeCollectorUnit(float CVindargast2::*unit, const std::string& text);
   // A fittings input as the user typed it (the sheet's text at index): the design has fittings
   // from then on. False, and nothing changes, when the text is the one held.
   bool TypeFittingsInput(int index, const std::string& text);

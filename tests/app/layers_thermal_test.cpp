@@ -103,8 +103,10 @@ TEST(LayersThermal, TheProjectReaderReadsTheInputsThroughTheSheetsTable) {
 }
 
 // An assignment to a field of the global design, or a store helper handed one.
+// A member pointer's field (`Engine.*field`, `Engine.Armatura.*count`) counts as a field.
 const Rule kEngineWrite = {
-    "a write of Engine", R"(\bEngine\.[A-Za-z_]\w*(\[[^\]]*\])*(\.[A-Za-z_]\w*)*\s*[-+*/]?=[^=])"};
+    "a write of Engine",
+    R"(\bEngine\.\*?[A-Za-z_]\w*(\[[^\]]*\])*(\.\*?[A-Za-z_]\w*)*\s*[-+*/]?=[^=])"};
 const Rule kEngineStore = {"a store into Engine", R"(\bStore(Float|Int)?\s*\([^;]*\bEngine\.)"};
 
 // The design's values are written by its operations alone: no window, file or report code assigns
@@ -142,6 +144,8 @@ TEST(LayersThermal, EachRuleCatchesWhatItForbids) {
       {&kWidgetReaches[2], "QComboBox* combo"},
       {&kEngineWrite, "Engine.Temperatura[m] = t;"},
       {&kEngineWrite, "Engine.Costs.VAT += 1;"},
+      {&kEngineWrite, "Engine.Armatura.*field = count;"},
+      {&kEngineWrite, "Engine.*field = value;"},
       {&kEngineStore, "StoreFloat(ui().EDCWU, Engine.DCWU, Empty::Keep);"},
       {&kEngineStore, "StoreInt(ui().ELiczbaOsob, Engine.LiczbaOsob);"},
   };

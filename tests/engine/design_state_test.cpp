@@ -141,6 +141,56 @@ TEST(DesignState, AFittingsInputTypedGivesTheDesignFittings) {
   EXPECT_EQ(d.FittingsComputed, 1);
 }
 
+// What the user types into the fittings window's connection counts and unit values: a value the
+// design can have is its own, anything else changes nothing, and a text that is no number raises.
+TEST(DesignState, TheConnectionCountsAndUnitValuesTakeOnlyWhatTheyCanHold) {
+  const struct {
+    const char* text;
+    bool countTaken;  // as the collectors in series
+    bool unitTaken;   // as the unit flow
+  } cases[] = {
+      {"3", true, true},    {"", false, false},       {"0", false, false},  {"-2", false, false},
+      {"1000", true, true}, {"1000.5", false, false}, {"0.5", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    CVindargast2 d = MakeDefaultDesign();
+    d.StartFittings();
+    d.CollectorUnitFlow = 80;
+    const bool whole = ReadsAsFloat(c.text) && std::string(c.text).find('.') == std::string::npos;
+    if (whole || std::string(c.text).empty()) {
+      EXPECT_EQ(d.TypeConnectionCount(&CFittings::Szeregowo, c.text), c.countTaken);
+      EXPECT_EQ(d.Armatura.Szeregowo, c.countTaken ? ReadInt(c.text) : 1);
+    } else {
+      EXPECT_THROW(d.TypeConnectionCount(&CFittings::Szeregowo, c.text), NumberConversionError);
+      EXPECT_EQ(d.Armatura.Szeregowo, 1);
+    }
+    EXPECT_EQ(d.TypeCollectorUnit(&CVindargast2::CollectorUnitFlow, c.text), c.unitTaken);
+    EXPECT_FLOAT_EQ(d.CollectorUnitFlow, c.unitTaken ? ReadFloat(c.text) : 80.0f);
+  }
+  CVindargast2 d = MakeDefaultDesign();
+  EXPECT_THROW(d.TypeCollectorUnit(&CVindargast2::CollectorUnitFlow, "1,5"), NumberConversionError);
+}
+
+// The mixed connection is refused while its rows and series count more collectors than the design
+// has; the connection in effect stays.
+TEST(DesignState, TheMixedConnectionNeedsCountsWithinTheCollectors) {
+  CVindargast2 d = MakeDefaultDesign();
+  d.StartFittings();
+  d.LiczbaKolektorow = 4;
+  d.Armatura.Szeregowo = 3;
+  d.Armatura.Rownolegle = 2;
+  EXPECT_FALSE(d.ChooseConnection(3));
+  EXPECT_EQ(d.Armatura.RodzajPolaczenia, 2);
+  EXPECT_TRUE(d.ChooseConnection(1)) << "series does not count the rows";
+  d.Armatura.Rownolegle = 1;
+  EXPECT_TRUE(d.ChooseConnection(3));
+  EXPECT_EQ(d.Armatura.RodzajPolaczenia, 3);
+  d.Armatura.RodzajPolaczenia = 7;
+  d.MendConnection();
+  EXPECT_EQ(d.Armatura.RodzajPolaczenia, 2);
+}
+
 TEST(DesignState, EightDistinctDevicesWithEmptyTexts) {
   const CVindargast2 d = MakeDefaultDesign();
   const std::vector<const CUrzadzenie*> devices = {
