@@ -51,7 +51,7 @@ class CNumbers {
 std::string LibraryFailure(lxw_error error, int systemError, const std::string& scratch) {
   switch (error) {
     case LXW_ERROR_MEMORY_MALLOC_FAILED:
-      return "brak pamięci";
+      return "Brak pamięci";
     case LXW_ERROR_CREATING_XLSX_FILE:
     case LXW_ERROR_CREATING_TMPFILE:
     case LXW_ERROR_READING_TMPFILE:
@@ -64,14 +64,14 @@ std::string LibraryFailure(lxw_error error, int systemError, const std::string& 
       return "Nie można zapisać skoroszytu w folderze plików tymczasowych " + scratch + ": " +
              (systemError != 0 ? xml::WriteFailureReason(systemError) : std::string("błąd zapisu"));
     case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
-      return "jeden z tekstów oferty jest dłuższy, niż mieści komórka arkusza";
+      return "Jeden z tekstów oferty jest dłuższy, niż mieści komórka arkusza";
     case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
     case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
     case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
     case LXW_ERROR_SHEETNAME_ALREADY_USED:
-      return "nieprawidłowa nazwa arkusza";
+      return "Nieprawidłowa nazwa arkusza";
     default:
-      return "błąd zapisu skoroszytu nr " + std::to_string(int(error));
+      return "Błąd zapisu skoroszytu nr " + std::to_string(int(error));
   }
 }
 
@@ -83,7 +83,7 @@ void Check(lxw_error error, const std::string& scratch = {}) {
 
 lxw_format* CellFormat(lxw_workbook* workbook, const QFont& font) {
   lxw_format* format = workbook_add_format(workbook);
-  if (!format) throw ExportError("brak pamięci");
+  if (!format) throw ExportError("Brak pamięci");
   format_set_font_name(format, font.family().toUtf8().constData());
   if (font.pointSizeF() > 0) format_set_font_size(format, font.pointSizeF());
   return format;
@@ -92,7 +92,7 @@ lxw_format* CellFormat(lxw_workbook* workbook, const QFont& font) {
 void FillSheet(lxw_workbook* workbook, const OfferSheet& sheet) {
   lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
   if (!worksheet)
-    throw ExportError("nieprawidłowa nazwa arkusza „" + sheet.name.toStdString() + "”");
+    throw ExportError("Nieprawidłowa nazwa arkusza „" + sheet.name.toStdString() + "”");
   lxw_format* cell = CellFormat(workbook, sheet.font);
   lxw_format* title = CellFormat(workbook, sheet.font);
   format_set_pattern(title, LXW_PATTERN_SOLID);
