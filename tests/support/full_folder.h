@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -29,15 +28,17 @@ class FullFolder {
       why_ = "no pipe";
       return;
     }
-    const std::string mountPoint = mount_.path().string();
-    const uid_t uid = ::getuid();
-    const gid_t gid = ::getgid();
+    // Everything the child needs is made before the fork: the test process may run threads, so
+    // the child makes only system calls (no allocation, no locks).
+    const Paths paths{mount_.path().string(), mount_.path().string() + "/pelny",
+                      mount_.path().string() + "/wypelnienie",
+                      "0 " + std::to_string(::getuid()) + " 1",
+                      "0 " + std::to_string(::getgid()) + " 1"};
     child_ = ::fork();
     if (child_ == 0) {
       ::close(ready[0]);
       ::close(hold[1]);
-      // Only async-signal-safe calls from here on: the test process may run threads.
-      char status = Prepare(mountPoint, uid, gid);
+      char status = Prepare(paths);
       if (::write(ready[1], &status, 1) != 1) ::_exit(1);
       // Holds the namespace until the test process closes its end.
       while (::read(hold[0], &status, 1) < 0 && errno == EINTR) {
@@ -57,7 +58,7 @@ class FullFolder {
     else if (status != 'k')
       why_ = "the child process failed";
     else
-      path_ = "/proc/" + std::to_string(child_) + "/root" + mountPoint + "/pelny";
+      path_ = "/proc/" + std::to_string(child_) + "/root" + paths.folder;
   }
   ~FullFolder() {
     if (hold_ >= 0) ::close(hold_);
@@ -76,35 +77,39 @@ class FullFolder {
   std::string File(const std::string& name) const { return path_ + "/" + name; }
 
  private:
-  static bool WriteAll(const char* path, const char* text) {
+  struct Paths {
+    std::string mountPoint;
+    std::string folder;
+    std::string filler;
+    std::string uidMap;
+    std::string gidMap;
+  };
+
+  static bool WriteAll(const char* path, const char* text, size_t size) {
     const int fd = ::open(path, O_WRONLY);
     if (fd < 0) return false;
-    const bool ok = ::write(fd, text, std::strlen(text)) == ssize_t(std::strlen(text));
+    const bool ok = ::write(fd, text, size) == ssize_t(size);
     ::close(fd);
     return ok;
   }
 
   // In the child: a mount namespace (and a user namespace mapping this user, where it is not
-  // root), a tmpfs of 64 kB on the mount point, filled up, with an empty folder "pelny".
-  static char Prepare(const std::string& mountPoint, uid_t uid, gid_t gid) {
+  // allowed one alone), a tmpfs of 64 kB on the mount point, filled up, with an empty folder.
+  static char Prepare(const Paths& paths) {
     if (::unshare(CLONE_NEWNS) != 0) {
       if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 'u';
-      char map[64];
-      std::snprintf(map, sizeof map, "0 %u 1", unsigned(uid));
-      if (!WriteAll("/proc/self/uid_map", map)) return 'u';
-      WriteAll("/proc/self/setgroups", "deny");
-      std::snprintf(map, sizeof map, "0 %u 1", unsigned(gid));
-      if (!WriteAll("/proc/self/gid_map", map)) return 'u';
+      if (!WriteAll("/proc/self/uid_map", paths.uidMap.data(), paths.uidMap.size())) return 'u';
+      WriteAll("/proc/self/setgroups", "deny", 4);
+      if (!WriteAll("/proc/self/gid_map", paths.gidMap.data(), paths.gidMap.size())) return 'u';
     }
     // Changes of mounts stay in this namespace.
     if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 'm';
-    if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0) return 'm';
-    const std::string folder = mountPoint + "/pelny";
-    if (::mkdir(folder.c_str(), 0777) != 0) return 'm';
-    const std::string filler = mountPoint + "/wypelnienie";
-    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (::mount("tmpfs", paths.mountPoint.c_str(), "tmpfs", 0, "size=64k,mode=0777") != 0)
+      return 'm';
+    if (::mkdir(paths.folder.c_str(), 0777) != 0) return 'm';
+    const int fd = ::open(paths.filler.c_str(), O_WRONLY | O_CREAT, 0644);
     if (fd < 0) return 'm';
-    char block[4096] = {};
+    static const char block[4096] = {};
     while (::write(fd, block, sizeof block) > 0) {
     }
     const bool full = errno == ENOSPC;
