@@ -1,8 +1,9 @@
-// The memory a large download takes: a program reply of 300 MB from a server on loopback (a
-// process of its own, sending the bytes as it makes them), taken into a file as the update takes
-// a program, and refused by its check at the end, as a reply that is no program is. Counters:
-// peak_MB, the most the download added to the process's resident size, and held_MB, what it still
-// held after the refusal. Memory is the measure here, not time.
+// The memory a large download takes: replies of 300 MB from a server on loopback (a process of
+// its own, sending the bytes as it makes them), taken as the program takes them: a program into
+// its file as the update takes it, refused by its check at the end, as a reply that is no program
+// is; a version file ("vindargast.ini") and a set file, refused as they arrive because no such
+// file is that large. Counters: peak_MB, the most the download added to the process's resident
+// size, and held_MB, what it still held after the refusal. Memory is the measure here, not time.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -10,15 +11,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/vindargast2.h"
+#include "online/pobierz_zestawy.h"
 #include "online/program_update.h"
+#include "online/updates.h"
 #include "online/web_download.h"
+#include "platform/backend.h"
 #include "temp_dir.h"
 
 namespace {
@@ -57,6 +63,8 @@ class GeneratingServer {
     for (size_t i = 0; i < piece.size(); ++i) piece[i] = char((i * 7 + 3) & 0xff);
     pid_ = ::fork();
     if (pid_ != 0) return;
+    // A client that breaks a transfer off must not end the server.
+    ::signal(SIGPIPE, SIG_IGN);
     for (;;) {
       const int client = ::accept(listener_, nullptr, nullptr);
       if (client < 0) continue;
@@ -88,32 +96,110 @@ class GeneratingServer {
   pid_t pid_ = -1;
 };
 
-void BM_ProgramReply300MB(benchmark::State& state) {
+void EnsureApplication() {
   static int argc = 1;
   static char name[] = "download_bench";
   static char* argv[] = {name, nullptr};
-  static QCoreApplication app(argc, argv);
-  GeneratingServer server(kReplyBytes);
-  TempDir dir;
-  const QString target = QString::fromStdString(dir.File("Vindargast.dat"));
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(argc, argv);
+}
+
+// The system's boxes and dialogs: every box is kept (its text says whether the download was
+// refused as it should be), nothing is opened or started.
+class QuietSystem : public platform::Backend {
+ public:
+  QuietSystem() : previous_(platform::SetBackend(this)) {}
+  ~QuietSystem() override { platform::SetBackend(previous_); }
+  platform::Answer ShowBox(const platform::BoxRequest& box) override {
+    texts.push_back(box.text);
+    return platform::Answer::Ok;
+  }
+  std::optional<QString> AskFileName(const platform::FileRequest&) override { return {}; }
+  bool OpenUrl(const QUrl&) override { return false; }
+  bool StartProcess(const platform::ProcessRequest&) override { return false; }
+  void Sleep(int) override {}
+  std::optional<bool> NumLock() override { return {}; }
+
+  std::vector<QString> texts;
+
+ private:
+  platform::Backend* previous_;
+};
+
+// Measures one refused download per iteration: run() takes it, and says whether it was refused
+// as it should be and left nothing.
+template <typename Run>
+void MeasureRefusals(benchmark::State& state, Run run) {
   double peak = 0;
   double held = 0;
   for (auto _ : state) {
     const long long before = StatusKilobytes("VmRSS");
     // The peak so far is forgotten: from here on VmHWM is this download's.
     std::ofstream("/proc/self/clear_refs") << "5";
-    const online::FetchResult fetched =
-        online::FetchToFile(server.Url(online::kProgramPath), target, QStringLiteral("Pobieranie"),
-                            {}, online::kMaxDownloadBytes, &online::ProgramFileRefusal);
-    if (fetched.ok || !fetched.refusedContent) state.SkipWithError("the reply was not refused");
+    if (!run()) state.SkipWithError("the reply was not refused, or a file was left");
     peak = std::max(peak, double(StatusKilobytes("VmHWM") - before) / 1024);
     held = std::max(held, double(StatusKilobytes("VmRSS") - before) / 1024);
-    if (std::filesystem::exists(target.toStdString())) state.SkipWithError("a file was left");
   }
   state.counters["peak_MB"] = peak;
   state.counters["held_MB"] = held;
+}
+
+void BM_ProgramReply300MB(benchmark::State& state) {
+  EnsureApplication();
+  GeneratingServer server(kReplyBytes);
+  TempDir dir;
+  const QString target = QString::fromStdString(dir.File("Vindargast.dat"));
+  MeasureRefusals(state, [&] {
+    const online::FetchResult fetched =
+        online::FetchToFile(server.Url(online::kProgramPath), target, QStringLiteral("Pobieranie"),
+                            {}, online::kMaxDownloadBytes, &online::ProgramFileRefusal);
+    return !fetched.ok && fetched.refusedContent && !std::filesystem::exists(target.toStdString());
+  });
   state.SetBytesProcessed(int64_t(state.iterations()) * kReplyBytes);
 }
 BENCHMARK(BM_ProgramReply300MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// "Program" in the update menu against a server whose version file is 300 MB.
+void BM_VersionFileReply300MB(benchmark::State& state) {
+  EnsureApplication();
+  GeneratingServer server(kReplyBytes);
+  TempDir dir;
+  const QString program = QString::fromStdString(dir.File("Vindargast"));
+  online::RunningProgramPath = [program] { return program; };
+  qputenv("VINDARGAST_SERVER", server.Url("").toUtf8());
+  QuietSystem system;
+  MeasureRefusals(state, [&] {
+    system.texts.clear();
+    online::UpdateProgram([](const QString&) {});
+    return system.texts.size() == 1 && system.texts[0].contains(QStringLiteral("64 kB")) &&
+           !std::filesystem::exists(dir.File("vindargast.ini")) &&
+           std::filesystem::is_empty(dir.path());
+  });
+  qunsetenv("VINDARGAST_SERVER");
+}
+BENCHMARK(BM_VersionFileReply300MB)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// "Pobierz zestaw" in the set download window against a server whose set file is 300 MB.
+void BM_SetFileReply300MB(benchmark::State& state) {
+  EnsureApplication();
+  GeneratingServer server(kReplyBytes);
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Zestawy");
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(dir.path().string()));
+  qputenv("VINDARGAST_SERVER", server.Url("").toUtf8());
+  QuietSystem system;
+  TWinPobierzZestawy window;
+  window.SelectedSetName = "zestaw.xml";
+  MeasureRefusals(state, [&] {
+    system.texts.clear();
+    window.BitBtn2Click();
+    return system.texts.size() == 1 && system.texts[0].contains(QStringLiteral("10 MB")) &&
+           std::filesystem::is_empty(dir.path() / "Zestawy");
+  });
+  qunsetenv("VINDARGAST_SERVER");
+  QDir::setCurrent(previous);
+}
+BENCHMARK(BM_SetFileReply300MB)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

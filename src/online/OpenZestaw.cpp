@@ -88,6 +88,11 @@ void TWinOpenZestaw::BuildForm() {
   platform::Connect(ui().FileListBox1, &QListWidget::itemDoubleClicked, this,
                     [this] { FileListBox1DblClick(); });
   connect(ui().BitBtn3, &QPushButton::clicked, this, &QDialog::close);
+  // A set's texts are its maker's, downloaded or not: a name like "<b>x</b>" is shown as typed,
+  // never taken as markup. The two addresses open through the event filter, not as rich links.
+  for (QLabel* text : {ui().StaticText9, ui().StaticText10, ui().StaticText11, ui().StaticText12,
+                       ui().StaticText13, ui().StaticText14, ui().StaticText15, ui().StaticText17})
+    text->setTextFormat(Qt::PlainText);
   for (QLabel* link : {ui().StaticText12, ui().StaticText13}) {
     link->installEventFilter(this);
     platform::KeyboardUse::MakePressable(link);

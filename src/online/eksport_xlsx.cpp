@@ -4,9 +4,10 @@
 #include <xlsxwriter.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -45,13 +46,44 @@ class CNumbers {
   locale_t previous_;
 };
 
-void Check(lxw_error error, const char* what) {
-  if (error != LXW_NO_ERROR) throw ExportError(std::string(what) + ": " + lxw_strerror(error));
+// Why the library failed, in Polish. Its files are written in the export's scratch folder: a
+// failure there is told in the words of every save, from the system's error where one is left.
+std::string LibraryFailure(lxw_error error, int systemError, const std::string& scratch) {
+  switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+      return "Brak pamięci";
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+      return "Nie można zapisać skoroszytu w folderze plików tymczasowych " + scratch + ": " +
+             (systemError != 0 ? xml::WriteFailureReason(systemError) : std::string("błąd zapisu"));
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+      return "Jeden z tekstów oferty jest dłuższy, niż mieści komórka arkusza";
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED:
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
+    case LXW_ERROR_SHEETNAME_ALREADY_USED:
+      return "Nieprawidłowa nazwa arkusza";
+    default:
+      return "Błąd zapisu skoroszytu nr " + std::to_string(int(error));
+  }
+}
+
+// Throws the reason for a failed call of the library; scratch names the folder it writes in.
+void Check(lxw_error error, const std::string& scratch = {}) {
+  const int systemError = errno;
+  if (error != LXW_NO_ERROR) throw ExportError(LibraryFailure(error, systemError, scratch));
 }
 
 lxw_format* CellFormat(lxw_workbook* workbook, const QFont& font) {
   lxw_format* format = workbook_add_format(workbook);
-  if (!format) throw ExportError("no memory for a cell format");
+  if (!format) throw ExportError("Brak pamięci");
   format_set_font_name(format, font.family().toUtf8().constData());
   if (font.pointSizeF() > 0) format_set_font_size(format, font.pointSizeF());
   return format;
@@ -59,7 +91,8 @@ lxw_format* CellFormat(lxw_workbook* workbook, const QFont& font) {
 
 void FillSheet(lxw_workbook* workbook, const OfferSheet& sheet) {
   lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.name.toUtf8().constData());
-  if (!worksheet) throw ExportError("the sheet \"" + sheet.name.toStdString() + "\" was refused");
+  if (!worksheet)
+    throw ExportError("Nieprawidłowa nazwa arkusza „" + sheet.name.toStdString() + "”");
   lxw_format* cell = CellFormat(workbook, sheet.font);
   lxw_format* title = CellFormat(workbook, sheet.font);
   format_set_pattern(title, LXW_PATTERN_SOLID);
@@ -68,18 +101,16 @@ void FillSheet(lxw_workbook* workbook, const OfferSheet& sheet) {
   for (size_t c = 0; c < sheet.columns.size(); ++c) {
     const auto col = static_cast<lxw_col_t>(c);
     Check(worksheet_set_column(worksheet, col, col, sheet.columns[c].width / kPixelsPerCharacter,
-                               cell),
-          "column width");
+                               cell));
   }
-  Check(worksheet_set_row(worksheet, 0, kTitleRowHeight, nullptr), "row height");
+  Check(worksheet_set_row(worksheet, 0, kTitleRowHeight, nullptr));
   for (size_t c = 0; c < sheet.columns.size(); ++c) {
     Check(worksheet_write_string(worksheet, 0, static_cast<lxw_col_t>(c),
-                                 sheet.columns[c].title.toUtf8().constData(), title),
-          "title cell");
+                                 sheet.columns[c].title.toUtf8().constData(), title));
   }
   for (size_t r = 0; r < sheet.rows.size(); ++r) {
     const auto row = static_cast<lxw_row_t>(r + 1);
-    Check(worksheet_set_row(worksheet, row, kRecordRowHeight, nullptr), "row height");
+    Check(worksheet_set_row(worksheet, row, kRecordRowHeight, nullptr));
     const QStringList& texts = sheet.rows[r];
     for (int c = 0; c < texts.size() && c < static_cast<int>(sheet.columns.size()); ++c) {
       // An empty field leaves its cell empty.
@@ -90,21 +121,12 @@ void FillSheet(lxw_workbook* workbook, const OfferSheet& sheet) {
       // (a name, digits with a leading zero, a link) stays as it was.
       double number = 0;
       if (ReadPlainNumber(std::string_view(text.constData(), size_t(text.size())), number)) {
-        Check(worksheet_write_number(worksheet, row, col, number, cell), "cell");
+        Check(worksheet_write_number(worksheet, row, col, number, cell));
       } else {
-        Check(worksheet_write_string(worksheet, row, col, text.constData(), cell), "cell");
+        Check(worksheet_write_string(worksheet, row, col, text.constData(), cell));
       }
     }
   }
-}
-
-// The file the export replaces: the file a symbolic link points to, so that the link stays.
-QString Target(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isSymLink()) return path;
-  // The end of a chain of links; a link to no file yet names where the file is to be.
-  const QString end = info.canonicalFilePath();
-  return end.isEmpty() ? info.symLinkTarget() : end;
 }
 
 }  // namespace
@@ -116,24 +138,21 @@ QString WithXlsxExtension(const QString& name) {
 }
 
 void WriteOfferWorkbook(const QString& path, const std::vector<OfferSheet>& sheets) {
-  const QString target = Target(path);
-  // A file the user marked read-only is kept, even where the folder would let it be replaced.
-  constexpr QFile::Permissions kWritable =
-      QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-  if (QFileInfo::exists(target) && !(QFile::permissions(target) & kWritable))
-    throw ExportError("the file is read-only");
   // The library writes the workbook and its own scratch files into a folder of the export's own;
-  // the finished file then replaces the target in one step.
+  // the finished file then replaces the target in one step, as every save of the program does (a
+  // symbolic link keeps pointing to the new file, a file marked read-only is kept).
+  const std::string tempFolder = QDir::tempPath().toStdString();
   QTemporaryDir scratch;
   if (!scratch.isValid())
-    throw ExportError("no temporary folder: " + scratch.errorString().toStdString());
+    throw ExportError("Nie można utworzyć folderu w folderze plików tymczasowych " + tempFolder);
   const QByteArray folder = scratch.path().toUtf8();
   const QByteArray workbookPath = scratch.filePath(QStringLiteral("oferta.xlsx")).toUtf8();
   const CNumbers numbers;
   lxw_workbook_options options{};
   options.tmpdir = const_cast<char*>(folder.constData());
+  errno = 0;
   lxw_workbook* workbook = workbook_new_opt(workbookPath.constData(), &options);
-  if (!workbook) throw ExportError("the workbook could not be created");
+  if (!workbook) Check(LXW_ERROR_CREATING_XLSX_FILE, tempFolder);
   try {
     for (const OfferSheet& sheet : sheets) FillSheet(workbook, sheet);
   } catch (...) {
@@ -141,15 +160,18 @@ void WriteOfferWorkbook(const QString& path, const std::vector<OfferSheet>& shee
     throw;
   }
   // Closing writes the file: only its result says whether the workbook exists.
-  Check(workbook_close(workbook), "writing the workbook");
+  errno = 0;
+  Check(workbook_close(workbook), tempFolder);
 
   QFile written(QString::fromUtf8(workbookPath));
-  if (!written.open(QIODevice::ReadOnly)) throw ExportError(written.errorString().toStdString());
-  const QByteArray bytes = written.readAll();
-  if (bytes.size() != written.size()) throw ExportError("the workbook could not be read back");
+  QByteArray bytes;
+  if (written.open(QIODevice::ReadOnly)) bytes = written.readAll();
+  if (!written.isOpen() || bytes.size() != written.size()) {
+    throw ExportError("Nie można odczytać skoroszytu zapisanego w folderze plików tymczasowych " +
+                      tempFolder);
+  }
   try {
-    xml::WriteFileAtomically(target.toStdString(),
-                             std::string_view(bytes.constData(), bytes.size()));
+    xml::WriteFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
   } catch (const xml::Error& error) {
     throw ExportError(error.what());
   }

@@ -8,7 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-// A workbook that could not be written whole; what() says why. The target is then as it was.
+// A workbook that could not be written whole; what() says why, in Polish, as the saves of the
+// program do ("Nie można zapisać pliku …: brak miejsca na dysku"). The target is then as it was.
 class ExportError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -75,6 +75,11 @@ void TWinOferta::BuildForm() {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PaintRecordRows(grid);
   }
+  // The producer's data are the database's texts: shown as they stand, never taken as markup.
+  // The page and the price list open through the event filter, not as rich links.
+  for (QLabel* text : {ui().DBText1, ui().DBText2, ui().DBText3, ui().DBText4, ui().DBText5,
+                       ui().DBText6, ui().DBText7})
+    text->setTextFormat(Qt::PlainText);
   for (QLabel* link : {ui().DBText2, ui().DBText7}) {
     link->installEventFilter(this);
     platform::KeyboardUse::MakePressable(link);
@@ -262,8 +267,10 @@ void TWinOferta::BitBtn1Click() {
   const QString path = WithXlsxExtension(*chosen);
   try {
     WriteOfferWorkbook(path, OfferSheets());
-  } catch (const ExportError&) {
-    platform::MessageBox(QStringLiteral("Nie udało się stworzyc pliku Excela !!!"),
+  } catch (const ExportError& error) {
+    // Why, as the saves of projects and reports say it ("…: brak miejsca na dysku").
+    platform::MessageBox(QStringLiteral("Nie udało się stworzyc pliku Excela !!!\n") +
+                             QString::fromUtf8(error.what()),
                          QStringLiteral("Uwaga"), platform::Icon::Stop);
     return;
   }

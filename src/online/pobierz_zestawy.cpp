@@ -62,9 +62,23 @@ void TWinPobierzZestawy::FormShow() {
 
 void TWinPobierzZestawy::BitBtn1Click() {
   const QString local = QString::fromLatin1(kLocalList);
-  if (online::DownloadFile(vendor::ServerAddress() + QString::fromLatin1(online::kSetListPath),
-                           local, &ListRefusal) != 1)
+  const online::FetchResult fetched = online::FetchToFile(
+      vendor::ServerAddress() + QString::fromLatin1(online::kSetListPath), local,
+      QStringLiteral("Pobieranie"), {}, online::kMaxSetListBytes, &ListRefusal);
+  if (!fetched.ok) {
+    // A list that came whole but names something else than a set file was not cut short on the
+    // way: the server's list itself is wrong, and only its maker can mend it.
+    if (fetched.refusedContent) {
+      platform::MessageBox(
+          QStringLiteral("Lista zestawów na serwerze zawiera błędną nazwę pliku: %1.\nLista "
+                         "zestawów nie została zmieniona. Skontaktuj się z producentem programu!")
+              .arg(fetched.reason),
+          QStringLiteral("Informacja"), platform::Icon::Warning);
+    } else {
+      platform::PlainBox(online::FailureText(fetched, online::FileNameOf(local)));
+    }
     return;
+  }
   QFile file(local);
   if (!file.open(QIODevice::ReadOnly)) return;
   ui().ListaZestawow->clear();
@@ -109,16 +123,17 @@ QString TWinPobierzZestawy::DownloadSet() const {
   const QString name = QString::fromStdString(SelectedSetName);
   const QByteArray listed =
       SelectedSetListed.isEmpty() ? QByteArray::fromStdString(SelectedSetName) : SelectedSetListed;
+  // The set goes to its file as it arrives and takes the old one's place only once it is read
+  // as a set: a set is a few kilobytes, so a larger body is refused before it is all read.
   const online::FetchResult fetched =
-      online::Fetch(vendor::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
-                    QString::fromLatin1(listed.toPercentEncoding()));
-  if (!fetched.ok) return fetched.reason;
-  const std::string refusal = setfile::SetBytesRefusal(
-      std::string_view(fetched.body.constData(), size_t(fetched.body.size())), Engine);
-  if (!refusal.empty()) return QString::fromStdString(refusal);
-  QString reason;
-  if (!online::SaveWhole(LocalSetPath(name), fetched.body, &reason)) return reason;
-  return {};
+      online::FetchToFile(vendor::ServerAddress() + QString::fromLatin1(online::kSetFolderPath) +
+                              QString::fromLatin1(listed.toPercentEncoding()),
+                          LocalSetPath(name), QStringLiteral("Pobieranie"), {},
+                          online::kMaxSetFileBytes, [](const QByteArray& bytes) {
+                            return QString::fromStdString(setfile::SetBytesRefusal(
+                                std::string_view(bytes.constData(), size_t(bytes.size())), Engine));
+                          });
+  return fetched.ok ? QString() : fetched.reason;
 }
 
 void TWinPobierzZestawy::FormClose() {

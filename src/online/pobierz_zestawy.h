@@ -16,8 +16,8 @@ class TWinPobierzZestawy : public QDialog {
   platform::FormUi<Ui::TWinPobierzZestawy> ui;
 
   // The list line clicked last; kept while the window is closed and shown again. Its letters
-  // (UTF-8: shown, and the local file's name) and its bytes as the server's list held them
-  // (what the server is asked for).
+  // (UTF-8: shown, and the local file's name) and its bytes as the server's list held them,
+  // without the blanks around (what the server is asked for).
   std::string SelectedSetName;
   QByteArray SelectedSetListed;
 

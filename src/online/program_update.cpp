@@ -395,7 +395,8 @@ void UpdateProgram(const std::function<void(const QString&)>& status) {
   status(base);
   const QString folder = QFileInfo(online::RunningProgramPath()).absolutePath();
   const QString versionFile = folder + QStringLiteral("/vindargast.ini");
-  if (DownloadFile(versionAddress, versionFile) != 1) return;
+  // A few lines of text: a larger answer is refused as it arrives and leaves nothing behind.
+  if (DownloadFile(versionAddress, versionFile, online::kMaxVersionFileBytes) != 1) return;
   QFile file(versionFile);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray text = file.readAll();

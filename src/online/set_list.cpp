@@ -10,11 +10,12 @@ namespace online {
 
 namespace {
 
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+// The lines with their blanks around (the CR of CR LF among them) taken off.
 QList<QByteArray> Lines(const QByteArray& bytes) {
   QList<QByteArray> lines = bytes.split('\n');
-  if (lines.back().isEmpty()) lines.removeLast();
-  for (QByteArray& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
+  for (QByteArray& line : lines) line = line.trimmed();
   return lines;
 }
 
@@ -48,11 +49,14 @@ QString Refusal(int lineNumber, const QString& text) {
 }  // namespace
 
 SetList ReadSetList(const QByteArray& bytes) {
-  const QList<QByteArray> lines = Lines(bytes);
   // The code is the whole list's: a line of a list in code page 1250 may happen to be UTF-8.
-  const bool utf8 = IsUtf8(bytes);
+  const QByteArray text =
+      bytes.startsWith(kByteOrderMark) && IsUtf8(bytes.mid(3)) ? bytes.mid(3) : bytes;
+  const bool utf8 = IsUtf8(text);
+  const QList<QByteArray> lines = Lines(text);
   SetList list;
   for (int i = 0; i < lines.size(); ++i) {
+    if (lines[i].isEmpty()) continue;
     const QString name = Letters(lines[i], utf8);
     if (!AllPrintable(name) || !setfile::IsSetFileName(name.toStdString())) {
       list.sets.clear();

@@ -13,20 +13,23 @@ namespace online {
 
 struct ListedSet {
   QString name;       // the letters, as shown and as the set is saved in "Zestawy"
-  QByteArray listed;  // the line's bytes, as the list holds them
+  QByteArray listed;  // the name's bytes, as the list holds them (without the blanks around)
 };
 
 struct SetList {
   std::vector<ListedSet> sets;
-  // Why the list is refused whole, in Polish, or "" when every line names a set file.
+  // Why the list is refused whole, in Polish ("wiersz 2 („../a.xml”) nie jest nazwą pliku
+  // zestawu"), or "" when every line that is not empty names a set file.
   QString refusal;
 };
 
-// The lines of the list: CR LF or LF, the last line's end optional; no bytes is an empty list. A
-// line that names no set file (an error page sent as the list, a path that would let the server
-// choose where a download lands, an empty line, a byte that is no letter of the list's code)
-// shows that the list is not what the server should have sent: the whole list is refused rather
-// than what looks right of it shown.
+// The lines of the list: CR LF or LF, the last line's end optional; no bytes is an empty list. An
+// empty line (or one of blanks) names nothing and is skipped wherever it stands, and the blanks
+// around a name are not part of it, as a vendor's editor easily leaves them; a UTF-8 byte order
+// mark before the first name is none of its letters either. A line that names no set file (an
+// error page sent as the list, a path that would let the server choose where a download lands, a
+// byte that is no letter of the list's code) shows that the list is not what the server should
+// have sent: the whole list is refused rather than what looks right of it shown.
 SetList ReadSetList(const QByteArray& bytes);
 
 }  // namespace online

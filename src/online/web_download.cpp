@@ -68,9 +68,13 @@ using Sink = std::function<QString(const QByteArray& piece)>;
 // stops reading from the server, so a large file never waits in memory.
 constexpr qint64 kReadBuffer = qint64(1) << 20;
 
+// The limit in whole megabytes, or in kilobytes where it is less or not whole ones.
 QString TooLarge(qint64 maxBytes) {
-  return QStringLiteral("plik jest większy niż dopuszczalne %1 MB")
-      .arg(Number(maxBytes / (1024 * 1024)));
+  constexpr qint64 kMegabyte = 1024 * 1024;
+  const QString size = maxBytes % kMegabyte == 0
+                           ? Number(maxBytes / kMegabyte) + QStringLiteral(" MB")
+                           : Number(maxBytes / 1024) + QStringLiteral(" kB");
+  return QStringLiteral("plik jest większy niż dopuszczalne %1").arg(size);
 }
 
 FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
@@ -239,18 +243,8 @@ int FetchStatus(const QString& address, const QString& agent) {
       .status;
 }
 
-bool SaveWhole(const QString& path, const QByteArray& bytes, QString* reason) {
-  try {
-    xml::WriteFileAtomically(path.toStdString(),
-                             std::string_view(bytes.constData(), size_t(bytes.size())));
-    return true;
-  } catch (const std::exception& error) {
-    if (reason) *reason = QString::fromUtf8(error.what());
-    return false;
-  }
-}
-
 QString FailureText(const FetchResult& fetched, const QString& fileName) {
+  if (fetched.fileFailed) return fetched.reason;
   QString text = QStringLiteral("Nie udało się pobrać pliku %1: %2.").arg(fileName, fetched.reason);
   if (fetched.NoAnswer() || fetched.status == 404) {
     text =
@@ -270,15 +264,12 @@ bool IsLoopback(const QString& address) {
   return ip.setAddress(host) && ip.isLoopback();
 }
 
-int DownloadFile(const QString& address, const QString& localPath,
-                 const std::function<QString(const QByteArray&)>& contentRefusal) {
-  const online::FetchResult fetched =
-      online::FetchToFile(address, localPath, QStringLiteral("Pobieranie"), {},
-                          online::kMaxDownloadBytes, contentRefusal);
+int DownloadFile(const QString& address, const QString& localPath, qint64 maxBytes,
+                 const ContentCheck& contentRefusal) {
+  const online::FetchResult fetched = online::FetchToFile(
+      address, localPath, QStringLiteral("Pobieranie"), {}, maxBytes, contentRefusal);
   if (fetched.ok) return 1;
-  platform::PlainBox(fetched.fileFailed
-                         ? fetched.reason
-                         : online::FailureText(fetched, online::FileNameOf(localPath)));
+  platform::PlainBox(online::FailureText(fetched, online::FileNameOf(localPath)));
   return -1;
 }
 

@@ -26,8 +26,13 @@ inline constexpr const char* kProgramPath = "/plikidopobrania/Aplikacja/Vindarga
 
 // A transfer that receives nothing for this long is abandoned (milliseconds). Tests shorten it.
 extern int TransferTimeoutMs;
-// The largest body accepted (bytes): a catalogue, a set or the program is far smaller.
+// The largest body accepted (bytes): a catalogue or the program is far smaller.
 inline constexpr qint64 kMaxDownloadBytes = qint64(512) * 1024 * 1024;
+// The largest version file, set list and set file taken (bytes): each is a few kilobytes, so a
+// larger body is no such file and is refused as it arrives, before it fills a disk.
+inline constexpr qint64 kMaxVersionFileBytes = qint64(64) * 1024;
+inline constexpr qint64 kMaxSetListBytes = qint64(1024) * 1024;
+inline constexpr qint64 kMaxSetFileBytes = qint64(10) * 1024 * 1024;
 
 struct FetchResult {
   bool ok = false;
@@ -60,11 +65,9 @@ FetchResult FetchToFile(const QString& address, const QString& path, const QStri
 // Only the status of the answer: the headers are read, the body never is.
 int FetchStatus(const QString& address, const QString& agent = QStringLiteral("ValidURL"));
 
-// Writes the bytes whole or not at all; false with a Polish reason naming the file.
-bool SaveWhole(const QString& path, const QByteArray& bytes, QString* reason);
-
 // The message for a failed fetch of the named file: what went wrong, led by the notice that the
-// server has no such file when it could not be reached or said so.
+// server has no such file when it could not be reached or said so; for a file that could not be
+// written here, the reason alone (it names the file).
 QString FailureText(const FetchResult& fetched, const QString& fileName);
 
 // The file name at the end of an address or a path, for messages.
@@ -73,12 +76,12 @@ QString FileNameOf(const QString& addressOrPath);
 // Whether the address's host is this machine (127.0.0.0/8, ::1 or "localhost").
 bool IsLoopback(const QString& address);
 
-// Copies the address into the local file: 1 when the server answered 200 with the whole body
-// (Fetch), contentRefusal (when given) found nothing wrong with it ("" for good bytes, else why
-// not, in Polish) and the file was replaced whole, else -1 after a message naming the file (the
-// old file then stays as it was).
-int DownloadFile(const QString& address, const QString& localPath,
-                 const std::function<QString(const QByteArray&)>& contentRefusal = {});
+// Copies the address into the local file as FetchToFile does, taking at most maxBytes: 1 when the
+// server answered 200 with the whole body, contentRefusal (when given) found nothing wrong with
+// it ("" for good bytes, else why not, in Polish) and the file was replaced whole, else -1 after
+// a message naming the file (the old file then stays as it was, and nothing of the new one).
+int DownloadFile(const QString& address, const QString& localPath, qint64 maxBytes,
+                 const ContentCheck& contentRefusal = {});
 
 // Whether the address answers 200 or 302; redirects are not followed, the body is not read.
 bool IsUrlAvailable(const QString& address);

@@ -30,7 +30,9 @@ constexpr std::string_view kTempAlphabet =
 // As many links as the kernel follows in one path (MAXSYMLINKS).
 constexpr int kMaxLinks = 40;
 
-std::string Reason(int error) {
+}  // namespace
+
+std::string WriteFailureReason(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
@@ -60,12 +62,14 @@ std::string Reason(int error) {
   }
 }
 
+namespace {
+
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
   throw Error("Nie można zapisać pliku " + path + ": " + reason);
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-  Fail(path, Reason(error));
+  Fail(path, WriteFailureReason(error));
 }
 
 class Descriptor {

@@ -44,6 +44,10 @@ class AtomicFile {
   unsigned mode_ = 0;  // the replaced file's mode
 };
 
+// Why a write failed, in Polish, from the system's error number ("brak miejsca na dysku" for a
+// full disk): the words every save of the program gives after "Nie można zapisać pliku …: ".
+std::string WriteFailureReason(int error);
+
 // Past the file-size limit (RLIMIT_FSIZE) the kernel's default is to kill the process with
 // SIGXFSZ; ignored, the write fails with EFBIG and the save reports it. Leaves a handler someone
 // installed alone. WriteFileAtomically calls it; a writer of its own may call it too.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "file_size_limit.h"
+#include "full_folder.h"
 #include "online/eksport_xlsx.h"
 #include "platform/message_box.h"
 #include "platform/scripted_dialogs.h"
@@ -32,8 +33,10 @@ std::vector<std::string> Files(const std::filesystem::path& folder) {
 class OfferExportTest : public ProducersTest {
  protected:
   // Shows the producer's offer and exports it under the name the save dialog is answered with;
-  // the export ends in the success message naming the file written, or else in the warning.
-  void Export(int producer, const QString& name, const std::optional<std::string>& written) {
+  // the export ends in the success message naming the file written, or else in the warning that
+  // says why.
+  void Export(int producer, const QString& name, const std::optional<std::string>& written,
+              const std::string& why = {}) {
     offer_->ProducerId = producer;
     offer_->show();
     dialogs_.ExpectSaveFile(name);
@@ -42,7 +45,8 @@ class OfferExportTest : public ProducersTest {
                          QString::fromUtf8(kSuccess) + QString::fromStdString(*written),
                          platform::Icon::Information);
     } else {
-      dialogs_.ExpectBox("Uwaga", QString::fromUtf8(kFailure), platform::Icon::Stop);
+      dialogs_.ExpectBox("Uwaga", QString::fromUtf8(kFailure) + "\n" + QString::fromStdString(why),
+                         platform::Icon::Stop);
     }
     offer_->ui().BitBtn1->click();
     EXPECT_EQ(dialogs_.Pending(), 0u);
@@ -248,7 +252,9 @@ TEST_F(OfferExportTest, AnUnwritableTargetKeepsTheOlderFileAndShowsNoSuccess) {
   {
     // Room for the older file, not for a workbook.
     FileSizeLimit limit(1024);
-    Export(1, QString::fromStdString(dir_.File("stara")), std::nullopt);
+    Export(1, QString::fromStdString(dir_.File("stara")), std::nullopt,
+           "Nie można zapisać skoroszytu w folderze plików tymczasowych " +
+               QDir::tempPath().toStdString() + ": plik przekracza dopuszczalny rozmiar");
   }
   EXPECT_EQ(ReadFileBytes(dir_.File("stara.xlsx")), older);
   EXPECT_EQ(Files(dir_.path()), std::vector<std::string>{"stara.xlsx"});
@@ -257,12 +263,14 @@ TEST_F(OfferExportTest, AnUnwritableTargetKeepsTheOlderFileAndShowsNoSuccess) {
   std::filesystem::permissions(dir_.path() / "stara.xlsx", std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::group_read |
                                                                std::filesystem::perms::others_read);
-  Export(1, QString::fromStdString(dir_.File("stara.xlsx")), std::nullopt);
+  Export(1, QString::fromStdString(dir_.File("stara.xlsx")), std::nullopt,
+         "Nie można zapisać pliku " + dir_.File("stara.xlsx") + ": plik jest tylko do odczytu");
   EXPECT_EQ(ReadFileBytes(dir_.File("stara.xlsx")), older);
   EXPECT_EQ(Files(dir_.path()), std::vector<std::string>{"stara.xlsx"});
 
   // A folder that does not exist.
-  Export(1, QString::fromStdString(dir_.File("brak/oferta")), std::nullopt);
+  Export(1, QString::fromStdString(dir_.File("brak/oferta")), std::nullopt,
+         "Nie można zapisać pliku " + dir_.File("brak/oferta.xlsx") + ": folder nie istnieje");
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "brak"));
 
   // The user cancels the dialog: nothing is written, no message.
@@ -271,6 +279,15 @@ TEST_F(OfferExportTest, AnUnwritableTargetKeepsTheOlderFileAndShowsNoSuccess) {
   offer_->ui().BitBtn1->click();
   EXPECT_EQ(Files(dir_.path()), std::vector<std::string>{"stara.xlsx"});
   offer_->close();
+}
+
+// An export to a full disk says so, in the words of every save, and leaves nothing there.
+TEST_F(OfferExportTest, AnExportToAFullDiskSaysThatTheDiskIsFull) {
+  const FullFolder full;
+  if (!full.Available()) GTEST_SKIP() << "no full disk to write to: " << full.Why();
+  Export(1, QString::fromStdString(full.File("oferta")), std::nullopt,
+         "Nie można zapisać pliku " + full.File("oferta.xlsx") + ": brak miejsca na dysku");
+  EXPECT_EQ(Files(full.Path()), std::vector<std::string>{});
 }
 
 // A name that is a symbolic link: the file it points to gets the workbook and the link stays.

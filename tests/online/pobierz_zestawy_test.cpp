@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
 #include "http_server.h"
+#include "online/web_download.h"
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
 #include "temp_dir.h"
@@ -33,6 +38,23 @@ QByteArray Without(const QByteArray& bytes, const QByteArray& element) {
   const qsizetype to = bytes.indexOf(end, from);
   EXPECT_TRUE(from >= 0 && to > from) << element.toStdString();
   return bytes.left(from) + bytes.mid(to + end.size());
+}
+
+// The warning for a list that names something else than a set file on the line given.
+QString BadList(const QString& line) {
+  return QString::fromUtf8("Lista zestawów na serwerze zawiera błędną nazwę pliku: ") + line +
+         QString::fromUtf8(
+             " nie jest nazwą pliku zestawu.\nLista zestawów nie została zmieniona. Skontaktuj "
+             "się z producentem programu!");
+}
+
+// The files of a folder, hidden ones too, sorted.
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 QStringList Lines(const QListWidget* list) {
@@ -154,16 +176,16 @@ TEST_F(SetDownloadTest, ListsAndSetsWithoutALengthAreTakenWhenTheirEndArrived) {
   list.delivery = TestHttpServer::Delivery::CutShort;
   list.contentLength = -1;
   server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
-  dialogs_.ExpectPlain(
-      QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: wiersz 2 "
-                        "(„d.x”) nie jest nazwą pliku zestawu."));
+  dialogs_.ExpectBox("Informacja", BadList(QString::fromUtf8("wiersz 2 („d.x”)")),
+                     platform::Icon::Warning);
   window_.ui().BitBtn1->click();
   EXPECT_EQ(Lines(window_.ui().ListaZestawow), (QStringList{"a.xml", "b.xml"}));
   EXPECT_EQ(ReadFileBytes(SetFile("lista_zestawow.txt")), "a.xml\r\nb.xml\r\n");
 }
 
 // A list with a line that names no set file is refused whole: the local list file, the window's
-// list and its button stay as they were, and the line is named.
+// list and its button stay as they were, and the line is named as the list's fault, not as a
+// failed download.
 TEST_F(SetDownloadTest, AListWithALineThatIsNoSetFileNameIsRefused) {
   const struct {
     const char* what;
@@ -183,7 +205,6 @@ TEST_F(SetDownloadTest, AListWithALineThatIsNoSetFileNameIsRefused) {
       {"only the extension", ".xml\n", QString::fromUtf8("wiersz 1 („.xml”)")},
       {"a control character", "ste\x01rujacy.xml\n",
        QString::fromUtf8("wiersz 1 („ste?rujacy.xml”)")},
-      {"an empty line between", "a.xml\n\nb.xml\n", QString::fromUtf8("wiersz 2 („”)")},
       {"a byte code page 1250 leaves undefined", "zestaw\xb3\x81.xml\n",
        QString::fromUtf8("wiersz 1 („zestawł?.xml”)")},
       {"a name too long for a file", QByteArray(252, 'a') + ".xml\n",
@@ -196,14 +217,161 @@ TEST_F(SetDownloadTest, AListWithALineThatIsNoSetFileNameIsRefused) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     server_.Route("/Dane_Zestawy/lista_zestawow.txt", c.list);
-    dialogs_.ExpectPlain(QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: ") +
-                         c.reason + QString::fromUtf8(" nie jest nazwą pliku zestawu."));
+    dialogs_.ExpectBox("Informacja", BadList(c.reason), platform::Icon::Warning);
     window_.ui().BitBtn1->click();
     EXPECT_EQ(Lines(window_.ui().ListaZestawow), (QStringList{"a.xml", "b.xml"}));
     EXPECT_TRUE(window_.ui().BitBtn2->isEnabled());
     EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("lista_zestawow.txt"))), local);
   }
   EXPECT_FALSE(std::filesystem::exists(dir_.path() / "poza.xml"));
+}
+
+// Empty lines, wherever they stand, name no set and are skipped, and the blanks around a name
+// are none of its letters: the set is asked for and saved by the name alone.
+TEST_F(SetDownloadTest, EmptyLinesAndBlanksAroundANameAreNotPartOfTheList) {
+  const struct {
+    const char* what;
+    QByteArray list;
+    QStringList names;
+  } cases[] = {
+      {"an empty last line", "a.xml\r\nb.xml\r\n\r\n", {"a.xml", "b.xml"}},
+      {"empty lines first and between", "\n\na.xml\n\n\nb.xml", {"a.xml", "b.xml"}},
+      {"a line of blanks", "a.xml\r\n \t \r\nb.xml\r\n", {"a.xml", "b.xml"}},
+      {"a space after a name",
+       "dwa_zasobniki.xml \r\njeden.xml\r\n",
+       {"dwa_zasobniki.xml", "jeden.xml"}},
+      {"blanks before and after",
+       "  dwa_zasobniki.xml\t\n\tjeden.xml  \n",
+       {"dwa_zasobniki.xml", "jeden.xml"}},
+      {"spaces inside a name stay",
+       " Mój zestaw 2.xml \n",
+       {QString::fromUtf8("Mój zestaw 2.xml")}},
+      {"code page 1250 with a space after",
+       "Zestaw \xAF\xF3\xB3ty.xml \r\n",
+       {QString::fromUtf8("Zestaw Żółty.xml")}},
+      {"a UTF-8 byte order mark",
+       "\xEF\xBB\xBF"
+       "a.xml\r\nb.xml\r\n",
+       {"a.xml", "b.xml"}},
+  };
+  window_.show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    server_.Route("/Dane_Zestawy/lista_zestawow.txt", c.list);
+    window_.ui().BitBtn1->click();
+    EXPECT_EQ(Lines(window_.ui().ListaZestawow), c.names);
+    EXPECT_TRUE(window_.ui().BitBtn2->isEnabled());
+  }
+
+  // The set of a name with a space after it is asked for and saved without the space.
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", "dwa_zasobniki.xml \r\n\r\n");
+  server_.Route("/Dane_Zestawy/dwa_zasobniki.xml", GoodSet("two_tank_set.xml"));
+  window_.ui().BitBtn1->click();
+  ClickLine(0);
+  EXPECT_EQ(window_.SelectedSetName, "dwa_zasobniki.xml");
+  dialogs_.ExpectBox("Informacja", "Zestaw został pobrany", platform::Icon::None);
+  window_.ui().BitBtn2->click();
+  EXPECT_EQ(server_.RequestedPaths().back(), "/Dane_Zestawy/dwa_zasobniki.xml");
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("dwa_zasobniki.xml"))),
+            GoodSet("two_tank_set.xml"));
+
+  // A list of empty lines names no set.
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", "\r\n  \r\n\r\n");
+  window_.close();
+  window_.show();
+  window_.ui().BitBtn1->click();
+  EXPECT_EQ(window_.ui().ListaZestawow->count(), 0);
+  EXPECT_FALSE(window_.ui().BitBtn2->isEnabled());
+}
+
+// A list or a set file far larger than such a file can be is refused as it arrives, whether its
+// length was announced or not: the files on disk stay as they were and nothing of the download
+// stays beside them. A file of the largest size taken is taken.
+TEST_F(SetDownloadTest, AListOrASetLargerThanSuchAFileIsRefusedAsItArrives) {
+  const int previousTimeout = online::TransferTimeoutMs;
+  online::TransferTimeoutMs = 20000;
+  const QByteArray set = GoodSet();
+  // A set padded at its end, with comments, to the size given: still a set the opener reads.
+  const auto setOfSize = [&set](qint64 size) {
+    const QByteArray comment = "<!--" + QByteArray(92, 'x') + "-->\n";
+    QByteArray padded = set + comment.repeated((size - set.size()) / comment.size());
+    return padded + QByteArray(size - padded.size(), '\n');
+  };
+  dir_.Write("Zestawy/a.xml", "stary zestaw");
+  const QString kept =
+      QString::fromUtf8("\nZestaw zapisany wcześniej na dysku pozostał bez zmian.");
+  using Delivery = TestHttpServer::Delivery;
+  const struct {
+    const char* what;
+    Delivery delivery;
+  } deliveries[] = {
+      // Its length announced, half of the body, then nothing: only a refusal as it arrives ends
+      // the transfer before the server is given up.
+      {"length announced, the body stalls", Delivery::Stall},
+      {"no length, chunks", Delivery::Chunked},
+  };
+
+  window_.show();
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", "a.xml\n");
+  window_.ui().BitBtn1->click();
+  ClickLine(0);
+  for (const auto& d : deliveries) {
+    SCOPED_TRACE(d.what);
+    TestHttpServer::Response list;
+    list.body = QByteArray("a.xml\n").repeated(3 * 1024 * 1024 / 6 + 1);
+    list.delivery = d.delivery;
+    server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
+    dialogs_.ExpectPlain(
+        QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: plik "
+                          "jest większy niż dopuszczalne 1 MB."));
+    window_.ui().BitBtn1->click();
+    EXPECT_EQ(ReadFileBytes(SetFile("lista_zestawow.txt")), "a.xml\n");
+    EXPECT_EQ(Lines(window_.ui().ListaZestawow), QStringList{"a.xml"});
+    EXPECT_EQ(Entries(dir_.path() / "Zestawy"),
+              (std::vector<std::string>{"a.xml", "lista_zestawow.txt"}));
+
+    TestHttpServer::Response large;
+    large.body = setOfSize(25 * 1024 * 1024);
+    large.delivery = d.delivery;
+    server_.Route("/Dane_Zestawy/a.xml", large);
+    dialogs_.ExpectBox("Informacja",
+                       QString::fromUtf8("Nie udało się pobrać zestawu a.xml: plik jest większy "
+                                         "niż dopuszczalne 10 MB.") +
+                           kept,
+                       platform::Icon::Warning);
+    window_.ui().BitBtn2->click();
+    EXPECT_EQ(ReadFileBytes(SetFile("a.xml")), "stary zestaw");
+    EXPECT_EQ(Entries(dir_.path() / "Zestawy"),
+              (std::vector<std::string>{"a.xml", "lista_zestawow.txt"}));
+  }
+
+  // At the limits, one byte above and the largest taken.
+  QByteArray list = "b.xml\na.xml\n" + QByteArray(1024 * 1024 - 12, ' ');
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
+  window_.ui().BitBtn1->click();
+  EXPECT_EQ(Lines(window_.ui().ListaZestawow), (QStringList{"b.xml", "a.xml"}));
+  ClickLine(1);
+  list += ' ';
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", list);
+  dialogs_.ExpectPlain(
+      QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: plik "
+                        "jest większy niż dopuszczalne 1 MB."));
+  window_.ui().BitBtn1->click();
+
+  server_.Route("/Dane_Zestawy/a.xml", setOfSize(10 * 1024 * 1024 + 1));
+  dialogs_.ExpectBox("Informacja",
+                     QString::fromUtf8("Nie udało się pobrać zestawu a.xml: plik jest większy niż "
+                                       "dopuszczalne 10 MB.") +
+                         kept,
+                     platform::Icon::Warning);
+  window_.ui().BitBtn2->click();
+  EXPECT_EQ(ReadFileBytes(SetFile("a.xml")), "stary zestaw");
+  server_.Route("/Dane_Zestawy/a.xml", setOfSize(10 * 1024 * 1024));
+  dialogs_.ExpectBox("Informacja", "Zestaw został pobrany", platform::Icon::None);
+  window_.ui().BitBtn2->click();
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("a.xml"))),
+            setOfSize(10 * 1024 * 1024));
+  online::TransferTimeoutMs = previousTimeout;
 }
 
 TEST_F(SetDownloadTest, AnEmptyOrFailedListLeavesTheDownloadAsItWas) {

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/scripted_dialogs.h"
 #include "producers_fixture.h"
 #include "recording_dialogs.h"
+#include "shown_as_typed.h"
 
 namespace {
 
@@ -279,6 +281,50 @@ TEST_F(ProducersTest, DoubleClickOpensTheOfferOnlyOnAProducer) {
   EXPECT_EQ(offer_->ProducerId, 2);
   EXPECT_EQ(shown, QString::fromUtf8("Bursztynowe Słońce"));
   EXPECT_TRUE(recorded.boxes.empty());
+  producers_->close();
+}
+
+// The database's texts are its producers': a name or any other of the producer's data holding
+// markup shows it as typed, in the list and on the "Producent" page, and the page and the price
+// list still open as the database holds them.
+TEST_F(ProducersTest, TheDatabasesTextsAreShownAsTyped) {
+  QSqlQuery insert(dm_->ADOConnection1);
+  ASSERT_TRUE(
+      insert.exec("INSERT INTO producenci VALUES (4, '<b>x</b>', '1', '<i>600 100 200</i>', "
+                  "'<u>22 100 20 30</u>', '<a href=\"https://zly.example\">Jan</a>', "
+                  "'<b>biuro@x.example</b>', 'https://www.x.example/?s=<b>oferta</b>', "
+                  "'https://www.x.example/<i>cennik</i>.pdf')"))
+      << insert.lastError().text().toStdString();
+  producers_->show();
+  producers_->BitBtn1Click();
+  const QAbstractItemModel* list = producers_->ui().DBGrid1->model();
+  ASSERT_EQ(list->rowCount(), 3);
+  EXPECT_EQ(list->index(2, 1).data().toString(), "<b>x</b>");
+
+  platform::ScriptedDialogs dialogs;
+  offer_->ProducerId = 4;
+  offer_->show();
+  const std::pair<QLabel*, const char*> texts[] = {
+      {offer_->ui().DBText1, "<b>x</b>"},
+      {offer_->ui().DBText2, "https://www.x.example/?s=<b>oferta</b>"},
+      {offer_->ui().DBText3, "<b>biuro@x.example</b>"},
+      {offer_->ui().DBText4, "<a href=\"https://zly.example\">Jan</a>"},
+      {offer_->ui().DBText5, "<u>22 100 20 30</u>"},
+      {offer_->ui().DBText6, "<i>600 100 200</i>"},
+      {offer_->ui().DBText7, "https://www.x.example/<i>cennik</i>.pdf"},
+  };
+  for (const auto& [label, text] : texts) {
+    SCOPED_TRACE(label->objectName().toStdString());
+    EXPECT_EQ(label->text(), QString::fromUtf8(text));
+    EXPECT_TRUE(ShownAsTyped(label));
+  }
+  QTest::mouseClick(offer_->ui().DBText2, Qt::LeftButton);
+  QTest::mouseClick(offer_->ui().DBText7, Qt::LeftButton);
+  // The addresses as the database holds them, "<" and ">" escaped as an address writes them.
+  EXPECT_EQ(dialogs.OpenedUrls(),
+            (std::vector<QString>{"https://www.x.example/?s=%3Cb%3Eoferta%3C/b%3E",
+                                  "https://www.x.example/%3Ci%3Ecennik%3C/i%3E.pdf"}));
+  offer_->close();
   producers_->close();
 }
 

@@ -582,6 +582,60 @@ TEST_F(ProgramUpdateTest, NoNewerVersionOrNoVersionFile) {
   EXPECT_EQ(quits_, 0);
 }
 
+// A version file is a few lines: one larger than 64 kB is refused as it arrives, announced or
+// not, and nothing of it stays in the program folder; the one found there before stays as it was.
+// A version file of 64 kB is read.
+TEST_F(ProgramUpdateTest, AVersionFileLargerThanSuchAFileIsRefusedAsItArrives) {
+  const int previousTimeout = online::TransferTimeoutMs;
+  online::TransferTimeoutMs = 20000;
+  const QByteArray version = "[UPDATE]\r\nwersja=2\r\nminor=12\r\n";
+  // The version with comment lines after it, to the size given.
+  const auto ofSize = [&version](qint64 size) {
+    QByteArray text = version;
+    while (text.size() < size)
+      text += ";" + QByteArray(std::min<qint64>(98, size - text.size() - 1), 'x') + "\n";
+    return text.left(size);
+  };
+  const QString refused = QString::fromUtf8(
+      "Nie udało się pobrać pliku vindargast.ini: plik jest większy niż dopuszczalne 64 kB.");
+  const struct {
+    const char* what;
+    Response response;
+    bool before;  // a version file of an earlier update is in the folder
+  } cases[] = {
+      {"length announced, the body stalls", Response{200, ofSize(4 << 20), Delivery::Stall, {}, {}},
+       false},
+      {"no length, chunks", Response{200, ofSize(4 << 20), Delivery::Chunked, {}, {}}, true},
+      {"one byte above", Response{200, ofSize(64 * 1024 + 1), Delivery::Whole, {}, {}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(InProgramFolder("vindargast.ini"));
+    if (c.before) dir_.Write("program/vindargast.ini", "[UPDATE]\nwersja=2\nminor=11\n");
+    server_.Route(kIniPath, c.response);
+    dialogs.ExpectPlain(refused);
+    Form1->ui().Program1->trigger();
+    const std::vector<std::string> left =
+        c.before ? std::vector<std::string>{"Vindargast", "vindargast.ini"}
+                 : std::vector<std::string>{"Vindargast"};
+    EXPECT_EQ(FolderEntries(dir_.File("program")), left);
+    if (c.before) {
+      EXPECT_EQ(ReadFileBytes(InProgramFolder("vindargast.ini")), "[UPDATE]\nwersja=2\nminor=11\n");
+    }
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+  }
+  online::TransferTimeoutMs = previousTimeout;
+
+  server_.Route(kIniPath, ofSize(64 * 1024));
+  dialogs.ExpectBox("Informacja", "Obecnie na serwerze nie ma nowej wersji programu !!!",
+                    platform::Icon::Information);
+  Form1->ui().Program1->trigger();
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(InProgramFolder("vindargast.ini"))),
+            ofSize(64 * 1024));
+  for (const TestHttpServer::Request& request : server_.Requests())
+    EXPECT_EQ(request.path, kIniPath);
+}
+
 TEST_F(ProgramUpdateTest, APlainHttpServerElsewhereIsRefusedBeforeAnyTransfer) {
   qputenv("VINDARGAST_SERVER", "http://www.vindargast.example");
   dialogs.ExpectBox("Informacja", online::ProgramAddressRefusal("http://www.vindargast.example"),

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "catalogue_set.h"
-#include "keys.h"
 #include "economics/koszt.h"
 #include "engine/money.h"
 #include "engine/numtext.h"
@@ -25,6 +24,7 @@
 #include "keys.h"
 #include "online/OpenZestaw.h"
 #include "online/zestawy.h"
+#include "shown_as_typed.h"
 
 namespace {
 
@@ -504,6 +504,47 @@ TEST_F(SetOpenerTest, AnOlderLfSetFileStillReads) {
   Engine.CenaZestawu = 0;
   opener.ui().BitBtn1->click();
   EXPECT_EQ(Engine.CenaZestawu, 1234567);
+}
+
+// A set's texts are its maker's (a downloaded set's are the server's): a name, a producer or an
+// address holding "<b>" shows it as typed, never as markup, and an address still opens as it
+// stands, whether the set is shown or accepted.
+TEST_F(SetOpenerTest, TheSetsTextsAreShownAsTyped) {
+  std::string set = Golden("one_tank_set.xml");
+  const auto replace = [&set](const std::string& from, const std::string& to) {
+    const size_t at = set.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    set.replace(at, from.size(), to);
+  };
+  replace(">Kalorynka</field>", ">&lt;b&gt;Kalorynka&lt;/b&gt;</field>");
+  replace("\"Telefon\">brak<", "\"Telefon\">&lt;i&gt;600 100 200&lt;/i&gt;<");
+  replace("\"Email\">biuro@kalorynka.example<", "\"Email\">&lt;u&gt;biuro@kalorynka.example<");
+  replace("\"Strona_www\">brak<",
+          "\"Strona_www\">https://www.kalorynka.example/?s=&lt;b&gt;zestaw&lt;/b&gt;<");
+  dir_.Write("Zestawy/znaczniki.xml", set);
+  TWinOpenZestaw opener;
+  opener.show();
+  Select(opener, "znaczniki.xml");
+  for (QPushButton* button : {opener.ui().BitBtn2, opener.ui().BitBtn1}) {
+    SCOPED_TRACE(button->text().toStdString());
+    button->click();
+    EXPECT_EQ(opener.ui().StaticText10->text(), "<b>Kalorynka</b>");
+    EXPECT_EQ(opener.ui().StaticText11->text(), "<i>600 100 200</i>");
+    EXPECT_EQ(opener.ui().StaticText13->text(), "https://www.kalorynka.example/?s=<b>zestaw</b>");
+    for (QLabel* text :
+         {opener.ui().StaticText9, opener.ui().StaticText10, opener.ui().StaticText11,
+          opener.ui().StaticText12, opener.ui().StaticText13, opener.ui().StaticText14,
+          opener.ui().StaticText15, opener.ui().StaticText17})
+      EXPECT_TRUE(ShownAsTyped(text))
+          << text->objectName().toStdString() << ": " << text->text().toStdString();
+    QTest::mouseClick(opener.ui().StaticText13, Qt::LeftButton);
+    QTest::mouseClick(opener.ui().StaticText12, Qt::LeftButton);
+  }
+  // The addresses as typed, their "<" and ">" escaped as an address writes them.
+  const std::vector<QString> opened = {"https://www.kalorynka.example/?s=%3Cb%3Ezestaw%3C/b%3E",
+                                       "mailto:%3Cu%3Ebiuro@kalorynka.example"};
+  EXPECT_EQ(dialogs.OpenedUrls(),
+            (std::vector<QString>{opened[0], opened[1], opened[0], opened[1]}));
 }
 
 TEST_F(SetOpenerTest, LinksOpenTheSetsAddressesButNotBrak) {

@@ -127,8 +127,9 @@ TEST_F(DownloadFileTest, KeepsTheOldFileUnlessTheWholeFileArrived) {
     const std::string target = dir_.Write("Zestawy/lista_zestawow.txt", old.toStdString());
     dialogs_.boxes.clear();
 
-    const int result = online::DownloadFile(server.Url("/Dane_Zestawy/lista_zestawow.txt"),
-                                            QString::fromStdString(target));
+    const int result =
+        online::DownloadFile(server.Url("/Dane_Zestawy/lista_zestawow.txt"),
+                             QString::fromStdString(target), online::kMaxSetListBytes);
 
     EXPECT_EQ(result, c.succeeds ? 1 : -1);
     const QByteArray expected = c.succeeds ? c.response.body : old;
@@ -172,7 +173,8 @@ TEST_F(DownloadFileTest, AServerThatStallsIsGivenUp) {
   server.Route("/Dane/miasta.xml", Answer(200, Bytes(4000), Delivery::Stall));
   const std::string target = dir_.Write("miasta.xml", "stary");
 
-  EXPECT_EQ(online::DownloadFile(server.Url("/Dane/miasta.xml"), QString::fromStdString(target)),
+  EXPECT_EQ(online::DownloadFile(server.Url("/Dane/miasta.xml"), QString::fromStdString(target),
+                                 online::kMaxDownloadBytes),
             -1);
   EXPECT_EQ(ReadFileBytes(target), "stary");
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
@@ -185,12 +187,16 @@ TEST_F(DownloadFileTest, ANewFileIsCreatedAndAFileThatCannotBeWrittenIsNamed) {
   TestHttpServer server;
   server.Route("/a.txt", "nowy");
   const std::string created = dir_.File("a.txt");
-  EXPECT_EQ(online::DownloadFile(server.Url("/a.txt"), QString::fromStdString(created)), 1);
+  EXPECT_EQ(online::DownloadFile(server.Url("/a.txt"), QString::fromStdString(created),
+                                 online::kMaxDownloadBytes),
+            1);
   EXPECT_EQ(ReadFileBytes(created), "nowy");
 
   // A folder that does not exist: the transfer succeeded, the write did not.
   const std::string nowhere = dir_.File("brak/a.txt");
-  EXPECT_EQ(online::DownloadFile(server.Url("/a.txt"), QString::fromStdString(nowhere)), -1);
+  EXPECT_EQ(online::DownloadFile(server.Url("/a.txt"), QString::fromStdString(nowhere),
+                                 online::kMaxDownloadBytes),
+            -1);
   ASSERT_EQ(dialogs_.boxes.size(), 1u);
   EXPECT_TRUE(dialogs_.boxes[0].text.startsWith(
       QString::fromStdString("Nie można zapisać pliku " + nowhere)))
