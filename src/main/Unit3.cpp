@@ -16,6 +16,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "platform/plain_text.h"
 #include "platform/solid_fill.h"
 
 namespace {
@@ -135,7 +136,7 @@ void TForm3::FormShow() {
   }
   // The location as the design holds it: the location window's grid may still show the city
   // chosen before a project was opened.
-  ui().Label4->setText(QString::fromStdString(Engine.CityName));
+  platform::ShowPlain(ui().Label4, QString::fromStdString(Engine.CityName));
   ui().Label5->setText(QString::fromStdString(GeneralText(Engine.SzerokoscGeograficzna, 7, 2)));
   DrawChartFrames();
 }

@@ -25,6 +25,7 @@
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
 #include "platform/opening.h"
+#include "platform/plain_text.h"
 #include "platform/system.h"
 #include "project/design_notice.h"
 #include "project/follow_notice.h"
@@ -271,7 +272,7 @@ void TSelectionWindow::ShowLink(QLabel* label, const QString& link) {
       shown = metrics.elidedText(link, Qt::ElideMiddle, room);
     if (!fits(shown)) shown = metrics.elidedText(link, Qt::ElideMiddle, width);
   }
-  label->setText(shown);
+  platform::ShowPlain(label, shown);
   label->setProperty("linkShown", shown);
   StyleLink(label, link);
   label->setToolTip(QString(shown).remove(QChar(0x200B)) == link ? QString() : link);

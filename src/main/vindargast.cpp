@@ -24,6 +24,7 @@
 #include "platform/handover.h"
 #include "platform/message_box.h"
 #include "platform/pictures.h"
+#include "platform/plain_text.h"
 #include "platform/version.h"
 #include "project/design_notice.h"
 
@@ -48,6 +49,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     statusPanels_[i] = new QLabel(ui().StatusBar1);
     statusPanels_[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
     statusPanels_[i]->setFixedWidth(widths[i]);
+    // The status bar names devices and files: their names are shown as they stand.
+    statusPanels_[i]->setTextFormat(Qt::PlainText);
     ui().StatusBar1->addWidget(statusPanels_[i]);
   }
   // Every window's status texts come here.
@@ -69,7 +72,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
                                      project::kResults))
                         ShowReduction();
                       if (aspects & (project::kLocation | project::kOpened))
-                        ui().Label49->setText(QString::fromStdString(Engine.CityName));
+                        platform::ShowPlain(ui().Label49, QString::fromStdString(Engine.CityName));
                       if (aspects & project::kOpened) {
                         ShowInputs();
                         ShowResultGroups();

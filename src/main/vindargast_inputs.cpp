@@ -28,6 +28,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/numeric_key.h"
+#include "platform/plain_text.h"
 #include "project/design_notice.h"
 #include "project/follow_notice.h"
 
@@ -388,7 +389,7 @@ void TForm1::ShowDevices(unsigned aspects) {
   if (aspects & (project::kDevices | project::kOpened)) {
     for (const SummaryLine& line : DeviceSummary(Engine)) {
       auto* label = findChild<QLabel*>(QString::fromLatin1(line.label));
-      if (label && label->text() != line.text) label->setText(line.text);
+      if (label) platform::ShowPlain(label, line.text);
     }
   }
 }

@@ -15,6 +15,7 @@
 #include "platform/guard.h"
 #include "platform/month_names.h"
 #include "platform/opener.h"
+#include "platform/plain_text.h"
 #include "project/design_notice.h"
 #include "report/Wykres.h"
 #include "report/raport.h"
@@ -181,7 +182,7 @@ void TWinWyniki::Refresh() {
 void TWinWyniki::ShowDesignData() {
   Ui::TWinWyniki& w = ui();
   const CVindargast2& d = Engine;
-  w.StaticText27->setText(QString::fromStdString(d.CityName));
+  platform::ShowPlain(w.StaticText27, QString::fromStdString(d.CityName));
   const bool computed = thermal::ResultsStand(d);
   ShowValues(true, {
                        {w.StaticText26, d.SzerokoscGeograficzna, 4, 10},

@@ -517,6 +517,7 @@ TEST_F(SetOpenerTest, TheSetsTextsAreShownAsTyped) {
     set.replace(at, from.size(), to);
   };
   replace(">Kalorynka</field>", ">&lt;b&gt;Kalorynka&lt;/b&gt;</field>");
+  replace(" zasobnik 300</field>", " zasobnik &lt;b&gt;300&lt;/b&gt;</field>");
   replace("\"Telefon\">brak<", "\"Telefon\">&lt;i&gt;600 100 200&lt;/i&gt;<");
   replace("\"Email\">biuro@kalorynka.example<", "\"Email\">&lt;u&gt;biuro@kalorynka.example<");
   replace("\"Strona_www\">brak<",
@@ -540,6 +541,10 @@ TEST_F(SetOpenerTest, TheSetsTextsAreShownAsTyped) {
     QTest::mouseClick(opener.ui().StaticText13, Qt::LeftButton);
     QTest::mouseClick(opener.ui().StaticText12, Qt::LeftButton);
   }
+  // The accepted set's tank is the design's: the main window names it as the set does.
+  QLabel* tank = Form1->ui().Label66;
+  EXPECT_EQ(tank->text(), QString::fromUtf8("Mój zasobnik <b>300</b>"));
+  EXPECT_TRUE(ShownAsTyped(tank)) << tank->text().toStdString();
   // The addresses as typed, their "<" and ">" escaped as an address writes them.
   const std::vector<QString> opened = {"https://www.kalorynka.example/?s=%3Cb%3Ezestaw%3C/b%3E",
                                        "mailto:%3Cu%3Ebiuro@kalorynka.example"};
