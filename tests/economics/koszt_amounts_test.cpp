@@ -205,7 +205,7 @@ TEST_F(KosztyAmountsTest, ASubsidyTypedAsAShareFollowsTheCosts) {
   Engine.Costs.IleDotacja = 750.5f;
   project::WindowUpdates file;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   window.show();
   EXPECT_EQ(ui().EKredyt->text(), "750.5");
   EXPECT_EQ(ui().Edit2->text(), "");

@@ -55,9 +55,6 @@ class KosztyTest : public EconomicsTest {
     TWinKoszty& window = ShowWithLoan();
     auto& ui = window.ui;
     PickAsUser(ui().ComboStawkiPodatku, 0);
-    Retype(ui().KosztyKwalifikowane, "");
-    Retype(ui().WysokoscKredytu, "");
-    window.FollowDesignCosts();
     return window;
   }
 
@@ -794,7 +791,7 @@ TEST_F(KosztyTest, ShowingKeepsTheEligibleCostAndLoanOnlyAgainstTheirGrossTotal)
   file.loan[3] = "1600";
   Engine.CenaZasobnik = 0;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   EXPECT_EQ(ShownAmounts(), Amounts("1700", "1600"));
   Engine.CenaZasobnik = 500;
   EXPECT_EQ(ShownAmounts(), Amounts("3050.00", "3050.00"));
@@ -804,12 +801,12 @@ TEST_F(KosztyTest, ShowingKeepsTheEligibleCostAndLoanOnlyAgainstTheirGrossTotal)
   file.loan[3] = "1500";
   Engine.CenaZasobnik = 0;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   Engine.CenaZasobnik = 500;
   EXPECT_EQ(ShownAmounts(), Amounts("3050.00", "3050.00"));
   Engine.CenaZasobnik = 0;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   EXPECT_EQ(ShownAmounts(), Amounts("1700", "1500"));
 }
 
@@ -1027,7 +1024,7 @@ TEST_F(KosztyTest, OpenedAmountsHoldForEveryNetTotal) {
       file.loan[1] = "15000";
       file.loan[3] = "14000";
       project::TakeCostInputs(Engine, file);
-      window.ShowOpenedDesign();
+      window.ShowDesign();
       window.show();
       window.hide();
       ASSERT_EQ(window.ui().ESumaKoszt->text().toStdString(), net);
@@ -1160,7 +1157,7 @@ TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) 
           std::string(c.area), std::string(c.eligible), "40", "9000", "6", "1", "100", "24", "3"};
       file.taxScale = 0;
       project::TakeCostInputs(Engine, file);
-      window.ShowOpenedDesign();
+      window.ShowDesign();
       if (changed) Engine.CenaKolektory = 20000;  // 24400 gross
       window.show();
       window.hide();

@@ -19,8 +19,6 @@ using costs::Stage;
 
 namespace {
 
-using Items = std::array<std::string, costs::kCostItemCount>;
-
 // A design whose "OBLICZ" computes: 10000 zł of collectors counted net over 20 years, no
 // inflation; heat bought per kWh (type 0) at 1 zł net with an efficiency of 100 %, so that 1000
 // kWh of solar hot water a year save 1000 zł; the month's demand of 125 kWh costs 1500 zl a year.
@@ -77,51 +75,51 @@ void ChooseHeating(CVindargast2& d, int32_t type, const char* calorific, const c
 TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
   const struct {
     const char* name;
-    std::function<void(CVindargast2&, Items&)> change;
+    std::function<void(CVindargast2&)> change;
     Stage stage;
     std::string message;
     Field field;
     int item;
   } cases[] = {
       {"an empty VAT under the gross total",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.ChooseNet(false);
          d.Sheet.Type(Field::Vat, "");
          d.Sheet.Type(Field::FuelPriceGross, "");
        },
        Stage::Reading, "Nie podano stawki VAT: wpisz ją w pole „VAT” (%).", Field::Vat, -1},
       {"no fuel price before a service life of 0",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.Type(Field::FuelPriceNet, "");
          d.Sheet.Type(Field::ServiceLife, "0");
        },
        Stage::Reading, "Nie podano kosztu zakupu paliwa lub energii !!!", Field::FuelPriceNet, -1},
-      {"an efficiency of 0", [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Efficiency, "0"); },
+      {"an efficiency of 0", [](CVindargast2& d) { d.Sheet.Type(Field::Efficiency, "0"); },
        Stage::Reading, "Sprawność procesu musi być większa od 0 !!!", Field::Efficiency, -1},
       {"a heat pump's COP of 0",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          ChooseHeating(d, costs::kHeatPump, "", "1", "0");
          d.Sheet.Type(Field::FuelPriceNet, "1");
        },
        Stage::Reading, "Współczynnik COP musi być wiekszy od 0 !!!", Field::Efficiency, -1},
       {"coal without a calorific value",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          ChooseHeating(d, 1, "0", "1600", "75");
          d.Sheet.Type(Field::FuelPriceNet, "1300");
        },
        Stage::Reading, "Wartość opałowa musi być większa od 0 !!!", Field::CalorificValue, -1},
       {"an empty service life before an empty inflation",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.Type(Field::ServiceLife, "");
          d.Sheet.Type(Field::Inflation, "");
        },
        Stage::Reading, "Nie można wykonać obliczeń dla okresu eksploatacji równego 0 lat !",
        Field::ServiceLife, -1},
       {"an empty inflation that energy prices follow",
-       [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Inflation, ""); }, Stage::Reading,
+       [](CVindargast2& d) { d.Sheet.Type(Field::Inflation, ""); }, Stage::Reading,
        "'' is not a valid floating point value", Field::Inflation, -1},
       {"a pump cost the fittings give no figure for",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.Tick(Option::PumpCost, true);
          d.Sheet.Type(Field::PumpCost, "b/d");
        },
@@ -130,24 +128,24 @@ TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
        "lub odznacz go ",
        Field::PumpCost, -1},
       {"a loan without its percentage before a cost item too large",
-       [](CVindargast2& d, Items& items) {
+       [](CVindargast2& d) {
          d.Sheet.Tick(Option::Loan, true);
          d.Sheet.Type(Field::CollectorArea, "10");
-         items[7] = "3E38";
+         costs::TypeCostItem(d, 7, "3E38");
        },
        Stage::Loan, "Puste pole wysokość procentowa dotacji!", Field::LoanPercent, -1},
-      {"installation work too large", [](CVindargast2&, Items& items) { items[7] = "3E38"; },
-       Stage::CostItem, "", Field::Vat, 7},
+      {"installation work too large",
+       [](CVindargast2& d) { EXPECT_FALSE(costs::TypeCostItem(d, 7, "3E38")); }, Stage::CostItem,
+       "", Field::Vat, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CVindargast2 design = Design();
-    Items items;
-    ASSERT_TRUE(costs::Compute(design, items).Computed());
+    ASSERT_TRUE(costs::Compute(design).Computed());
     ASSERT_TRUE(costs::StandingResults(design).has_value());
-    c.change(design, items);
+    c.change(design);
     const Held before = HeldOf(design);
-    const ComputeOutcome outcome = costs::Compute(design, items);
+    const ComputeOutcome outcome = costs::Compute(design);
     EXPECT_EQ(outcome.stage, c.stage);
     if (c.stage == Stage::CostItem) {
       EXPECT_EQ(outcome.costItem, c.item);
@@ -220,7 +218,7 @@ TEST(CostComputeTest, ResultsTooLargeNameTheirInputs) {
     design.Sheet.Tick(Option::Subsidy, true);  // ticked without a value: a notice, counts 0
     design.Sheet.Type(Field::Subsidy, "");
     const Held before = HeldOf(design);
-    const ComputeOutcome outcome = costs::Compute(design, Items());
+    const ComputeOutcome outcome = costs::Compute(design);
     EXPECT_EQ(outcome.stage, Stage::Results);
     EXPECT_EQ(outcome.tooLarge, c.named);
     EXPECT_FALSE(outcome.loanSubsidyTooLarge);
@@ -253,7 +251,7 @@ TEST(CostComputeTest, PaybackNpvRateOfReturnAndEnergyCost) {
     design.Sheet.Tick(Option::Npv, true);
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
-    const ComputeOutcome outcome = costs::Compute(design, Items());
+    const ComputeOutcome outcome = costs::Compute(design);
     ASSERT_TRUE(outcome.Computed());
     EXPECT_TRUE(outcome.warnings.empty());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
@@ -281,9 +279,9 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
   design.Sheet.Tick(Option::Discount, true);
   design.Sheet.Tick(Option::Npv, true);
   design.Sheet.Tick(Option::Discount, false);
-  Items items;
-  items[0] = "12000.37";
-  const ComputeOutcome outcome = costs::Compute(design, items);
+  ASSERT_TRUE(costs::TypeCostItem(design, 0, "12000.37"));
+  ASSERT_TRUE(costs::TypeCostItem(design, 6, ""));
+  const ComputeOutcome outcome = costs::Compute(design);
   ASSERT_TRUE(outcome.Computed());
   std::vector<std::string> notices;
   for (const costs::Refusal& warning : outcome.warnings) notices.push_back(warning.message);
@@ -292,7 +290,7 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
                          "Zaznaczono koszt utrzymania instalacji, lecz nie podano jego wartości ",
                          "Nie można obliczyć NPV bez podania stopy dyskonta "}));
   EXPECT_EQ(design.CenaKolektory, 12000.37f);
-  EXPECT_EQ(design.CenaPlynu, 0.0f);  // fluid counts 0 when its edit is empty
+  EXPECT_EQ(design.CenaPlynu, 0.0f);  // fluid emptied counts 0
   const CKoszty& c = design.Costs;
   EXPECT_TRUE(costs::StandingResults(design));
   EXPECT_FLOAT_EQ(c.IleCzasEksploatacji, 20);
@@ -324,12 +322,11 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
   const struct {
     const char* collectors;
     const char* tank;
-    const char* typedNet;  // "Suma netto" typed over the items' total, or none
     int64_t investment;    // grosze
   } cases[] = {
-      {"100000.37", "31072", nullptr, 13107237},
-      {"125000.50", "125000.51", nullptr, 25000101},
-      {"", "", "349999.95", 34999995},
+      {"100000.37", "31072", 13107237},
+      {"125000.50", "125000.51", 25000101},
+      {"200000.45", "149999.50", 34999995},
   };
   const int years = 20;
   const double saving = 20000;
@@ -349,11 +346,9 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
     design.Sheet.Tick(Option::Npv, true);
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
-    Items items;
-    items[0] = c.collectors;
-    items[1] = c.tank;
-    if (c.typedNet) design.Sheet.Type(Field::NetTotal, c.typedNet);
-    ASSERT_TRUE(costs::Compute(design, items).Computed());
+    ASSERT_TRUE(costs::TypeCostItem(design, 0, c.collectors));
+    ASSERT_TRUE(costs::TypeCostItem(design, 1, c.tank));
+    ASSERT_TRUE(costs::Compute(design).Computed());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
     ASSERT_TRUE(results);
     ASSERT_EQ(results->investment.grosze(), static_cast<double>(c.investment));
@@ -374,8 +369,9 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
   }
 }
 
-// A cost "OBLICZ" refused for one item changes no other: the items read before it in the window's
-// order, and an empty fluid item that counts 0, stay as the design held them, with its results.
+// A cost item typed too large, or no number, changes no item: the items typed before it stay the
+// design's, the refused one keeps its price and "OBLICZ" names it while it stands; the results of
+// the design as it stands stand.
 TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
   const struct {
     const char* name;
@@ -389,38 +385,39 @@ TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CVindargast2 design = Design("10000.37");
-    design.CenaZasobnik = 3000.45f;
-    design.CenaPlynu = 250.19f;
     design.Sheet.Tick(Option::Npv, true);
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
-    ASSERT_TRUE(
-        costs::Compute(design, {"10000.37", "3000.45", "", "", "", "", "250.19"}).Computed());
+    // Every item before the refused one typed anew, fluid emptied.
+    const char* const typed[] = {"12000.99", "4000.01", "500.55", "300.33",
+                                 "700.77",   "900.09",  ""};
+    for (int item = 0; item < 7; ++item) ASSERT_TRUE(costs::TypeCostItem(design, item, typed[item]));
+    ASSERT_TRUE(costs::Compute(design).Computed());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
     ASSERT_TRUE(results && results->npv);
     std::vector<std::string> itemsBefore;
     for (float CVindargast2::*item : costs::CostItems())
       itemsBefore.push_back(money::Text(money::OfStored(design.*item)));
-    const Held before = HeldOf(design);
 
-    // Every item before the refused one typed anew, fluid emptied.
-    Items items{"12000.99", "4000.01", "500.55", "300.33", "700.77", "900.09", ""};
-    items[static_cast<size_t>(c.item)] = c.text;
     if (c.throws) {
-      EXPECT_THROW(costs::Compute(design, items), NumberConversionError);
+      EXPECT_THROW(costs::TypeCostItem(design, c.item, c.text), NumberConversionError);
+      EXPECT_TRUE(costs::Compute(design).Computed());
     } else {
-      const ComputeOutcome outcome = costs::Compute(design, items);
+      EXPECT_FALSE(costs::TypeCostItem(design, c.item, c.text));
+      EXPECT_EQ(costs::CostItemText(design, c.item), c.text);
+      EXPECT_EQ(costs::CostItemRefusal(design, c.item),
+                "Montaż: koszt (3E38 zł) daje sumę zbyt dużą do obliczenia.");
+      const Held before = HeldOf(design);
+      const ComputeOutcome outcome = costs::Compute(design);
       EXPECT_EQ(outcome.stage, Stage::CostItem);
       EXPECT_EQ(outcome.costItem, c.item);
+      EXPECT_TRUE(HeldOf(design).sheet == before.sheet);
     }
     std::vector<std::string> itemsAfter;
     for (float CVindargast2::*item : costs::CostItems())
       itemsAfter.push_back(money::Text(money::OfStored(design.*item)));
     EXPECT_EQ(itemsAfter, itemsBefore);
-    EXPECT_EQ(money::Text(design.NetTotal()), "13251.01");
-    const Held after = HeldOf(design);
-    EXPECT_TRUE(after.sheet == before.sheet);
-    EXPECT_EQ(after.record, before.record);
+    EXPECT_EQ(money::Text(design.NetTotal()), "18402.74");
     // The results of the design as it stands still stand, as computed.
     const std::optional<costs::CostResults> standing = costs::StandingResults(design);
     EXPECT_TRUE(standing);
