@@ -128,11 +128,16 @@ bool TypeCostItem(CVindargast2& design, int item, const std::string& text) {
   const CostItemRow& row = CostItemRows().at(static_cast<size_t>(item));
   float& price = design.*row.price;
   FollowDesignBasis(design);
+  const std::optional<money::Amount> gross = design.Sheet.Sums().grossInForce;
+  const auto grossFollows = [&design, gross] {
+    FollowDesignBasis(design);
+    if (design.Sheet.Sums().grossInForce != gross) design.Sheet.PutLoanFiguresInForce(true);
+  };
   if (text.empty()) {
     // A device's item keeps its price, shown again when the field is left.
     if (row.emptyCountsZero) price = 0;
     design.Sheet.TypeItem(item, {text, price, false});
-    FollowDesignBasis(design);
+    grossFollows();
     return true;
   }
   const float typed = ReadFloat(text);
@@ -148,7 +153,7 @@ bool TypeCostItem(CVindargast2& design, int item, const std::string& text) {
   const bool holds = FloatHolds(total) && (grossHolds(total) || !grossHeld);
   if (!holds) price = previous;
   design.Sheet.TypeItem(item, {text, price, !holds});
-  FollowDesignBasis(design);
+  grossFollows();
   return holds;
 }
 
@@ -188,6 +193,7 @@ void OpenSheet(CVindargast2& design) {
   // design's.
   design.Sheet.FollowComputedPumpCost(std::nullopt);
   design.Sheet.ForgetTypedItems();
+  design.Sheet.PutLoanFiguresInForce(false);
   FollowDesignBasis(design);
   CostSheet& sheet = design.Sheet;
   if (sheet.Ticked(Option::Loan) && !sheet.Loan()) (void)sheet.ComputeLoan();
@@ -235,7 +241,10 @@ std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string
   // A text typed as the sheet shows it keeps its origin: a total or loan amount typed as derived
   // is no amount typed over it.
   if (design.Sheet.Shows(field, text)) return std::nullopt;
-  return design.Sheet.Type(field, text);
+  const std::optional<money::Amount> gross = design.Sheet.Sums().grossInForce;
+  std::optional<Refusal> refusal = design.Sheet.Type(field, text);
+  if (design.Sheet.Sums().grossInForce != gross) design.Sheet.PutLoanFiguresInForce(true);
+  return refusal;
 }
 
 std::optional<Refusal> Tick(CVindargast2& design, Option option, bool ticked) {

@@ -335,7 +335,8 @@ std::string CostSheet::LoanFigureText(Field field) const {
 }
 
 std::string CostSheet::SavedLoanFigureText(Field field) const {
-  return At(field).origin == Origin::Defaults ? At(field).text : LoanFigureText(field);
+  if (!loanFiguresInForce_ || At(field).origin == Origin::Defaults) return At(field).text;
+  return LoanFigureText(field);
 }
 
 std::optional<std::string> CostSheet::Shown(Field field) const {
@@ -419,10 +420,11 @@ std::optional<Refusal> CostSheet::ComputeLoan() {
   const std::optional<LoanReading> reading = ReadLoan(refusal);
   if (!reading) return refusal;
   LoanOutcome outcome{*reading, ComputeSubsidisedLoan(reading->terms)};
-  // The eligible cost computed with reads in zł and grosze, cut down to the collectors' cap when
-  // above it: the user's amount from now on, held against the same gross total.
+  // The eligible cost computed with, cut down to the collectors' cap when above it, reads in zł
+  // and grosze: the user's amount from now on, held against the same gross total. An amount the
+  // same to the grosz keeps its text.
   const std::string capped = money::Text(money::OfStored(outcome.result.EligibleCost));
-  if (capped != LoanFigureText(Field::EligibleCost)) {
+  if (money::Read(capped) != money::Read(LoanFigureText(Field::EligibleCost))) {
     eligibleTyped_ = HeldAmount{capped, reading->grossBasis};
     Slot(Field::EligibleCost) = {capped, Origin::User};
     outcome.reading.terms.EligibleCost = ReadFloat(capped);
@@ -588,6 +590,7 @@ bool CostSheet::operator==(const CostSheet& o) const {
          taxScale_ == o.taxScale_ && heating_ == o.heating_ && netTyped_ == o.netTyped_ &&
          grossTyped_ == o.grossTyped_ && eligibleTyped_ == o.eligibleTyped_ &&
          loanTyped_ == o.loanTyped_ && items_ == o.items_ &&
+         loanFiguresInForce_ == o.loanFiguresInForce_ &&
          netTotal_ == o.netTotal_ && collectors_ == o.collectors_ && area_ == o.area_ &&
          (loan_.has_value() == o.loan_.has_value()) &&
          (!loan_ || loan_->reading == o.loan_->reading) &&

@@ -281,9 +281,12 @@ class CostSheet {
   // not read, or fuel data without a value.
   ComputeReading ReadCompute() const;
   // The text of the eligible cost or the loan amount that a project saves: as the file gave it or
-  // as typed until the gross total changes, then the gross total's; empty while none was ever
-  // given (a file's empty amount is none), which an open reads as the gross total's.
+  // as typed until the user changes the gross total, then the amount in force; empty while none
+  // was ever given (a file's empty amount is none), which an open reads as the gross total's.
   std::string SavedLoanFigureText(Field field) const;
+  // The user changed the gross total (a cost item, the VAT, a total typed): the loan's amounts
+  // saved are those in force from now on. An open puts the file's back.
+  void PutLoanFiguresInForce(bool inForce) { loanFiguresInForce_ = inForce; }
   // "Przelicz Dotację": computes the loan's subsidy and holds it with its terms; a refusal
   // changes nothing.
   std::optional<Refusal> ComputeLoan();
@@ -330,6 +333,7 @@ class CostSheet {
   std::optional<HeldAmount> grossTyped_;
   std::optional<HeldAmount> eligibleTyped_;
   std::optional<HeldAmount> loanTyped_;
+  bool loanFiguresInForce_ = false;
   std::optional<LoanOutcome> loan_;
   // The last VAT rate with which the gross total had a value: a rate that gives none reverts to it.
   Input grossVat_;

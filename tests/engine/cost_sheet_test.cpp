@@ -217,25 +217,29 @@ TEST(CostSheetTest, TypedLoanAmountsHoldAgainstTheirGrossTotalToTheGrosz) {
 
 // The loan's amounts are the gross total's: one emptied takes the total's again when the total
 // changes, and stays so when the total is back; one typed or a file's stands while its total is
-// back. A file's empty amount is none: the gross total's is shown, and a save writes it empty. No
-// window decides, shown or not.
+// back. Saved, they are those in force once the user changed the gross total, as given before. A
+// file's empty amount is none: the gross total's is shown, and a save writes it empty. No window
+// decides, shown or not.
 TEST(CostSheetTest, TheLoanAmountsShownFollowTheGrossTotalThoseOfAFileStand) {
   const struct {
     const char* name;
+    bool inForce;   // the user changed the gross total
     Origin origin;  // of the amounts set: typed, or a file's
     const char* amount;
     const char* eligible;  // what the sheet saves after the VAT went and came back
     const char* loan;
     const char* shown;  // what the window shows then
   } cases[] = {
-      {"emptied", Origin::User, "", "12200.00", "12200.00", "12200.00"},
-      {"typed", Origin::User, "9000", "9000", "9000", "9000"},
-      {"a file's", Origin::File, "9000", "9000", "9000", "9000"},
-      {"a file's empty", Origin::File, "", "", "", "12200.00"},
+      {"emptied", true, Origin::User, "", "12200.00", "12200.00", "12200.00"},
+      {"emptied, saved as typed", false, Origin::User, "", "", "", "12200.00"},
+      {"typed", true, Origin::User, "9000", "9000", "9000", "9000"},
+      {"a file's", false, Origin::File, "9000", "9000", "9000", "9000"},
+      {"a file's empty", true, Origin::File, "", "", "", "12200.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CostSheet sheet = Sheet("10000.00", "22");
+    sheet.PutLoanFiguresInForce(c.inForce);
     sheet.Set(Field::EligibleCost, c.amount, c.origin);
     sheet.Set(Field::LoanAmount, c.amount, c.origin);
     sheet.Type(Field::Vat, "23");

@@ -155,13 +155,10 @@ TEST_F(ProjectCommandsTest, AnOpenedDesignWithTheLoanOnShowsItsCostWindowWithout
     EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
   EXPECT_FALSE(Engine.Sheet.Loan());
   EXPECT_EQ(k.ProcentDotacji->text(), "45");
-  // The design as it was; the eligible cost the file left empty is the gross total's now.
-  std::string after = Write("po.xml");
-  const std::string eligible = "\"Koszty_Kwalifikowane\">";
-  const size_t at = after.find(eligible) + eligible.size();
-  EXPECT_EQ(after.substr(at, after.find('<', at) - at), "17507.85");
-  after.erase(at, after.find('<', at) - at);
-  EXPECT_EQ(after, saved);
+  // The design as it was, to the byte: the eligible cost the file left empty is shown as the
+  // gross total's, and saved as the file gave it.
+  EXPECT_EQ(k.KosztyKwalifikowane->text(), "17507.85");
+  EXPECT_EQ(Write("po.xml"), saved);
 }
 
 // A saved eligible cost and loan amount come back as saved when the project is opened unchanged,
