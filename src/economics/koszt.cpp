@@ -431,8 +431,10 @@ void TWinKoszty::ShowResults(const costs::CostResults& results) {
 }
 
 void TWinKoszty::BitBtn1Click() {
-  // "OBLICZ" reads the design's sheet as it stands.
+  // "OBLICZ" reads the design's sheet as it stands, and ends the typing: the totals it counted
+  // are shown, the field typed in last too.
   const costs::ComputeOutcome outcome = acts::ComputeCosts();
+  binder_.ShowAll();
   switch (outcome.stage) {
     case costs::Stage::Reading:
       // The totals' refusals are warnings of the sums, as a gross total too large always was.

@@ -196,7 +196,13 @@ void OpenSheet(CVindargast2& design) {
   design.Sheet.PutLoanFiguresInForce(false);
   FollowDesignBasis(design);
   CostSheet& sheet = design.Sheet;
-  if (sheet.Ticked(Option::Loan) && !sheet.Loan()) (void)sheet.ComputeLoan();
+  if (sheet.Ticked(Option::Loan) && !sheet.Loan()) {
+    // The file's eligible cost keeps its text while the subsidy counts the same amount.
+    const Input eligible = sheet.At(Field::EligibleCost);
+    if (!sheet.ComputeLoan() &&
+        money::Read(sheet.At(Field::EligibleCost).text) == money::Read(eligible.text))
+      sheet.Set(Field::EligibleCost, eligible.text, eligible.origin);
+  }
   FollowResults(design);
 }
 

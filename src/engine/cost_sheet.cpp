@@ -420,11 +420,10 @@ std::optional<Refusal> CostSheet::ComputeLoan() {
   const std::optional<LoanReading> reading = ReadLoan(refusal);
   if (!reading) return refusal;
   LoanOutcome outcome{*reading, ComputeSubsidisedLoan(reading->terms)};
-  // The eligible cost computed with, cut down to the collectors' cap when above it, reads in zł
-  // and grosze: the user's amount from now on, held against the same gross total. An amount the
-  // same to the grosz keeps its text.
+  // The eligible cost computed with reads in zł and grosze, cut down to the collectors' cap when
+  // above it: the user's amount from now on, held against the same gross total.
   const std::string capped = money::Text(money::OfStored(outcome.result.EligibleCost));
-  if (money::Read(capped) != money::Read(LoanFigureText(Field::EligibleCost))) {
+  if (capped != LoanFigureText(Field::EligibleCost)) {
     eligibleTyped_ = HeldAmount{capped, reading->grossBasis};
     Slot(Field::EligibleCost) = {capped, Origin::User};
     outcome.reading.terms.EligibleCost = ReadFloat(capped);
@@ -564,8 +563,7 @@ ComputeReading CostSheet::ReadCompute() const {
 
 bool CostSheet::TypedItem::operator==(const TypedItem& o) const {
   // Prices compared by their bits: the price the text gave, not one equal to it.
-  return text == o.text && std::memcmp(&price, &o.price, sizeof price) == 0 &&
-         refused == o.refused;
+  return text == o.text && std::memcmp(&price, &o.price, sizeof price) == 0 && refused == o.refused;
 }
 
 const CostSheet::TypedItem* CostSheet::ItemTyped(int item, float price) const {
@@ -590,8 +588,8 @@ bool CostSheet::operator==(const CostSheet& o) const {
          taxScale_ == o.taxScale_ && heating_ == o.heating_ && netTyped_ == o.netTyped_ &&
          grossTyped_ == o.grossTyped_ && eligibleTyped_ == o.eligibleTyped_ &&
          loanTyped_ == o.loanTyped_ && items_ == o.items_ &&
-         loanFiguresInForce_ == o.loanFiguresInForce_ &&
-         netTotal_ == o.netTotal_ && collectors_ == o.collectors_ && area_ == o.area_ &&
+         loanFiguresInForce_ == o.loanFiguresInForce_ && netTotal_ == o.netTotal_ &&
+         collectors_ == o.collectors_ && area_ == o.area_ &&
          (loan_.has_value() == o.loan_.has_value()) &&
          (!loan_ || loan_->reading == o.loan_->reading) &&
          results_.has_value() == o.results_.has_value() &&

@@ -118,9 +118,9 @@ namespace {
 // A window that takes the activation while the user goes on typing in the edit afterwards: a
 // message box (the edit's own check, a warning) or a popup (a context menu, a list).
 bool PassingWindow(const QWidget* window) {
-  return window != nullptr && (qobject_cast<const QMessageBox*>(window) != nullptr ||
-                               window->windowType() == Qt::Popup ||
-                               window->windowType() == Qt::ToolTip);
+  return window != nullptr &&
+         (qobject_cast<const QMessageBox*>(window) != nullptr ||
+          window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip);
 }
 
 }  // namespace

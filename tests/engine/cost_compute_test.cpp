@@ -322,7 +322,7 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
   const struct {
     const char* collectors;
     const char* tank;
-    int64_t investment;    // grosze
+    int64_t investment;  // grosze
   } cases[] = {
       {"100000.37", "31072", 13107237},
       {"125000.50", "125000.51", 25000101},
@@ -389,9 +389,9 @@ TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
     // Every item before the refused one typed anew, fluid emptied.
-    const char* const typed[] = {"12000.99", "4000.01", "500.55", "300.33",
-                                 "700.77",   "900.09",  ""};
-    for (int item = 0; item < 7; ++item) ASSERT_TRUE(costs::TypeCostItem(design, item, typed[item]));
+    const char* const typed[] = {"12000.99", "4000.01", "500.55", "300.33", "700.77", "900.09", ""};
+    for (int item = 0; item < 7; ++item)
+      ASSERT_TRUE(costs::TypeCostItem(design, item, typed[item]));
     ASSERT_TRUE(costs::Compute(design).Computed());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
     ASSERT_TRUE(results && results->npv);
