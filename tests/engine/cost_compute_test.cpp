@@ -495,3 +495,137 @@ TEST(CostComputeTest, ThePumpCostTypedOrComputedIsTheDesignsOne) {
     EXPECT_EQ(d.PumpCost, amount(c.computedAfter ? c.computedAfter : c.computed));
   }
 }
+
+namespace {
+
+// The design of the cost items adding up to 15825.00 zł net, 19306.50 zł gross at 22 %, counted
+// gross, with the loan's terms: 40 %, 6 %, 1 %, 100 zł, 24 months, 3 months, the first tax scale.
+CVindargast2 LoanDesign() {
+  CVindargast2 design = Design("0");
+  design.LiczbaKolektorow = 4;
+  design.CollectorArea = 2.5f;
+  const char* const items[] = {"7560", "3200", "1250", "380", "490", "1045", "150", "1300", "450"};
+  for (int item = 0; item < costs::kCostItemCount; ++item)
+    EXPECT_TRUE(costs::TypeCostItem(design, item, items[item]));
+  design.Sheet.ChooseNet(false);
+  design.Sheet.Type(Field::FuelPriceGross, "1.22");
+  const std::pair<Field, const char*> terms[] = {
+      {Field::CollectorArea, "10"}, {Field::LoanPercent, "40"},     {Field::InterestRate, "6"},
+      {Field::CommissionRate, "1"}, {Field::OtherLoanCosts, "100"}, {Field::LoanMonths, "24"},
+      {Field::WaitingMonths, "3"}};
+  for (const auto& [field, text] : terms) design.Sheet.Type(field, text);
+  design.Sheet.ChooseTaxScale(0);
+  return design;
+}
+
+}  // namespace
+
+// "OBLICZ" counts the items' total: a net total typed over it gives way, in the design and in what
+// it computes, while a gross total typed over an unchanged net total stays the investment.
+TEST(CostComputeTest, ANetTotalTypedGivesWayToTheItemsAtCompute) {
+  CVindargast2 design = LoanDesign();
+  ASSERT_EQ(money::Text(design.Sheet.Sums().net), "15825.00");
+  design.Sheet.Type(Field::NetTotal, "10000");
+  ASSERT_EQ(money::Text(*design.Sheet.Sums().gross), "12200.00");
+  ASSERT_TRUE(costs::Compute(design).Computed());
+  EXPECT_FALSE(design.Sheet.TypedTotal(Field::NetTotal));
+  EXPECT_EQ(design.Sheet.NetTotalText(), "15825.00");
+  const std::optional<costs::CostResults> results = costs::StandingResults(design);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(money::Text(results->investment), "19306.50");
+
+  design.Sheet.Type(Field::GrossTotal, "18000.01");
+  ASSERT_TRUE(costs::Compute(design).Computed());
+  EXPECT_EQ(money::Text(costs::StandingResults(design)->investment), "18000.01");
+}
+
+// A ticked loan counts at "OBLICZ" for the gross total as it stands, whether a cost item was typed
+// anew or emptied: its subsidy is computed again, never dropped without a word.
+TEST(CostComputeTest, ATickedLoanCountsForTheGrossTotalAfterAnItemChanged) {
+  const struct {
+    const char* name;
+    int item;
+    const char* text;
+    const char* gross;
+  } cases[] = {
+      {"the structure emptied", 8, "", "18757.50"},
+      {"the work typed anew", 7, "3300.45", "21747.05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 design = LoanDesign();
+    ASSERT_FALSE(costs::Tick(design, Option::Loan, true));
+    ASSERT_TRUE(costs::Compute(design).Computed());
+    const money::Amount before = costs::StandingResults(design)->subsidies;
+    ASSERT_GT(before.grosze(), 0);
+
+    ASSERT_TRUE(costs::TypeCostItem(design, c.item, c.text));
+    EXPECT_FALSE(costs::StandingResults(design));
+    const ComputeOutcome outcome = costs::Compute(design);
+    ASSERT_TRUE(outcome.Computed());
+    EXPECT_EQ(money::Text(*design.Sheet.Sums().gross), c.gross);
+    const std::optional<costs::LoanOutcome> loan = design.Sheet.Loan();
+    ASSERT_TRUE(loan);
+    EXPECT_EQ(money::Text(loan->reading.grossBasis), c.gross);
+    const std::optional<costs::CostResults> results = costs::StandingResults(design);
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->subsidies, loan->result.NetSubsidyAmount);
+    EXPECT_NE(results->subsidies, before);
+    EXPECT_EQ(money::Text(results->investment - results->subsidies),
+              money::Text(*design.Sheet.Sums().gross - loan->result.NetSubsidyAmount));
+  }
+}
+
+// "OBLICZ" works on a copy: refused after it put the items' total over a typed net total and
+// computed a loan's subsidy again, it leaves the design's inputs, hydraulics and cost items as
+// they were, the loan and the typed total with them.
+TEST(CostComputeTest, ARefusedComputeLeavesTheDesignAsItWas) {
+  CVindargast2 design = LoanDesign();
+  design.Hydraulics.emplace();
+  design.InstallationPressureDrop = 123.5f;
+  design.PumpCost = money::Read("111.67");
+  ASSERT_FALSE(costs::Tick(design, Option::Loan, true));
+  ASSERT_TRUE(costs::TypeCostItem(design, 7, "1400"));  // the subsidy no longer stands
+  design.Sheet.Type(Field::NetTotal, "10000");
+  design.Sheet.Type(Field::ServiceLife, "0");
+  const Held before = HeldOf(design);
+  const CVindargast2 copy = design;
+
+  const ComputeOutcome outcome = costs::Compute(design);
+  ASSERT_EQ(outcome.stage, Stage::Reading);
+  EXPECT_EQ(outcome.refusal->field, Field::ServiceLife);
+  const Held after = HeldOf(design);
+  EXPECT_TRUE(after.sheet == before.sheet);
+  EXPECT_EQ(after.items, before.items);
+  EXPECT_EQ(after.record, before.record);
+  EXPECT_EQ(design.Sheet.TypedTotal(Field::NetTotal), std::optional<std::string>("10000"));
+  EXPECT_FALSE(design.Sheet.Loan());
+  EXPECT_TRUE(design.Hydraulics.has_value());
+  EXPECT_EQ(design.InstallationPressureDrop, copy.InstallationPressureDrop);
+  EXPECT_EQ(design.PumpCost, copy.PumpCost);
+  EXPECT_EQ(design.Thermal, copy.Thermal);
+}
+
+// A cost item as typed stands until the design prices it again; an emptied device item keeps its
+// price and shows it, an emptied fluid, work or other item counts 0 and stays empty.
+TEST(CostComputeTest, ATypedItemStandsUntilTheDesignPricesItAgain) {
+  CVindargast2 design = LoanDesign();
+  ASSERT_TRUE(costs::TypeCostItem(design, 0, "7000.0"));
+  EXPECT_EQ(costs::CostItemText(design, 0), "7000.0");
+  EXPECT_EQ(money::Text(design.Sheet.Sums().net), "15265.00");
+  // The collectors priced again (another count): the price replaces the typed text.
+  design.CenaKolektory = 9450;
+  costs::FollowDesignBasis(design);
+  EXPECT_EQ(costs::CostItemText(design, 0), "9450");
+  EXPECT_EQ(money::Text(design.Sheet.Sums().net), "17715.00");
+
+  ASSERT_TRUE(costs::TypeCostItem(design, 2, ""));
+  EXPECT_EQ(design.CenaSterownik, 1250.0f);
+  EXPECT_EQ(costs::CostItemText(design, 2), "1250");
+  ASSERT_TRUE(costs::TypeCostItem(design, 6, ""));
+  EXPECT_EQ(design.CenaPlynu, 0.0f);
+  EXPECT_EQ(costs::CostItemText(design, 6), "");
+  EXPECT_EQ(money::Text(design.Sheet.Sums().net), "17565.00");
+  ASSERT_TRUE(costs::TypeCostItem(design, 6, "150"));
+  EXPECT_EQ(costs::CostItemText(design, 6), "150");
+}
