@@ -1214,3 +1214,74 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ways a window is closed while a field is typed in: Escape, Alt+F4 (a close), its button.
+struct Closing {
+  const char* name;
+  std::function<void(QDialog&, QAbstractButton*)> close;
+};
+const Closing kClosings[] = {
+    {"Escape", [](QDialog& window, QAbstractButton*) { QTest::keyClick(&window, Qt::Key_Escape); }},
+    {"Alt+F4", [](QDialog& window, QAbstractButton*) { window.close(); }},
+    {"its button", [](QDialog&, QAbstractButton* button) { button->click(); }},
+};
+
+}  // namespace
+
+// A cost item typed and the window closed: the design prices the item again elsewhere (another
+// collector count), and the next showing shows the design's price, which the sums count, never
+// the typed text over it.
+TEST_F(KosztyTest, AClosedWindowKeepsNoTypedCostItem) {
+  for (const Closing& closing : kClosings) {
+    SCOPED_TRACE(closing.name);
+    TWinKoszty& window = Koszty();
+    auto& ui = window.ui;
+    Engine.CenaKolektory = 7560;
+    design_follow::Follow(follow::Change::PricedDevice);
+    window.show();
+    QLineEdit* collectors = ui().EKosztKolektora;
+    collectors->setFocus();
+    collectors->selectAll();
+    QTest::keyClicks(collectors, "7000");
+    ASSERT_EQ(Engine.CenaKolektory, 7000.0f);
+    closing.close(window, ui().BitBtn2);
+    ASSERT_FALSE(window.isVisible());
+
+    Engine.CenaKolektory = 9450;  // 5 collectors at 1890 zł
+    design_follow::Follow(follow::Change::HydraulicInput);
+    window.show();
+    EXPECT_EQ(collectors->text(), "9450");
+    EXPECT_EQ(ui().ESumaKoszt->text().toStdString(), money::Text(Engine.NetTotal()));
+    window.hide();
+  }
+}
+
+// A value typed in the calculator and the window closed: the heating type chosen in the cost
+// window gives the calculator its catalogue data, which its next showing shows and computes with.
+TEST_F(KosztyTest, AClosedCalculatorKeepsNoTypedInput) {
+  for (const Closing& closing : kClosings) {
+    SCOPED_TRACE(closing.name);
+    TWinKoszty& window = Koszty();
+    TWinKalkulatorEkologiczny& calculator = Kalkulator();
+    Pick(window.ui().ComboRodzajOgrzewania, 0);
+    calculator.show();
+    TickAsUser(calculator.ui().CheckBox1, true);
+    QLineEdit* share = calculator.ui().Edit9;  // "Wagowy udział CO2"
+    ASSERT_TRUE(share->isVisible());
+    share->setFocus();
+    share->selectAll();
+    QTest::keyClicks(share, "0.9");
+    ASSERT_EQ(Engine.EcologySheet.At(8).text, "0.9");
+    closing.close(calculator, calculator.ui().BitBtn2);
+    ASSERT_FALSE(calculator.isVisible());
+
+    Pick(window.ui().ComboRodzajOgrzewania, 7);
+    Pick(window.ui().ComboRodzajOgrzewania, 0);
+    ASSERT_NE(Engine.EcologySheet.At(8).text, "0.9");
+    calculator.show();
+    EXPECT_EQ(share->text().toStdString(), Engine.EcologySheet.At(8).text);
+    calculator.hide();
+  }
+}
