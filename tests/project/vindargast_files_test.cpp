@@ -433,3 +433,23 @@ TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
     EXPECT_NE(ReadFileBytes(saved).find(field + c.edited + "<"), std::string::npos);
   }
 }
+
+// Showing the cost window changes nothing of the design: shown and hidden twice, each golden
+// design keeps its sheet and its items, and a save writes the bytes of the one before.
+TEST_F(ProjectCommandsTest, ShowingTheCostWindowChangesNeitherTheDesignNorASave) {
+  for (Design design : {Design::HotWater, Design::TwoTanksCirculation, Design::HeatingPool}) {
+    SCOPED_TRACE(project_test::GoldenName(design));
+    dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(design)));
+    files::OpenProject(*Form1);
+    const std::string saved = Write("przed.xml");
+    const costs::CostSheet sheet = Engine.Sheet;
+    const float collectors = Engine.CenaKolektory;
+    for (int showing = 0; showing < 2; ++showing) {
+      WinKoszty->show();
+      WinKoszty->hide();
+    }
+    EXPECT_TRUE(Engine.Sheet == sheet);
+    EXPECT_EQ(Engine.CenaKolektory, collectors);
+    EXPECT_EQ(Write("po.xml"), saved);
+  }
+}
