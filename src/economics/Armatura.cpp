@@ -14,8 +14,8 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/cost_acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 using economics::IntText;
 using economics::ReadFloat;
@@ -131,10 +131,7 @@ void TWinArmatura::Bind() {
     // The fewest digits that read back as the same float: 1.1 + 8 m reads "9.1".
     binder_.Text(
         edit, [field] { return StoredFloatText(Engine.*field, 4); },
-        [this, edit, field](const std::string& text) {
-          CheckUnitValue(edit, field, text);
-          FollowHydraulicInputs();
-        });
+        [this, edit, field](const std::string& text) { CheckUnitValue(edit, field, text); });
     economics::OnExit(
         edit, [this, edit, field] { CheckUnitValue(edit, field, edit->text().toStdString()); });
   };
@@ -162,20 +159,14 @@ void TWinArmatura::showEvent(QShowEvent* event) {
 }
 
 void TWinArmatura::FormShow() {
-  Engine.MendConnection();
-  // The design as it stands once every input is on screen.
+  // The whole design, the edit typed in last too; the showing changes nothing of it.
   binder_.ShowAll();
   ShowFieldValues();
   ShowHydraulics();
-  FollowHydraulicInputs();
 }
 
 void TWinArmatura::ForwardInput(const std::string& text, int index) {
-  if (Engine.TypeFittingsInput(index, text)) FollowHydraulicInputs();
-}
-
-void TWinArmatura::FollowHydraulicInputs() {
-  design_follow::Follow(follow::Change::FittingsInput);
+  acts::TypeFittingsInput(index, text);
 }
 
 void TWinArmatura::ShowHydraulics() {
@@ -210,19 +201,14 @@ void TWinArmatura::BitBtn1Click() {
   // A text that is no number ends here with the conversion error's box; input the hydraulics
   // cannot use (a pipe without bore, a static height of 21 m or more, a cost too large) with its
   // warning. Either way the design stays as it was.
-  const float item = Engine.CenaArmatury;
   try {
-    Engine.PriceFittings();
+    acts::PriceFittings();
   } catch (const DesignInputError& error) {
     platform::MessageBox(QString::fromUtf8(error.what()), QStringLiteral("Uwaga"),
                          platform::Icon::Warning);
     return;
   }
   ShowHydraulics();
-  // The cost window's sums and the results of its last "OBLICZ" count the fittings cost item; the
-  // pressure drop counts there through the pump cost, which follows it.
-  design_follow::Follow(follow::Change::FittingsInput,
-                        Engine.CenaArmatury != item ? unsigned(project::kCostItems) : 0u);
 }
 
 void TWinArmatura::ShowFieldValues() {
@@ -231,27 +217,25 @@ void TWinArmatura::ShowFieldValues() {
 }
 
 void TWinArmatura::ChooseConnection(int32_t type) {
-  if (!Engine.ChooseConnection(type)) {
+  if (!acts::ChooseConnection(type)) {
     Warn(kMixedSumMessage);
     // The radios keep showing the connection that is in effect.
     binder_.Show();
     return;
   }
   ShowFieldValues();
-  FollowHydraulicInputs();
 }
 
 void TWinArmatura::TypeCount(int32_t CFittings::*field, const std::string& text,
                              const char* message) {
-  if (!Engine.TypeConnectionCount(field, text)) return;
+  if (!acts::TypeConnectionCount(field, text)) return;
   ShowFieldValues();
   if (Engine.MixedCountsExceedCollectors()) Warn(message);
-  FollowHydraulicInputs();
 }
 
 void TWinArmatura::CheckUnitValue(QLineEdit* edit, float CVindargast2::*field,
                                   const std::string& text) {
-  if (Engine.TypeCollectorUnit(field, text)) {
+  if (acts::TypeCollectorUnit(field, text)) {
     ShowFieldValues();
     return;
   }

@@ -36,9 +36,6 @@ class TWinArmatura : public QDialog {
   void BitBtn4Click();  // "OK"
   // The design's pipe length, hydraulic figures and fittings' sum as they stand.
   void ShowHydraulics();
-  // A fittings input or the connection changed: the design's figures follow, here and in the
-  // windows that show them.
-  void FollowHydraulicInputs();
   // The fittings' price while it is the cost item; none while the cost item was typed over in the
   // cost window; "b/d" while the fittings do not read.
   void ShowFittingsSum();

@@ -16,6 +16,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/cost_acts.h"
 #include "project/design_notice.h"
 
 using economics::FuelCell;
@@ -82,10 +83,7 @@ void TWinKalkulatorEkologiczny::Bind() {
           if (value.origin == costs::Origin::Defaults && value.text.empty()) return std::nullopt;
           return value.text;
         },
-        [input](const std::string& text) {
-          Engine.EcologySheet.Set(input, text, costs::Origin::User);
-          project::Tell(project::kEcology);
-        });
+        [input](const std::string& text) { acts::TypeEcologyInput(input, text); });
   }
   binder_.List(ui().ComboBox1, {}, [this](int index) { ComboBox1Select(index); });
   // "Wprowadź emisję ręcznie ": the window's own state, which every input follows.
@@ -168,11 +166,14 @@ void TWinKalkulatorEkologiczny::ShowYearlySolarEnergy() {
 void TWinKalkulatorEkologiczny::FormShow() {
   ShowYearlySolarEnergy();
   const int32_t type = Engine.Costs.TypOgrzewania;
-  if (type < 0 || type > kLastHeatingType) return;
-  ui().ComboBox1->setCurrentIndex(type);
-  // The boiler radios stay as they are: selecting one loads its factor set over the factors the
-  // user chose.
-  ApplyFuelLayout(type);
+  if (type >= 0 && type <= kLastHeatingType) {
+    ui().ComboBox1->setCurrentIndex(type);
+    // The boiler radios stay as they are: selecting one loads its factor set over the factors the
+    // user chose.
+    ApplyFuelLayout(type);
+  }
+  // The whole design, the input typed in last too.
+  binder_.ShowAll();
 }
 
 int32_t TWinKalkulatorEkologiczny::ChosenFuel() const {
@@ -225,18 +226,15 @@ void TWinKalkulatorEkologiczny::ShowFuel(int32_t type) {
 void TWinKalkulatorEkologiczny::ComboBox1Select(int index) {
   if (index < 0 || index > kLastHeatingType) return;
   // The catalogue's values replace whatever the boiler radio's handler loads.
-  costs::ChooseHeatingType(Engine, index, Catalogues.FuelCatalogue.Rows,
-                           costs::HeatingChosenIn::Calculator);
+  acts::ChooseHeatingType(index, costs::HeatingChosenIn::Calculator);
   ShowFuel(index);
-  project::Tell(project::kEcology | project::kCostSheet);
 }
 
 void TWinKalkulatorEkologiczny::LoadFactorSet(bool automaticBoiler) {
   const int32_t type = ChosenFuel();
   if (type < 1 || type > 4) return;
   // The design's built-in factors of the boiler kind.
-  Engine.EcologySheet.ChooseBoiler(type, automaticBoiler);
-  project::Tell(project::kEcology);
+  acts::ChooseBoiler(type, automaticBoiler);
 }
 
 void TWinKalkulatorEkologiczny::RadioButton1Click() {
@@ -259,10 +257,9 @@ void TWinKalkulatorEkologiczny::BitBtn1Click() {
   }
   // Every input the fuel's layout shows takes part in its formulas: an empty one has no value
   // to count with, and every result stays as it was; so does a refused calculation.
-  ecology::EcologySheet& sheet = Engine.EcologySheet;
-  if (const std::optional<ecology::Refusal> refusal = sheet.Compute(type, energy)) {
+  if (const std::optional<ecology::Refusal> refusal = acts::ComputeEcology(type, energy)) {
     QLineEdit* field = refusal->input >= 0 ? Inputs()[size_t(refusal->input)].edit : nullptr;
-    if (field && field->text().isEmpty()) {
+    if (field && Engine.EcologySheet.At(refusal->input).text.empty()) {
       platform::MessageBox(QString::fromUtf8("Nie podano wartości: ") +
                                Inputs()[size_t(refusal->input)].caption->text().trimmed() +
                                QStringLiteral(" !"),
@@ -274,10 +271,7 @@ void TWinKalkulatorEkologiczny::BitBtn1Click() {
     if (refusal->conversion) throw NumberConversionError(refusal->message);
     platform::MessageBox(QString::fromUtf8(refusal->message.c_str()), QStringLiteral("Komunikat"),
                          platform::Icon::Warning);
-    return;
   }
-  // Every window shows it from the design.
-  project::Tell(project::kEcology);
 }
 
 void TWinKalkulatorEkologiczny::ShowReduction(const EmissionReduction& reduction) {

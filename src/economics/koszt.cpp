@@ -19,6 +19,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/cost_acts.h"
 #include "project/design_notice.h"
 
 using costs::Field;
@@ -58,8 +59,7 @@ void SetFuelPriceEditable(QLineEdit* edit, bool editable) {
 
 // A figure of the loan as the design gives it (subsidy, loan costs, tax, net subsidy): unticked,
 // the subsidy counts nowhere; ticked, it is the one computed for the terms as they stand, or none.
-std::string LoanFigure(int figure) {
-  const costs::CostSheet& sheet = Engine.Sheet;
+std::string LoanFigure(const costs::CostSheet& sheet, int figure) {
   if (!sheet.Ticked(Option::Loan)) return "0";
   const std::optional<costs::LoanOutcome> outcome = sheet.Loan();
   if (!outcome) return costs::kNoFigure;
@@ -95,12 +95,7 @@ void TWinKoszty::BuildForm() {
   ui.form().setupUi(this);
   economics::FillFuelCombo(ui().ComboRodzajOgrzewania, Catalogues.FuelCatalogue.Rows);
   Bind();
-  // A loan the design ticked before the window was built has its subsidy computed for its terms
-  // at the build: none without a term.
-  costs::FollowDesignBasis(Engine);
-  if (Engine.Sheet.Ticked(Option::Loan) && !Engine.Sheet.Loan()) (void)Engine.Sheet.ComputeLoan();
-  ShowOpenedDesign();
-  FollowDesignCosts();
+  ShowDesign();
 }
 
 void TWinKoszty::Bind() {
@@ -111,11 +106,11 @@ void TWinKoszty::Bind() {
   items_ = {u.EKosztKolektora, u.EKosztZasobnika, u.EKosztSterownika,
             u.EKosztNaczynia,  u.EKosztPompy,     u.EKosztArmatury,
             u.EKosztPlyn,      u.EKosztMontaz,    u.EKosztInne};
-  // The items are the design's numbers, written as the design gives them when they change.
+  // The items as typed while they stand, else the design's prices.
   for (int item = 0; item < costs::kCostItemCount; ++item)
     binder_.Text(
-        items_[size_t(item)], [] { return std::nullopt; },
-        [this, item](const std::string&) { TypeCostItem(item); }, decimal);
+        items_[size_t(item)], [item] { return costs::CostItemText(Engine, item); },
+        [this, item](const std::string& text) { TypeCostItem(item, text); }, decimal);
   // Only figures of the design: the set's price, the VAT, the loan's results. Text typed over one
   // goes when the focus leaves it.
   binder_.Text(
@@ -126,12 +121,12 @@ void TWinKoszty::Bind() {
       },
       {}, decimal);
   binder_.Text(
-      u.ESumaVat, [] { return Engine.Sheet.VatText(); }, {}, decimal);
+      u.ESumaVat, [this] { return shown_.VatText(); }, {}, decimal);
   QLineEdit* const loanFigures[] = {u.DotacjaBrutto, u.KosztyKredytu, u.PodatekDotacja,
                                     u.DotacjaNetto};
   for (int figure = 0; figure < 4; ++figure)
     binder_.Text(
-        loanFigures[figure], [figure] { return LoanFigure(figure); }, {}, decimal);
+        loanFigures[figure], [this, figure] { return LoanFigure(shown_, figure); }, {}, decimal);
 
   const struct {
     QLineEdit* edit;
@@ -168,12 +163,12 @@ void TWinKoszty::Bind() {
     captions_[size_t(input.field)] = input.caption;
     const Field field = input.field;
     binder_.Text(
-        input.edit, [field] { return Engine.Sheet.Shown(field); },
+        input.edit, [this, field] { return shown_.Shown(field); },
         [this, field](const std::string& text) { TypeInput(field, text); }, decimal);
   }
   // The growth of energy prices is checked as it is typed and when the user leaves it.
   economics::OnExit(u.ERocznyWzrostCen, [this] {
-    if (costs::GrowthInRange(ui().ERocznyWzrostCen->text().toStdString())) return;
+    if (costs::GrowthInRange(Engine.Sheet.At(Field::Growth).text)) return;
     Notice(kGrowthRangeMessage, "Uwaga");
     ui().ERocznyWzrostCen->setFocus();
   });
@@ -198,19 +193,14 @@ void TWinKoszty::Bind() {
   for (const bool net : {false, true}) {
     binder_.Box(
         net ? u.RSumaNetto : u.RSumaBrutto, [net] { return Engine.Sheet.NetChosen() == net; },
-        [this, net](bool ticked) {
-          if (!ticked) return;
-          Engine.Sheet.ChooseNet(net);
-          Changed();
+        [net](bool ticked) {
+          if (ticked) acts::ChooseNetTotal(net);
         });
   }
 
   // What the user types into the tax scale's own edit is no scale unless it names one.
   QComboBox* const scales = u.ComboStawkiPodatku;
-  const auto chooseScale = [this, scales] {
-    Engine.Sheet.ChooseTaxScale(economics::ChosenRow(scales));
-    Changed();
-  };
+  const auto chooseScale = [scales] { acts::ChooseTaxScale(economics::ChosenRow(scales)); };
   binder_.List(
       scales,
       [this, scales]() -> std::optional<int> {
@@ -239,115 +229,78 @@ void TWinKoszty::showEvent(QShowEvent* event) {
 }
 
 void TWinKoszty::FormShow() {
-  // A showing puts the loan's amounts in force for the gross total; one left empty is filled.
-  Engine.Sheet.ShowLoanFigures();
-  FollowDesignCosts();
-  ShowOpenedDesign();
+  ShowDesign();
   // Shown with both subsidies ticked by the design, as the user did not see them before.
   WarnOfTwoSubsidies();
 }
 
-void TWinKoszty::ShowOpenedDesign() {
+void TWinKoszty::ShowDesign() {
   // An unbuilt window shows the design when it is built.
   if (!ui.Built()) return;
-  costs::FollowDesignBasis(Engine);
+  shown_ = costs::InForce(Engine);
   binder_.ShowAll();
   if (Engine.Sheet.TaxScale() < 0)
     ui().ComboStawkiPodatku->setEditText(QString::fromUtf8(kTaxScalePrompt));
   Refresh();
 }
 
-void TWinKoszty::FollowDesignCosts() {
-  if (!ui.Built()) return;
-  costs::FollowDesignBasis(Engine);
-  Engine.Sheet.FillEmptyLoanFigures();
-  ShowCostItems();
-  Refresh();
-}
-
 void TWinKoszty::FollowDesign(unsigned aspects) {
   if (!ui.Built()) return;
-  if (aspects & project::kOpened) ShowOpenedDesign();
-  if (aspects & project::kCostItems) FollowDesignCosts();
+  if (aspects & project::kOpened) ShowDesign();
   Refresh();
-}
-
-void TWinKoszty::Changed() {
-  project::Tell(project::kCostSheet);
 }
 
 void TWinKoszty::TypeInput(Field field, const std::string& text) {
-  costs::FollowDesignBasis(Engine);
   // A rate the sheet refused goes back to the one it put back.
-  if (!Engine.Sheet.Shows(field, text)) {
-    if (const std::optional<costs::Refusal> refusal = costs::Type(Engine, field, text)) {
-      Notice(refusal->message, "Uwaga");
-      binder_.Restore(inputs_[size_t(field)]);
-    }
+  if (const std::optional<costs::Refusal> refusal = acts::TypeCostInput(field, text)) {
+    Notice(refusal->message, "Uwaga");
+    binder_.Restore(inputs_[size_t(field)]);
   }
-  Changed();
   if (field == Field::Growth && !costs::GrowthInRange(text)) {
     Notice(kGrowthRangeMessage, "Uwaga");
     ui().ERocznyWzrostCen->setFocus();
   }
 }
 
-void TWinKoszty::TypeCostItem(int item) {
-  if (items_[size_t(item)]->text().isEmpty()) return;
-  if (StoreCostItem(item)) Changed();
+void TWinKoszty::TypeCostItem(int item, const std::string& text) {
+  if (!acts::TypeCostItem(item, text)) RefuseCostItem(item);
 }
 
-bool TWinKoszty::StoreCostItem(int item) {
-  QLineEdit* edit = items_[size_t(item)];
-  if (costs::SetCostItem(Engine, item, edit->text().toStdString())) return true;
-  // Refused by the caption beside the edit.
-  const auto* layout = qobject_cast<const QGridLayout*>(edit->parentWidget()->layout());
-  int row = 0, col = 0, rows = 0, cols = 0;
-  layout->getItemPosition(layout->indexOf(edit), &row, &col, &rows, &cols);
-  const auto* caption = qobject_cast<const QLabel*>(layout->itemAtPosition(row, 0)->widget());
-  Notice(caption->text().trimmed().toStdString() + ": koszt (" + edit->text().toStdString() +
-             " zł) daje sumę zbyt dużą do obliczenia.",
-         "Uwaga");
-  edit->setFocus();
-  return false;
+void TWinKoszty::RefuseCostItem(int item) {
+  Notice(costs::CostItemRefusal(Engine, item), "Uwaga");
+  items_[size_t(item)]->setFocus();
 }
 
 void TWinKoszty::ClickBox(Option option, bool ticked) {
-  costs::CostSheet& sheet = Engine.Sheet;
-  sheet.Tick(option, ticked);
-  if (option == Option::Subsidy || option == Option::Loan) WarnOfTwoSubsidies();
-  if (option != Option::Loan) {
-    Changed();
-  } else if (ticked) {
-    ComputeLoanSubsidy();
-  } else {
-    // The subsidy counts nowhere now, and comes back only from a new calculation.
-    sheet.DropLoan();
-    Changed();
-  }
+  // Told before the loan's subsidy is computed, as the boxes will stand.
+  const costs::CostSheet& sheet = Engine.Sheet;
+  if (option == Option::Subsidy || option == Option::Loan)
+    WarnOfTwoSubsidies(option == Option::Subsidy ? ticked : sheet.Ticked(Option::Subsidy),
+                       option == Option::Loan ? ticked : sheet.Ticked(Option::Loan));
+  if (const std::optional<costs::Refusal> refusal = acts::TickCostOption(option, ticked))
+    ShowRefusal(*refusal, "Uwaga");
 }
 
 void TWinKoszty::PickHeatingType(int index) {
   if (index < 0 || index >= economics::FuelRowCount()) return;
   // The design counts the gross total now, with the type's catalogue data; the calculator's
   // inputs and the reduction follow the choice in every window.
-  costs::ChooseHeatingType(Engine, index, Catalogues.FuelCatalogue.Rows,
-                           costs::HeatingChosenIn::CostWindow);
-  project::Tell(project::kCostSheet | project::kEcology);
+  acts::ChooseHeatingType(index, costs::HeatingChosenIn::CostWindow);
 }
 
 void TWinKoszty::ComputeLoanSubsidy() {
   // Every term is read before anything is stored: a term left empty, or no tax scale, stops the
   // calculation with the subsidy of the last complete one standing.
-  costs::FollowDesignBasis(Engine);
-  const std::optional<costs::Refusal> refusal = Engine.Sheet.ComputeLoan();
-  Changed();
-  if (refusal) ShowRefusal(*refusal, "Uwaga");
+  if (const std::optional<costs::Refusal> refusal = acts::ComputeLoan())
+    ShowRefusal(*refusal, "Uwaga");
 }
 
 void TWinKoszty::WarnOfTwoSubsidies() {
-  const costs::CostSheet& sheet = Engine.Sheet;
-  if (!sheet.Ticked(Option::Subsidy) || !sheet.Ticked(Option::Loan)) {
+  WarnOfTwoSubsidies(Engine.Sheet.Ticked(Option::Subsidy), Engine.Sheet.Ticked(Option::Loan));
+}
+
+void TWinKoszty::WarnOfTwoSubsidies(bool subsidy, bool loan) {
+  if (!subsidy || !loan) {
     twoSubsidiesWarned_ = false;
   } else if (!twoSubsidiesWarned_) {
     twoSubsidiesWarned_ = true;
@@ -357,16 +310,18 @@ void TWinKoszty::WarnOfTwoSubsidies() {
 
 void TWinKoszty::Refresh() {
   if (!ui.Built()) return;
-  costs::FollowDesignBasis(Engine);
-  const costs::CostSheet& sheet = Engine.Sheet;
+  // The sheet with the totals of the design's items as they stand.
+  shown_ = costs::InForce(Engine);
+  const costs::CostSheet& sheet = shown_;
   const Ui::TWinKoszty& u = ui();
-  const bool grossShown = u.ESumaBrutto->text() != QLatin1String(costs::kNoFigure);
   binder_.Show();
   // Told once when the gross total loses its value, not again for each sum shown meanwhile.
-  if (grossShown && money::ReadDecimal(sheet.At(Field::Vat).text) && !sheet.Sums().gross) {
+  const bool grossLost = money::ReadDecimal(sheet.At(Field::Vat).text) && !sheet.Sums().gross;
+  if (grossLost && !grossLostTold_) {
     if (const std::optional<costs::Refusal> why = sheet.TotalsRefusal())
       Notice(why->message, "Uwaga");
   }
+  grossLostTold_ = grossLost;
   const bool net = sheet.NetChosen();
   u.Label1->setText(QString::fromUtf8(net ? "* do obliczeń wybrano sumę netto"
                                           : "* do obliczeń wybrano sumę brutto"));
@@ -381,25 +336,13 @@ void TWinKoszty::Refresh() {
                                                 : "* wyniki obliczeń niezdyskontowane"));
   SetUnitCaptions(Engine.Costs.TypOgrzewania);
   if (!sheet.Ticked(Option::Subsidy) || !sheet.Ticked(Option::Loan)) twoSubsidiesWarned_ = false;
+  ShowSetPrice();
   ShowCostResults();
   u.BitBtn1->setEnabled(thermal::ResultsStand(Engine));
 }
 
-void TWinKoszty::ShowCostItems() {
-  // The device items as the design holds them, in set-price mode too: the set's price replaced
-  // them, and their edits must not go on showing the prices of the design before the set. The
-  // edit being typed in keeps the user's text.
-  const auto show = [this](int item, const std::string& text) {
-    QLineEdit* edit = items_[size_t(item)];
-    if (edit != binder_.Typing()) Put(edit, text);
-  };
-  for (int item = 0; item < costs::kCostItemCount; ++item) {
-    const float value = Engine.*costs::CostItems()[size_t(item)];
-    // The fittings item is money: in zł and grosze (623.40, not 623.4) while it is whole grosze.
-    const money::Amount amount = money::OfStored(value);
-    const bool fittings = item == 5 && static_cast<float>(amount.Zl()) == value;
-    show(item, fittings ? money::Text(amount) : ShortestText(value));
-  }
+void TWinKoszty::ShowSetPrice() {
+  // In set-price mode the items are the design's as the set left them, not for typing.
   const bool setPrice = Engine.SetPriceMode == 1;
   for (QLineEdit* edit : items_) edit->setEnabled(!setPrice);
   for (QWidget* widget :
@@ -423,9 +366,9 @@ void TWinKoszty::SetUnitCaptions(int32_t type) {
 }
 
 void TWinKoszty::ShowCostResults() {
-  // The record's figures follow the results held for the inputs as they stand.
-  if (costs::FollowResults(Engine)) {
-    ShowResults(*Engine.Sheet.Results());
+  // The results held for the inputs as they stand.
+  if (const std::optional<costs::CostResults> results = costs::StandingResults(Engine)) {
+    ShowResults(*results);
     return;
   }
   ShowNoResults();
@@ -488,12 +431,10 @@ void TWinKoszty::ShowResults(const costs::CostResults& results) {
 }
 
 void TWinKoszty::BitBtn1Click() {
-  // "OBLICZ" reads the sheet as it stands, and the cost items as their edits read.
-  std::array<std::string, costs::kCostItemCount> items;
-  for (int item = 0; item < costs::kCostItemCount; ++item)
-    items[size_t(item)] = items_[size_t(item)]->text().toStdString();
-  const costs::ComputeOutcome outcome = costs::Compute(Engine, items);
-  Changed();
+  // "OBLICZ" reads the design's sheet as it stands, and ends the typing: the totals it counted
+  // are shown, the field typed in last too.
+  const costs::ComputeOutcome outcome = acts::ComputeCosts();
+  binder_.ShowAll();
   switch (outcome.stage) {
     case costs::Stage::Reading:
       // The totals' refusals are warnings of the sums, as a gross total too large always was.
@@ -503,7 +444,7 @@ void TWinKoszty::BitBtn1Click() {
       ShowRefusal(*outcome.refusal, "Uwaga");
       return;
     case costs::Stage::CostItem:
-      StoreCostItem(outcome.costItem);
+      RefuseCostItem(outcome.costItem);
       return;
     case costs::Stage::Results:
     case costs::Stage::Computed:
@@ -524,19 +465,25 @@ void TWinKoszty::ShowRefusal(const costs::Refusal& refusal, const char* title) {
 void TWinKoszty::TooLargeNotice(const costs::ComputeOutcome& outcome) {
   QStringList names;
   QLineEdit* first = nullptr;
-  const auto name = [&names, &first](QLineEdit* edit, const std::vector<QWidget*>& captions) {
+  const auto name = [&names, &first](QLineEdit* edit, const QString& text,
+                                     const std::vector<QWidget*>& captions) {
     QStringList caption;
     for (const QWidget* widget : captions) {
       if (const auto* label = qobject_cast<const QLabel*>(widget)) caption << label->text();
       if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         caption << button->text();
     }
-    names << caption.join(' ').simplified() + QStringLiteral(" (") + edit->text() + ')';
+    names << caption.join(' ').simplified() + QStringLiteral(" (") + text + ')';
     if (!first) first = edit;
   };
-  for (const Field field : outcome.tooLarge) name(inputs_[size_t(field)], captions_[size_t(field)]);
+  // Named by the texts the design holds.
+  const costs::CostSheet sheet = costs::InForce(Engine);
+  for (const Field field : outcome.tooLarge)
+    name(inputs_[size_t(field)], economics::Q(sheet.Shown(field).value_or("")),
+         captions_[size_t(field)]);
   // The loan's net subsidy counts in the installation cost.
-  if (outcome.loanSubsidyTooLarge) name(ui().DotacjaNetto, {ui().label_68});
+  if (outcome.loanSubsidyTooLarge)
+    name(ui().DotacjaNetto, economics::Q(LoanFigure(sheet, 3)), {ui().label_68});
   Notice("Wyniki obliczeń: " + names.join(QStringLiteral(", ")).toStdString() +
              (names.size() > 1 ? " dają" : " daje") + " koszt zbyt duży do obliczenia.",
          "Uwaga");

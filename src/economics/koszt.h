@@ -33,12 +33,9 @@ class TWinKoszty : public QDialog {
   void BitBtn1Click();  // "OBLICZ"
   void BitBtn2Click();  // "Zamknij"
 
-  // The cost items as the design's cost items now give them, with the sums and the loan's
-  // amounts that follow them.
-  void FollowDesignCosts();
-  // A project opened into the design: a built window shows every input of it, the edit typed in
-  // too; one whose widgets wait shows them when they are built.
-  void ShowOpenedDesign();
+  // The whole design, the edit typed in last too: a built window shows every input of it; one
+  // whose widgets wait shows them when they are built.
+  void ShowDesign();
   // The design changed in `aspects`: a built window shows it as it stands.
   void FollowDesign(unsigned aspects);
 
@@ -56,20 +53,19 @@ class TWinKoszty : public QDialog {
   // What the user typed into an input of the sheet; a VAT refused goes back to the sheet's rate.
   void TypeInput(costs::Field field, const std::string& text);
   // A cost item typed: the design's when it reads and keeps the totals computable.
-  void TypeCostItem(int item);
-  bool StoreCostItem(int item);
+  void TypeCostItem(int item, const std::string& text);
+  // An item that makes a total too large: the message naming it, and the focus on it.
+  void RefuseCostItem(int item);
   // A box the user clicked: the loan's computes its subsidy when ticked, drops it when not.
   void ClickBox(costs::Option option, bool ticked);
   void PickHeatingType(int index);
   // "Przelicz Dotację": a term missing leaves the last complete subsidy standing.
   void ComputeLoanSubsidy();
-  // A change of the user's went into the design: every window that shows it follows it.
-  void Changed();
 
   // What the window shows of the design, as it stands: the binder's fields, the notes of the
   // boxes, the heating type's captions, the loan's result and the cost results.
   void Refresh();
-  void ShowCostItems();
+  void ShowSetPrice();
   void SetUnitCaptions(int32_t type);
   // The results that stand, "b/d" for results held that no longer stand, or the form's texts
   // while none are held.
@@ -78,6 +74,7 @@ class TWinKoszty : public QDialog {
   void ShowNoResults();
   // "Wykonujesz obliczenia dla dwóch dotacji jednocześnie!" once while both subsidies are ticked.
   void WarnOfTwoSubsidies();
+  void WarnOfTwoSubsidies(bool subsidy, bool loan);
   // A refusal of the sheet: the focus on its field and its message, or the conversion error's
   // box for a text that is no number.
   void ShowRefusal(const costs::Refusal& refusal, const char* title);
@@ -85,9 +82,13 @@ class TWinKoszty : public QDialog {
   void TooLargeNotice(const costs::ComputeOutcome& outcome);
 
   platform::Binder binder_;
+  // What the window shows of the design's sheet, with the totals of the items as they stand;
+  // taken at each refresh, never written back.
+  costs::CostSheet shown_;
   // The edits of the sheet's inputs and the captions that name them, and of the cost items.
   std::array<QLineEdit*, costs::kFieldCount> inputs_{};
   std::array<std::vector<QWidget*>, costs::kFieldCount> captions_;
   std::array<QLineEdit*, costs::kCostItemCount> items_{};
   bool twoSubsidiesWarned_ = false;  // both subsidies ticked, and the user was told
+  bool grossLostTold_ = false;       // the gross total has no value, and the user was told
 };

@@ -1,6 +1,7 @@
 #include "engine/choices.h"
 
 #include "engine/catalogue.h"
+#include "engine/cost_compute.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
@@ -53,6 +54,7 @@ void ChooseCollector(CVindargast2& design, const CKolektor& collector) {
   Take(design.SelectedCollector, collector);
   TakeCollectorValues(design);
   design.CenaKolektory = thermal::CollectorsCostItem(design);
+  costs::FollowDesignBasis(design);
 }
 
 namespace {
@@ -88,6 +90,7 @@ void ChooseTank(CVindargast2& design, Tank which, const CZasobnik& tank) {
   design.*f.diameter = tank.SrednicaZasobnika;
   design.*f.insulationThickness = tank.GruboscIzolacji;
   design.StoreTankPrice();
+  costs::FollowDesignBasis(design);
 }
 
 void ChooseTankRow(CVindargast2& design, Tank which, const CZasobnik& tank, int row) {
@@ -104,6 +107,7 @@ void ChoosePriced(CVindargast2& design, OwnedDevice<Device> CVindargast2::*recor
                   float CVindargast2::*item, const Device& chosen) {
   Take(design.*record, chosen);
   if (design.SetPriceMode != 1) design.*item = (design.*record)->Cena;
+  costs::FollowDesignBasis(design);
 }
 
 }  // namespace

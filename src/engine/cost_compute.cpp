@@ -13,6 +13,8 @@ namespace costs {
 
 namespace {
 
+void FollowBasis(CostSheet& sheet, const CVindargast2& design);
+
 InvestmentFlows FlowsOf(const CKoszty& c, money::Amount netInvestment) {
   InvestmentFlows flows;
   flows.Investment = netInvestment.Zl();
@@ -98,36 +100,116 @@ void NameTooLarge(const ComputeInputs& in, const CKoszty& c, money::Amount subsi
 
 }  // namespace
 
+const std::array<CostItemRow, kCostItemCount>& CostItemRows() {
+  static const std::array<CostItemRow, kCostItemCount> rows = {{
+      {"Kolektory", "Cena_Kolektory", &CVindargast2::CenaKolektory, false},
+      {"Zasobnik(i)", "Cena_Zasobnik", &CVindargast2::CenaZasobnik, false},
+      {"Sterownik solarny", "Cena_Sterownik", &CVindargast2::CenaSterownik, false},
+      {"Naczynie wzbiorcze", "Cena_Naczynie", &CVindargast2::CenaNaczynie, false},
+      {"Pompa obiegowa", "Cena_Pompa", &CVindargast2::CenaPompa, false},
+      {"Armatura", "Cena_Armatury", &CVindargast2::CenaArmatury, false},
+      {"Płyn solarny", "Cena_plynu", &CVindargast2::CenaPlynu, true},
+      {"Montaż", "Cena_montazu", &CVindargast2::CenaMontazu, true},
+      {"Konstrukcja wsporcza", "Cena_inne", &CVindargast2::CenaInne, true},
+  }};
+  return rows;
+}
+
 const std::array<float CVindargast2::*, kCostItemCount>& CostItems() {
-  static const std::array<float CVindargast2::*, kCostItemCount> items = {
-      &CVindargast2::CenaKolektory, &CVindargast2::CenaZasobnik, &CVindargast2::CenaSterownik,
-      &CVindargast2::CenaNaczynie,  &CVindargast2::CenaPompa,    &CVindargast2::CenaArmatury,
-      &CVindargast2::CenaPlynu,     &CVindargast2::CenaMontazu,  &CVindargast2::CenaInne,
-  };
+  static const std::array<float CVindargast2::*, kCostItemCount> items = [] {
+    std::array<float CVindargast2::*, kCostItemCount> members{};
+    for (size_t item = 0; item < members.size(); ++item) members[item] = CostItemRows()[item].price;
+    return members;
+  }();
   return items;
 }
 
-bool SetCostItem(CVindargast2& design, int item, const std::string& text) {
-  float CVindargast2::*member = CostItems()[static_cast<size_t>(item)];
+bool TypeCostItem(CVindargast2& design, int item, const std::string& text) {
+  const CostItemRow& row = CostItemRows().at(static_cast<size_t>(item));
+  float& price = design.*row.price;
+  FollowDesignBasis(design);
+  const std::optional<money::Amount> gross = design.Sheet.Sums().grossInForce;
+  const auto grossFollows = [&design, gross] {
+    FollowDesignBasis(design);
+    if (design.Sheet.Sums().grossInForce != gross) design.Sheet.PutLoanFiguresInForce(true);
+  };
+  if (text.empty()) {
+    // A device's item keeps its price, shown again when the field is left.
+    if (row.emptyCountsZero) price = 0;
+    design.Sheet.TypeItem(item, {text, price, false});
+    grossFollows();
+    return true;
+  }
+  const float typed = ReadFloat(text);
   // The gross total is read as a float by the loan and "OBLICZ".
   const std::string& vat = design.Sheet.At(Field::Vat).text;
   const auto grossHolds = [&vat](double total) {
     return FloatHolds(ReadsAsFloat(vat) ? GrossFromNet(total, ReadFloat(vat)) : total);
   };
-  const float previous = design.*member;
+  const float previous = price;
   const bool grossHeld = grossHolds(InstallationTotal(design));
-  design.*member = ReadFloat(text);
+  price = typed;
   const double total = InstallationTotal(design);
-  if (FloatHolds(total) && (grossHolds(total) || !grossHeld)) {
-    FollowDesignBasis(design);
-    return true;
-  }
-  design.*member = previous;
-  return false;
+  const bool holds = FloatHolds(total) && (grossHolds(total) || !grossHeld);
+  if (!holds) price = previous;
+  design.Sheet.TypeItem(item, {text, price, !holds});
+  grossFollows();
+  return holds;
 }
 
-void FollowDesignBasis(CVindargast2& design) {
+std::string CostItemText(const CVindargast2& design, int item) {
+  const float price = design.*CostItems().at(static_cast<size_t>(item));
+  const CostSheet::TypedItem* typed = design.Sheet.ItemTyped(item, price);
+  if (typed && (!typed->text.empty() || CostItemRows()[static_cast<size_t>(item)].emptyCountsZero))
+    return typed->text;
+  // The fittings item is money: in zł and grosze (623.40, not 623.4) while it is whole grosze.
+  const money::Amount amount = money::OfStored(price);
+  if (item == 5 && static_cast<float>(amount.Zl()) == price) return money::Text(amount);
+  return ShortestText(price);
+}
+
+std::optional<int> RefusedCostItem(const CVindargast2& design) {
+  for (int item = 0; item < kCostItemCount; ++item) {
+    const CostSheet::TypedItem* typed =
+        design.Sheet.ItemTyped(item, design.*CostItems()[static_cast<size_t>(item)]);
+    if (typed && typed->refused) return item;
+  }
+  return std::nullopt;
+}
+
+std::string CostItemRefusal(const CVindargast2& design, int item) {
+  return std::string(CostItemRows().at(static_cast<size_t>(item)).caption) + ": koszt (" +
+         CostItemText(design, item) + " zł) daje sumę zbyt dużą do obliczenia.";
+}
+
+CostSheet InForce(const CVindargast2& design) {
+  CostSheet sheet = design.Sheet;
+  FollowBasis(sheet, design);
+  return sheet;
+}
+
+void OpenSheet(CVindargast2& design) {
+  // The pump cost the design before computed and the items typed over its prices are not this
+  // design's.
+  design.Sheet.FollowComputedPumpCost(std::nullopt);
+  design.Sheet.ForgetTypedItems();
+  design.Sheet.PutLoanFiguresInForce(false);
+  FollowDesignBasis(design);
   CostSheet& sheet = design.Sheet;
+  if (sheet.Ticked(Option::Loan) && !sheet.Loan()) {
+    // The file's eligible cost keeps its text while the subsidy counts the same amount.
+    const Input eligible = sheet.At(Field::EligibleCost);
+    if (!sheet.ComputeLoan() &&
+        money::Read(sheet.At(Field::EligibleCost).text) == money::Read(eligible.text))
+      sheet.Set(Field::EligibleCost, eligible.text, eligible.origin);
+  }
+  FollowResults(design);
+}
+
+namespace {
+
+// The sheet's basis as the design gives it.
+void FollowBasis(CostSheet& sheet, const CVindargast2& design) {
   sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
   // The computed cost, or the one typed over it until another is computed; "b/d" while the
   // fittings give no pressure drop, unless the user typed the edit empty.
@@ -143,6 +225,12 @@ void FollowDesignBasis(CVindargast2& design) {
   }
 }
 
+}  // namespace
+
+void FollowDesignBasis(CVindargast2& design) {
+  FollowBasis(design.Sheet, design);
+}
+
 std::optional<money::Amount> PumpCostOf(const CVindargast2& design) {
   const CostSheet& sheet = design.Sheet;
   const Input& typed = sheet.At(Field::PumpCost);
@@ -152,9 +240,31 @@ std::optional<money::Amount> PumpCostOf(const CVindargast2& design) {
 }
 
 std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string& text) {
+  // Typed against the design as it stands.
+  FollowDesignBasis(design);
   // A pump cost typed holds over the computed one as it stands.
   if (field == Field::PumpCost) design.Sheet.FollowComputedPumpCost(design.PumpCost);
-  return design.Sheet.Type(field, text);
+  // A text typed as the sheet shows it keeps its origin: a total or loan amount typed as derived
+  // is no amount typed over it.
+  if (design.Sheet.Shows(field, text)) return std::nullopt;
+  const std::optional<money::Amount> gross = design.Sheet.Sums().grossInForce;
+  std::optional<Refusal> refusal = design.Sheet.Type(field, text);
+  if (design.Sheet.Sums().grossInForce != gross) design.Sheet.PutLoanFiguresInForce(true);
+  return refusal;
+}
+
+std::optional<Refusal> Tick(CVindargast2& design, Option option, bool ticked) {
+  design.Sheet.Tick(option, ticked);
+  if (option != Option::Loan) return std::nullopt;
+  if (ticked) return ComputeLoan(design);
+  // The subsidy counts nowhere now, and comes back only from a new calculation.
+  design.Sheet.DropLoan();
+  return std::nullopt;
+}
+
+std::optional<Refusal> ComputeLoan(CVindargast2& design) {
+  FollowDesignBasis(design);
+  return design.Sheet.ComputeLoan();
 }
 
 void ChooseHeating(CVindargast2& design, int32_t type, const CatalogueRows& fuels) {
@@ -199,8 +309,7 @@ bool GrowthInRange(const std::string& text) {
   return !text.empty() && ReadFloat(text) > 0;
 }
 
-ComputeOutcome Compute(CVindargast2& design,
-                       const std::array<std::string, kCostItemCount>& itemTexts) {
+ComputeOutcome Compute(CVindargast2& design) {
   ComputeOutcome outcome;
   const auto refuse = [&design, &outcome](Stage stage, const std::optional<Refusal>& refusal) {
     outcome.stage = stage;
@@ -209,29 +318,22 @@ ComputeOutcome Compute(CVindargast2& design,
     design.Costs.ClearResults();
     return outcome;
   };
-  FollowDesignBasis(design);
-  // Everything is read before anything is stored.
-  const ComputeReading first = design.Sheet.ReadCompute();
+  // Everything is read and computed on a copy: the design takes it only when "OBLICZ" succeeds.
+  CVindargast2 work = design;
+  // The items' total is the net total "OBLICZ" counts: one typed over it gives way.
+  if (work.Sheet.TypedTotal(Field::NetTotal)) work.Sheet.Set(Field::NetTotal, "", Origin::Derived);
+  FollowDesignBasis(work);
+  const ComputeReading first = work.Sheet.ReadCompute();
   if (first.refusal) return refuse(Stage::Reading, first.refusal);
-  // A subsidy gone with its gross total counts only once computed for this one: "Przelicz
-  // Dotację" is run again, and commits on its own.
-  if (design.Sheet.Ticked(Option::Loan) && !design.Sheet.Loan()) {
-    if (const std::optional<Refusal> loan = design.Sheet.ComputeLoan())
+  // A subsidy gone with its gross total counts once computed for this one.
+  if (work.Sheet.Ticked(Option::Loan) && !work.Sheet.Loan()) {
+    if (const std::optional<Refusal> loan = work.Sheet.ComputeLoan())
       return refuse(Stage::Loan, loan);
   }
-
-  // The cost items as their edits read, on a copy of the design.
-  CVindargast2 work = design;
-  for (int item = 0; item < kCostItemCount; ++item) {
-    const std::string& text = itemTexts[static_cast<size_t>(item)];
-    if (text.empty()) {
-      if (item >= kFirstItemEmptyAsZero) work.*CostItems()[static_cast<size_t>(item)] = 0;
-    } else if (!SetCostItem(work, item, text)) {
-      outcome.costItem = item;
-      return refuse(Stage::CostItem, std::nullopt);
-    }
+  if (const std::optional<int> item = RefusedCostItem(work)) {
+    outcome.costItem = *item;
+    return refuse(Stage::CostItem, std::nullopt);
   }
-  FollowDesignBasis(work);
   const ComputeReading reading = work.Sheet.ReadCompute();
   if (reading.refusal) return refuse(Stage::Reading, reading.refusal);
   const ComputeInputs& in = *reading.inputs;
@@ -285,24 +387,22 @@ ComputeOutcome Compute(CVindargast2& design,
 
   work.Costs = c;
   work.Sheet.HoldResults(in, results);
-  // The items, the record and the sheet as computed; nothing else of the design changed.
-  for (float CVindargast2::*item : CostItems()) design.*item = work.*item;
+  // The record and the sheet as computed; nothing else of the design changed.
   design.Costs = work.Costs;
   design.Sheet = work.Sheet;
   return outcome;
 }
 
 std::optional<CostResults> StandingResults(const CVindargast2& design) {
-  // The sheet's totals as the cost items stand now, whether or not a window followed them.
-  CostSheet sheet = design.Sheet;
-  sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  // The sheet's totals as the cost items stand now, whether or not an operation followed them.
+  const CostSheet sheet = InForce(design);
   if (!sheet.ReadCompute().inputs) return std::nullopt;
   return sheet.Results();
 }
 
 bool FollowResults(CVindargast2& design) {
   const std::optional<CostResults> results = StandingResults(design);
-  const std::optional<ComputeInputs> in = design.Sheet.ReadCompute().inputs;
+  const std::optional<ComputeInputs> in = InForce(design).ReadCompute().inputs;
   CKoszty& c = design.Costs;
   if (!results || !in) {
     // The record's figures are mirrors of standing results only: a file holds none of them.

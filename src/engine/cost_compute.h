@@ -19,18 +19,38 @@ class CVindargast2;
 namespace costs {
 
 // The design's cost items in the cost window's order: collectors, storage tank, controller,
-// expansion vessel, pump, fittings, fluid, installation work, other.
+// expansion vessel, pump, fittings, fluid, installation work, other. Each is described once: its
+// caption, its element in a project file, its price in the design, and what an emptied field
+// means (fluid, installation work and other count 0; a device's item keeps its price).
 constexpr int kCostItemCount = 9;
+struct CostItemRow {
+  const char* caption;
+  const char* fileName;
+  float CVindargast2::*price;
+  bool emptyCountsZero;
+};
+const std::array<CostItemRow, kCostItemCount>& CostItemRows();
 const std::array<float CVindargast2::*, kCostItemCount>& CostItems();
-// Fluid, installation work and other count 0 when their edit is empty; the devices' items keep
-// their price.
-constexpr int kFirstItemEmptyAsZero = 6;
 
-// Stores a cost item as typed; a text that is no number throws NumberConversionError. False, and
-// the item as it was, when the item would make the net total, or the gross total at the sheet's
-// VAT rate, too large for the calculation (a gross total already too large is no fault of the
-// item).
-bool SetCostItem(CVindargast2& design, int item, const std::string& text);
+// A cost item as the user typed it: the design's price when it reads (an emptied one as its row
+// says), held as typed in the sheet until the design prices the item again; a text that is no
+// number throws NumberConversionError. False, the price as it was and the text held as refused,
+// when the item would make the net total, or the gross total at the sheet's VAT rate, too large
+// for the calculation (a gross total already too large is no fault of the item).
+bool TypeCostItem(CVindargast2& design, int item, const std::string& text);
+// The text of a cost item: as typed while it stands, else the design's price (the fittings in zł
+// and grosze while whole grosze).
+std::string CostItemText(const CVindargast2& design, int item);
+// The first item typed too large while it stands, and the message that names it.
+std::optional<int> RefusedCostItem(const CVindargast2& design);
+std::string CostItemRefusal(const CVindargast2& design, int item);
+
+// The sheet with the basis of the design as it stands (the items' total, the collectors, the pump
+// cost): what the cost window shows, a save writes and the report prints.
+CostSheet InForce(const CVindargast2& design);
+// An opened design's sheet: the basis of the design as opened, and a ticked loan's subsidy
+// computed for the file's terms (none while a term is missing).
+void OpenSheet(CVindargast2& design);
 
 // The sheet's basis follows the design: the net total of the cost items, the collectors; and the
 // pump's electricity cost, computed or "b/d" while the fittings give no pressure drop, unless the
@@ -42,6 +62,13 @@ void FollowDesignBasis(CVindargast2& design);
 std::optional<money::Amount> PumpCostOf(const CVindargast2& design);
 // An input of the sheet as the user typed it (CostSheet::Type).
 std::optional<Refusal> Type(CVindargast2& design, Field field, const std::string& text);
+
+// An option box ticked or not; the loan's, ticked, computes its subsidy for the design as it
+// stands (a term missing: the refusal, and no subsidy counts), unticked drops it.
+std::optional<Refusal> Tick(CVindargast2& design, Option option, bool ticked);
+// "Przelicz Dotację" for the design as it stands: a term missing leaves the last complete
+// subsidy standing.
+std::optional<Refusal> ComputeLoan(CVindargast2& design);
 
 // A heating type chosen in the cost window or the ecological calculator: the design's choice, the
 // record's type and fuel name, and the sheet's fuel data from the type's catalogue row. A type
@@ -85,11 +112,11 @@ struct ComputeOutcome {
   bool Computed() const { return stage == Stage::Computed; }
 };
 
-// "OBLICZ". itemTexts are the cost items as their edits read; an empty one is no change, but for
-// fluid, work and other, which count 0. A refusal leaves every input as it was and takes the
-// record's figures away: those of the last "OBLICZ" are not this one's.
-ComputeOutcome Compute(CVindargast2& design,
-                       const std::array<std::string, kCostItemCount>& itemTexts);
+// "OBLICZ" of the design as it stands: the items' total counts (a net total typed over it gives
+// way), and a ticked loan whose subsidy went with its gross total is computed again. A refusal
+// leaves every input as it was and takes the record's figures away: those of the last "OBLICZ"
+// are not this one's.
+ComputeOutcome Compute(CVindargast2& design);
 
 // The record's figures follow the results the sheet holds: those of the inputs as they stand
 // (with what they were computed from), or none. True while results stand.

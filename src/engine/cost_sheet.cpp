@@ -1,5 +1,7 @@
 #include "engine/cost_sheet.h"
 
+#include <cstring>
+
 #include "engine/cost_limit.h"
 #include "engine/koszty.h"
 #include "engine/numtext.h"
@@ -138,7 +140,10 @@ void CostSheet::SetDesignBasis(money::Amount net, int32_t collectors, float area
 }
 
 void CostSheet::FollowLoanFigures(std::optional<money::Amount> grossBefore) {
-  if (loanFiguresShown_ && GrossInForce() != grossBefore) FillEmptyLoanFigures();
+  if (GrossInForce() == grossBefore) return;
+  for (std::optional<HeldAmount>* held : {&eligibleTyped_, &loanTyped_}) {
+    if (*held && (*held)->text.empty()) held->reset();
+  }
 }
 
 const std::string* CostSheet::NetTyped() const {
@@ -150,7 +155,8 @@ std::string CostSheet::NetTotalText() const {
   return money::Text(netTotal_);
 }
 
-void CostSheet::Set(Field field, const std::string& text, Origin origin) {
+void CostSheet::Set(Field field, const std::string& text, Origin given) {
+  Origin origin = given;
   const std::optional<money::Amount> grossBefore = GrossInForce();
   const bool typed = origin == Origin::User || origin == Origin::File;
   switch (field) {
@@ -175,9 +181,11 @@ void CostSheet::Set(Field field, const std::string& text, Origin origin) {
     case Field::EligibleCost:
     case Field::LoanAmount: {
       std::optional<HeldAmount>& held = field == Field::EligibleCost ? eligibleTyped_ : loanTyped_;
-      // An amount emptied is the user's too: the loan refuses it until one is typed.
-      if (!typed) {
+      // An amount emptied is the user's too: the loan refuses it until one is typed. A file's
+      // empty amount is none given: the gross total's counts.
+      if (!typed || (origin == Origin::File && text.empty())) {
         held.reset();
+        if (origin == Origin::File) origin = Origin::Defaults;
       } else {
         held = HeldAmount{text, GrossInForce()};
       }
@@ -327,7 +335,8 @@ std::string CostSheet::LoanFigureText(Field field) const {
 }
 
 std::string CostSheet::SavedLoanFigureText(Field field) const {
-  return loanFiguresShown_ ? LoanFigureText(field) : At(field).text;
+  if (!loanFiguresInForce_ || At(field).origin == Origin::Defaults) return At(field).text;
+  return LoanFigureText(field);
 }
 
 std::optional<std::string> CostSheet::Shown(Field field) const {
@@ -338,7 +347,7 @@ std::optional<std::string> CostSheet::Shown(Field field) const {
       return GrossTotalText();
     case Field::EligibleCost:
     case Field::LoanAmount: {
-      std::string text = SavedLoanFigureText(field);
+      std::string text = LoanFigureText(field);
       if (text.empty()) return std::nullopt;
       return text;
     }
@@ -404,12 +413,6 @@ std::optional<LoanReading> CostSheet::ReadLoan(Refusal& refusal) const {
   }
   terms.TaxScale = taxScale_;
   return reading;
-}
-
-void CostSheet::FillEmptyLoanFigures() {
-  for (std::optional<HeldAmount>* held : {&eligibleTyped_, &loanTyped_}) {
-    if (*held && (*held)->text.empty()) held->reset();
-  }
 }
 
 std::optional<Refusal> CostSheet::ComputeLoan() {
@@ -558,6 +561,17 @@ ComputeReading CostSheet::ReadCompute() const {
   return reading;
 }
 
+bool CostSheet::TypedItem::operator==(const TypedItem& o) const {
+  // Prices compared by their bits: the price the text gave, not one equal to it.
+  return text == o.text && std::memcmp(&price, &o.price, sizeof price) == 0 && refused == o.refused;
+}
+
+const CostSheet::TypedItem* CostSheet::ItemTyped(int item, float price) const {
+  const std::optional<TypedItem>& typed = items_.at(size_t(item));
+  if (!typed || std::memcmp(&typed->price, &price, sizeof price) != 0) return nullptr;
+  return &*typed;
+}
+
 void CostSheet::HoldResults(const ComputeInputs& inputs, const CostResults& results) {
   results_ = HeldResults{inputs, results};
 }
@@ -573,8 +587,9 @@ bool CostSheet::operator==(const CostSheet& o) const {
   return inputs_ == o.inputs_ && options_ == o.options_ && net_ == o.net_ &&
          taxScale_ == o.taxScale_ && heating_ == o.heating_ && netTyped_ == o.netTyped_ &&
          grossTyped_ == o.grossTyped_ && eligibleTyped_ == o.eligibleTyped_ &&
-         loanTyped_ == o.loanTyped_ && loanFiguresShown_ == o.loanFiguresShown_ &&
-         netTotal_ == o.netTotal_ && collectors_ == o.collectors_ && area_ == o.area_ &&
+         loanTyped_ == o.loanTyped_ && items_ == o.items_ &&
+         loanFiguresInForce_ == o.loanFiguresInForce_ && netTotal_ == o.netTotal_ &&
+         collectors_ == o.collectors_ && area_ == o.area_ &&
          (loan_.has_value() == o.loan_.has_value()) &&
          (!loan_ || loan_->reading == o.loan_->reading) &&
          results_.has_value() == o.results_.has_value() &&

@@ -243,6 +243,21 @@ class CostSheet {
   // fuel data it holds belong to another type (an older file's cost window choice).
   void OpenHeating(int32_t type, int32_t fuelDataType, const FuelRow& row);
 
+  // A cost item as the user typed it, with the design's price it gave (or, refused, the price it
+  // left): it stands while the design's item is that price, and goes when the design prices the
+  // item again (another collector count, a device chosen, a set, the fittings priced).
+  struct TypedItem {
+    std::string text;
+    float price = 0;
+    bool refused = false;  // a total too large for the calculation: the price was kept
+    bool operator==(const TypedItem& other) const;
+  };
+  void TypeItem(int item, const TypedItem& typed) { items_.at(size_t(item)) = typed; }
+  // Items typed over another design's prices are not this one's (an open).
+  void ForgetTypedItems() { items_ = {}; }
+  // The item's typed text while the design's price is the one it gave, else none.
+  const TypedItem* ItemTyped(int item, float price) const;
+
   Totals Sums() const;
   // The texts of "Suma VAT" and "Suma brutto" (the typed one while it holds); "b/d" while the
   // VAT is empty or no number.
@@ -265,17 +280,13 @@ class CostSheet {
   // "OBLICZ" reads the sheet: a refusal for an empty VAT, a service life of 0, a number that does
   // not read, or fuel data without a value.
   ComputeReading ReadCompute() const;
-  // The eligible cost and the loan amount left empty take the gross total's again (a showing
-  // fills them).
-  void FillEmptyLoanFigures();
-  // A showing puts the loan's amounts in force for the gross total; until then (an open, a design
-  // never shown) they stand as the file gave them or as typed.
-  void ShowLoanFigures() { loanFiguresShown_ = true; }
-  void OpenLoanFigures() { loanFiguresShown_ = false; }
-  // The text of the eligible cost or the loan amount that the cost window shows and a project
-  // saves: the gross total's once shown, as the file gave it or as typed before. Shown, an amount
-  // emptied takes the gross total's again when that total changes.
+  // The text of the eligible cost or the loan amount that a project saves: as the file gave it or
+  // as typed until the user changes the gross total, then the amount in force; empty while none
+  // was ever given (a file's empty amount is none), which an open reads as the gross total's.
   std::string SavedLoanFigureText(Field field) const;
+  // The user changed the gross total (a cost item, the VAT, a total typed): the loan's amounts
+  // saved are those in force from now on. An open puts the file's back.
+  void PutLoanFiguresInForce(bool inForce) { loanFiguresInForce_ = inForce; }
   // "Przelicz Dotację": computes the loan's subsidy and holds it with its terms; a refusal
   // changes nothing.
   std::optional<Refusal> ComputeLoan();
@@ -313,6 +324,7 @@ class CostSheet {
 
   std::array<Input, kFieldCount> inputs_;
   std::array<bool, kOptionCount> options_{};
+  std::array<std::optional<TypedItem>, 9> items_;
   bool net_ = false;
   int32_t taxScale_ = -1;
   HeatingChoice heating_;
@@ -321,13 +333,13 @@ class CostSheet {
   std::optional<HeldAmount> grossTyped_;
   std::optional<HeldAmount> eligibleTyped_;
   std::optional<HeldAmount> loanTyped_;
-  bool loanFiguresShown_ = false;
+  bool loanFiguresInForce_ = false;
   std::optional<LoanOutcome> loan_;
   // The last VAT rate with which the gross total had a value: a rate that gives none reverts to it.
   Input grossVat_;
   // Notes the VAT rate while the gross total has a value.
   void NoteGrossVat();
-  // The loan's amounts shown follow another gross total in force.
+  // Another gross total in force: an amount emptied takes the gross total's again.
   void FollowLoanFigures(std::optional<money::Amount> grossBefore);
   struct HeldResults {
     ComputeInputs inputs;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/catalogue.h"
+#include "engine/cost_compute.h"
 #include "engine/cost_sheet.h"
 #include "engine/vindargast2.h"
 
@@ -22,6 +23,8 @@ unsigned Affects(Change change) {
       return kHydraulics | kPumpCost | kCostItems;
     case Change::Replaced:
       return kThermalResults | kCostResults | kHydraulics | kPumpCost | kCostItems;
+    case Change::CostInput:
+      return 0;
   }
   return 0;
 }
@@ -55,6 +58,8 @@ void ClearResults(CVindargast2& d) {
   // with the file's design.
   if (d.Sheet.At(costs::Field::PumpCost).origin != costs::Origin::File)
     d.Sheet.Set(costs::Field::PumpCost, "", costs::Origin::Defaults);
+  // The next compute's cost is computed again, whatever amount the one before gave.
+  d.Sheet.FollowComputedPumpCost(std::nullopt);
 }
 
 std::string ElectricityPrice() {
@@ -101,6 +106,8 @@ unsigned Follow(CVindargast2& design, Change change) {
   }
   if (design.PumpCost != pumpCost) changed |= kPumpCost;
   if (design.CenaArmatury != fittingsItem) changed |= kCostItems;
+  costs::FollowDesignBasis(design);
+  costs::FollowResults(design);
   return changed;
 }
 

@@ -26,6 +26,9 @@ enum class Change {
   FittingsInput,
   // The design replaced: an open, the factory settings, a device set.
   Replaced,
+  // An input of the cost sheet or the calculator, a cost item, a box or a choice of theirs: no
+  // result of the compute goes; the cost results stand while what they read stands.
+  CostInput,
 };
 
 // What changed, as the design's values compare.
@@ -44,7 +47,8 @@ unsigned Affects(Change change);
 // cost results and loan computed from them) go, the hydraulics are computed again from the inputs
 // and, while the compute's results stand, the pump cost with them. Results go by values: a
 // pressure drop that gives the same pump cost leaves it (kPumpCost only for another amount), and
-// where no compute's results stand nothing goes.
+// where no compute's results stand nothing goes. The cost sheet follows the design's items, its
+// collectors and its pump cost, and the cost record the results that stand.
 unsigned Follow(CVindargast2& design, Change change);
 
 // Every value a compute writes back to 0, the pump cost, the cost results and the loan with them.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/choices.h"
+#include "engine/cost_compute.h"
 #include "engine/insulation_cost.h"
 #include "engine/value_rules.h"
 #include "xml/atomic_file.h"
@@ -304,6 +305,7 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
     design.CenaInne = 0;
   }
   design.SetPriceMode = 1;
+  costs::FollowDesignBasis(design);
 }
 
 }  // namespace setfile

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/cost_compute.h"
 #include "engine/design_error.h"
 #include "engine/follow.h"
 #include "engine/insulation_cost.h"
@@ -217,6 +218,7 @@ unsigned FollowValue(D& design, Field field) {
   const money::Amount before = design.NetTotal();
   if (field == Field::OutdoorPipes || field == Field::IndoorPipes) PriceInsulation(design);
   if (field == Field::Collectors) design.CenaKolektory = CollectorsCostItem(design);
+  costs::FollowDesignBasis(design);
   return design.NetTotal() != before ? follow::kCostItems : 0u;
 }
 
@@ -415,6 +417,9 @@ std::optional<Refusal> Compute(D& design, const std::string& electricityPrice) {
                  FixedText(static_cast<double>(copy.LiczbaKolektorow) * copy.CollectorArea, 10, 2),
                  costs::Origin::Derived);
   HoldResults(copy);
+  // The cost sheet counts the pump cost computed with the results.
+  costs::FollowDesignBasis(copy);
+  costs::FollowResults(copy);
   design = copy;
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/calc_common.h"
 #include "engine/climate.h"
+#include "engine/cost_compute.h"
 #include "engine/follow.h"
 #include "engine/numtext.h"
 
@@ -179,9 +180,13 @@ void CVindargast2::PriceFittings() {
   Armatura.DlugoscPrzewodow = PipeLength();
   FittingsItemOfPrice = CenaArmatury;
   FollowHydraulics();
+  costs::FollowDesignBasis(*this);
+  costs::FollowResults(*this);
 }
 
 void CVindargast2::ComputeRecordHydraulics() {
+  // A connection the fittings window does not offer is the parallel one.
+  MendConnection();
   FittingsSheet = fittings::SheetOf(Armatura);
   // The file's item is the fittings' price, or one typed over it, which stays.
   FittingsItemOfPrice.reset();
@@ -197,6 +202,7 @@ void CVindargast2::ComputeRecordHydraulics() {
   } catch (const NumberConversionError&) {
     // none: the compute would refuse the price too
   }
+  costs::FollowDesignBasis(*this);
 }
 
 std::optional<float> CVindargast2::PriceOf(const CFittings& read) const {

@@ -1,10 +1,12 @@
 #include "platform/binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QWidget>
 #include <utility>
 
@@ -19,8 +21,17 @@ void Binder::FollowAct(Widget* widget, Signal signal) {
   });
 }
 
+void Binder::WatchWindow(QWidget* widget) {
+  QWidget* window = widget->window();
+  if (window == window_) return;
+  if (window_) window_->removeEventFilter(this);
+  window_ = window;
+  window_->installEventFilter(this);
+}
+
 Binder& Binder::Text(QLineEdit* edit, TextOf shown, Typed typed, KeyRule keys) {
   texts_.push_back({edit, std::move(shown)});
+  WatchWindow(edit);
   if (keys) keys(edit);
   // Watched for the focus leaving it, which writes the design's text into it.
   edit->installEventFilter(this);
@@ -53,6 +64,7 @@ Binder& Binder::List(QComboBox* list, IndexOf shown, Picked picked, Typed typed)
     FollowAct(list, &QComboBox::activated);
   }
   if (QLineEdit* edit = list->lineEdit()) {
+    WatchWindow(edit);
     Connect(edit, &QLineEdit::textEdited, this, [this, edit, typed](const QString& text) {
       Edited(edit);
       if (typed) typed(text.toStdString());
@@ -101,13 +113,41 @@ void Binder::Restore(QLineEdit* edit) {
   }
 }
 
+namespace {
+
+// A window that takes the activation while the user goes on typing in the edit afterwards: a
+// message box (the edit's own check, a warning) or a popup (a context menu, a list).
+bool PassingWindow(const QWidget* window) {
+  return window != nullptr &&
+         (qobject_cast<const QMessageBox*>(window) != nullptr ||
+          window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip);
+}
+
+}  // namespace
+
+void Binder::EndTyping() {
+  if (!typing_) return;
+  QLineEdit* edit = typing_;
+  RunGuarded([this, edit] { Restore(edit); });
+}
+
 bool Binder::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == window_ && watched != nullptr) {
+    // The window hidden or closed (Escape, Alt+F4, its button) ends the typing: its next showing
+    // writes every edit. So does another window of the program taking its place.
+    if (event->type() == QEvent::Hide) {
+      EndTyping();
+    } else if (event->type() == QEvent::WindowDeactivate) {
+      const QWidget* active = QApplication::activeWindow();
+      if (active != nullptr && active != window_ && !PassingWindow(active)) EndTyping();
+    }
+    return false;
+  }
   if (event->type() != QEvent::FocusOut || watched != typing_) return false;
   // A message box or a menu taking the focus is no leaving: the user goes on typing there.
   const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
   if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
-  QLineEdit* edit = typing_;
-  RunGuarded([this, edit] { Restore(edit); });
+  EndTyping();
   return false;
 }
 

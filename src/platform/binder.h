@@ -17,7 +17,10 @@
 //   binder_.Box(ui().CheckKredyt, [] { return sheet.Ticked(Option::Subsidy); },
 //               [this](bool ticked) { Tick(Option::Subsidy, ticked); }, {ui().EKredyt});
 //
-// and calls Show() on the notice. Every handler runs under the handler guard.
+// and calls Show() on the notice. Every handler runs under the handler guard. The typing of an edit
+// ends when the focus leaves it for another field, and when its window is hidden, closed, or gives
+// its place to another window of the program (not to a message box or a popup the user goes on
+// typing past).
 #pragma once
 
 #include <QObject>
@@ -101,6 +104,10 @@ class Binder : public QObject {
   void Enable(const BoxRow& row) const;
   // The edit is typed in: the design's writes pass it by until the focus leaves it.
   void Edited(QLineEdit* edit);
+  // The edit typed in takes the design's text, and no edit is typed in.
+  void EndTyping();
+  // Watches the window of the table's widgets for its hiding and its deactivation.
+  void WatchWindow(QWidget* widget);
   // Connects the after-act step to a signal of the user's act, as a handler of its own, so that a
   // refused act runs it too.
   template <class Widget, class Signal>
@@ -110,6 +117,7 @@ class Binder : public QObject {
   std::vector<BoxRow> boxes_;
   std::vector<ListRow> lists_;
   QLineEdit* typing_ = nullptr;
+  QWidget* window_ = nullptr;
   std::function<void()> after_;
 };
 

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "engine/catalogue.h"
+#include "engine/cost_compute.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "platform/message_box.h"
@@ -82,7 +83,6 @@ void ReadFailed(const char* text) {
 void TakeCostInputs(CVindargast2& design, const WindowUpdates& u) {
   costs::CostSheet& sheet = design.Sheet;
   sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
-  sheet.OpenLoanFigures();
   if (u.inflation) design.Costs.InflationOn = *u.inflation ? 1 : 0;
   // Totals and a subsidy's share typed over the design before are not this one's; the file holds
   // the items and the subsidy's amount.
@@ -113,8 +113,7 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
   // not their windows were ever built or shown.
   {
     // The sheet's amounts in force are those of the design's net total as it stands.
-    costs::CostSheet sheet = design.Sheet;
-    sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+    const costs::CostSheet sheet = costs::InForce(design);
     using costs::Field;
     w.fuelPriceGross = sheet.At(Field::FuelPriceGross).text;
     w.fuelPriceNet = sheet.At(Field::FuelPriceNet).text;
@@ -123,8 +122,8 @@ WindowInputs GatherWindowInputs(const CVindargast2& design) {
     w.netSum = sheet.NetChosen();
     w.grossSum = !sheet.NetChosen();
     for (size_t i = 0; i < kLoanFields.size(); ++i) w.loan[i] = sheet.At(kLoanFields[i]).text;
-    // The loan's two amounts in force for the gross total once the window showed them; the
-    // file's or the typed ones before.
+    // The loan's two amounts as the file gave them or as typed until the gross total changed,
+    // then the gross total's.
     for (size_t i : {1, 3}) w.loan[i] = sheet.SavedLoanFigureText(kLoanFields[i]);
     w.taxScale = sheet.TaxScale();
   }
@@ -181,6 +180,7 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
   // persons, demand, storage factor and tanks the required tank volume.
   design.ComputeRecordHydraulics();
   design.ComputeRequiredTankVolume();
+  costs::OpenSheet(design);
   // The file's values are the design's inputs as the main window shows them.
   thermal::TakeValues(design, thermal::Origin::File);
   *this = design;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/choices.h"
+#include "engine/cost_compute.h"
 #include "engine/cost_sheet.h"
 #include "engine/insulation_cost.h"
 #include "engine/numtext.h"
@@ -92,23 +93,6 @@ constexpr FittingKind kFittings[6] = {
     {"Zasuwa_odcinajaca", &CFittings::ZasuwaOdcinajacaLiczba, &CFittings::ZasuwaOdcinajacaCena},
     {"Zawor_odcinajacy", &CFittings::ZaworOdcinajacyLiczba, &CFittings::ZaworOdcinajacyCena},
     {"Zawor_zwrotny", &CFittings::ZaworZwrotnyLiczba, &CFittings::ZaworZwrotnyCena},
-};
-
-// The nine cost items, in the order of their fields.
-struct CostItem {
-  const char* name;
-  float CVindargast2::*item;
-};
-constexpr CostItem kCostItems[9] = {
-    {"Cena_Kolektory", &CVindargast2::CenaKolektory},
-    {"Cena_Zasobnik", &CVindargast2::CenaZasobnik},
-    {"Cena_Sterownik", &CVindargast2::CenaSterownik},
-    {"Cena_Naczynie", &CVindargast2::CenaNaczynie},
-    {"Cena_Pompa", &CVindargast2::CenaPompa},
-    {"Cena_Armatury", &CVindargast2::CenaArmatury},
-    {"Cena_plynu", &CVindargast2::CenaPlynu},
-    {"Cena_montazu", &CVindargast2::CenaMontazu},
-    {"Cena_inne", &CVindargast2::CenaInne},
 };
 
 // The totals typed over the derived ones, each an optional element at the end of the costs.
@@ -219,7 +203,8 @@ void WriteCosts(xml::Element root, const CVindargast2& d, const WindowInputs& w)
   using costs::Field;
   using costs::Option;
   Writer s(root, "Koszty");
-  for (const CostItem& item : kCostItems) s.Field(item.name, General15(d.*item.item));
+  for (const costs::CostItemRow& item : costs::CostItemRows())
+    s.Field(item.fileName, General15(d.*item.price));
 
   // The efficiency field holds the heat pump's COP for the heat pump, else the process's.
   const bool heatPump = c.TypOgrzewania == costs::kHeatPump;
@@ -583,7 +568,8 @@ class Reader {
     CKoszty& c = d_.Costs;
     const Fields f(node);
     // Each item is an amount the cost window adds into the installation's total.
-    for (int i = 0; i < 9; ++i) d_.*kCostItems[i].item = f.Float(i, values::Kind::Amount);
+    for (size_t i = 0; i < costs::CostItemRows().size(); ++i)
+      d_.*costs::CostItemRows()[i].price = f.Float(int(i), values::Kind::Amount);
     const std::vector<xml::Element> children = node.Children();
     for (size_t i = 9; i < children.size(); ++i) {
       const std::string name = children[i].Name();

@@ -43,8 +43,7 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   PaybackTexts t;
   const CKoszty& c = design.Costs;
   // The sheet as the design stands now: its totals follow the cost items.
-  costs::CostSheet sheet = design.Sheet;
-  sheet.SetDesignBasis(design.NetTotal(), design.LiczbaKolektorow, design.CollectorArea);
+  const costs::CostSheet sheet = costs::InForce(design);
   using costs::Field;
   const auto text = [&sheet](Field field) { return sheet.At(field).text; };
 
@@ -135,7 +134,11 @@ PaybackTexts PaybackTextsOf(const CVindargast2& design) {
   } else {
     for (std::string& emission : t.Emissions) emission = kNotComputed;
   }
-  const std::optional<money::Amount> pumpCost = costs::PumpCostOf(design);
+  // The pump's cost counts only while its box is ticked: 0 otherwise, as the calculation counts
+  // it.
+  const std::optional<money::Amount> pumpCost = sheet.Ticked(Option::PumpCost)
+                                                    ? costs::PumpCostOf(design)
+                                                    : std::optional<money::Amount>(money::Amount());
   t.PumpCost = pumpCost ? MoneyText(pumpCost->Zl(), DotFormatSettings) : "b/d";
   return t;
 }

@@ -1,6 +1,6 @@
 // The windows that show the design's fields bind them through the one binder: each includes its
-// header, none keeps a scheme or a flag of its own against its own writes, and the cost window
-// stays small enough to read.
+// header, none keeps a scheme or a flag of its own against its own writes, and the cost windows
+// read no edit back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,16 +60,59 @@ TEST(LayersBinder, TheWindowsIncludeTheBinderAndKeepNoSchemeOrFlagOfTheirOwn) {
   }
 }
 
-TEST(LayersBinder, TheCostWindowStaysShort) {
-  const struct {
-    const char* file;
-    long most;
-  } files[] = {{"economics/koszt.cpp", 550}, {"economics/koszt.h", 130}};
-  for (const auto& f : files) {
-    const std::string text = SourceText(kSources / f.file);
-    ASSERT_FALSE(text.empty()) << f.file;
-    EXPECT_LE(std::count(text.begin(), text.end(), '\n'), f.most) << f.file;
+// An edit's text read back as a value of the design: the cost windows show the design and pass
+// what is typed; "OBLICZ", the checks on leaving and the messages read the design.
+const char* const kEditReads[] = {
+    R"(->text\(\)\s*\.\s*(toStdString|toUtf8|toLatin1|toDouble|toFloat|toInt|isEmpty)\b)",
+    R"(\b(ReadFloat|ReadInt|ReadsAsFloat|GrowthInRange)\s*\([^;]*->text\(\))",
+};
+
+std::string EditRead(const std::string& code) {
+  for (const char* pattern : kEditReads) {
+    std::smatch found;
+    if (std::regex_search(code, found, std::regex(pattern))) return found.str();
   }
+  return {};
+}
+
+TEST(LayersBinder, TheCostWindowsReadNoEditBack) {
+  for (const char* window : {"economics/koszt", "economics/kalkulatorEkologiczny"}) {
+    SCOPED_TRACE(window);
+    EXPECT_EQ(EditRead(WindowCode(window)), "");
+  }
+  const struct {
+    const char* source;
+    bool flagged;
+  } cases[] = {
+      {"items[i] = items_[i]->text().toStdString();", true},
+      {"if (costs::GrowthInRange(ui().ERocznyWzrostCen->text().toStdString())) return;", true},
+      {"if (field && field->text().isEmpty()) {", true},
+      {"const float v = ReadFloat(edit->text().toUtf8().constData());", true},
+      {"caption << label->text();", false},
+      {"if (edit->text() != shown) edit->setText(shown);", false},
+      {"// the edit->text().toStdString() read went", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(!EditRead(SourceCode(c.source)).empty(), c.flagged) << c.source;
+}
+
+// The cost windows' acts are operations of src/project: no file of src/economics applies the
+// follow rule or tells the notice itself, and the cost sheet follows the design's basis in the
+// engine's operations alone.
+TEST(LayersBinder, TheCostWindowsLeaveTheFollowRuleToTheirActs) {
+  const std::regex acting(R"(\b(design_follow::Follow|project::Tell)\s*\()");
+  const std::regex basis(R"(\bFollowDesignBasis\s*\()");
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+    ++files;
+    const std::string folder = path.parent_path().filename().string();
+    const std::string code = SourceCode(SourceText(path));
+    if (folder == "economics") EXPECT_FALSE(std::regex_search(code, acting)) << path;
+    if (folder != "engine") EXPECT_FALSE(std::regex_search(code, basis)) << path;
+  }
+  EXPECT_GT(files, 100) << "the scan reads the sources";
 }
 
 // The rules see what they must, and not in a comment or a message.

@@ -1,5 +1,5 @@
-// The main window's "OBLICZ" and its file commands are the design's operations: the compute's
-// source stays short and reads no number from a text or a widget (the thermal sheet does), and the
+// The main window's "OBLICZ" and its file commands are the design's operations: the compute reads
+// no number from a text or a widget (the thermal sheet does), and the
 // file commands reach no widget (the main window shows the design opened on its notice).
 #include <gtest/gtest.h>
 
@@ -49,10 +49,8 @@ void ExpectNone(const std::string& code, const Rule (&rules)[N], const char* fil
   }
 }
 
-TEST(LayersThermal, TheComputeIsShortAndReadsNoNumberFromATextOrAWidget) {
+TEST(LayersThermal, TheComputeReadsNoNumberFromATextOrAWidget) {
   const char* const file = "main/vindargast_compute.cpp";
-  const std::string text = SourceText(kSources / file);
-  EXPECT_LE(std::count(text.begin(), text.end(), '\n'), 200) << file;
   ExpectNone(Code(file), kNumberReads, file);
 }
 

@@ -84,8 +84,9 @@ TEST_F(KosztyAmountsTest, TheInstallationCostIsOneAmountToTheGroszEverywhere) {
   }
 }
 
-// A net total typed over the items' is the design's, as a typed gross total is: the VAT and the
-// gross total follow it, "OBLICZ" and the report count it; a changed cost item replaces it.
+// A net total typed over the items' is the design's until "OBLICZ": the VAT and the gross total
+// follow it; "OBLICZ" counts the items' total, which it shows in its place, and the report prints
+// what was computed; a changed cost item replaces a typed total too.
 TEST_F(KosztyAmountsTest, ATypedNetTotalIsTheDesignsUntilAnItemChanges) {
   TWinKoszty& window = Shown();
   auto& ui = window.ui;
@@ -96,15 +97,18 @@ TEST_F(KosztyAmountsTest, ATypedNetTotalIsTheDesignsUntilAnItemChanges) {
   EXPECT_EQ(ui().ESumaVat->text(), "2200.00");
   EXPECT_EQ(ui().ESumaBrutto->text(), "12200.00");
   ui().BitBtn1->click();
-  EXPECT_EQ(ui().ESumaKoszt->text(), "10000");
-  EXPECT_EQ(ui().Edit9->text(), "10000.00");
-  EXPECT_EQ(ui().EOkresZwrotu->text(), "10.0");  // 10000 over 1000 zł a year
+  EXPECT_EQ(ui().ESumaKoszt->text(), "15825.00");
+  EXPECT_EQ(ui().ESumaVat->text(), "3481.50");
+  EXPECT_EQ(ui().Edit9->text(), "15825.00");
+  EXPECT_EQ(ui().EOkresZwrotu->text(), "16.0");  // 15825 over 1000 zł a year
   const PaybackTexts report = PaybackTextsOf(Engine);
-  EXPECT_EQ(money::Read(report.ESumaKoszt), money::Read("10000"));
-  EXPECT_EQ(report.ESumaVat, "2200.00");
-  EXPECT_EQ(report.Edit9, "10000.00");
+  EXPECT_EQ(report.ESumaKoszt, "15825.00");
+  EXPECT_EQ(report.ESumaVat, "3481.50");
+  EXPECT_EQ(report.Edit9, "15825.00");
 
-  // Another cost item: the items' total again, and the results of the typed one go.
+  // Typed again, then another cost item: the items' total again, and the results go.
+  Type(ui().ESumaKoszt, "10000");
+  EXPECT_EQ(ui().ESumaBrutto->text(), "12200.00");
   Retype(ui().EKosztInne, "1");
   EXPECT_EQ(ui().ESumaKoszt->text(), "15826.00");
   EXPECT_EQ(ui().ESumaVat->text(), "3481.72");
@@ -205,7 +209,7 @@ TEST_F(KosztyAmountsTest, ASubsidyTypedAsAShareFollowsTheCosts) {
   Engine.Costs.IleDotacja = 750.5f;
   project::WindowUpdates file;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   window.show();
   EXPECT_EQ(ui().EKredyt->text(), "750.5");
   EXPECT_EQ(ui().Edit2->text(), "");

@@ -55,9 +55,9 @@ class KosztyTest : public EconomicsTest {
     TWinKoszty& window = ShowWithLoan();
     auto& ui = window.ui;
     PickAsUser(ui().ComboStawkiPodatku, 0);
-    Retype(ui().KosztyKwalifikowane, "");
-    Retype(ui().WysokoscKredytu, "");
-    window.FollowDesignCosts();
+    // Typed as the gross total shown: they stand while it stands.
+    Retype(ui().KosztyKwalifikowane, ui().ESumaBrutto->text().toUtf8().constData());
+    Retype(ui().WysokoscKredytu, ui().ESumaBrutto->text().toUtf8().constData());
     return window;
   }
 
@@ -610,12 +610,8 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
       EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
     EXPECT_EQ(HeldNetSubsidy(), 0);
 
-    if (c.edit == &Ui::TWinKoszty::KosztyKwalifikowane) {
-      // The showing gave the eligible cost of the gross total: the next term missing is named.
-      Retype(ui().IinneKosztyKredytu, "");
-      dialogs.ExpectBox("Uwaga", QString::fromUtf8("Puste pole inne koszty udzielenia kredytu!"),
-                        platform::Icon::Warning);
-    } else if (c.error) {
+    // The showing changed nothing: an emptied eligible cost is named as the others are.
+    if (c.error) {
       dialogs.ExpectError(c.userMessage);
     } else {
       dialogs.ExpectBox("Uwaga", c.userMessage, platform::Icon::Warning);
@@ -624,12 +620,14 @@ TEST_F(KosztyTest, ShowingTicksTheLoanWithoutABoxForAMissingTerm) {
     EXPECT_EQ(dialogs.Pending(), 0u);
   }
 
-  // With every term there, the showing computes the subsidy of the terms the design restored.
+  // With every term there, the open computes the subsidy of the terms the file gave, and the
+  // showing shows it.
   Engine.Costs.NfosigwSubsidyOn = 1;
   project::WindowUpdates file;
   file.loan = {"10", "30000", "40", "20000", "6", "1", "100", "24", "3"};
   file.taxScale = 0;
   project::TakeCostInputs(Engine, file);
+  costs::OpenSheet(Engine);
   TWinKoszty& window = Koszty();
   auto& ui = window.ui;
   window.show();
@@ -794,7 +792,7 @@ TEST_F(KosztyTest, ShowingKeepsTheEligibleCostAndLoanOnlyAgainstTheirGrossTotal)
   file.loan[3] = "1600";
   Engine.CenaZasobnik = 0;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   EXPECT_EQ(ShownAmounts(), Amounts("1700", "1600"));
   Engine.CenaZasobnik = 500;
   EXPECT_EQ(ShownAmounts(), Amounts("3050.00", "3050.00"));
@@ -804,12 +802,12 @@ TEST_F(KosztyTest, ShowingKeepsTheEligibleCostAndLoanOnlyAgainstTheirGrossTotal)
   file.loan[3] = "1500";
   Engine.CenaZasobnik = 0;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   Engine.CenaZasobnik = 500;
   EXPECT_EQ(ShownAmounts(), Amounts("3050.00", "3050.00"));
   Engine.CenaZasobnik = 0;
   project::TakeCostInputs(Engine, file);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   EXPECT_EQ(ShownAmounts(), Amounts("1700", "1500"));
 }
 
@@ -914,9 +912,10 @@ TEST_F(KosztyTest, TheLoanSubsidyAndItsResultsBelongToTheirGrossTotal) {
   EXPECT_EQ(ui().EOkresZwrotu->text(), payback);
   window.hide();
 
-  // Another gross total: the amounts typed against the old one and the subsidy computed from
-  // them go.
+  // Another gross total (a collector chosen elsewhere): the amounts typed against the old one and
+  // the subsidy computed from them go.
   Engine.CenaKolektory = 20000;
+  design_follow::Follow(follow::Change::PricedDevice);
   window.show();
   EXPECT_EQ(ui().ESumaBrutto->text(), "24400.00");
   EXPECT_EQ(ui().KosztyKwalifikowane->text(), "24400.00");
@@ -1027,7 +1026,7 @@ TEST_F(KosztyTest, OpenedAmountsHoldForEveryNetTotal) {
       file.loan[1] = "15000";
       file.loan[3] = "14000";
       project::TakeCostInputs(Engine, file);
-      window.ShowOpenedDesign();
+      window.ShowDesign();
       window.show();
       window.hide();
       ASSERT_EQ(window.ui().ESumaKoszt->text().toStdString(), net);
@@ -1134,9 +1133,9 @@ TEST_F(KosztyLoanDesignTest, OneDesignGivesOneGrossTotalAndOnePayback) {
   }
 }
 
-// The cost window opened from a file with the loan on ticks its box at the first showing, which
-// rewrites the eligible cost ("12000" as "12000.00", or cut down to the cap): the amount still
-// belongs to the gross total the design was opened with, and gives way once the design changed.
+// A file with the loan on has its subsidy computed at the open, which cuts the eligible cost down
+// to the cap ("12000" stays, the same amount): the amount still belongs to the gross total the
+// design was opened with, and gives way once the design changed.
 TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) {
   const struct {
     const char* area;
@@ -1144,8 +1143,10 @@ TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) 
     const char* shownUnchanged;  // the design as opened
     const char* shownChanged;    // the gross total's of the changed design
   } cases[] = {
-      {"40", "12000", "12000.00", "24400.00"},
-      {"4.4", "12000", "11000.00", "11000.00"},  // the cap of 4.4 m2, of either gross total
+      {"40", "12000", "12000", "24400.00"},
+      // The cap of 4.4 m2 as computed at the open; the changed design's gross total until the
+      // subsidy is computed again.
+      {"4.4", "12000", "11000.00", "24400.00"},
   };
   for (const auto& c : cases) {
     for (bool changed : {false, true}) {
@@ -1160,8 +1161,12 @@ TEST_F(KosztyTest, AnOpenedEligibleCostGivesWayToAChangedDesignWhateverItsText) 
           std::string(c.area), std::string(c.eligible), "40", "9000", "6", "1", "100", "24", "3"};
       file.taxScale = 0;
       project::TakeCostInputs(Engine, file);
-      window.ShowOpenedDesign();
-      if (changed) Engine.CenaKolektory = 20000;  // 24400 gross
+      costs::OpenSheet(Engine);  // as an open does
+      window.ShowDesign();
+      if (changed) {
+        Engine.CenaKolektory = 20000;  // 24400 gross
+        design_follow::Follow(follow::Change::PricedDevice);
+      }
       window.show();
       window.hide();
       EXPECT_TRUE(window.ui().CheckDotacjaNFOSIGW->isChecked());
@@ -1209,3 +1214,74 @@ TEST_F(KosztyTest, ATypedGrossTotalIsTheInvestment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ways a window is closed while a field is typed in: Escape, Alt+F4 (a close), its button.
+struct Closing {
+  const char* name;
+  std::function<void(QDialog&, QAbstractButton*)> close;
+};
+const Closing kClosings[] = {
+    {"Escape", [](QDialog& window, QAbstractButton*) { QTest::keyClick(&window, Qt::Key_Escape); }},
+    {"Alt+F4", [](QDialog& window, QAbstractButton*) { window.close(); }},
+    {"its button", [](QDialog&, QAbstractButton* button) { button->click(); }},
+};
+
+}  // namespace
+
+// A cost item typed and the window closed: the design prices the item again elsewhere (another
+// collector count), and the next showing shows the design's price, which the sums count, never
+// the typed text over it.
+TEST_F(KosztyTest, AClosedWindowKeepsNoTypedCostItem) {
+  for (const Closing& closing : kClosings) {
+    SCOPED_TRACE(closing.name);
+    TWinKoszty& window = Koszty();
+    auto& ui = window.ui;
+    Engine.CenaKolektory = 7560;
+    design_follow::Follow(follow::Change::PricedDevice);
+    window.show();
+    QLineEdit* collectors = ui().EKosztKolektora;
+    collectors->setFocus();
+    collectors->selectAll();
+    QTest::keyClicks(collectors, "7000");
+    ASSERT_EQ(Engine.CenaKolektory, 7000.0f);
+    closing.close(window, ui().BitBtn2);
+    ASSERT_FALSE(window.isVisible());
+
+    Engine.CenaKolektory = 9450;  // 5 collectors at 1890 zł
+    design_follow::Follow(follow::Change::HydraulicInput);
+    window.show();
+    EXPECT_EQ(collectors->text(), "9450");
+    EXPECT_EQ(ui().ESumaKoszt->text().toStdString(), money::Text(Engine.NetTotal()));
+    window.hide();
+  }
+}
+
+// A value typed in the calculator and the window closed: the heating type chosen in the cost
+// window gives the calculator its catalogue data, which its next showing shows and computes with.
+TEST_F(KosztyTest, AClosedCalculatorKeepsNoTypedInput) {
+  for (const Closing& closing : kClosings) {
+    SCOPED_TRACE(closing.name);
+    TWinKoszty& window = Koszty();
+    TWinKalkulatorEkologiczny& calculator = Kalkulator();
+    Pick(window.ui().ComboRodzajOgrzewania, 0);
+    calculator.show();
+    TickAsUser(calculator.ui().CheckBox1, true);
+    QLineEdit* share = calculator.ui().Edit9;  // "Wagowy udział CO2"
+    ASSERT_TRUE(share->isVisible());
+    share->setFocus();
+    share->selectAll();
+    QTest::keyClicks(share, "0.9");
+    ASSERT_EQ(Engine.EcologySheet.At(8).text, "0.9");
+    closing.close(calculator, calculator.ui().BitBtn2);
+    ASSERT_FALSE(calculator.isVisible());
+
+    Pick(window.ui().ComboRodzajOgrzewania, 7);
+    Pick(window.ui().ComboRodzajOgrzewania, 0);
+    ASSERT_NE(Engine.EcologySheet.At(8).text, "0.9");
+    calculator.show();
+    EXPECT_EQ(share->text().toStdString(), Engine.EcologySheet.At(8).text);
+    calculator.hide();
+  }
+}

@@ -19,8 +19,6 @@ using costs::Stage;
 
 namespace {
 
-using Items = std::array<std::string, costs::kCostItemCount>;
-
 // A design whose "OBLICZ" computes: 10000 zł of collectors counted net over 20 years, no
 // inflation; heat bought per kWh (type 0) at 1 zł net with an efficiency of 100 %, so that 1000
 // kWh of solar hot water a year save 1000 zł; the month's demand of 125 kWh costs 1500 zl a year.
@@ -77,51 +75,51 @@ void ChooseHeating(CVindargast2& d, int32_t type, const char* calorific, const c
 TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
   const struct {
     const char* name;
-    std::function<void(CVindargast2&, Items&)> change;
+    std::function<void(CVindargast2&)> change;
     Stage stage;
     std::string message;
     Field field;
     int item;
   } cases[] = {
       {"an empty VAT under the gross total",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.ChooseNet(false);
          d.Sheet.Type(Field::Vat, "");
          d.Sheet.Type(Field::FuelPriceGross, "");
        },
        Stage::Reading, "Nie podano stawki VAT: wpisz ją w pole „VAT” (%).", Field::Vat, -1},
       {"no fuel price before a service life of 0",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.Type(Field::FuelPriceNet, "");
          d.Sheet.Type(Field::ServiceLife, "0");
        },
        Stage::Reading, "Nie podano kosztu zakupu paliwa lub energii !!!", Field::FuelPriceNet, -1},
-      {"an efficiency of 0", [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Efficiency, "0"); },
+      {"an efficiency of 0", [](CVindargast2& d) { d.Sheet.Type(Field::Efficiency, "0"); },
        Stage::Reading, "Sprawność procesu musi być większa od 0 !!!", Field::Efficiency, -1},
       {"a heat pump's COP of 0",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          ChooseHeating(d, costs::kHeatPump, "", "1", "0");
          d.Sheet.Type(Field::FuelPriceNet, "1");
        },
        Stage::Reading, "Współczynnik COP musi być wiekszy od 0 !!!", Field::Efficiency, -1},
       {"coal without a calorific value",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          ChooseHeating(d, 1, "0", "1600", "75");
          d.Sheet.Type(Field::FuelPriceNet, "1300");
        },
        Stage::Reading, "Wartość opałowa musi być większa od 0 !!!", Field::CalorificValue, -1},
       {"an empty service life before an empty inflation",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.Type(Field::ServiceLife, "");
          d.Sheet.Type(Field::Inflation, "");
        },
        Stage::Reading, "Nie można wykonać obliczeń dla okresu eksploatacji równego 0 lat !",
        Field::ServiceLife, -1},
       {"an empty inflation that energy prices follow",
-       [](CVindargast2& d, Items&) { d.Sheet.Type(Field::Inflation, ""); }, Stage::Reading,
+       [](CVindargast2& d) { d.Sheet.Type(Field::Inflation, ""); }, Stage::Reading,
        "'' is not a valid floating point value", Field::Inflation, -1},
       {"a pump cost the fittings give no figure for",
-       [](CVindargast2& d, Items&) {
+       [](CVindargast2& d) {
          d.Sheet.Tick(Option::PumpCost, true);
          d.Sheet.Type(Field::PumpCost, "b/d");
        },
@@ -130,24 +128,24 @@ TEST(CostComputeTest, RefusalsInTheirOrderChangeNoInput) {
        "lub odznacz go ",
        Field::PumpCost, -1},
       {"a loan without its percentage before a cost item too large",
-       [](CVindargast2& d, Items& items) {
+       [](CVindargast2& d) {
          d.Sheet.Tick(Option::Loan, true);
          d.Sheet.Type(Field::CollectorArea, "10");
-         items[7] = "3E38";
+         costs::TypeCostItem(d, 7, "3E38");
        },
        Stage::Loan, "Puste pole wysokość procentowa dotacji!", Field::LoanPercent, -1},
-      {"installation work too large", [](CVindargast2&, Items& items) { items[7] = "3E38"; },
-       Stage::CostItem, "", Field::Vat, 7},
+      {"installation work too large",
+       [](CVindargast2& d) { EXPECT_FALSE(costs::TypeCostItem(d, 7, "3E38")); }, Stage::CostItem,
+       "", Field::Vat, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CVindargast2 design = Design();
-    Items items;
-    ASSERT_TRUE(costs::Compute(design, items).Computed());
+    ASSERT_TRUE(costs::Compute(design).Computed());
     ASSERT_TRUE(costs::StandingResults(design).has_value());
-    c.change(design, items);
+    c.change(design);
     const Held before = HeldOf(design);
-    const ComputeOutcome outcome = costs::Compute(design, items);
+    const ComputeOutcome outcome = costs::Compute(design);
     EXPECT_EQ(outcome.stage, c.stage);
     if (c.stage == Stage::CostItem) {
       EXPECT_EQ(outcome.costItem, c.item);
@@ -220,7 +218,7 @@ TEST(CostComputeTest, ResultsTooLargeNameTheirInputs) {
     design.Sheet.Tick(Option::Subsidy, true);  // ticked without a value: a notice, counts 0
     design.Sheet.Type(Field::Subsidy, "");
     const Held before = HeldOf(design);
-    const ComputeOutcome outcome = costs::Compute(design, Items());
+    const ComputeOutcome outcome = costs::Compute(design);
     EXPECT_EQ(outcome.stage, Stage::Results);
     EXPECT_EQ(outcome.tooLarge, c.named);
     EXPECT_FALSE(outcome.loanSubsidyTooLarge);
@@ -253,7 +251,7 @@ TEST(CostComputeTest, PaybackNpvRateOfReturnAndEnergyCost) {
     design.Sheet.Tick(Option::Npv, true);
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
-    const ComputeOutcome outcome = costs::Compute(design, Items());
+    const ComputeOutcome outcome = costs::Compute(design);
     ASSERT_TRUE(outcome.Computed());
     EXPECT_TRUE(outcome.warnings.empty());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
@@ -281,9 +279,9 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
   design.Sheet.Tick(Option::Discount, true);
   design.Sheet.Tick(Option::Npv, true);
   design.Sheet.Tick(Option::Discount, false);
-  Items items;
-  items[0] = "12000.37";
-  const ComputeOutcome outcome = costs::Compute(design, items);
+  ASSERT_TRUE(costs::TypeCostItem(design, 0, "12000.37"));
+  ASSERT_TRUE(costs::TypeCostItem(design, 6, ""));
+  const ComputeOutcome outcome = costs::Compute(design);
   ASSERT_TRUE(outcome.Computed());
   std::vector<std::string> notices;
   for (const costs::Refusal& warning : outcome.warnings) notices.push_back(warning.message);
@@ -292,7 +290,7 @@ TEST(CostComputeTest, ACommittedComputeAndItsNotices) {
                          "Zaznaczono koszt utrzymania instalacji, lecz nie podano jego wartości ",
                          "Nie można obliczyć NPV bez podania stopy dyskonta "}));
   EXPECT_EQ(design.CenaKolektory, 12000.37f);
-  EXPECT_EQ(design.CenaPlynu, 0.0f);  // fluid counts 0 when its edit is empty
+  EXPECT_EQ(design.CenaPlynu, 0.0f);  // fluid emptied counts 0
   const CKoszty& c = design.Costs;
   EXPECT_TRUE(costs::StandingResults(design));
   EXPECT_FLOAT_EQ(c.IleCzasEksploatacji, 20);
@@ -324,12 +322,11 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
   const struct {
     const char* collectors;
     const char* tank;
-    const char* typedNet;  // "Suma netto" typed over the items' total, or none
-    int64_t investment;    // grosze
+    int64_t investment;  // grosze
   } cases[] = {
-      {"100000.37", "31072", nullptr, 13107237},
-      {"125000.50", "125000.51", nullptr, 25000101},
-      {"", "", "349999.95", 34999995},
+      {"100000.37", "31072", 13107237},
+      {"125000.50", "125000.51", 25000101},
+      {"200000.45", "149999.50", 34999995},
   };
   const int years = 20;
   const double saving = 20000;
@@ -349,11 +346,9 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
     design.Sheet.Tick(Option::Npv, true);
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
-    Items items;
-    items[0] = c.collectors;
-    items[1] = c.tank;
-    if (c.typedNet) design.Sheet.Type(Field::NetTotal, c.typedNet);
-    ASSERT_TRUE(costs::Compute(design, items).Computed());
+    ASSERT_TRUE(costs::TypeCostItem(design, 0, c.collectors));
+    ASSERT_TRUE(costs::TypeCostItem(design, 1, c.tank));
+    ASSERT_TRUE(costs::Compute(design).Computed());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
     ASSERT_TRUE(results);
     ASSERT_EQ(results->investment.grosze(), static_cast<double>(c.investment));
@@ -374,8 +369,9 @@ TEST(CostComputeTest, FiguresOfALargeInvestmentCountEveryGrosz) {
   }
 }
 
-// A cost "OBLICZ" refused for one item changes no other: the items read before it in the window's
-// order, and an empty fluid item that counts 0, stay as the design held them, with its results.
+// A cost item typed too large, or no number, changes no item: the items typed before it stay the
+// design's, the refused one keeps its price and "OBLICZ" names it while it stands; the results of
+// the design as it stands stand.
 TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
   const struct {
     const char* name;
@@ -389,38 +385,39 @@ TEST(CostComputeTest, AnItemRefusedLeavesEveryOtherItemAndTheResults) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CVindargast2 design = Design("10000.37");
-    design.CenaZasobnik = 3000.45f;
-    design.CenaPlynu = 250.19f;
     design.Sheet.Tick(Option::Npv, true);
     design.Sheet.Tick(Option::Discount, true);
     design.Sheet.Type(Field::Discount, "5");
-    ASSERT_TRUE(
-        costs::Compute(design, {"10000.37", "3000.45", "", "", "", "", "250.19"}).Computed());
+    // Every item before the refused one typed anew, fluid emptied.
+    const char* const typed[] = {"12000.99", "4000.01", "500.55", "300.33", "700.77", "900.09", ""};
+    for (int item = 0; item < 7; ++item)
+      ASSERT_TRUE(costs::TypeCostItem(design, item, typed[item]));
+    ASSERT_TRUE(costs::Compute(design).Computed());
     const std::optional<costs::CostResults> results = design.Sheet.Results();
     ASSERT_TRUE(results && results->npv);
     std::vector<std::string> itemsBefore;
     for (float CVindargast2::*item : costs::CostItems())
       itemsBefore.push_back(money::Text(money::OfStored(design.*item)));
-    const Held before = HeldOf(design);
 
-    // Every item before the refused one typed anew, fluid emptied.
-    Items items{"12000.99", "4000.01", "500.55", "300.33", "700.77", "900.09", ""};
-    items[static_cast<size_t>(c.item)] = c.text;
     if (c.throws) {
-      EXPECT_THROW(costs::Compute(design, items), NumberConversionError);
+      EXPECT_THROW(costs::TypeCostItem(design, c.item, c.text), NumberConversionError);
+      EXPECT_TRUE(costs::Compute(design).Computed());
     } else {
-      const ComputeOutcome outcome = costs::Compute(design, items);
+      EXPECT_FALSE(costs::TypeCostItem(design, c.item, c.text));
+      EXPECT_EQ(costs::CostItemText(design, c.item), c.text);
+      EXPECT_EQ(costs::CostItemRefusal(design, c.item),
+                "Montaż: koszt (3E38 zł) daje sumę zbyt dużą do obliczenia.");
+      const Held before = HeldOf(design);
+      const ComputeOutcome outcome = costs::Compute(design);
       EXPECT_EQ(outcome.stage, Stage::CostItem);
       EXPECT_EQ(outcome.costItem, c.item);
+      EXPECT_TRUE(HeldOf(design).sheet == before.sheet);
     }
     std::vector<std::string> itemsAfter;
     for (float CVindargast2::*item : costs::CostItems())
       itemsAfter.push_back(money::Text(money::OfStored(design.*item)));
     EXPECT_EQ(itemsAfter, itemsBefore);
-    EXPECT_EQ(money::Text(design.NetTotal()), "13251.01");
-    const Held after = HeldOf(design);
-    EXPECT_TRUE(after.sheet == before.sheet);
-    EXPECT_EQ(after.record, before.record);
+    EXPECT_EQ(money::Text(design.NetTotal()), "18402.74");
     // The results of the design as it stands still stand, as computed.
     const std::optional<costs::CostResults> standing = costs::StandingResults(design);
     EXPECT_TRUE(standing);
@@ -497,4 +494,138 @@ TEST(CostComputeTest, ThePumpCostTypedOrComputedIsTheDesignsOne) {
     // Typing writes the sheet alone: the design's computed amount stays the computed one.
     EXPECT_EQ(d.PumpCost, amount(c.computedAfter ? c.computedAfter : c.computed));
   }
+}
+
+namespace {
+
+// The design of the cost items adding up to 15825.00 zł net, 19306.50 zł gross at 22 %, counted
+// gross, with the loan's terms: 40 %, 6 %, 1 %, 100 zł, 24 months, 3 months, the first tax scale.
+CVindargast2 LoanDesign() {
+  CVindargast2 design = Design("0");
+  design.LiczbaKolektorow = 4;
+  design.CollectorArea = 2.5f;
+  const char* const items[] = {"7560", "3200", "1250", "380", "490", "1045", "150", "1300", "450"};
+  for (int item = 0; item < costs::kCostItemCount; ++item)
+    EXPECT_TRUE(costs::TypeCostItem(design, item, items[item]));
+  design.Sheet.ChooseNet(false);
+  design.Sheet.Type(Field::FuelPriceGross, "1.22");
+  const std::pair<Field, const char*> terms[] = {
+      {Field::CollectorArea, "10"}, {Field::LoanPercent, "40"},     {Field::InterestRate, "6"},
+      {Field::CommissionRate, "1"}, {Field::OtherLoanCosts, "100"}, {Field::LoanMonths, "24"},
+      {Field::WaitingMonths, "3"}};
+  for (const auto& [field, text] : terms) design.Sheet.Type(field, text);
+  design.Sheet.ChooseTaxScale(0);
+  return design;
+}
+
+}  // namespace
+
+// "OBLICZ" counts the items' total: a net total typed over it gives way, in the design and in what
+// it computes, while a gross total typed over an unchanged net total stays the investment.
+TEST(CostComputeTest, ANetTotalTypedGivesWayToTheItemsAtCompute) {
+  CVindargast2 design = LoanDesign();
+  ASSERT_EQ(money::Text(design.Sheet.Sums().net), "15825.00");
+  design.Sheet.Type(Field::NetTotal, "10000");
+  ASSERT_EQ(money::Text(*design.Sheet.Sums().gross), "12200.00");
+  ASSERT_TRUE(costs::Compute(design).Computed());
+  EXPECT_FALSE(design.Sheet.TypedTotal(Field::NetTotal));
+  EXPECT_EQ(design.Sheet.NetTotalText(), "15825.00");
+  const std::optional<costs::CostResults> results = costs::StandingResults(design);
+  ASSERT_TRUE(results);
+  EXPECT_EQ(money::Text(results->investment), "19306.50");
+
+  design.Sheet.Type(Field::GrossTotal, "18000.01");
+  ASSERT_TRUE(costs::Compute(design).Computed());
+  EXPECT_EQ(money::Text(costs::StandingResults(design)->investment), "18000.01");
+}
+
+// A ticked loan counts at "OBLICZ" for the gross total as it stands, whether a cost item was typed
+// anew or emptied: its subsidy is computed again, never dropped without a word.
+TEST(CostComputeTest, ATickedLoanCountsForTheGrossTotalAfterAnItemChanged) {
+  const struct {
+    const char* name;
+    int item;
+    const char* text;
+    const char* gross;
+  } cases[] = {
+      {"the structure emptied", 8, "", "18757.50"},
+      {"the work typed anew", 7, "3300.45", "21747.05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 design = LoanDesign();
+    ASSERT_FALSE(costs::Tick(design, Option::Loan, true));
+    ASSERT_TRUE(costs::Compute(design).Computed());
+    const money::Amount before = costs::StandingResults(design)->subsidies;
+    ASSERT_GT(before.grosze(), 0);
+
+    ASSERT_TRUE(costs::TypeCostItem(design, c.item, c.text));
+    EXPECT_FALSE(costs::StandingResults(design));
+    const ComputeOutcome outcome = costs::Compute(design);
+    ASSERT_TRUE(outcome.Computed());
+    EXPECT_EQ(money::Text(*design.Sheet.Sums().gross), c.gross);
+    const std::optional<costs::LoanOutcome> loan = design.Sheet.Loan();
+    ASSERT_TRUE(loan);
+    EXPECT_EQ(money::Text(loan->reading.grossBasis), c.gross);
+    const std::optional<costs::CostResults> results = costs::StandingResults(design);
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->subsidies, loan->result.NetSubsidyAmount);
+    EXPECT_NE(results->subsidies, before);
+    EXPECT_EQ(money::Text(results->investment - results->subsidies),
+              money::Text(*design.Sheet.Sums().gross - loan->result.NetSubsidyAmount));
+  }
+}
+
+// "OBLICZ" works on a copy: refused after it put the items' total over a typed net total and
+// computed a loan's subsidy again, it leaves the design's inputs, hydraulics and cost items as
+// they were, the loan and the typed total with them.
+TEST(CostComputeTest, ARefusedComputeLeavesTheDesignAsItWas) {
+  CVindargast2 design = LoanDesign();
+  design.Hydraulics.emplace();
+  design.InstallationPressureDrop = 123.5f;
+  design.PumpCost = money::Read("111.67");
+  ASSERT_FALSE(costs::Tick(design, Option::Loan, true));
+  ASSERT_TRUE(costs::TypeCostItem(design, 7, "1400"));  // the subsidy no longer stands
+  design.Sheet.Type(Field::NetTotal, "10000");
+  design.Sheet.Type(Field::ServiceLife, "0");
+  const Held before = HeldOf(design);
+  const CVindargast2 copy = design;
+
+  const ComputeOutcome outcome = costs::Compute(design);
+  ASSERT_EQ(outcome.stage, Stage::Reading);
+  EXPECT_EQ(outcome.refusal->field, Field::ServiceLife);
+  const Held after = HeldOf(design);
+  EXPECT_TRUE(after.sheet == before.sheet);
+  EXPECT_EQ(after.items, before.items);
+  EXPECT_EQ(after.record, before.record);
+  EXPECT_EQ(design.Sheet.TypedTotal(Field::NetTotal), std::optional<std::string>("10000"));
+  EXPECT_FALSE(design.Sheet.Loan());
+  EXPECT_TRUE(design.Hydraulics.has_value());
+  EXPECT_EQ(design.InstallationPressureDrop, copy.InstallationPressureDrop);
+  EXPECT_EQ(design.PumpCost, copy.PumpCost);
+  EXPECT_EQ(design.Thermal, copy.Thermal);
+}
+
+// A cost item as typed stands until the design prices it again; an emptied device item keeps its
+// price and shows it, an emptied fluid, work or other item counts 0 and stays empty.
+TEST(CostComputeTest, ATypedItemStandsUntilTheDesignPricesItAgain) {
+  CVindargast2 design = LoanDesign();
+  ASSERT_TRUE(costs::TypeCostItem(design, 0, "7000.0"));
+  EXPECT_EQ(costs::CostItemText(design, 0), "7000.0");
+  EXPECT_EQ(money::Text(design.Sheet.Sums().net), "15265.00");
+  // The collectors priced again (another count): the price replaces the typed text.
+  design.CenaKolektory = 9450;
+  costs::FollowDesignBasis(design);
+  EXPECT_EQ(costs::CostItemText(design, 0), "9450");
+  EXPECT_EQ(money::Text(design.Sheet.Sums().net), "17715.00");
+
+  ASSERT_TRUE(costs::TypeCostItem(design, 2, ""));
+  EXPECT_EQ(design.CenaSterownik, 1250.0f);
+  EXPECT_EQ(costs::CostItemText(design, 2), "1250");
+  ASSERT_TRUE(costs::TypeCostItem(design, 6, ""));
+  EXPECT_EQ(design.CenaPlynu, 0.0f);
+  EXPECT_EQ(costs::CostItemText(design, 6), "");
+  EXPECT_EQ(money::Text(design.Sheet.Sums().net), "17565.00");
+  ASSERT_TRUE(costs::TypeCostItem(design, 6, "150"));
+  EXPECT_EQ(costs::CostItemText(design, 6), "150");
 }

@@ -206,44 +206,47 @@ TEST(CostSheetTest, TypedLoanAmountsHoldAgainstTheirGrossTotalToTheGrosz) {
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "27945.06");
   sheet.Type(Field::Vat, "8");
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "25000");
-  // An amount emptied stays empty, until a showing fills it with the gross total's.
+  // An amount emptied stays empty, until the gross total changes: then it is the gross total's.
   sheet.Type(Field::LoanAmount, "");
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "");
-  sheet.FillEmptyLoanFigures();
+  sheet.Type(Field::Vat, "23");
+  EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "27945.06");
+  sheet.Type(Field::Vat, "8");
   EXPECT_EQ(sheet.LoanFigureText(Field::LoanAmount), "24537.12");
 }
 
-// The loan's amounts shown are the gross total's: one emptied takes the total's again when the
-// total changes, and stays so when the total is back. Until they are shown, the amounts stand as
-// a file gave them whatever the total. The design alone decides, not whether a window is open.
+// The loan's amounts are the gross total's: one emptied takes the total's again when the total
+// changes, and stays so when the total is back; one typed or a file's stands while its total is
+// back. Saved, they are those in force once the user changed the gross total, as given before. A
+// file's empty amount is none: the gross total's is shown, and a save writes it empty. No window
+// decides, shown or not.
 TEST(CostSheetTest, TheLoanAmountsShownFollowTheGrossTotalThoseOfAFileStand) {
   const struct {
     const char* name;
-    bool shown;
+    bool inForce;   // the user changed the gross total
     Origin origin;  // of the amounts set: typed, or a file's
     const char* amount;
-    const char* eligible;  // what the sheet shows and saves after the VAT went and came back
+    const char* eligible;  // what the sheet saves after the VAT went and came back
     const char* loan;
+    const char* shown;  // what the window shows then
   } cases[] = {
-      {"emptied while shown", true, Origin::User, "", "12200.00", "12200.00"},
-      {"typed while shown", true, Origin::User, "9000", "9000", "9000"},
-      {"a file's, not shown", false, Origin::File, "9000", "9000", "9000"},
-      {"a file's emptied, not shown", false, Origin::File, "", "", ""},
+      {"emptied", true, Origin::User, "", "12200.00", "12200.00", "12200.00"},
+      {"emptied, saved as typed", false, Origin::User, "", "", "", "12200.00"},
+      {"typed", true, Origin::User, "9000", "9000", "9000", "9000"},
+      {"a file's", false, Origin::File, "9000", "9000", "9000", "9000"},
+      {"a file's empty", true, Origin::File, "", "", "", "12200.00"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CostSheet sheet = Sheet("10000.00", "22");
-    if (c.shown) {
-      sheet.ShowLoanFigures();
-    } else {
-      sheet.OpenLoanFigures();
-    }
+    sheet.PutLoanFiguresInForce(c.inForce);
     sheet.Set(Field::EligibleCost, c.amount, c.origin);
     sheet.Set(Field::LoanAmount, c.amount, c.origin);
     sheet.Type(Field::Vat, "23");
     sheet.Type(Field::Vat, "22");
     EXPECT_EQ(sheet.SavedLoanFigureText(Field::EligibleCost), c.eligible);
     EXPECT_EQ(sheet.SavedLoanFigureText(Field::LoanAmount), c.loan);
+    EXPECT_EQ(sheet.Shown(Field::EligibleCost), std::optional<std::string>(c.shown));
   }
 }
 
@@ -489,8 +492,6 @@ TEST(EcologySheetTest, AChoiceFillsTheShownInputsAndTheReductionHoldsWithThem) {
 // loan's amounts as they follow the gross total, every other input as it came.
 TEST(CostSheetTest, TheTextsShownAndTheTextsTypedAsShown) {
   CostSheet sheet = Sheet("10000.005", "22");  // 12200.01 gross, half a grosz rounded up
-  sheet.ShowLoanFigures();
-  sheet.FillEmptyLoanFigures();
   const struct {
     Field field;
     const char* shown;

@@ -190,15 +190,26 @@ TEST(FollowRule, APumpCostTypedWithoutResultsStays) {
        [](CVindargast2& d) { d.LiczbaKolektorow += 1; }},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CVindargast2 d = ComputedWithFittings();
-    follow::ClearResults(d);
-    ASSERT_FALSE(costs::Type(d, costs::Field::PumpCost, "123.45"));
-    c.make(d);
-    follow::Follow(d, c.change);
-    const std::optional<money::Amount> pumpCost = costs::PumpCostOf(d);
-    ASSERT_TRUE(pumpCost);
-    EXPECT_EQ(money::Text(*pumpCost), "123.45");
+    // Typed over no pump cost (results cleared), and over the one an open gave (no results, a
+    // pump cost from the file's fittings).
+    for (const bool opened : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (opened ? ", opened" : ", cleared"));
+      CVindargast2 d = ComputedWithFittings();
+      if (opened) {
+        d.ThermalBasis.reset();
+        costs::OpenSheet(d);
+        ASSERT_TRUE(d.PumpCost);
+        ASSERT_NE(money::Text(*d.PumpCost), "123.45");
+      } else {
+        follow::ClearResults(d);
+      }
+      ASSERT_FALSE(costs::Type(d, costs::Field::PumpCost, "123.45"));
+      c.make(d);
+      follow::Follow(d, c.change);
+      const std::optional<money::Amount> pumpCost = costs::PumpCostOf(d);
+      ASSERT_TRUE(pumpCost);
+      EXPECT_EQ(money::Text(*pumpCost), "123.45");
+    }
   }
 }
 

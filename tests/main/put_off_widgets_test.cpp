@@ -281,7 +281,7 @@ TEST_F(PutOffWidgetsTest, CostWindowBuildsWithTheDesignAsItStandsAndStoresNothin
   read.netSum = true;
   read.loan[2] = "40";
   project::TakeCostInputs(Engine, read);
-  window.ShowOpenedDesign();
+  window.ShowDesign();
   project::Tell(project::kResults);  // no compute's results stand
   ASSERT_TRUE(Unbuilt(window));
   // The design moves on: a price and an assumption of its own.

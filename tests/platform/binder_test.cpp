@@ -8,9 +8,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -237,4 +239,67 @@ TEST_F(BinderTest, WhatFollowsRunsAfterEachActOfTheUser) {
   price->end(false);
   TypeKeys(price, "x");
   EXPECT_EQ(after, 6) << "a refused act";
+}
+
+// The typing of an edit ends with its window: hidden (Escape), closed (Alt+F4, its button) or left
+// for another window of the program; the next showing writes the design's text into it.
+TEST_F(BinderTest, TheTypingEndsWhenTheWindowGoesOrGivesWayToAnother) {
+  const struct {
+    const char* name;
+    std::function<void(Window&, QWidget&)> leave;
+  } ways[] = {
+      {"hidden", [](Window& window, QWidget&) { window.hide(); }},
+      {"closed", [](Window& window, QWidget&) { window.close(); }},
+      {"another window of the program",
+       [](Window&, QWidget& other) {
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Design design;
+    Window window(design);
+    QWidget other;
+    window.binder.Show();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.vat.setFocus();
+    window.vat.selectAll();
+    TypeKeys(&window.vat, "2,");
+    ASSERT_EQ(window.binder.Typing(), &window.vat);
+    design.vat = "2";  // the design reads the rate its own way
+
+    way.leave(window, other);
+    EXPECT_EQ(window.binder.Typing(), nullptr);
+    EXPECT_EQ(window.vat.text(), "2");
+    design.vat = "8";  // changed elsewhere while the window is away
+    window.show();
+    window.binder.Show();
+    EXPECT_EQ(window.vat.text(), "8");
+  }
+}
+
+// A message box taking the focus is no leaving: the edit is still typed in, and the design's text,
+// another than the typed one, is not written into it.
+TEST_F(BinderTest, AMessageBoxTakingTheFocusIsNoLeaving) {
+  window_.vat.setFocus();
+  window_.vat.selectAll();
+  TypeKeys(&window_.vat, "2,");
+  design_.vat = "2";
+  QMessageBox box(QMessageBox::Warning, "Uwaga", "Sprawdź stawkę", QMessageBox::Ok, &window_);
+  box.show();
+  box.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  window_.binder.Show();
+  EXPECT_EQ(window_.binder.Typing(), &window_.vat);
+  EXPECT_EQ(window_.vat.text(), "2,");
+  box.hide();
+  window_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  window_.binder.Show();
+  EXPECT_EQ(window_.binder.Typing(), &window_.vat);
+  EXPECT_EQ(window_.vat.text(), "2,");
 }

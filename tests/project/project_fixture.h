@@ -304,6 +304,8 @@ class ProjectTest : public CatalogueSetTest {
     Engine.Report.texts = {"Dom Kowalskich",          "Jan Żółć", "",
                            "https://projekt.example", "",         "+48 12 345 67 89"};
     Ui::TWinKoszty& k = WinKoszty->ui();
+    // The VAT first: the loan's amount stands for the gross total it was typed against.
+    if (design == project_test::Design::HeatingPool) Retype(k.Evat, QStringLiteral("8"));
     Retype(k.WysokoscKredytu, QStringLiteral("15000"));
     Retype(k.OkresKredytowania, QStringLiteral("60"));
     if (design == project_test::Design::TwoTanksCirculation) {
@@ -311,7 +313,6 @@ class ProjectTest : public CatalogueSetTest {
       PickAsUser(k.ComboStawkiPodatku, 1);
       Retype(k.ProcentDotacji, QStringLiteral("45"));
     }
-    if (design == project_test::Design::HeatingPool) Retype(k.Evat, QStringLiteral("8"));
   }
 
   // The hot water design at 20002.80 zł net, 23 % VAT and 24603.44 zł gross, with the loan's

@@ -9,6 +9,10 @@
 #include <string>
 
 #include "design_example.h"
+#include "engine/cost_compute.h"
+#include "engine/follow.h"
+#include "engine/money.h"
+#include "engine/thermal_sheet.h"
 #include "main/vindargast_files.h"
 #include "project_fixture.h"
 
@@ -218,4 +222,35 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       WinKoszty->hide();
     }
   }
+}
+
+// The pump's electricity cost the compute gives counts again after a save and an open: the
+// opened design computed once more has the same cost, which the cost sheet takes as computed anew
+// (not as the one the design before computed), so "OBLICZ" counts it without a notice.
+TEST_F(ProjectTest, AComputedPumpCostCountsAgainAfterASaveAndAnOpen) {
+  // The compute's steps for the pump cost: the results before go, the cost is computed again.
+  const auto computed = [] {
+    follow::Follow(Engine, follow::Change::Replaced);
+    Engine.ComputePumpElectricityCost(Engine.LiczbaKolektorow, follow::ElectricityPrice());
+    costs::FollowDesignBasis(Engine);
+    EXPECT_TRUE(Engine.PumpCost);
+    if (!Engine.PumpCost) return std::string();
+    const costs::CostSheet sheet = costs::InForce(Engine);
+    EXPECT_EQ(sheet.At(costs::Field::PumpCost).text, money::Text(*Engine.PumpCost));
+    const costs::ComputeReading reading = sheet.ReadCompute();
+    for (const costs::Refusal& warning : reading.warnings)
+      EXPECT_EQ(warning.message.find("napędu pompy"), std::string::npos) << warning.message;
+    return money::Text(*Engine.PumpCost);
+  };
+  project_test::SetDesign(Engine, Design::HotWater);
+  TakeDeviceData(Engine);
+  Engine.FittingsComputed = 1;
+  Engine.ComputeRecordHydraulics();
+  ASSERT_FALSE(costs::Tick(Engine, costs::Option::PumpCost, true));
+  const std::string cost = computed();
+  ASSERT_FALSE(cost.empty());
+  Write("pompa.xml");
+
+  ASSERT_EQ(Engine.ReadProjectFile(dir_.File("pompa.xml")), 1);
+  EXPECT_EQ(computed(), cost);
 }

@@ -155,13 +155,10 @@ TEST_F(ProjectCommandsTest, AnOpenedDesignWithTheLoanOnShowsItsCostWindowWithout
     EXPECT_EQ(edit->text(), "b/d") << edit->objectName().toStdString();
   EXPECT_FALSE(Engine.Sheet.Loan());
   EXPECT_EQ(k.ProcentDotacji->text(), "45");
-  // The design as it was; the eligible cost the file left empty is the gross total's now.
-  std::string after = Write("po.xml");
-  const std::string eligible = "\"Koszty_Kwalifikowane\">";
-  const size_t at = after.find(eligible) + eligible.size();
-  EXPECT_EQ(after.substr(at, after.find('<', at) - at), "17507.85");
-  after.erase(at, after.find('<', at) - at);
-  EXPECT_EQ(after, saved);
+  // The design as it was, to the byte: the eligible cost the file left empty is shown as the
+  // gross total's, and saved as the file gave it.
+  EXPECT_EQ(k.KosztyKwalifikowane->text(), "17507.85");
+  EXPECT_EQ(Write("po.xml"), saved);
 }
 
 // A saved eligible cost and loan amount come back as saved when the project is opened unchanged,
@@ -434,5 +431,25 @@ TEST_F(ProjectCommandsTest, AnOpenedClimateNoPlaceHasIsNamedAndNotComputed) {
     const std::string saved = dir_.File("saved.xml");
     ASSERT_EQ(Engine.WriteProjectFile(saved), 1);
     EXPECT_NE(ReadFileBytes(saved).find(field + c.edited + "<"), std::string::npos);
+  }
+}
+
+// Showing the cost window changes nothing of the design: shown and hidden twice, each golden
+// design keeps its sheet and its items, and a save writes the bytes of the one before.
+TEST_F(ProjectCommandsTest, ShowingTheCostWindowChangesNeitherTheDesignNorASave) {
+  for (Design design : {Design::HotWater, Design::TwoTanksCirculation, Design::HeatingPool}) {
+    SCOPED_TRACE(project_test::GoldenName(design));
+    dialogs.ExpectOpenFile(QString::fromStdString(project_test::GoldenPath(design)));
+    files::OpenProject(*Form1);
+    const std::string saved = Write("przed.xml");
+    const costs::CostSheet sheet = Engine.Sheet;
+    const float collectors = Engine.CenaKolektory;
+    for (int showing = 0; showing < 2; ++showing) {
+      WinKoszty->show();
+      WinKoszty->hide();
+    }
+    EXPECT_TRUE(Engine.Sheet == sheet);
+    EXPECT_EQ(Engine.CenaKolektory, collectors);
+    EXPECT_EQ(Write("po.xml"), saved);
   }
 }

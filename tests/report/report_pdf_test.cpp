@@ -18,7 +18,6 @@
 
 #include "app/windows.h"
 #include "catalogue_set.h"
-#include "keys.h"
 #include "design_example.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
@@ -30,6 +29,7 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "pdf_tools.h"
 #include "platform/scripted_dialogs.h"
@@ -638,13 +638,16 @@ TEST_F(ReportFromWindowsTest, PaybackChapterPrintsTheDesignsPumpCost) {
     return "Roczny koszt energii elektrycznej do napędu pompy " + std::string(flag) + " " +
            MoneyText(zl, DotFormatSettings);
   };
-  // No cost "OBLICZ" yet: the record's amount is 0.
-  EXPECT_EQ(printed("przed-obliczeniem.pdf"), line("Nie", Engine.PumpCost->Zl()));
+  // The box not ticked: the calculation counts no pump cost, and the report prints 0.
+  EXPECT_EQ(printed("przed-obliczeniem.pdf"), line("Nie", 0));
 
-  // "OBLICZ" read 110.25 zł; "PRZELICZ" made it 111.80 since.
+  // "OBLICZ" read 110.25 zł; "PRZELICZ" made it 111.80 since; ticked, the design's is printed.
   Engine.Costs.PumpEnergyCost = 110.25f;
   Engine.PumpCost = money::Read("111.80");
-  EXPECT_EQ(printed("po-przeliczeniu.pdf"), line("Nie", 111.80));
+  EXPECT_EQ(printed("po-przeliczeniu.pdf"), line("Nie", 0));
+  Engine.Sheet.Tick(costs::Option::PumpCost, true);
+  EXPECT_EQ(printed("zaznaczony.pdf"), line("Tak", 111.80));
+  Engine.Sheet.Tick(costs::Option::PumpCost, false);
 
   Ui::TWinKoszty& k = windows->koszty->ui();
   TickAsUser(k.CheckEnergiaPompy, true);
