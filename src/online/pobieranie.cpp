@@ -9,6 +9,7 @@
 
 #include "platform/guard.h"
 #include "platform/pictures.h"
+#include "platform/stop_request.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,7 +51,18 @@ void TForm2::ShowProgress(const DownloadProgress& progress) {
                                                       QLatin1Char('%')
                                                 : QString());
   }
+  // OK only once there is nothing left to wait for.
   ui().BitBtn1->setEnabled(progress.ended);
+  ended_ = progress.ended;
+}
+
+void TForm2::StopOnClose(platform::StopRequest* stop) {
+  stop_ = stop;
+}
+
+void TForm2::reject() {
+  QDialog::reject();
+  if (stop_ && !ended_) stop_->Stop();
 }
 
 void TForm2::BitBtn1Click() {

@@ -44,6 +44,11 @@ class AtomicFile {
   unsigned mode_ = 0;  // the replaced file's mode
 };
 
+// Removes the temporary files that saves and downloads killed before their rename left in the
+// folder, as every save does in its own folder first; those of a save still running (in any
+// process) are locked and stay.
+void RemoveAbandonedTempFiles(const std::string& folder);
+
 // Past the file-size limit (RLIMIT_FSIZE) the kernel's default is to kill the process with
 // SIGXFSZ; ignored, the write fails with EFBIG and the save reports it. Leaves a handler someone
 // installed alone. WriteFileAtomically calls it; a writer of its own may call it too.
