@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 
@@ -71,10 +72,14 @@ void TForm2::BitBtn1Click() {
 
 void TForm2::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    // Over the main window, whichever command of it started the transfer.
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (qobject_cast<QMainWindow*>(top) && top != this)
-        move(top->frameGeometry().center() - rect().center());
+    // Over the main window, whichever command of it started the transfer, and kept above it
+    // while the main window takes input.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<QMainWindow*>(top) || top == this) continue;
+      move(top->frameGeometry().center() - rect().center());
+      if (windowHandle() && top->windowHandle())
+        windowHandle()->setTransientParent(top->windowHandle());
+    }
   }
   QDialog::showEvent(event);
 }

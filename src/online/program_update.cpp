@@ -482,7 +482,9 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
     return;
   }
   if (handover == platform::Handover::Stopped && placeFailure.isEmpty()) {
+    // Stopped by the user: nothing is left to show.
     QFile::remove(download);
+    Form2->hide();
     return;
   }
   fail(!placeFailure.isEmpty() ? placeFailure

@@ -380,6 +380,9 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
   for (const Delivery delivery : {Delivery::Whole, Delivery::Chunked}) {
     SCOPED_TRACE(int(delivery));
     server_.Route(kExePath, Response{200, program, delivery, {}, {}});
+    // A new file: the program put in place by the round before may still be ending, and its
+    // file cannot be written while it runs.
+    std::filesystem::remove(program_);
     dir_.Write("program/Vindargast", "stary program");
     std::filesystem::permissions(program_, std::filesystem::perms(0755));
     dir_.Write("program/default.xml", "ustawienia");
@@ -520,6 +523,7 @@ TEST_F(ProgramUpdateTest, AHandedOverProgramWaitsUntilTheUpdatePutsItInPlace) {
     SCOPED_TRACE(placed);
     std::filesystem::copy_file(VINDARGAST_PROGRAM, download,
                                std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(program_);
     dir_.Write("program/Vindargast", "stary program");
     const online::HeldPath held(QString::fromStdString(download));
     bool downloadKept = false;
@@ -870,6 +874,8 @@ TEST_F(ProgramUpdateTest, AChangedDesignIsOfferedToBeSavedBeforeTheProgramEnds) 
   int round = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    // A new file: the program put in place by the round before may still be ending.
+    std::filesystem::remove(program_);
     dir_.Write("program/Vindargast", "stary program");
     std::filesystem::permissions(program_, std::filesystem::perms(0755));
     const std::string saved = dir_.File("zmieniony" + std::to_string(round) + ".xml");
@@ -897,6 +903,8 @@ TEST_F(ProgramUpdateTest, AChangedDesignIsOfferedToBeSavedBeforeTheProgramEnds) 
               c.handedOver ? program : QByteArray("stary program"));
     EXPECT_FALSE(Exists("Vindargast.dat"));
     EXPECT_FALSE(RunsFrom(InProgramFolder("Vindargast.dat")));
+    // Nothing is waited for any more: the progress window either says so or is gone.
+    EXPECT_TRUE(!Form2->isVisible() || Form2->ui().BitBtn1->isEnabled());
   }
 }
 
