@@ -910,8 +910,9 @@ TEST_F(ProgramUpdateTest, AChangedDesignIsOfferedToBeSavedBeforeTheProgramEnds) 
 
 // Closing the main window during the update asks first: "Nie" keeps both going, "Tak" stops the
 // update, leaving the program as it was, and ends the program. The update runs in the program's
-// loop, as it does from the menu.
-TEST_F(ProgramUpdateTest, ClosingTheMainWindowAsksWhetherToStopTheUpdate) {
+// loop, as it does from the menu; the program's end is the process's, so the test below runs this
+// in a process of its own.
+TEST_F(ProgramUpdateTest, DISABLED_ClosingTheMainWindowAsksWhetherToStopTheUpdate) {
   server_.Route(
       kExePath,
       Response{200, FileBytes(VINDARGAST_UPDATE_START_CONFIRMS), Delivery::Stall, {}, {}});
@@ -961,6 +962,31 @@ TEST_F(ProgramUpdateTest, DISABLED_TheOldProgramOfAKilledUpdate) {
   server_.Route(kExePath, FileBytes(served.constData()));
   Form1->ui().Program1->trigger();
   ADD_FAILURE() << "the update ended before it was killed";
+}
+
+// The test of that name, run in a process of its own; its output when it failed, else "".
+std::string FailureOfTestInItsOwnProcess(const char* name) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+              {QStringLiteral("--gtest_filter=") + QString::fromUtf8(name),
+               "--gtest_also_run_disabled_tests"});
+  if (!child.waitForFinished(300000)) return "the test did not end";
+  const QByteArray output = child.readAll();
+  if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+      output.contains("[  PASSED  ] 1 test"))
+    return {};
+  return output.toStdString();
+}
+
+TEST(ProgramUpdateEndTest, ClosingTheMainWindowAsksWhetherToStopTheUpdate) {
+  EnsureApplication();
+  EXPECT_EQ(FailureOfTestInItsOwnProcess(
+                "ProgramUpdateTest.DISABLED_ClosingTheMainWindowAsksWhetherToStopTheUpdate"),
+            "");
 }
 
 // The processes that run the file with the argument.
