@@ -38,6 +38,7 @@
 #include "online/pobieranie.h"
 #include "online/pobierz_zestawy.h"
 #include "online/producent.h"
+#include "online/update_files.h"
 #include "online/zestawy.h"
 #include "platform/guard.h"
 #include "platform/handover.h"
@@ -190,8 +191,12 @@ bool CreateWindows(const Options& options) {
       }
       // A program handed over to by an update says it runs now, before any window that could
       // wait for the user (the producers' database out of reach): the one that started it keeps
-      // its own file until then.
-      platform::ConfirmStart();
+      // its own file until then, and puts this one in its place only now. One it did not put in
+      // place is no program of this folder and ends.
+      if (!platform::ConfirmStart()) {
+        slot.destroy();
+        return false;
+      }
     }
     if (options.windowCreated) options.windowCreated(number, slot.name);
   }
@@ -215,6 +220,7 @@ int Run(int argc, char** argv) {
   LoadingAhead loading;  // released before the application object
   platform::RunGuarded([&app, &loading] {
     EnterProgramFolder(QCoreApplication::applicationDirPath());
+    online::RemoveUpdateLeftovers(QCoreApplication::applicationDirPath());
     PrepareApplication(app);
     loading = LoadAhead();
     if (!CreateWindows()) return;

@@ -390,8 +390,14 @@ class CVindargast2 {
   // Reads fileName into the design and those windows: 1 when read, -1 after its own message, with
   // the design and the windows left exactly as they were.
   int32_t ReadProjectFile(const std::string& fileName);
+  // Whether the design differs from the one last written to or read from a project file (the
+  // default settings too): what a save would write now is compared with what it was then. A design
+  // never written nor read has changed.
+  bool ChangedSinceSaved();
 
  private:
+  // The project file's text of the design as last written or read.
+  std::string savedProjectText_;
   // The collector field's pressure drop for the connection of the record given, mbar.
   float FieldPressureDropOf(const CFittings& connection) const;
   // Validation of the collector simulation's and the balance's shared inputs.

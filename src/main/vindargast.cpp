@@ -17,6 +17,7 @@
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
 #include "main/vindargast_files.h"
+#include "online/updates.h"
 #include "platform/ahead.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
@@ -249,6 +250,17 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  // A program update that runs is stopped first, or the window stays.
+  if (online::ProgramUpdateRunning()) {
+    if (platform::MessageBox(QStringLiteral("Trwa pobieranie aktualizacji programu.\nCzy przerwać "
+                                            "aktualizację i zakończyć pracę programu?"),
+                             QStringLiteral("Pytanie"), platform::Icon::Question,
+                             platform::Buttons::YesNo) != platform::Answer::Yes) {
+      event->ignore();
+      return;
+    }
+    online::StopProgramUpdate();
+  }
   QMainWindow::closeEvent(event);
   // The program ends with its main window, even while modeless windows are open.
   if (event->isAccepted()) QCoreApplication::exit(0);

@@ -58,21 +58,22 @@ void OpenProject(TForm1& form) {
   form.ComputeRecordHydraulics();
 }
 
-void SaveProject(TForm1& form) {
+bool SaveProject(TForm1& form) {
   platform::FileDialogOptions options;
   options.filter = QString::fromUtf8(kSaveFilter);
   options.defaultExtension = QStringLiteral(".xml");
   const std::optional<QString> name = platform::SaveFileName(options);
-  if (!name) return;
+  if (!name) return false;
   std::string why;
   if (Engine.WriteProjectFile(name->toStdString(), &why) <= 0) {
     // The status bar must not go on naming an earlier file as saved, as if this one had been.
     form.SetStatusText(0, QString());
     Warning("Nie udało się zapisać danych do pliku.", why);
-    return;
+    return false;
   }
   form.SetStatusText(
       0, "Plik " + FileNameOnly(*name) + QString::fromUtf8(" został pomyślnie zapisany"));
+  return true;
 }
 
 void SaveDefaultSettings() {

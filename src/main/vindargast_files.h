@@ -18,8 +18,8 @@ inline constexpr const char* kFactoryFile = "default_fabryczne.xml";
 void OpenProject(TForm1& form);
 
 // "Zapisz" (Ctrl+S): asks for a file name and writes the design there. A failed write is
-// reported in a box and leaves the status bar empty, naming no file as saved.
-void SaveProject(TForm1& form);
+// reported in a box and leaves the status bar empty, naming no file as saved. True when written.
+bool SaveProject(TForm1& form);
 
 // "Zapisz ustawienia jako domyślne": writes the design to the default settings file.
 void SaveDefaultSettings();

@@ -44,6 +44,7 @@
 #include "main/pompa.h"
 #include "main/sterownik.h"
 #include "main/vindargast.h"
+#include "main/vindargast_files.h"
 #include "main/zasobnik.h"
 #include "online/DMVindargast.h"
 #include "online/OpenZestaw.h"
@@ -328,7 +329,8 @@ void TForm1::Dane1Click() {
 }
 
 void TForm1::Program1Click() {
-  online::UpdateProgram([this](const QString& address) { SetStatusText(0, address); });
+  online::UpdateProgram({[this](const QString& address) { SetStatusText(0, address); },
+                         [this] { return files::SaveProject(*this); }});
 }
 
 void TForm1::Timer1Timer() {
@@ -400,11 +402,11 @@ void TForm1::BitBtn7Click() {
 // ---- Menu --------------------------------------------------------------------------------------
 
 void TForm1::Zestawy2Click() {
-  WinPobierzZestawy->exec();
+  if (!online::RefusedDuringProgramUpdate()) WinPobierzZestawy->exec();
 }
 
 void TForm1::PobierzZestawy1Click() {
-  WinPobierzZestawy->exec();
+  if (!online::RefusedDuringProgramUpdate()) WinPobierzZestawy->exec();
 }
 
 void TForm1::Oprogramie2Click() {

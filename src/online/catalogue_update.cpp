@@ -4,7 +4,6 @@
 // keeps its file and table as they were and is named in the final message.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -18,6 +17,7 @@
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
 #include "online/pobieranie.h"
+#include "online/update_files.h"
 #include "online/updates.h"
 #include "online/web_download.h"
 #include "platform/message_box.h"
@@ -240,6 +240,7 @@ void RefreshAfterUpdate() {
 }  // namespace
 
 void online::UpdateCatalogues() {
+  if (RefusedDuringProgramUpdate()) return;
   if (platform::MessageBox(
           QStringLiteral("Aktualizacja danych spowoduje usunięcie istniejących \n danych w bazie "
                          "produktów oraz ich zastąpienie nowymi.\nCzy checesz kontynuować ?"),
@@ -252,7 +253,8 @@ void online::UpdateCatalogues() {
   ShowProgress();
 
   std::vector<Staged> staged(kCatalogueCount);
-  QTemporaryDir staging;
+  // Beside the catalogues, held while the update runs: a start after a kill removes it.
+  const online::StagingFolder staging(QStringLiteral("Dane"));
   const QString address = vendor::ServerAddress();
   for (int i = 0; i < kCatalogueCount; ++i) {
     const UpdatedCatalogue& catalogue = kCatalogues[i];

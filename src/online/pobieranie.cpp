@@ -4,11 +4,13 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 #include <string>
 
 #include "platform/guard.h"
 #include "platform/pictures.h"
+#include "platform/stop_request.h"
 
 TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -50,7 +52,18 @@ void TForm2::ShowProgress(const DownloadProgress& progress) {
                                                       QLatin1Char('%')
                                                 : QString());
   }
+  // OK only once there is nothing left to wait for.
   ui().BitBtn1->setEnabled(progress.ended);
+  ended_ = progress.ended;
+}
+
+void TForm2::StopOnClose(platform::StopRequest* stop) {
+  stop_ = stop;
+}
+
+void TForm2::reject() {
+  QDialog::reject();
+  if (stop_ && !ended_) stop_->Stop();
 }
 
 void TForm2::BitBtn1Click() {
@@ -59,10 +72,14 @@ void TForm2::BitBtn1Click() {
 
 void TForm2::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
-    // Over the main window, whichever command of it started the transfer.
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (qobject_cast<QMainWindow*>(top) && top != this)
-        move(top->frameGeometry().center() - rect().center());
+    // Over the main window, whichever command of it started the transfer, and kept above it
+    // while the main window takes input.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!qobject_cast<QMainWindow*>(top) || top == this) continue;
+      move(top->frameGeometry().center() - rect().center());
+      if (windowHandle() && top->windowHandle())
+        windowHandle()->setTransientParent(top->windowHandle());
+    }
   }
   QDialog::showEvent(event);
 }

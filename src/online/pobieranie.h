@@ -1,6 +1,6 @@
 // The download progress window. The catalogue update and the program download show it modeless
-// and hand it their progress, which it shows itself; closing only hides it, so that it keeps what
-// the last download showed.
+// and hand it their progress, which it shows itself; closing hides it, so that it keeps what the
+// last download showed, and stops a program update still waited for.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,10 @@
 
 #include "platform/form_ui.h"
 #include "ui_pobieranie.h"
+
+namespace platform {
+class StopRequest;
+}
 
 // Where a download stands.
 struct DownloadProgress {
@@ -33,6 +37,10 @@ class TForm2 : public QDialog {
   void BitBtn1Click();
   // The one writer of the window's texts, bar and button.
   void ShowProgress(const DownloadProgress& progress);
+  // While set, closing the window (its close box, Escape) before the download ended stops it.
+  void StopOnClose(platform::StopRequest* stop);
+
+  void reject() override;
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;
@@ -42,4 +50,7 @@ class TForm2 : public QDialog {
 
  private:
   void BuildForm();
+
+  platform::StopRequest* stop_ = nullptr;
+  bool ended_ = true;
 };

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -25,10 +26,12 @@
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "online/pobieranie.h"
+#include "online/update_files.h"
 #include "online/updates.h"
 #include "online/web_download.h"
 #include "platform/handover.h"
 #include "platform/message_box.h"
+#include "platform/stop_request.h"
 #include "platform/system.h"
 #include "platform/vendor.h"
 #include "platform/version.h"
@@ -39,9 +42,7 @@ int ProgramCheckTimeoutMs = 20000;
 int ProgramStartTimeoutMs = 30000;
 qint64 MaxProgramBytes = qint64(128) * 1024 * 1024;
 
-std::function<QString()> RunningProgramPath = [] {
-  return QCoreApplication::applicationFilePath();
-};
+std::function<QString()> RunningProgramPath = [] { return platform::ProgramFilePath(); };
 std::function<void()> QuitProgram = [] { QCoreApplication::exit(0); };
 
 std::string IniValue(const QByteArray& text, const std::string& section, const std::string& key) {
@@ -211,8 +212,8 @@ QString AnnouncedText(const std::string& major, const std::string& minor) {
 
 }  // namespace
 
-QString ProgramCheckRefusal(const QString& path, const std::string& major,
-                            const std::string& minor) {
+QString ProgramCheckRefusal(const QString& path, const std::string& major, const std::string& minor,
+                            platform::StopRequest* stop) {
   // More than any answer of ours: a program that writes on is not this one.
   constexpr qsizetype kLongestAnswer = 4096;
   QProcess process;
@@ -226,8 +227,14 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major,
   process.setProcessEnvironment(environment);
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
-  // A process group of its own, so that a program that hangs is stopped with what it started.
-  process.setChildProcessModifier([] { ::setsid(); });
+  // A process group of its own, so that a program that hangs is stopped with what it started;
+  // and it ends with this program, should this one be killed meanwhile.
+  const pid_t parent = ::getpid();
+  process.setChildProcessModifier([parent] {
+    ::setsid();
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(127);
+  });
 
   QByteArray output;
   bool overlong = false;
@@ -247,10 +254,16 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major,
   if (!process.waitForStarted(ProgramCheckTimeoutMs))
     return QStringLiteral("nie można uruchomić pobranego programu");
   limit.start(ProgramCheckTimeoutMs);
-  if (process.state() != QProcess::NotRunning) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (process.state() != QProcess::NotRunning) {
+    const platform::StopRequest::Hook hook(stop, [&loop] { loop.quit(); });
+    if (!(stop && stop->Stopped()))
+      loop.exec(stop ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  }
+  const bool stopped = stop && stop->Stopped();
   if (process.state() != QProcess::NotRunning) {
     ::kill(-pid_t(process.processId()), SIGKILL);
     process.waitForFinished(-1);
+    if (stopped) return QStringLiteral("sprawdzenie pobranego programu zostało przerwane");
     if (!overlong) {
       return QStringLiteral(
           "pobrany program nie zakończył sprawdzenia w wyznaczonym czasie i został zatrzymany");
@@ -284,7 +297,8 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major,
 
 namespace {
 
-const char* const kOldProgram = "Vindargast_old.dat";
+// The program update that runs: what the user's stop reaches.
+platform::StopRequest* runningUpdate = nullptr;
 
 // Whether the system knows of no connection; an unknown state, or a server on this machine,
 // counts as online.
@@ -319,62 +333,186 @@ void ShowProgress(DownloadProgress& progress, qint64 received, qint64 announced)
   Form2->ShowProgress(progress);
 }
 
+// What the progress window says once the download is over: what is being waited for, or (ended)
+// nothing more, so that OK closes it.
+void ShowStep(DownloadProgress& progress, const QString& line, bool ended) {
+  if (!progress.received) return;
+  progress.line = line;
+  progress.ended = ended;
+  Form2->ShowProgress(progress);
+}
+
 void ReportUnchanged(const QString& why) {
   platform::MessageBox(why + QStringLiteral("\nProgram nie został zmieniony."),
                        QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
 }
 
-QString OldProgramPath(const QString& program) {
-  return QFileInfo(program).absolutePath() + QLatin1Char('/') + QLatin1String(kOldProgram);
-}
-
-// Puts the program kept as "Vindargast_old.dat" back in place of the new one in one step.
-// Returns "" on success, else why not.
-QString RestoreProgram(const QString& program) {
-  if (::rename(QFile::encodeName(OldProgramPath(program)).constData(),
-               QFile::encodeName(program).constData()) != 0)
-    return QStringLiteral("nie można zmienić nazwy pliku %1 na %2")
-        .arg(OldProgramPath(program), program);
-  SyncFolder(QFileInfo(program).absolutePath());
-  return {};
-}
-
 // Makes the downloaded program executable like the running one. Returns "" on success, else why
-// not (the download is then removed).
+// not.
 QString MakeExecutable(const QString& program, const QString& download) {
   const QFile::Permissions permissions =
       QFileInfo(program).permissions() | QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-  if (!QFile::setPermissions(download, permissions)) {
-    QFile::remove(download);
+  if (!QFile::setPermissions(download, permissions))
     return QStringLiteral("Nie można nadać plikowi %1 prawa uruchamiania.").arg(download);
-  }
   return {};
 }
 
-// Puts the written download in place of the running program: the running one kept as
-// "Vindargast_old.dat", then the download renamed over it in one step. Returns "" on success,
-// else why nothing was changed (the download is then removed).
-QString SwapProgram(const QString& program, const QString& download) {
-  const QString old = OldProgramPath(program);
-  QFile::remove(old);
-  const bool kept =
-      ::link(QFile::encodeName(program).constData(), QFile::encodeName(old).constData()) == 0 ||
-      QFile::copy(program, old);
-  if (!kept || ::rename(QFile::encodeName(download).constData(),
-                        QFile::encodeName(program).constData()) != 0) {
-    QFile::remove(download);
-    return kept ? QStringLiteral("Nie można zastąpić pliku %1.").arg(program)
-                : QStringLiteral("Nie można zachować obecnej wersji jako %1.").arg(old);
+// Before this program ends for the new one: a design changed since its last save is offered to
+// be saved. False when it must not end (the user cancelled, or the save did not happen).
+bool DesignMayBeLeft(const online::ProgramUpdateHooks& hooks) {
+  if (!Engine.ChangedSinceSaved()) return true;
+  switch (platform::MessageBox(QStringLiteral("Projekt został zmieniony od ostatniego zapisu.\n"
+                                              "Czy zapisać go przed uruchomieniem nowej wersji "
+                                              "programu?"),
+                               QStringLiteral("Pytanie"), platform::Icon::Question,
+                               platform::Buttons::YesNoCancel)) {
+    case platform::Answer::Yes:
+      return hooks.saveDesign && hooks.saveDesign();
+    case platform::Answer::No:
+      return true;
+    default:
+      return false;
   }
-  SyncFolder(QFileInfo(program).absolutePath());
-  return {};
+}
+
+QString HandoverFailure(platform::Handover handover) {
+  switch (handover) {
+    case platform::Handover::Crashed:
+      return QStringLiteral(
+          "nowa wersja przerwała pracę z powodu błędu, zanim otworzyła okno programu");
+    case platform::Handover::Ended:
+      return QStringLiteral("nowa wersja zakończyła pracę, zanim otworzyła okno programu");
+    case platform::Handover::NoConfirmation:
+      return QStringLiteral(
+          "nowa wersja nie otworzyła okna programu w wyznaczonym czasie i została zatrzymana");
+    default:
+      return QStringLiteral("nie udało się uruchomić nowej wersji programu");
+  }
+}
+
+// The program at address, checked (a whole program of this machine that, started here, answers
+// as this program in the version the version file announced: its "wersja" and "minor"), started
+// from its own file beside the program's, and put in place of the running one once it says that
+// it runs; anything else, or the user's stop, leaves the running one and nothing of the download.
+void DownloadProgramUpdate(const QString& address, const std::string& major,
+                           const std::string& minor, const online::ProgramUpdateHooks& hooks,
+                           platform::StopRequest& stop) {
+  const QString program = online::RunningProgramPath();
+  const QString folder = QFileInfo(program).absolutePath();
+  const QString download = folder + QLatin1Char('/') + QLatin1String(online::kDownloadedProgram);
+  DownloadProgress progress;
+  bool empty = false;
+  // The program goes to its file as it arrives; one that is no program for this machine is not
+  // put in place.
+  const online::FetchResult fetched = online::FetchToFile(
+      address, download, QStringLiteral("Pobieranie"),
+      [&progress](qint64 received, qint64 announced) {
+        ShowProgress(progress, received, announced);
+      },
+      online::MaxProgramBytes,
+      [&empty](const QByteArray& bytes) {
+        empty = bytes.isEmpty();
+        return empty ? QStringLiteral("serwer przesłał pusty plik")
+                     : online::ProgramFileRefusal(bytes);
+      },
+      &stop);
+  if (fetched.stopped) return;
+  const auto fail = [&](const QString& why) {
+    QFile::remove(download);
+    ShowStep(progress, QStringLiteral("Pobieranie zakończone"), true);
+    ReportUnchanged(why);
+  };
+  const auto refuse = [&](const QString& refusal) {
+    fail(QStringLiteral("Nie można zainstalować pliku %1: %2.")
+             .arg(online::FileNameOf(address), refusal));
+  };
+  if (!fetched.ok) {
+    ShowStep(progress, QStringLiteral("Pobieranie zakończone"), true);
+    if (fetched.fileFailed) return ReportUnchanged(fetched.reason);
+    if (fetched.refusedContent && !empty)
+      return ReportUnchanged(QStringLiteral("Nie można zainstalować pliku %1: %2.")
+                                 .arg(online::FileNameOf(address), fetched.reason));
+    return ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
+  }
+  // Held until it is in place or removed: a start of another copy of the program meanwhile leaves
+  // it alone, and one after a kill removes it.
+  const online::HeldPath held(download);
+  if (!held.Held())
+    return fail(
+        QStringLiteral("Pobrany plik %1 został usunięty przez inną kopię programu.").arg(download));
+  QString failure = MakeExecutable(program, download);
+  if (!failure.isEmpty()) return fail(failure);
+  // Only a program that starts here and answers as this program in the announced version may
+  // take the running one's place: a whole program of this machine's kind can still lack a library
+  // or be another program altogether, and would then leave the user with none that starts.
+  ShowStep(progress, QStringLiteral("Sprawdzanie pobranego programu ....."), false);
+  const QString answer = online::ProgramCheckRefusal(download, major, minor, &stop);
+  if (stop.Stopped()) {
+    QFile::remove(download);
+    return;
+  }
+  if (!answer.isEmpty()) return refuse(answer);
+
+  // The new program runs from its own file until it says that it runs; only then, and after the
+  // user could save the design, does it take the program's file. Until then the program's file is
+  // this one, whenever this program is killed.
+  ShowStep(progress, QStringLiteral("Uruchamianie nowej wersji programu ....."), false);
+  QString placeFailure;
+  platform::HandoverRequest request;
+  request.process = {download, {QStringLiteral("-r")}, folder};
+  request.programFile = program;
+  request.timeoutMs = online::ProgramStartTimeoutMs;
+  request.stop = &stop;
+  request.takeOver = [&] {
+    if (!DesignMayBeLeft(hooks)) return false;
+    if (!held.Held() || ::rename(QFile::encodeName(download).constData(),
+                                 QFile::encodeName(program).constData()) != 0) {
+      placeFailure =
+          QStringLiteral("Nie można zastąpić pliku %1 plikiem %2.").arg(program, download);
+      return false;
+    }
+    SyncFolder(folder);
+    return true;
+  };
+  const platform::Handover handover = platform::StartConfirmed(request);
+  if (handover == platform::Handover::Confirmed) {
+    ShowStep(progress, QStringLiteral("Pobieranie zakończone"), true);
+    online::QuitProgram();
+    QApplication::beep();
+    return;
+  }
+  if (handover == platform::Handover::Stopped && placeFailure.isEmpty()) {
+    // Stopped by the user: nothing is left to show.
+    QFile::remove(download);
+    Form2->hide();
+    return;
+  }
+  fail(!placeFailure.isEmpty() ? placeFailure
+                               : QStringLiteral("Aktualizacja programu nie powiodła się: %1.")
+                                     .arg(HandoverFailure(handover)));
 }
 
 }  // namespace
 
 namespace online {
 
-void UpdateProgram(const std::function<void(const QString&)>& status) {
+bool ProgramUpdateRunning() {
+  return runningUpdate != nullptr;
+}
+
+void StopProgramUpdate() {
+  if (runningUpdate) runningUpdate->Stop();
+}
+
+bool RefusedDuringProgramUpdate() {
+  if (!runningUpdate) return false;
+  platform::MessageBox(QStringLiteral("Trwa pobieranie aktualizacji programu."),
+                       QStringLiteral("Informacja"), platform::Icon::Information);
+  return true;
+}
+
+void UpdateProgram(const ProgramUpdateHooks& hooks) {
+  if (RefusedDuringProgramUpdate()) return;
   const QString base = vendor::ServerAddress();
   const QString refusal = online::ProgramAddressRefusal(base);
   if (!refusal.isEmpty()) {
@@ -392,7 +530,7 @@ void UpdateProgram(const std::function<void(const QString&)>& status) {
     platform::PlainBox(QStringLiteral("Brak pliku z wersją programu!"));
     return;
   }
-  status(base);
+  if (hooks.status) hooks.status(base);
   const QString folder = QFileInfo(online::RunningProgramPath()).absolutePath();
   const QString versionFile = folder + QStringLiteral("/vindargast.ini");
   // A few lines of text: a larger answer is refused as it arrives and leaves nothing behind.
@@ -402,112 +540,25 @@ void UpdateProgram(const std::function<void(const QString&)>& status) {
   const QByteArray text = file.readAll();
   const std::string major = online::IniValue(text, "UPDATE", "wersja");
   const std::string minor = online::IniValue(text, "UPDATE", "minor");
-  if (online::IsNewerVersion(major, minor, Engine.VersionMajor, Engine.VersionMinor)) {
-    DownloadProgramUpdate(base + QString::fromLatin1(online::kProgramPath),
-                          QStringLiteral("Vindargast.dat"), major, minor);
-  } else {
+  if (!online::IsNewerVersion(major, minor, Engine.VersionMajor, Engine.VersionMinor)) {
     platform::MessageBox(QStringLiteral("Obecnie na serwerze nie ma nowej wersji programu !!!"),
                          QStringLiteral("Informacja"), platform::Icon::Information);
-  }
-}
-
-void DownloadProgramUpdate(const QString& address, const QString& localFileName,
-                           const std::string& major, const std::string& minor) {
-  const QString program = online::RunningProgramPath();
-  const QString download = QFileInfo(program).absolutePath() + QLatin1Char('/') + localFileName;
-  DownloadProgress progress;
-  bool empty = false;
-  // The program goes to its file as it arrives; one that is no program for this machine is not
-  // put in place.
-  const online::FetchResult fetched = online::FetchToFile(
-      address, download, QStringLiteral("Pobieranie"),
-      [&progress](qint64 received, qint64 announced) {
-        ShowProgress(progress, received, announced);
-      },
-      online::MaxProgramBytes,
-      [&empty](const QByteArray& bytes) {
-        empty = bytes.isEmpty();
-        return empty ? QStringLiteral("serwer przesłał pusty plik")
-                     : online::ProgramFileRefusal(bytes);
-      });
-  // Over either way: OK closes the window.
-  if (progress.received) {
-    progress.line = QStringLiteral("Pobieranie zakończone");
-    progress.ended = true;
-    Form2->ShowProgress(progress);
-  }
-  const auto refuse = [&address](const QString& refusal) {
-    ReportUnchanged(QStringLiteral("Nie można zainstalować pliku %1: %2.")
-                        .arg(online::FileNameOf(address), refusal));
-  };
-  if (!fetched.ok) {
-    if (fetched.fileFailed) return ReportUnchanged(fetched.reason);
-    if (fetched.refusedContent && !empty) return refuse(fetched.reason);
-    return ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
-  }
-  QString failure = MakeExecutable(program, download);
-  if (!failure.isEmpty()) return ReportUnchanged(failure);
-  // Only a program that starts here and answers as this program in the announced version may
-  // take the running one's place: a whole program of this machine's kind can still lack a library
-  // or be another program altogether, and would then leave the user with none that starts.
-  const QString answer = online::ProgramCheckRefusal(download, major, minor);
-  if (!answer.isEmpty()) {
-    QFile::remove(download);
-    return refuse(answer);
-  }
-  failure = SwapProgram(program, download);
-  if (!failure.isEmpty()) return ReportUnchanged(failure);
-  // The old program stays until the new one says that it runs: one that ends, crashes or says
-  // nothing in time is taken out and the old one goes back in its place.
-  if (progress.received) {
-    progress.line = QStringLiteral("Uruchamianie nowej wersji programu .....");
-    progress.ended = false;
-    Form2->ShowProgress(progress);
-  }
-  const platform::Handover handover =
-      platform::StartConfirmed(program, {QStringLiteral("-r")}, QFileInfo(program).absolutePath(),
-                               online::ProgramStartTimeoutMs);
-  if (progress.received) {
-    progress.line = QStringLiteral("Pobieranie zakończone");
-    progress.ended = true;
-    Form2->ShowProgress(progress);
-  }
-  if (handover == platform::Handover::Confirmed) {
-    QFile::remove(OldProgramPath(program));
-    SyncFolder(QFileInfo(program).absolutePath());
-    online::QuitProgram();
-    QApplication::beep();
     return;
   }
-  const QString restoreFailure = RestoreProgram(program);
-  if (!restoreFailure.isEmpty()) {
-    platform::MessageBox(
-        QStringLiteral("Nie udało się uruchomić nowej wersji programu ani przywrócić "
-                       "poprzedniej: %1.\nPoprzednia wersja jest zachowana w pliku %2.")
-            .arg(restoreFailure, OldProgramPath(program)),
-        QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
-    return;
-  }
-  if (handover == platform::Handover::NotStarted) {
-    ReportUnchanged(
-        QStringLiteral("Nie udało się uruchomić nowej wersji programu, więc "
-                       "przywrócono poprzednią wersję."));
-    return;
-  }
-  const QString why =
-      handover == platform::Handover::Crashed
-          ? QStringLiteral(
-                "nowa wersja przerwała pracę z powodu błędu, zanim otworzyła okno "
-                "programu")
-      : handover == platform::Handover::Ended
-          ? QStringLiteral("nowa wersja zakończyła pracę, zanim otworzyła okno programu")
-          : QStringLiteral(
-                "nowa wersja nie otworzyła okna programu w wyznaczonym czasie i "
-                "została zatrzymana");
-  platform::MessageBox(QStringLiteral("Aktualizacja programu nie powiodła się: %1.\nPrzywrócono "
-                                      "poprzednią wersję programu.")
-                           .arg(why),
-                       QString::fromLatin1(platform::kApplicationTitle), platform::Icon::Warning);
+  // From here on the windows take input; closing the progress window, or the main window after
+  // its question, stops the update.
+  platform::StopRequest stop;
+  runningUpdate = &stop;
+  Form2->StopOnClose(&stop);
+  struct Over {
+    ~Over() {
+      runningUpdate = nullptr;
+      if (Form2) Form2->StopOnClose(nullptr);
+    }
+  } over;
+  DownloadProgramUpdate(base + QString::fromLatin1(online::kProgramPath), major, minor, hooks,
+                        stop);
+  if (stop.Stopped()) Form2->hide();
 }
 
 }  // namespace online

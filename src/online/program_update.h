@@ -8,9 +8,13 @@
 #include <functional>
 #include <string>
 
+namespace platform {
+class StopRequest;
+}
+
 namespace online {
 
-// The running program's file (its folder is the program's folder); tests point it at a copy.
+// The program's file (its folder is the program's folder); tests point it at a copy.
 extern std::function<QString()> RunningProgramPath;
 // Asks the application to end once the command has returned; tests record it instead.
 extern std::function<void()> QuitProgram;
@@ -54,9 +58,10 @@ extern int ProgramStartTimeoutMs;
 // "wersja" and "minor"; a minor that is empty is not compared), in Polish, or "" when it is: it is
 // started with the version check argument from its own folder, without a display, input or the
 // user's answer, and must end within ProgramCheckTimeoutMs with exit code 0 and the answer of
-// platform::VersionCheckAnswer naming that version. A program that does not end in time is
-// stopped with everything it started.
-QString ProgramCheckRefusal(const QString& path, const std::string& major,
-                            const std::string& minor);
+// platform::VersionCheckAnswer naming that version. A program that does not end in time, or that
+// the user stops (stop, when given: the windows take input meanwhile), is stopped with everything
+// it started; it ends with this program in any case.
+QString ProgramCheckRefusal(const QString& path, const std::string& major, const std::string& minor,
+                            platform::StopRequest* stop = nullptr);
 
 }  // namespace online

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/message_box.h"
+#include "platform/stop_request.h"
 #include "xml/atomic_file.h"
 
 namespace online {
@@ -78,8 +79,15 @@ QString TooLarge(qint64 maxBytes) {
 }
 
 FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
-                const Progress& progress, qint64 maxBytes, const Sink& sink) {
+                const Progress& progress, qint64 maxBytes, const Sink& sink,
+                platform::StopRequest* userStop = nullptr) {
   FetchResult result;
+  const auto stoppedByUser = [&] {
+    result.stopped = true;
+    result.reason = QStringLiteral("pobieranie zostało przerwane");
+    return result;
+  };
+  if (userStop && userStop->Stopped()) return stoppedByUser();
   const QUrl url(address, QUrl::StrictMode);
   if (!IsWebAddress(url)) {
     result.reason = QStringLiteral("nieprawidłowy adres „%1”").arg(address);
@@ -124,8 +132,16 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   });
   QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { take(reply->readAll()); });
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (!reply->isFinished()) {
+    const platform::StopRequest::Hook hook(userStop, [&] { stop(QStringLiteral("przerwano")); });
+    loop.exec(userStop ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  }
   reply->disconnect();
+  // Also a transfer the application's end cut short (the main window closed meanwhile).
+  if (userStop && userStop->Stopped()) {
+    reply->abort();
+    return stoppedByUser();
+  }
   if (headersOnly) {
     result.ok = result.status != 0;
     if (!result.ok) result.reason = QStringLiteral("brak połączenia z serwerem");
@@ -205,11 +221,13 @@ QString CheckFile(int fd, const ContentCheck& check) {
 }  // namespace
 
 FetchResult FetchToFile(const QString& address, const QString& path, const QString& agent,
-                        const Progress& progress, qint64 maxBytes, const ContentCheck& check) {
+                        const Progress& progress, qint64 maxBytes, const ContentCheck& check,
+                        platform::StopRequest* userStop) {
   std::optional<xml::AtomicFile> file;
   QString fileError;  // why the file could not be written
-  FetchResult result =
-      Run(address, agent, false, progress, maxBytes, [&](const QByteArray& piece) -> QString {
+  FetchResult result = Run(
+      address, agent, false, progress, maxBytes,
+      [&](const QByteArray& piece) -> QString {
         try {
           if (!file) file.emplace(QFile::encodeName(path).toStdString());
           file->Write(std::string_view(piece.constData(), size_t(piece.size())));
@@ -218,7 +236,8 @@ FetchResult FetchToFile(const QString& address, const QString& path, const QStri
           fileError = QString::fromUtf8(error.what());
           return fileError;
         }
-      });
+      },
+      userStop);
   if (result.ok) {
     try {
       if (!file) file.emplace(QFile::encodeName(path).toStdString());

@@ -9,12 +9,18 @@
 // catalogues) are held in memory.
 //
 // While a transfer runs, a local event loop keeps the windows painted; user input waits until
-// it ends, so no second command can start halfway through a download or an update.
+// it ends, so no second command can start halfway through a download or an update. A transfer
+// given a stop request (the program update's) lets the windows take input meanwhile, and is
+// broken off when the user stops it.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <functional>
+
+namespace platform {
+class StopRequest;
+}
 
 namespace online {
 
@@ -41,6 +47,7 @@ struct FetchResult {
   QString reason;               // why it failed, in Polish, when not ok
   bool refusedContent = false;  // the whole file came, and its check refused it
   bool fileFailed = false;      // the file could not be written here (reason names it)
+  bool stopped = false;         // the user stopped it
   bool NoAnswer() const { return status == 0; }
 };
 
@@ -59,8 +66,10 @@ FetchResult Fetch(const QString& address, const QString& agent = QStringLiteral(
 // body above maxBytes is refused as soon as it is announced or grows past it, before it is all
 // read. The file is put in place only when the transfer is whole and check (given the whole
 // file's bytes, mapped rather than copied) has nothing against it; otherwise nothing of it stays.
+// With a stop request the windows take input during the transfer, and its Stop() breaks it off.
 FetchResult FetchToFile(const QString& address, const QString& path, const QString& agent,
-                        const Progress& progress, qint64 maxBytes, const ContentCheck& check = {});
+                        const Progress& progress, qint64 maxBytes, const ContentCheck& check = {},
+                        platform::StopRequest* userStop = nullptr);
 
 // Only the status of the answer: the headers are read, the body never is.
 int FetchStatus(const QString& address, const QString& agent = QStringLiteral("ValidURL"));

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 namespace platform {
@@ -41,10 +42,26 @@ struct ProcessRequest {
   QString workingFolder;
 };
 
-// How a program started to take this one's place came on: it confirmed that it runs, it could
-// not be started, it ended (or crashed) first, or it said nothing within the time given (it is
-// then stopped with everything it started).
-enum class Handover { Confirmed, NotStarted, Ended, Crashed, NoConfirmation };
+class StopRequest;
+
+// A program started to take this one's place (the program update).
+struct HandoverRequest {
+  ProcessRequest process;
+  // The file the started program becomes once it is put in place: its own path from then on.
+  QString programFile;
+  int timeoutMs = 0;  // the longest wait for its confirmation
+  // Called once it has confirmed, while it waits: puts its file in place and does what must be
+  // done before this program ends. False: the started program is stopped instead.
+  std::function<bool()> takeOver;
+  // The user's stop: a program still waited for is stopped.
+  StopRequest* stop = nullptr;
+};
+
+// How a program started to take this one's place came on: it confirmed that it runs (and was put
+// in place), it could not be started, it ended (or crashed) first, it said nothing within the time
+// given, or the user or the take-over stopped it (in these two cases it is stopped with everything
+// it started).
+enum class Handover { Confirmed, NotStarted, Ended, Crashed, NoConfirmation, Stopped };
 
 class Backend {
  public:
@@ -57,10 +74,11 @@ class Backend {
   virtual bool OpenUrl(const QUrl& address) = 0;
   // Starts a program detached from this one; true when it started.
   virtual bool StartProcess(const ProcessRequest& request) = 0;
-  // Starts a program in a session of its own and waits, keeping the windows painted, until it
-  // confirms that it has started (platform::ConfirmStart), ends, or timeoutMs pass. Without an
-  // override the real system does it, so a double that knows nothing of it still builds.
-  virtual Handover StartConfirmed(const ProcessRequest& request, int timeoutMs);
+  // Starts a program in a session of its own, bound to end with this one until it is put in place,
+  // and waits, the windows taking input meanwhile, until it confirms that it has started
+  // (platform::ConfirmStart), ends, is stopped, or timeoutMs pass. Without an override the real
+  // system does it, so a double that knows nothing of it still builds.
+  virtual Handover StartConfirmed(const HandoverRequest& request);
   virtual void Sleep(int milliseconds) = 0;
   // On, off, or nothing when the state cannot be known (no X server).
   virtual std::optional<bool> NumLock() = 0;

@@ -227,10 +227,10 @@ class ScriptedDialogs : public Backend {
   }
   // Recorded as a start; a start that succeeds runs the program for real, so that a test sees
   // what the program started does.
-  Handover StartConfirmed(const ProcessRequest& request, int timeoutMs) override {
-    processes_.push_back(request);
+  Handover StartConfirmed(const HandoverRequest& request) override {
+    processes_.push_back(request.process);
     if (!processStarts_) return Handover::NotStarted;
-    return Backend::StartConfirmed(request, timeoutMs);
+    return Backend::StartConfirmed(request);
   }
   void Sleep(int milliseconds) override { sleeps_.push_back(milliseconds); }
   std::optional<bool> NumLock() override { return numLock_; }
@@ -295,8 +295,8 @@ class NoDialogsAllowed : public Backend {
                   << "\" without a ScriptedDialogs";
     return false;
   }
-  Handover StartConfirmed(const ProcessRequest& request, int) override {
-    ADD_FAILURE() << "process start of \"" << request.program.toStdString()
+  Handover StartConfirmed(const HandoverRequest& request) override {
+    ADD_FAILURE() << "process start of \"" << request.process.program.toStdString()
                   << "\" without a ScriptedDialogs";
     return Handover::NotStarted;
   }

@@ -144,11 +144,22 @@ int32_t FuelRows() {
 
 }  // namespace project
 
+namespace {
+
+// What a save of the design writes.
+std::string ProjectText(CVindargast2& design) {
+  xml::Document document;
+  project::BuildProjectDocument(design, project::GatherWindowInputs(design), document);
+  return project::ProjectFileText(document);
+}
+
+}  // namespace
+
 int32_t CVindargast2::WriteProjectFile(const std::string& fileName, std::string* why) {
   try {
-    xml::Document document;
-    project::BuildProjectDocument(*this, project::GatherWindowInputs(*this), document);
-    xml::WriteFileAtomically(fileName, project::ProjectFileText(document));
+    std::string text = ProjectText(*this);
+    xml::WriteFileAtomically(fileName, text);
+    savedProjectText_ = std::move(text);
     return 1;
   } catch (const std::exception& error) {
     if (why) *why = error.what();
@@ -184,6 +195,11 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
   // The file's values are the design's inputs as the main window shows them.
   thermal::TakeValues(design, thermal::Origin::File);
   *this = design;
+  try {
+    savedProjectText_ = ProjectText(*this);
+  } catch (const std::exception&) {
+    savedProjectText_.clear();
+  }
   // The design is the file's now: every window shows it, at once or when the open completes.
   project::Tell(project::kOpened);
   // The file is read as it is, and the compute refuses its climate until another location is
@@ -194,4 +210,12 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
                          platform::Icon::Warning);
   }
   return 1;
+}
+
+bool CVindargast2::ChangedSinceSaved() {
+  try {
+    return ProjectText(*this) != savedProjectText_;
+  } catch (const std::exception&) {
+    return true;
+  }
 }

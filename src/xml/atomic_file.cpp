@@ -215,6 +215,11 @@ void KeepRunningPastFileSizeLimit() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+void RemoveAbandonedTempFiles(const std::string& folder) {
+  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.get() >= 0) RemoveLeftovers(opened.get());
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   AtomicFile file(path);
   file.Write(bytes);

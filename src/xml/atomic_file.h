@@ -48,6 +48,11 @@ class AtomicFile {
 // full disk): the words every save of the program gives after "Nie można zapisać pliku …: ".
 std::string WriteFailureReason(int error);
 
+// Removes the temporary files that saves and downloads killed before their rename left in the
+// folder, as every save does in its own folder first; those of a save still running (in any
+// process) are locked and stay.
+void RemoveAbandonedTempFiles(const std::string& folder);
+
 // Past the file-size limit (RLIMIT_FSIZE) the kernel's default is to kill the process with
 // SIGXFSZ; ignored, the write fails with EFBIG and the save reports it. Leaves a handler someone
 // installed alone. WriteFileAtomically calls it; a writer of its own may call it too.

@@ -9,10 +9,15 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTimer>
+#include <QtTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -21,9 +26,12 @@
 #include <vector>
 
 #include "engine/numtext.h"
+#include "online/update_files.h"
+#include "online/updates.h"
 #include "online/web_download.h"
 #include "platform/handover.h"
 #include "platform/version.h"
+#include "temp_dir.h"
 #include "vendor_server_fixture.h"
 
 namespace {
@@ -212,6 +220,8 @@ class ProgramUpdateTest : public VendorServerTest {
     online::RunningProgramPath = [this] { return QString::fromStdString(program_); };
     online::QuitProgram = [this] { ++quits_; };
     server_.Route(kIniPath, "[UPDATE]\r\nwersja=2\r\nminor=13\r\n");
+    // The design as saved: the program ends for the new one without asking.
+    ASSERT_EQ(Engine.WriteProjectFile(dir_.File("zapisany.xml")), 1);
   }
   // The built program's data, which a program started in the program folder needs to come on.
   void CopyProgramData() const {
@@ -314,30 +324,33 @@ class StartTimeout {
 };
 
 // A new program that passes the check and then fails at its start does not stay: it is taken
-// out, the old one is put back byte for byte (and runs on: it never ended), and the user is told.
-TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldPutBack) {
-  const StartTimeout timeout(1500);
-  const QString restored = QString::fromUtf8("\nPrzywrócono poprzednią wersję programu.");
+// out, the old one never left its place (and runs on: it never ended), and the user is told. The
+// wait for a crash or an end to be seen is the whole time given, so a loaded machine sees it all
+// the same; only a program that says nothing waits that time out.
+TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldStays) {
+  const QString unchanged = QString::fromUtf8("\nProgram nie został zmieniony.");
   const QString failed = QString::fromUtf8("Aktualizacja programu nie powiodła się: nowa wersja ");
   const struct {
     const char* what;
     const char* program;
+    int timeoutMs;
     QString message;
   } cases[] = {
-      {"crashes", VINDARGAST_UPDATE_START_CRASHES,
+      {"crashes", VINDARGAST_UPDATE_START_CRASHES, 30000,
        failed +
            QString::fromUtf8("przerwała pracę z powodu błędu, zanim otworzyła okno programu.") +
-           restored},
-      {"ends", VINDARGAST_UPDATE_ANSWERING,
-       failed + QString::fromUtf8("zakończyła pracę, zanim otworzyła okno programu.") + restored},
-      {"hangs before its window", VINDARGAST_UPDATE_START_HANGS,
+           unchanged},
+      {"ends", VINDARGAST_UPDATE_ANSWERING, 30000,
+       failed + QString::fromUtf8("zakończyła pracę, zanim otworzyła okno programu.") + unchanged},
+      {"hangs before its window", VINDARGAST_UPDATE_START_HANGS, 1500,
        failed +
            QString::fromUtf8(
                "nie otworzyła okna programu w wyznaczonym czasie i została zatrzymana.") +
-           restored},
+           unchanged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    const StartTimeout timeout(c.timeoutMs);
     server_.Route(kExePath, FileBytes(c.program));
     const size_t started = dialogs.StartedProcesses().size();
     dialogs.ExpectBox("Vindargast", c.message, platform::Icon::Warning);
@@ -345,7 +358,10 @@ TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldPutBa
     Form1->ui().Program1->trigger();
 
     ASSERT_EQ(dialogs.StartedProcesses().size(), started + 1);
+    EXPECT_EQ(dialogs.StartedProcesses().back().program,
+              QString::fromStdString(InProgramFolder("Vindargast.dat")));
     EXPECT_EQ(dialogs.StartedProcesses().back().arguments, QStringList{"-r"});
+    EXPECT_FALSE(RunsFrom(InProgramFolder("Vindargast.dat")));
     EXPECT_EQ(ReadFileBytes(program_), "stary program");
     EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
     EXPECT_FALSE(Exists("Vindargast_old.dat"));
@@ -356,14 +372,17 @@ TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldPutBa
   }
 }
 
-// A newer program that answers the check with the announced version is swapped in and started,
-// whether the server announced its length or sent it in chunks; once it says that it runs, the
-// old one is deleted and this one ends.
+// A newer program that answers the check with the announced version is started from its own file,
+// whether the server announced its length or sent it in chunks; once it says that it runs, it is
+// put in place of the old one and this one ends.
 TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
   const QByteArray program = FileBytes(VINDARGAST_UPDATE_START_CONFIRMS);
   for (const Delivery delivery : {Delivery::Whole, Delivery::Chunked}) {
     SCOPED_TRACE(int(delivery));
     server_.Route(kExePath, Response{200, program, delivery, {}, {}});
+    // A new file: the program put in place by the round before may still be ending, and its
+    // file cannot be written while it runs.
+    std::filesystem::remove(program_);
     dir_.Write("program/Vindargast", "stary program");
     std::filesystem::permissions(program_, std::filesystem::perms(0755));
     dir_.Write("program/default.xml", "ustawienia");
@@ -381,7 +400,8 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
               "[UPDATE]\r\nwersja=2\r\nminor=13\r\n");
     ASSERT_EQ(dialogs.StartedProcesses().size(), started + 1);
     const platform::ProcessRequest& start = dialogs.StartedProcesses().back();
-    EXPECT_EQ(start.program, QString::fromStdString(program_));
+    // Started from its own file, and put in place once it said that it runs.
+    EXPECT_EQ(start.program, QString::fromStdString(InProgramFolder("Vindargast.dat")));
     EXPECT_EQ(start.arguments, QStringList{"-r"});
     EXPECT_EQ(quits_, 1);
     EXPECT_EQ(Form1->StatusText(0), server_.Address());
@@ -493,23 +513,45 @@ TEST_F(ProgramUpdateTest, TheBuiltProgramIsTakenAsAnUpdate) {
 // size limit is refused as it comes, before it is all read: at once when its length is
 // announced, and when it is not, once more than the limit came (the server here then sends
 // nothing more, so a download that waited for the end would wait in vain).
-// The program, started to take another's place, says that it runs once its main window stands,
-// and leaves the old program's file to the update until then: it is what the update puts back
-// should the new one not come on.
-TEST_F(ProgramUpdateTest, AHandedOverProgramLeavesTheOldOneToTheUpdate) {
+// The program, started from its own file to take another's place, says that it runs once its
+// main window stands and then waits, leaving its file (held by the update) where it is, until the
+// update has put it in place; one the update does not put in place is taken out.
+TEST_F(ProgramUpdateTest, AHandedOverProgramWaitsUntilTheUpdatePutsItInPlace) {
   CopyProgramData();
-  std::filesystem::copy_file(VINDARGAST_PROGRAM, program_,
-                             std::filesystem::copy_options::overwrite_existing);
-  dir_.Write("program/Vindargast_old.dat", "stary program");
+  const std::string download = InProgramFolder("Vindargast.dat");
+  for (const bool placed : {true, false}) {
+    SCOPED_TRACE(placed);
+    std::filesystem::copy_file(VINDARGAST_PROGRAM, download,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove(program_);
+    dir_.Write("program/Vindargast", "stary program");
+    const online::HeldPath held(QString::fromStdString(download));
+    bool downloadKept = false;
+    std::string programMeanwhile;
+    platform::HandoverRequest request;
+    request.process = {
+        QString::fromStdString(download), {"-r"}, QString::fromStdString(dir_.File("program"))};
+    request.programFile = QString::fromStdString(program_);
+    request.timeoutMs = 30000;
+    request.takeOver = [&] {
+      downloadKept = Exists("Vindargast.dat");
+      programMeanwhile = ReadFileBytes(program_);
+      return placed && std::rename(download.c_str(), program_.c_str()) == 0;
+    };
 
-  EXPECT_EQ(platform::StartConfirmed(QString::fromStdString(program_), {"-r"},
-                                     QString::fromStdString(dir_.File("program")), 30000),
-            platform::Handover::Confirmed);
-  const bool kept = Exists("Vindargast_old.dat");
-  ExpectRunningOnceThenStop(program_);
+    EXPECT_EQ(platform::StartConfirmed(request),
+              placed ? platform::Handover::Confirmed : platform::Handover::Stopped);
 
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(ReadFileBytes(InProgramFolder("Vindargast_old.dat")), "stary program");
+    EXPECT_TRUE(downloadKept);
+    EXPECT_EQ(programMeanwhile, "stary program");
+    if (placed) {
+      // It runs on as the program's file.
+      ExpectRunningOnceThenStop(program_);
+    } else {
+      EXPECT_FALSE(RunsFrom(download));
+      EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    }
+  }
 }
 
 TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
@@ -645,14 +687,14 @@ TEST_F(ProgramUpdateTest, APlainHttpServerElsewhereIsRefusedBeforeAnyTransfer) {
   EXPECT_TRUE(dialogs.Boxes()[0].text.contains("https"));
 }
 
-// A new program that the system does not start is not left to be started next time: the old one
-// goes back in its place, whole and executable, and the user is told.
-TEST_F(ProgramUpdateTest, ANewProgramThatDoesNotStartIsReplacedByTheOldOneAgain) {
+// A new program that the system does not start leaves nothing to be started next time: the old
+// one stays in its place, whole and executable, and the user is told.
+TEST_F(ProgramUpdateTest, ANewProgramThatDoesNotStartLeavesTheOldOne) {
   server_.Route(kExePath, FileBytes(VINDARGAST_UPDATE_ANSWERING));
   dialogs.SetProcessStarts(false);
   dialogs.ExpectBox("Vindargast",
-                    QString::fromUtf8("Nie udało się uruchomić nowej wersji programu, więc "
-                                      "przywrócono poprzednią wersję.\nProgram nie został "
+                    QString::fromUtf8("Aktualizacja programu nie powiodła się: nie udało się "
+                                      "uruchomić nowej wersji programu.\nProgram nie został "
                                       "zmieniony."),
                     platform::Icon::Warning);
   Form1->ui().Program1->trigger();
@@ -740,6 +782,369 @@ TEST_F(ProgramUpdateTest, ADownloadThatIsNoProgramForThisMachineChangesNothing) 
     ExpectInstallRefused(c.reason);
     EXPECT_FALSE(Exists("Vindargast_old.dat"));
     EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
+  }
+}
+
+// Sets the waits for the downloaded program's check and start for the test's life.
+class CheckAndStartTimeouts {
+ public:
+  CheckAndStartTimeouts(int checkMs, int startMs)
+      : check_(online::ProgramCheckTimeoutMs), start_(online::ProgramStartTimeoutMs) {
+    online::ProgramCheckTimeoutMs = checkMs;
+    online::ProgramStartTimeoutMs = startMs;
+  }
+  ~CheckAndStartTimeouts() {
+    online::ProgramCheckTimeoutMs = check_;
+    online::ProgramStartTimeoutMs = start_;
+  }
+
+ private:
+  int check_;
+  int start_;
+};
+
+// Runs action once, as soon as the progress window shows line, while the update waits (its
+// windows take input meanwhile, so the watch runs).
+class WhenProgressShows {
+ public:
+  WhenProgressShows(const QString& line, std::function<void()> action) {
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this, line, action] {
+      if (!Form2->isVisible() || Form2->ui().StaticText1->text() != line) return;
+      timer_.stop();
+      seen_ = true;
+      action();
+    });
+    timer_.start();
+  }
+  bool Seen() const { return seen_; }
+
+ private:
+  QTimer timer_;
+  bool seen_ = false;
+};
+
+// Closing the progress window while the update waits (for the download, the check or the new
+// program's word) stops it: OK was not offered, the program stays as it was, nothing of the
+// update stays behind or runs on, and no message follows. The waits are long, so only the stop
+// ends them.
+TEST_F(ProgramUpdateTest, ClosingTheProgressWindowStopsTheUpdateWhileItWaits) {
+  const CheckAndStartTimeouts timeouts(120000, 120000);
+  const struct {
+    const char* step;
+    Response response;
+    QString line;
+  } cases[] = {
+      {"download",
+       Response{200, FileBytes(VINDARGAST_UPDATE_START_CONFIRMS), Delivery::Stall, {}, {}},
+       QString::fromUtf8("Pobieranie .....")},
+      {"check", Response{200, FileBytes(VINDARGAST_UPDATE_HANGING), Delivery::Whole, {}, {}},
+       QString::fromUtf8("Sprawdzanie pobranego programu .....")},
+      {"start", Response{200, FileBytes(VINDARGAST_UPDATE_START_HANGS), Delivery::Whole, {}, {}},
+       QString::fromUtf8("Uruchamianie nowej wersji programu .....")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    server_.Route(kExePath, c.response);
+    bool okOffered = true;
+    const WhenProgressShows closing(c.line, [&] {
+      okOffered = Form2->ui().BitBtn1->isEnabled();
+      Form2->close();
+    });
+
+    Form1->ui().Program1->trigger();
+
+    EXPECT_TRUE(closing.Seen());
+    EXPECT_FALSE(okOffered);
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(online::ProgramUpdateRunning());
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    EXPECT_EQ(FolderEntries(dir_.File("program")),
+              (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
+    EXPECT_FALSE(RunsFrom(InProgramFolder("Vindargast.dat")));
+    EXPECT_EQ(quits_, 0);
+  }
+}
+
+// During a slow download the main window goes on working: the user types and saves, while a
+// second update or a set download is told to wait. The design saved meanwhile lets the program
+// end for the new one without a question.
+TEST_F(ProgramUpdateTest, TheMainWindowWorksDuringTheDownload) {
+  const QByteArray program = FileBytes(VINDARGAST_UPDATE_START_CONFIRMS);
+  server_.Route(kExePath, Response{200, program, Delivery::Slowly, {}, {}});
+  const QString busy = QString::fromUtf8("Trwa pobieranie aktualizacji programu.");
+  const std::string saved = dir_.File("w_trakcie.xml");
+  bool acted = false;
+  qint64 shownWhenActed = 0;
+  QObject::connect(Form2->ui().ProgressBar1, &QProgressBar::valueChanged, [&](int value) {
+    if (acted) return;
+    acted = true;
+    shownWhenActed = value;
+    QLineEdit* edit = Form1->ui().ETempCWU;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "52");
+    for (QAction* command : {Form1->ui().Program1, Form1->ui().Dane1, Form1->ui().PobierzZestawy1,
+                             Form1->ui().Zestawy2}) {
+      dialogs.ExpectBox("Informacja", busy, platform::Icon::Information);
+      command->trigger();
+    }
+    dialogs.ExpectSaveFile(QString::fromStdString(saved));
+    Form1->ui().Zapisz1->trigger();
+  });
+
+  Form1->ui().Program1->trigger();
+
+  ASSERT_TRUE(acted);
+  EXPECT_LT(shownWhenActed, program.size());
+  EXPECT_EQ(Form1->ui().ETempCWU->text(), "52");
+  const std::string file = ReadFileBytes(saved);
+  EXPECT_NE(file.find(">52<"), std::string::npos);
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
+  EXPECT_EQ(quits_, 1);
+  EXPECT_FALSE(online::ProgramUpdateRunning());
+}
+
+// Before the program ends for the new one, a design changed since its last save is offered to be
+// saved: "Tak" saves it as "Zapisz" does, "Nie" leaves it, and "Anuluj" or a save that did not
+// happen stops the update, the new program taken out and the old one left as it was.
+TEST_F(ProgramUpdateTest, AChangedDesignIsOfferedToBeSavedBeforeTheProgramEnds) {
+  const QByteArray program = FileBytes(VINDARGAST_UPDATE_START_CONFIRMS);
+  server_.Route(kExePath, program);
+  const QString question = QString::fromUtf8(
+      "Projekt został zmieniony od ostatniego zapisu.\nCzy zapisać go przed uruchomieniem nowej "
+      "wersji programu?");
+  const struct {
+    const char* what;
+    platform::Answer answer;
+    bool dialogAnswered;  // the save dialog, after "Tak"
+    bool handedOver;
+  } cases[] = {
+      {"Tak", platform::Answer::Yes, true, true},
+      {"Tak, then the save dialog cancelled", platform::Answer::Yes, false, false},
+      {"Nie", platform::Answer::No, false, true},
+      {"Anuluj", platform::Answer::Cancel, false, false},
+  };
+  int round = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A new file: the program put in place by the round before may still be ending.
+    std::filesystem::remove(program_);
+    dir_.Write("program/Vindargast", "stary program");
+    std::filesystem::permissions(program_, std::filesystem::perms(0755));
+    const std::string saved = dir_.File("zmieniony" + std::to_string(round) + ".xml");
+    const QString typed = QString::number(41 + round++);
+    QLineEdit* edit = Form1->ui().ETempCWU;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    quits_ = 0;
+    dialogs.ExpectBox("Pytanie", question, platform::Icon::Question, platform::Buttons::YesNoCancel,
+                      c.answer);
+    if (c.answer == platform::Answer::Yes)
+      dialogs.ExpectSaveFile(c.dialogAnswered ? std::optional(QString::fromStdString(saved))
+                                              : std::nullopt);
+
+    Form1->ui().Program1->trigger();
+
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(std::filesystem::exists(saved), c.dialogAnswered);
+    if (c.dialogAnswered) {
+      EXPECT_NE(ReadFileBytes(saved).find(">" + typed.toStdString() + "<"), std::string::npos);
+    }
+    EXPECT_EQ(quits_, c.handedOver ? 1 : 0);
+    EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)),
+              c.handedOver ? program : QByteArray("stary program"));
+    EXPECT_FALSE(Exists("Vindargast.dat"));
+    EXPECT_FALSE(RunsFrom(InProgramFolder("Vindargast.dat")));
+    // Nothing is waited for any more: the progress window either says so or is gone.
+    EXPECT_TRUE(!Form2->isVisible() || Form2->ui().BitBtn1->isEnabled());
+  }
+}
+
+// Closing the main window during the update asks first: "Nie" keeps both going, "Tak" stops the
+// update, leaving the program as it was, and ends the program. The update runs in the program's
+// loop, as it does from the menu; the program's end is the process's, so the test below runs this
+// in a process of its own.
+TEST_F(ProgramUpdateTest, DISABLED_ClosingTheMainWindowAsksWhetherToStopTheUpdate) {
+  server_.Route(
+      kExePath,
+      Response{200, FileBytes(VINDARGAST_UPDATE_START_CONFIRMS), Delivery::Stall, {}, {}});
+  const QString question = QString::fromUtf8(
+      "Trwa pobieranie aktualizacji programu.\nCzy przerwać aktualizację i zakończyć pracę "
+      "programu?");
+  for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+    SCOPED_TRACE(int(answer));
+    if (!Form1->isVisible()) {
+      dialogs.ExpectPlain(QString::fromUtf8("Błąd wczytywania pliku z danymi domyślnymi"));
+      Form1->show();
+    }
+    bool stillShown = false;
+    const WhenProgressShows closing(QString::fromUtf8("Pobieranie ....."), [&] {
+      dialogs.ExpectBox("Pytanie", question, platform::Icon::Question, platform::Buttons::YesNo,
+                        answer);
+      Form1->close();
+      stillShown = Form1->isVisible() && Form2->isVisible();
+      // Kept going: the progress window stops it.
+      if (answer == platform::Answer::No) Form2->close();
+    });
+    QTimer::singleShot(0, [] {
+      Form1->ui().Program1->trigger();
+      QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(closing.Seen());
+    EXPECT_EQ(stillShown, answer == platform::Answer::No);
+    EXPECT_EQ(Form1->isVisible(), answer == platform::Answer::No);
+    EXPECT_FALSE(online::ProgramUpdateRunning());
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    EXPECT_EQ(FolderEntries(dir_.File("program")),
+              (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
+    EXPECT_EQ(quits_, 0);
+  }
+}
+
+// What the test below runs in a process of its own as the old program: an update whose new program
+// waits (in its check or at its start) for as long as it takes, until the test kills this one.
+TEST_F(ProgramUpdateTest, DISABLED_TheOldProgramOfAKilledUpdate) {
+  const QByteArray folder = qgetenv("VINDARGAST_TEST_FOLDER");
+  const QByteArray served = qgetenv("VINDARGAST_TEST_SERVED");
+  ASSERT_FALSE(folder.isEmpty() || served.isEmpty());
+  program_ = folder.toStdString() + "/Vindargast";
+  const CheckAndStartTimeouts timeouts(600000, 600000);
+  server_.Route(kExePath, FileBytes(served.constData()));
+  Form1->ui().Program1->trigger();
+  ADD_FAILURE() << "the update ended before it was killed";
+}
+
+// The test of that name, run in a process of its own; its output when it failed, else "".
+std::string FailureOfTestInItsOwnProcess(const char* name) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+              {QStringLiteral("--gtest_filter=") + QString::fromUtf8(name),
+               "--gtest_also_run_disabled_tests"});
+  if (!child.waitForFinished(300000)) return "the test did not end";
+  const QByteArray output = child.readAll();
+  if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+      output.contains("[  PASSED  ] 1 test"))
+    return {};
+  return output.toStdString();
+}
+
+TEST(ProgramUpdateEndTest, ClosingTheMainWindowAsksWhetherToStopTheUpdate) {
+  EnsureApplication();
+  EXPECT_EQ(FailureOfTestInItsOwnProcess(
+                "ProgramUpdateTest.DISABLED_ClosingTheMainWindowAsksWhetherToStopTheUpdate"),
+            "");
+}
+
+// The processes that run the file with the argument.
+bool RunsWith(const std::string& path, const std::string& argument) {
+  for (const pid_t pid : ProcessesOf(path)) {
+    QFile cmdline(QString::fromStdString("/proc/" + std::to_string(pid) + "/cmdline"));
+    if (cmdline.open(QIODevice::ReadOnly) &&
+        cmdline.readAll().split('\0').contains(QByteArray::fromStdString(argument)))
+      return true;
+  }
+  return false;
+}
+
+// Waits, the events processed meanwhile, until done() holds or timeoutMs pass; whether it holds.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QTest::qWait(20);
+  }
+  return true;
+}
+
+// An update killed (kill -9, a power cut) while it waits for the new program, in its check or at
+// its start, leaves the old program as the program's file, and the new one does not run on; what
+// it left is removed at the next start.
+TEST(KilledProgramUpdateTest, LeavesTheOldProgramAndNothingRunning) {
+  EnsureApplication();
+  const struct {
+    const char* step;
+    const char* served;
+    const char* argument;  // of the new program that waits
+  } cases[] = {
+      {"check", VINDARGAST_UPDATE_HANGING, "--wersja"},
+      {"start", VINDARGAST_UPDATE_START_HANGS, "-r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    TempDir dir;
+    const std::string folder = dir.File("program");
+    std::filesystem::create_directories(folder);
+    dir.Write("program/Vindargast", "stary program");
+    std::filesystem::permissions(folder + "/Vindargast", std::filesystem::perms(0755));
+    QProcess old;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VINDARGAST_TEST_FOLDER", QString::fromStdString(folder));
+    environment.insert("VINDARGAST_TEST_SERVED", QString::fromUtf8(c.served));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    old.setProcessEnvironment(environment);
+    old.setStandardOutputFile(QProcess::nullDevice());
+    old.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
+              {"--gtest_filter=ProgramUpdateTest.DISABLED_TheOldProgramOfAKilledUpdate",
+               "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(old.waitForStarted(60000));
+    const std::string download = folder + "/Vindargast.dat";
+    ASSERT_TRUE(WaitFor([&] { return RunsWith(download, c.argument); }, 120000));
+    EXPECT_EQ(ReadFileBytes(folder + "/Vindargast"), "stary program");
+
+    ::kill(pid_t(old.processId()), SIGKILL);
+    old.waitForFinished(60000);
+
+    // The new program ends with the one that waited for it.
+    EXPECT_TRUE(WaitFor([&] { return !RunsFrom(download); }, 60000));
+    EXPECT_EQ(ReadFileBytes(folder + "/Vindargast"), "stary program");
+    EXPECT_TRUE(std::filesystem::exists(download));
+    online::RemoveUpdateLeftovers(QString::fromStdString(folder));
+    EXPECT_EQ(FolderEntries(folder), (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
+  }
+}
+
+// A start removes what an update cut short left and no running copy of the program holds: the
+// downloaded program, a download's temporary file, a catalogue update's staging folder; what a
+// running update holds stays, and so do the user's files.
+TEST(UpdateLeftoversTest, AStartRemovesWhatNoRunningCopyHolds) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    TempDir dir;
+    const std::string folder = dir.File("program");
+    const std::vector<std::string> leftovers = {
+        "Vindargast.dat", ".vindargast-AbCdEf123456.tmp", "Dane/.vindargast-AbCdEf123456.tmp",
+        "Zestawy/.vindargast-Zz9Zz9Zz9Zz9.tmp", "Dane/.vindargast-katalogi-x1Y2z3/kolektor.xml"};
+    const std::vector<std::string> kept = {"Vindargast",         "vindargast.ini",
+                                           "Dane/kolektor.xml",  "Zestawy/moj.xml",
+                                           "Vindargast.dat.xml", "Dane/.vindargast-inne/plik.xml"};
+    for (const std::string& name : leftovers) dir.Write("program/" + name, "x");
+    for (const std::string& name : kept) dir.Write("program/" + name, "x");
+    std::vector<std::unique_ptr<online::HeldPath>> holds;
+    if (held) {
+      for (const std::string& name :
+           {std::string("Vindargast.dat"), std::string("Dane/.vindargast-katalogi-x1Y2z3")})
+        holds.push_back(
+            std::make_unique<online::HeldPath>(QString::fromStdString(folder + "/" + name)));
+      for (const auto& hold : holds) ASSERT_TRUE(hold->Held());
+    }
+
+    online::RemoveUpdateLeftovers(QString::fromStdString(folder));
+
+    for (const std::string& name : kept)
+      EXPECT_TRUE(std::filesystem::exists(folder + "/" + name)) << name;
+    EXPECT_EQ(std::filesystem::exists(folder + "/Vindargast.dat"), held);
+    EXPECT_EQ(std::filesystem::exists(folder + "/Dane/.vindargast-katalogi-x1Y2z3"), held);
+    for (const char* temp : {"/.vindargast-AbCdEf123456.tmp", "/Dane/.vindargast-AbCdEf123456.tmp",
+                             "/Zestawy/.vindargast-Zz9Zz9Zz9Zz9.tmp"})
+      EXPECT_FALSE(std::filesystem::exists(folder + temp)) << temp;
   }
 }
 

@@ -5,6 +5,8 @@
 // of the defaults, the format or the data folder's first devices).
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -141,4 +143,26 @@ TEST_F(DefaultSettingsTest, ShippedDefaultsAreReadAtTheFirstShowingAndSaveUnchan
     ASSERT_EQ(Engine.WriteProjectFile("znowu.xml"), 1);
     EXPECT_EQ(ReadFileBytes(folder_.File("znowu.xml")), Shipped(name));
   }
+}
+
+// Whether the design changed since it was last read or written is a comparison of what a save
+// would write: reading the defaults leaves it unchanged, a value typed makes it changed, the
+// value typed back makes it unchanged again, and a save makes the typed design the saved one.
+TEST_F(DefaultSettingsTest, TheDesignChangedSinceItsSaveIsTheValuesNotTheTyping) {
+  folder_.Write("default.xml", Shipped("default.xml"));
+  files::ReadDefaultSettings(*Form1);
+  QLineEdit* beta = Form1->ui().EBeta;
+  const auto type = [beta](const char* text) {
+    beta->setFocus();
+    beta->selectAll();
+    QTest::keyClicks(beta, text);
+  };
+  EXPECT_FALSE(Engine.ChangedSinceSaved());
+  type("30");
+  EXPECT_TRUE(Engine.ChangedSinceSaved());
+  type("45");
+  EXPECT_FALSE(Engine.ChangedSinceSaved());
+  type("30");
+  ASSERT_EQ(Engine.WriteProjectFile("zapisany.xml"), 1);
+  EXPECT_FALSE(Engine.ChangedSinceSaved());
 }

@@ -9,8 +9,9 @@
 // that gives up at its start; and built
 // - START_CRASHES: crashes (a release built wrongly);
 // - START_HANGS: never ends and never says that it runs (a program waiting before its window);
-// - START_CONFIRMS: says that it runs, as the program does once its main window stands, and
-//   ends.
+// - START_CONFIRMS: says that it runs, as the program does once its main window stands, waits
+//   until the update has put it in place (and then no longer ends with it), and ends.
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -52,7 +53,13 @@ int HandedOver() {
 #elif defined(START_CONFIRMS)
   const char* socket = std::getenv("VINDARGAST_POTWIERDZENIE_STARTU");
   if (!socket) return 5;
-  return ::send(std::atoi(socket), "K", 1, MSG_NOSIGNAL) == 1 ? 0 : 6;
+  const int fd = std::atoi(socket);
+  if (::send(fd, "K", 1, MSG_NOSIGNAL) != 1) return 6;
+  if (!std::getenv("VINDARGAST_PLIK_PROGRAMU")) return 0;
+  char placed = 0;
+  if (::read(fd, &placed, 1) != 1 || placed != 'P') return 7;
+  ::prctl(PR_SET_PDEATHSIG, 0);
+  return ::send(fd, "F", 1, MSG_NOSIGNAL) == 1 ? 0 : 6;
 #else
   return 3;
 #endif
