@@ -26,8 +26,8 @@
 #include "platform/keyboard_use.h"
 #include "platform/opening.h"
 #include "platform/system.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 
@@ -195,16 +195,13 @@ bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
   const int row = panel.combo->currentIndex();
   if (row < 0 || row >= Rows(panel)) return false;
   index = row;
-  if (!TakeRow(panel, row)) return false;
-  choices::LeaveSet(Engine);
-  return true;
+  return TakeRow(panel, row);
 }
 
 bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index,
-                                        const std::function<void()>& copyIntoEngine) {
+                                        acts::Device device) {
   if (!ChoosePanel(panel, index)) return false;
-  copyIntoEngine();
-  design_follow::Follow(follow::Change::PricedDevice, project::kDevices);
+  acts::PickDevice(device);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "main/vindargast.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 
 namespace files {
@@ -118,8 +119,7 @@ void ReadDefaultSettings(TForm1& form) {
 }
 
 void RefreshInputsFromEngine() {
-  thermal::TakeValues(Engine, thermal::Origin::File);
-  project::Tell(project::kOpened);
+  acts::TakeOpenedInputs();
 }
 
 }  // namespace files
