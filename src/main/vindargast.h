@@ -160,18 +160,11 @@ class TForm1 : public QMainWindow {
   void BitBtn1Click();   // the ecological calculator, modal
   void BitBtn7Click();   // the insolation-correction window, modal
 
-  // Takes away results that belong to another design: after an opened project or the factory
-  // settings, Engine's results go and the hydraulic figures follow the design replaced (the
-  // engine's rule of what follows), every window showing them follows the notice, and the result
-  // groups shown are the pool and heating of the design on screen (ShowResultGroups).
-  void ClearResults();
   // The payback and the investment of the design's cost calculation while it holds; "b/d"
   // without one.
   void ShowCostResults();
   // The CO2 reduction the design's ecological calculator holds; "b/d" without one.
   void ShowReduction();
-  // An opened project's fittings record gives the hydraulics, in Engine and on the fittings window.
-  void ComputeRecordHydraulics();
 
   // The tool bar: each writes its status text, then opens its window.
   void ToolButton1Click();
@@ -221,7 +214,7 @@ class TForm1 : public QMainWindow {
   // The result groups of the pool and of the heating shown as the design has them.
   void ShowResultGroups();
   void ShowResults();
-  // ClearResults without the hydraulic figures: a refused compute changed no input of theirs.
+  // The results of a refused compute go, the hydraulic figures stay: it changed no input of theirs.
   void ClearComputeResults();
   // This window's result fields and monthly table while no compute's results stand.
   void ShowNoResults();

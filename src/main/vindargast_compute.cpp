@@ -148,10 +148,6 @@ void TForm1::BitBtn11Click() {
   WinWyniki->exec();
 }
 
-void TForm1::ComputeRecordHydraulics() {
-  acts::ComputeRecordHydraulics();
-}
-
 void TForm1::ShowCostResults() {
   const std::optional<costs::CostResults> results = costs::StandingResults(Engine);
   ui().Label52->setText(results ? Text(FixedText(results->paybackYears, 10, 1))
@@ -163,11 +159,6 @@ void TForm1::ShowCostResults() {
 void TForm1::ShowReduction() {
   const std::optional<EmissionReduction> reduction = DesignReduction(Engine);
   ui().Label91->setText(reduction ? Text(ReductionTexts(*reduction)[0]) : QStringLiteral("b/d"));
-}
-
-void TForm1::ClearResults() {
-  acts::ClearResults();
-  ShowResultGroups();
 }
 
 void TForm1::ClearComputeResults() {

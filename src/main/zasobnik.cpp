@@ -49,7 +49,7 @@ void TWinZasobnik::BuildForm() {
 }
 
 void TWinZasobnik::StoreTankPrice() {
-  Engine.StoreTankPrice();
+  acts::StoreTankPrice();
 }
 
 void TWinZasobnik::FormCreate() {
@@ -135,7 +135,7 @@ void TWinZasobnik::BitBtn3Click() {
 }
 
 void TWinZasobnik::ComputeRequiredVolume() {
-  Engine.ComputeRequiredTankVolume();
+  acts::ComputeRequiredTankVolume();
 }
 
 void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid) {

@@ -142,6 +142,21 @@ void ComputeRecordHydraulics() {
   project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
 }
 
+bool OpenProject(const std::string& path) {
+  const Act act;
+  if (Engine.ReadProjectFile(path) <= 0) return false;
+  ClearResults();
+  ComputeRecordHydraulics();
+  return true;
+}
+
+bool ReadDefaults(const std::string& path) {
+  const Act act;
+  if (Engine.ReadProjectFile(path) <= 0) return false;
+  ComputeRecordHydraulics();
+  return true;
+}
+
 void TakeOpenedInputs() {
   thermal::TakeValues(Engine, thermal::Origin::File);
   project::Tell(project::kOpened);
@@ -180,6 +195,17 @@ void PickTank(bool second, int row) {
 
 void TakeInsulationThicknesses() {
   choices::TakeInsulationThicknesses(Engine);
+}
+
+void StoreTankPrice() {
+  const float first = Engine.CenaZasobnik, second = Engine.Tank2Price;
+  Engine.StoreTankPrice();
+  if (Engine.CenaZasobnik != first || Engine.Tank2Price != second)
+    design_follow::Follow(follow::Change::PricedDevice, project::kDevices);
+}
+
+void ComputeRequiredTankVolume() {
+  Engine.ComputeRequiredTankVolume();
 }
 
 void StartInsulation(float price) {

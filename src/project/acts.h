@@ -48,6 +48,12 @@ void ClearResults();
 void ComputeRecordHydraulics();
 // The inputs a file gave are the design's as read.
 void TakeOpenedInputs();
+// A project file read into the design as a whole: the results of the design before go and the
+// file's fittings record gives the hydraulics. False when the file was refused (its box said
+// why); the design is then as it was.
+bool OpenProject(const std::string& path);
+// The user's default settings read at the start: there are no results to take away.
+bool ReadDefaults(const std::string& path);
 
 // The device windows: the device the window's building shows is the design's (no set is left);
 // a device picked leaves a set and is the design's.
@@ -56,6 +62,10 @@ void TakeDevice(Device device);
 void PickDevice(Device device);
 void TakeFirstTank();
 void PickTank(bool second, int row);
+// The tank window accepted: the tank cost item of the design's tanks at its scheme's count.
+void StoreTankPrice();
+// The volume the design's hot water needs of its tanks, for the tank window to show.
+void ComputeRequiredTankVolume();
 // The insulation window's building: its record shows the design's thicknesses; the start price
 // per metre of both sides.
 void TakeInsulationThicknesses();
