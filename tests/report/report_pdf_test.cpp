@@ -18,7 +18,6 @@
 
 #include "app/windows.h"
 #include "catalogue_set.h"
-#include "keys.h"
 #include "design_example.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
@@ -30,6 +29,7 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
+#include "keys.h"
 #include "main/vindargast.h"
 #include "pdf_tools.h"
 #include "platform/scripted_dialogs.h"
@@ -751,10 +751,10 @@ TEST_F(ReportFromWindowsTest, TextsOfALargeInstallationStayInsideTheirPlaces) {
       "dachówka ceramiczna, blachodachówka, papa na deskowaniu, gont bitumiczny i łupek naturalny";
   d.Armatura.DlugoscPrzewodow = 20.1f;
   d.Armatura.CenaZaMetr = 9999.99f;
-  windows->raport->ui().ENazwaProjektu->setText(
-      QString::fromUtf8("Instalacja solarna dla hotelu z basenem i zapleczem gastronomicznym, "
-                        "budynek główny i dwa skrzydła boczne"));
-  windows->raport->ui().EWWW->setText(QString::fromStdString(url));
+  Retype(windows->raport->ui().ENazwaProjektu,
+         QString::fromUtf8("Instalacja solarna dla hotelu z basenem i zapleczem gastronomicznym, "
+                           "budynek główny i dwa skrzydła boczne"));
+  Retype(windows->raport->ui().EWWW, QString::fromStdString(url));
 
   const std::string file = Save("duza.pdf");
   const int pages = ReadPdfInfo(file).pages;
