@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "editors/description_limit.h"
 #include "editors/number_fields.h"
@@ -20,7 +19,6 @@
 #include "engine/numtext.h"
 #include "engine/producer_lookup.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"

@@ -16,11 +16,11 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "platform/number_format.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
 

@@ -9,7 +9,6 @@
 #include "engine/collector_chart.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"

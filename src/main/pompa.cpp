@@ -4,7 +4,6 @@
 #include "editors/AddPompa.h"
 #include "engine/choices.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"

@@ -4,7 +4,6 @@
 #include "editors/AddSterownik.h"
 #include "engine/choices.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "project/acts.h"

@@ -5,7 +5,6 @@
 #include "engine/choices.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "project/acts.h"

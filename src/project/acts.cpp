@@ -65,6 +65,10 @@ void Choose(Device device) {
 // Each act holds the notice: what its steps tell goes out once, when it ends.
 using Act = project::DesignNotice::Hold;
 
+void StartInputs(const std::string& diameter, const std::string& multiplicity) {
+  thermal::StartInputs(Engine, diameter, multiplicity);
+}
+
 void TypeInput(thermal::Field field, const std::string& text) {
   const Act act;
   TellFollowing(thermal::Type(Engine, field, text));

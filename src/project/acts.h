@@ -21,6 +21,9 @@ struct LoadedSet;
 namespace acts {
 
 // The main window's inputs.
+// The run's first inputs: the design's values, and the lists' entries for the diameter and the
+// multiplicity.
+void StartInputs(const std::string& diameter, const std::string& multiplicity);
 // A text typed into an input: the design's at once; the results go when the value moved from
 // what they were computed with, and the hydraulics follow the fields they read.
 void TypeInput(thermal::Field field, const std::string& text);

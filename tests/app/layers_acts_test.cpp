@@ -23,7 +23,7 @@ const Rule kRules[] = {
     {"the engine's rule applied", R"(\bfollow\s*::\s*(Follow|ClearResults)\s*\()"},
     {"the notice told", R"(\bproject\s*::\s*Tell\s*\(|\bDesignNotice\b[^;]*\.\s*Tell\s*\()"},
     {"a choice of the design made on the global design",
-     R"(\b(choices|setfile|thermal)\s*::\s*(Choose\w*|Pick\w*|LeaveSet|LeaveOutdoorPipes|StartInsulation|ApplySet|Tick|Type|Compute)\s*\([^;]*\bEngine\b)"},
+     R"(\b(choices|setfile|thermal)\s*::\s*(Choose\w*|Pick\w*|LeaveSet|LeaveOutdoorPipes|Start\w*|ApplySet|Tick|Type|Compute)\s*\([^;]*\bEngine\b)"},
 };
 
 // The window folders. The economics windows join when their acts have landed.
