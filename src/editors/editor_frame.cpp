@@ -24,8 +24,8 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 namespace {
 // The list entries' data role that holds their record's id.
@@ -409,7 +409,7 @@ void CatalogueEditorFrame::ChangeSelected() {
 void CatalogueEditorFrame::DevicesChanged() {
   // The windows showing the catalogues follow; this one has its file as written.
   const QScopedValueRollback<bool> own(changingTable_, true);
-  design_follow::CataloguesChanged();
+  acts::CataloguesChanged();
 }
 
 std::string CatalogueEditorFrame::ListedId(int index) const {

@@ -19,7 +19,7 @@ struct Rule {
 };
 
 const Rule kRules[] = {
-    {"the rule of what follows applied", R"(\bdesign_follow\s*::\s*Follow\s*\()"},
+    {"the rule of what follows applied", R"(\bdesign_follow\s*::\s*\w+\s*\()"},
     {"the engine's rule applied", R"(\bfollow\s*::\s*(Follow|ClearResults)\s*\()"},
     {"the notice told", R"(\bproject\s*::\s*Tell\s*\(|\bDesignNotice\b[^;]*\.\s*Tell\s*\()"},
     {"a choice of the design made on the global design",
@@ -55,6 +55,7 @@ TEST(LayersActs, EachRuleCatchesWhatItForbids) {
     const char* breaking;
   } cases[] = {
       {&kRules[0], "design_follow::Follow(follow::Change::ThermalInput);"},
+      {&kRules[0], "design_follow::CataloguesChanged();"},
       {&kRules[1], "follow::Follow(Engine, follow::Change::Replaced);"},
       {&kRules[1], "follow::ClearResults(Engine);"},
       {&kRules[2], "project::Tell(project::kDevices);"},
