@@ -1,6 +1,7 @@
 // The program's windows, each created once at start-up in this order and kept for the whole run
-// (the splash window only until it has shown the main window). Windows reach each other through
-// these instances and pass values through each other's controls.
+// (the splash window only until it has shown the main window). A window uses these instances to
+// open another window; no window reads or writes another's controls or calls it to move a value:
+// the design carries the values, and each window shows it on the design's notice.
 #pragma once
 
 class TForm1;

@@ -4,10 +4,9 @@
 #include "engine/climate.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/lokalizacja.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "platform/month_names.h"
 
 namespace {
 // The field of a month's value as the warnings name it.

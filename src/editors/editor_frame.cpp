@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "editors/description_limit.h"
 #include "editors/number_fields.h"
@@ -20,14 +19,13 @@
 #include "engine/numtext.h"
 #include "engine/producer_lookup.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 namespace {
 // The list entries' data role that holds their record's id.
@@ -411,7 +409,7 @@ void CatalogueEditorFrame::ChangeSelected() {
 void CatalogueEditorFrame::DevicesChanged() {
   // The windows showing the catalogues follow; this one has its file as written.
   const QScopedValueRollback<bool> own(changingTable_, true);
-  design_follow::CataloguesChanged();
+  acts::CataloguesChanged();
 }
 
 std::string CatalogueEditorFrame::ListedId(int index) const {

@@ -9,7 +9,6 @@
 
 #include "economics/edit_filters.h"
 #include "engine/numtext.h"
-#include "main/vindargast.h"
 #include "platform/message_box.h"
 #include "platform/numeric_key.h"
 

@@ -128,12 +128,18 @@ void ChooseStructure(CVindargast2& design, const CKonstrukcjaWsporcza& structure
   ChoosePriced(design, &CVindargast2::SelectedStructure, &CVindargast2::CenaInne, structure);
 }
 
+namespace {
+// The set price no longer counts and the device items take their devices' prices.
+void LeaveSetPrices(CVindargast2& design);
+}  // namespace
+
 void ChooseInsulation(CVindargast2& design, const CIzolacja& insulation) {
   Take(design.SelectedInsulation, insulation);
   design.InsulationLambda = design.SelectedInsulation->Lambda;
   design.Izolacja = 1;
-  LeaveSet(design);
+  LeaveSetPrices(design);
   design.OutdoorInsulationPrice = design.IndoorInsulationPrice = 0;
+  design.OutdoorInsulationUnpriced = design.IndoorInsulationUnpriced = false;
   design.IndoorInsulationThickness = 0;
   design.OutdoorInsulationThickness = 0;
   PriceInsulation(design);
@@ -149,16 +155,24 @@ std::optional<InsulationCosts> ChooseInsulationThickness(CVindargast2& design, b
     chosenPrice = before;
     return refused;
   }
+  (outdoor ? design.OutdoorInsulationUnpriced : design.IndoorInsulationUnpriced) = false;
   CIzolacja& record = *design.SelectedInsulation;
   (outdoor ? record.GruboscIzolacjiZew : record.GruboscIzolacjiWew) = thickness;
   (outdoor ? design.OutdoorInsulationThickness : design.IndoorInsulationThickness) = thickness;
   return std::nullopt;
 }
 
+void TakeInsulationThicknesses(CVindargast2& design) {
+  CIzolacja& record = *design.SelectedInsulation;
+  record.GruboscIzolacjiZew = design.OutdoorInsulationThickness;
+  record.GruboscIzolacjiWew = design.IndoorInsulationThickness;
+}
+
 void StartInsulation(CVindargast2& design, float price) {
   if (design.Izolacja == 1) {
     design.InsulationLambda = design.SelectedInsulation->Lambda;
     design.OutdoorInsulationPrice = design.IndoorInsulationPrice = price;
+    design.OutdoorInsulationUnpriced = design.IndoorInsulationUnpriced = false;
   }
   if (!PriceInsulation(design)) {
     design.OutdoorInsulationPrice = design.IndoorInsulationPrice = 0;
@@ -166,7 +180,22 @@ void StartInsulation(CVindargast2& design, float price) {
   }
 }
 
-void LeaveSet(CVindargast2& design) {
+namespace {
+
+// The price per metre of `thickness` among the kind's offers at the design's diameter.
+std::optional<float> ListedPrice(const std::vector<ThicknessOffer>& offers, float thickness) {
+  for (const ThicknessOffer& offer : offers)
+    if (ReadsAsFloat(offer.thickness) && ReadsAsFloat(offer.price) &&
+        ReadFloat(offer.thickness) == thickness)
+      return ReadFloat(offer.price);
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+void LeaveSetPrices(CVindargast2& design) {
   if (design.SetPriceMode != 1) return;
   design.SetPriceMode = 0;
   ChooseCollector(design, *design.SelectedCollector);
@@ -176,6 +205,39 @@ void LeaveSet(CVindargast2& design) {
   ChooseVessel(design, *design.SelectedVessel);
   ChoosePump(design, *design.SelectedPump);
   ChooseStructure(design, *design.SelectedStructure);
+}
+
+}  // namespace
+
+void LeaveSet(CVindargast2& design, const CCatalogueTable& thicknesses) {
+  if (design.SetPriceMode != 1) return;
+  LeaveSetPrices(design);
+  std::vector<ThicknessOffer> offers;
+  try {
+    offers = ThicknessesOf(thicknesses, design.SelectedInsulation->ID, design.PipeDiameterText);
+  } catch (const NumberConversionError&) {
+    offers.clear();  // a damaged catalogue row lists nothing
+  }
+  // A side the set priced at nothing; a side without a thickness costs nothing.
+  const auto price = [&offers](float thickness, float& perMetre, bool& unpriced) {
+    if (perMetre != 0 || thickness == 0) return;
+    const std::optional<float> listed = ListedPrice(offers, thickness);
+    perMetre = listed.value_or(0.0f);
+    unpriced = !listed;
+  };
+  const float outdoor = design.OutdoorInsulationPrice, indoor = design.IndoorInsulationPrice;
+  price(design.OutdoorInsulationThickness, design.OutdoorInsulationPrice,
+        design.OutdoorInsulationUnpriced);
+  price(design.IndoorInsulationThickness, design.IndoorInsulationPrice,
+        design.IndoorInsulationUnpriced);
+  if (!PriceInsulation(design)) {
+    // A cost too large to compute: the sides stay unpriced rather than wrong.
+    design.OutdoorInsulationPrice = outdoor;
+    design.IndoorInsulationPrice = indoor;
+    design.OutdoorInsulationUnpriced = design.OutdoorInsulationThickness != 0 && outdoor == 0;
+    design.IndoorInsulationUnpriced = design.IndoorInsulationThickness != 0 && indoor == 0;
+    PriceInsulation(design);
+  }
 }
 
 void ChooseCity(CVindargast2& design, const std::vector<std::string>& row) {

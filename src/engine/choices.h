@@ -64,14 +64,20 @@ void ChooseInsulation(CVindargast2& design, const CIzolacja& insulation);
 std::optional<InsulationCosts> ChooseInsulationThickness(CVindargast2& design, bool outdoor,
                                                          float thickness, float price);
 
+// The insulation's record holds the design's thicknesses, as a project file or a set gave them.
+void TakeInsulationThicknesses(CVindargast2& design);
+
 // The start costs of the insulated pipes: both groups at the price per metre given (0 when the
 // kind lists no such thickness), or none when that cost is too large to compute.
 void StartInsulation(CVindargast2& design, float price);
 
 // The user's own choice ends a set: the set price no longer counts, and each device item takes the
 // price of the device the design holds, as choosing that device would (the set's devices stay the
-// design's, so their prices count again). Outside a set nothing changes.
-void LeaveSet(CVindargast2& design);
+// design's, so their prices count again). The set's insulation keeps its thicknesses, and a side
+// the set priced at nothing takes the price per metre that `thicknesses` lists for the kind, the
+// design's diameter and that thickness, as a thickness pick would; a thickness it does not list
+// there leaves that side unpriced. Outside a set nothing changes.
+void LeaveSet(CVindargast2& design, const CCatalogueTable& thicknesses);
 
 // The columns of a row of the city catalogue.
 constexpr int kCityId = 0;

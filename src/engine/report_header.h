@@ -16,4 +16,17 @@ struct ReportHeader {
 
   // The text a project file keeps for field i: the text when it is remembered and not empty.
   bool Kept(size_t i) const { return remembered[i] && !texts[i].empty(); }
+
+  // The user's text of field i, and whether the file remembers it; an i past the fields changes
+  // nothing. Whether the header changed.
+  bool Type(size_t i, const std::string& text) {
+    if (i >= kFields || texts[i] == text) return false;
+    texts[i] = text;
+    return true;
+  }
+  bool Remember(size_t i, bool on) {
+    if (i >= kFields || remembered[i] == on) return false;
+    remembered[i] = on;
+    return true;
+  }
 };

@@ -298,6 +298,7 @@ void ApplySet(const LoadedSet& set, CVindargast2& design) {
     design.IndoorInsulationThickness = i.GruboscIzolacjiWew;
     // The set's price covers its insulation: no thickness price of the design before counts.
     design.OutdoorInsulationPrice = design.IndoorInsulationPrice = 0;
+    design.OutdoorInsulationUnpriced = design.IndoorInsulationUnpriced = false;
     PriceInsulation(design);
   }
   if (set.structure) {

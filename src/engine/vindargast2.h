@@ -189,6 +189,11 @@ class CVindargast2 {
   // (engine/insulation_cost.h).
   float OutdoorInsulationPrice = 0;
   float IndoorInsulationPrice = 0;
+  // A side whose thickness has no price: a set left whose thickness the thickness catalogue does
+  // not list at the design's diameter. Its cost is no figure ("b/d"), not 0, until a thickness or
+  // a kind is chosen.
+  bool OutdoorInsulationUnpriced = false;
+  bool IndoorInsulationUnpriced = false;
   int32_t IDMiasta = 0;  // id of the chosen location in the city catalogue
   // The chosen location's name as the city catalogue gives it; the climate values above are its.
   std::string CityName;

@@ -16,13 +16,13 @@
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "platform/number_format.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 namespace {
 
@@ -158,20 +158,17 @@ void TWinIzolacja::FormCreate() {
   });
   ShowDiameterCell(Diameter() + " [mm]");
 
-  CIzolacja& insulation = *Engine.SelectedInsulation;
-  insulation.GruboscIzolacjiZew = Engine.OutdoorInsulationThickness;
-  insulation.GruboscIzolacjiWew = Engine.IndoorInsulationThickness;
+  acts::TakeInsulationThicknesses();
   if (CreatePanel(insulation_, Engine.InsulationIndex)) {
-    const Thicknesses listed = ListedThicknesses(insulation.ID);
+    const Thicknesses listed = ListedThicknesses(Engine.SelectedInsulation->ID);
     Later([this, listed] { ShowThicknesses(listed, true); });
     // The fourth thickness's price per metre gives the start costs; a shorter list gives none,
     // nor does a price whose cost is too large to compute: it is refused when chosen.
-    choices::StartInsulation(Engine, listed.size() < size_t(kStartThicknessRow)
-                                         ? 0.0f
-                                         : ReadFloat(listed[size_t(kStartThicknessRow - 1)].price));
+    acts::StartInsulation(listed.size() < size_t(kStartThicknessRow)
+                              ? 0.0f
+                              : ReadFloat(listed[size_t(kStartThicknessRow - 1)].price));
     if (Engine.Izolacja == 1)
       Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
-    project::Tell(project::kDevices);
   }
 
   Later([this] {
@@ -194,11 +191,8 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
         "średnicy\nSpróbuj zminić wielkośc średnicy albo rodzaj izolacji",
         "Komunikat", platform::Icon::Warning);
   }
-  choices::ChooseInsulation(Engine, insulation);
+  acts::PickInsulation();
   ShowChosenThicknesses(ChosenThicknesses());
-  // The kind is the design's from now on, however the window closes: the main window names the
-  // insulation the compute uses.
-  design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
 }
 
 void TWinIzolacja::StringGrid1SelectCell(int, int row) {
@@ -218,7 +212,7 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   const float price = ReadFloat(platform::Cell(grid, 1, row).toStdString());
   const float thickness = ReadFloat(platform::Cell(grid, 0, row).toStdString());
   // The design takes the price per metre; the cost follows from it and the pipe length.
-  if (const auto refused = choices::ChooseInsulationThickness(Engine, outdoor, thickness, price)) {
+  if (const auto refused = acts::PickInsulationThickness(outdoor, thickness, price)) {
     const InsulationCosts& costs = *refused;
     const double product = outdoor ? costs.Outdoor : costs.Indoor;
     const float length =
@@ -236,14 +230,11 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
   }
   ShowChosenThicknesses(ChosenThicknesses());
   grid->viewport()->update();
-  design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
 }
 
 void TWinIzolacja::ComboWyborKonstrukcjiSelect() {
   // The structure is the cost item "other" only.
-  if (!ChooseCostDevice(structure_, Engine.StructureIndex,
-                        [] { choices::ChooseStructure(Engine, *Engine.SelectedStructure); }))
-    return;
+  if (!ChooseCostDevice(structure_, Engine.StructureIndex, acts::Device::kStructure)) return;
   SetStatusText(
       QString::fromStdString("Wybrano konstrukcję wsporczą: " + Engine.SelectedStructure->Model));
 }
@@ -312,14 +303,15 @@ void TWinIzolacja::ShowThicknesses(const Thicknesses& listed, bool fitHeight) {
 TWinIzolacja::Chosen TWinIzolacja::ChosenThicknesses() {
   const CIzolacja& insulation = *Engine.SelectedInsulation;
   return {Engine.OutdoorInsulationThickness, Engine.IndoorInsulationThickness,
-          insulation.CenaIzolacjiZew, insulation.CenaIzolacjiWew};
+          insulation.CenaIzolacjiZew,        insulation.CenaIzolacjiWew,
+          Engine.OutdoorInsulationUnpriced,  Engine.IndoorInsulationUnpriced};
 }
 
 void TWinIzolacja::ShowChosenThicknesses(const Chosen& chosen) {
   ui().Label5->setText(Millimetres(chosen.outdoor));
   ui().Label6->setText(Millimetres(chosen.indoor));
-  ui().Label1->setText(Money(chosen.outdoorCost));
-  ui().Label2->setText(Money(chosen.indoorCost));
+  ui().Label1->setText(chosen.outdoorUnpriced ? QStringLiteral("b/d") : Money(chosen.outdoorCost));
+  ui().Label2->setText(chosen.indoorUnpriced ? QStringLiteral("b/d") : Money(chosen.indoorCost));
 }
 
 QString TWinIzolacja::Diameter() {

@@ -47,9 +47,11 @@ class TWinIzolacja : public TSelectionWindow {
   int ListThicknesses(int32_t kind, bool fitHeight);
   static Thicknesses ListedThicknesses(int32_t kind);
   void ShowThicknesses(const Thicknesses& listed, bool fitHeight);
-  // The design's thicknesses (mm) and their costs, outdoor and indoor.
+  // The design's thicknesses (mm) and their costs, outdoor and indoor; a side without a price has
+  // no cost to show.
   struct Chosen {
     float outdoor, indoor, outdoorCost, indoorCost;
+    bool outdoorUnpriced, indoorUnpriced;
   };
   static Chosen ChosenThicknesses();
   // "Grubość" and "Razem" of both groups.

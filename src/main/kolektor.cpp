@@ -9,10 +9,9 @@
 #include "engine/collector_chart.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 TWinKolektor::TWinKolektor(QWidget* parent) : TSelectionWindow(parent) {
   panel_ =
@@ -46,15 +45,14 @@ void TWinKolektor::FormCreate() {
     // The frame alone: no collector values are read.
     DrawChart(nullptr);
   });
-  if (CreatePanel(panel_, Engine.CollectorIndex)) CopyIntoEngine();
+  if (CreatePanel(panel_, Engine.CollectorIndex)) acts::TakeDevice(acts::Device::kCollector);
 }
 
 void TWinKolektor::ComboWyborKolektoraSelect() {
   if (!ChoosePanel(panel_, Engine.CollectorIndex)) return;
-  CopyIntoEngine();
   // The results were computed with the collector before; its flow, pressure drop and water
   // volume count in the hydraulics.
-  design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);
+  acts::PickDevice(acts::Device::kCollector);
   const std::vector<std::string>& row =
       Catalogues.CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
   SetStatusText(QString::fromStdString("Wybrano Kolektor: " + row[2] + ", " + row[3]));
@@ -75,11 +73,6 @@ void TWinKolektor::FormShow() {
 
 void TWinKolektor::BitBtn3Click() {
   ShowEditor(WinAddKolektor, false);
-}
-
-void TWinKolektor::CopyIntoEngine() {
-  choices::ChooseCollector(Engine, *Engine.SelectedCollector);
-  project::Tell(project::kDevices);
 }
 
 namespace {

@@ -48,8 +48,6 @@ class TWinKolektor : public TSelectionWindow {
 
  private:
   void BuildForm();
-  // What the design takes from the collector (creation and choice).
-  void CopyIntoEngine();
   // Frame, grid and labels; the curve of Engine's collector at the irradiance when given.
   void DrawChart(const float* irradiance);
 

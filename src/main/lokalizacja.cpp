@@ -11,14 +11,14 @@
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "platform/month_names.h"
 #include "platform/opening.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 int32_t SelectedCityRow = 0;
 
@@ -119,8 +119,7 @@ void TWinLokalizacja::ComboWyborLokalizacjiSelect() {
   const int row = ui().ComboWyborLokalizacji->currentIndex();
   if (row < 0 || row >= CityRows()) return;
   SelectedCityRow = row;
-  if (!TakeCity(row, choices::PickCity)) return;
-  design_follow::Follow(follow::Change::ThermalInput, project::kLocation);
+  if (!TakeCity(row, acts::PickCity)) return;
   status_text::Show(
       0, QString::fromStdString("Wybrano miasto: " + CityRow(row)[kNameColumn] +
                                 " o szerokości geograficznej " + CityRow(row)[kLatitudeColumn]));
@@ -187,8 +186,7 @@ bool TWinLokalizacja::TakeCity(int row, CityChoice choose) {
   const std::vector<std::string>& city = CityRow(row);
   widgetSteps_.Add([this, city] { ShowCity(city); });
   // The values as the grids show them: the catalogue's texts.
-  choose(Engine, city);
-  project::Tell(project::kLocation);
+  choose(city);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/choices.h"
 #include "platform/form_ui.h"
 #include "platform/put_off_steps.h"
+#include "project/acts.h"
 #include "ui_lokalizacja.h"
 
 // The row of the city catalogue taken into Engine by the last creation or choice.
@@ -45,10 +46,10 @@ class TWinLokalizacja : public QDialog {
   // Shows row r in both grids, the catalogue's texts unchanged; false when there is no such row.
   bool ShowCity(int row);
   void ShowCity(const std::vector<std::string>& city);
-  // Shows row r and gives Engine its city by `choose`: at the creation the design's first city,
-  // picked by the user the city that replaces a project's.
-  using CityChoice = void (*)(CVindargast2&, const std::vector<std::string>&);
-  bool TakeCity(int row, CityChoice choose = choices::ChooseCity);
+  // Shows row r and gives the design its city by the act `choose`: at the creation the design's
+  // first city, picked by the user the city that replaces a project's.
+  using CityChoice = void (*)(const std::vector<std::string>&);
+  bool TakeCity(int row, CityChoice choose = acts::TakeCity);
   void FillCombo();
   // The last row whose id is `id`, or -1.
   static int FindCity(int32_t id);

@@ -5,8 +5,8 @@
 #include "engine/choices.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 
 TWinNaczynie::TWinNaczynie(QWidget* parent) : TSelectionWindow(parent) {
@@ -32,11 +32,11 @@ void TWinNaczynie::FormCreate() {
               {"Producent lub dystrybutor", "Producent-Model", "Dopuszczalna temperatura pracy",
                "Dopuszczalne ciśnienie pracy", "Ciśnienie wstępne", "Pojemność", "Cena netto"});
   });
-  if (CreatePanel(panel_, Engine.VesselIndex)) CopyIntoEngine();
+  if (CreatePanel(panel_, Engine.VesselIndex)) acts::TakeDevice(acts::Device::kVessel);
 }
 
 void TWinNaczynie::ComboWyborNaczyniaSelect() {
-  if (!ChooseCostDevice(panel_, Engine.VesselIndex, [this] { CopyIntoEngine(); })) return;
+  if (!ChooseCostDevice(panel_, Engine.VesselIndex, acts::Device::kVessel)) return;
   SetStatusText(QString::fromStdString("Wybrano Naczynie: " + Engine.SelectedVessel->Model));
 }
 
@@ -47,9 +47,4 @@ void TWinNaczynie::FormShow() {
 
 void TWinNaczynie::BitBtn3Click() {
   ShowEditor(WinAddNaczynie, false);
-}
-
-void TWinNaczynie::CopyIntoEngine() {
-  choices::ChooseVessel(Engine, *Engine.SelectedVessel);
-  project::Tell(project::kDevices);
 }

@@ -23,7 +23,6 @@ class TWinNaczynie : public TSelectionWindow {
 
  private:
   void BuildForm();
-  void CopyIntoEngine();
 
   DevicePanel panel_;
 };

@@ -4,8 +4,8 @@
 #include "editors/AddPompa.h"
 #include "engine/choices.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/guard.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 
 TWinPompa::TWinPompa(QWidget* parent) : TSelectionWindow(parent) {
@@ -34,11 +34,11 @@ void TWinPompa::FormCreate() {
                "Liczba zaworów odcinających", "Ciśnienie reakcji zaworu", "Maksymalna wydajność",
                "Cena netto"});
   });
-  if (CreatePanel(panel_, Engine.PumpIndex)) CopyIntoEngine();
+  if (CreatePanel(panel_, Engine.PumpIndex)) acts::TakeDevice(acts::Device::kPump);
 }
 
 void TWinPompa::ComboWyborPompySelect() {
-  if (!ChooseCostDevice(panel_, Engine.PumpIndex, [this] { CopyIntoEngine(); })) return;
+  if (!ChooseCostDevice(panel_, Engine.PumpIndex, acts::Device::kPump)) return;
   SetStatusText(QString::fromStdString("Wybrano Pompę obiegową: " + Engine.SelectedPump->Model));
 }
 
@@ -52,9 +52,4 @@ void TWinPompa::BitBtn1Click() {
 
 void TWinPompa::BitBtn3Click() {
   ShowEditor(WinAddPompa, true);
-}
-
-void TWinPompa::CopyIntoEngine() {
-  choices::ChoosePump(Engine, *Engine.SelectedPump);
-  project::Tell(project::kDevices);
 }

@@ -25,7 +25,6 @@ class TWinPompa : public TSelectionWindow {
 
  private:
   void BuildForm();
-  void CopyIntoEngine();
 
   DevicePanel panel_;
 };

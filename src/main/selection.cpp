@@ -17,18 +17,18 @@
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
-#include "main/vindargast.h"
 #include "online/DMVindargast.h"
 #include "online/producent.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/gridcell.h"
 #include "platform/guard.h"
 #include "platform/keyboard_use.h"
+#include "platform/number_format.h"
 #include "platform/opening.h"
 #include "platform/plain_text.h"
 #include "platform/system.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 platform::MessageBoxWarningNotifier TSelectionWindow::Notifier;
 
@@ -196,16 +196,13 @@ bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
   const int row = panel.combo->currentIndex();
   if (row < 0 || row >= Rows(panel)) return false;
   index = row;
-  if (!TakeRow(panel, row)) return false;
-  choices::LeaveSet(Engine);
-  return true;
+  return TakeRow(panel, row);
 }
 
 bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index,
-                                        const std::function<void()>& copyIntoEngine) {
+                                        acts::Device device) {
   if (!ChoosePanel(panel, index)) return false;
-  copyIntoEngine();
-  design_follow::Follow(follow::Change::PricedDevice, project::kDevices);
+  acts::PickDevice(device);
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/put_off_steps.h"
+#include "project/acts.h"
 
 class QComboBox;
 class QLabel;
@@ -159,15 +160,15 @@ class TSelectionWindow : public QDialog {
   // False when the table has no such row (an empty catalogue): then nothing is taken. The widgets
   // get the combo's list as the table is at their build, the row and the device as taken now.
   bool CreatePanel(const DevicePanel& panel, int32_t& index, int row = 0);
-  // A pick in the combo: `index` := the picked entry, the row taken, a device set left (its
-  // devices' cost items count again instead of its price). The window then takes the results on
-  // screen away (the engine's rule of what follows) when the compute reads the device.
+  // A pick in the combo: `index` := the picked entry, the row taken into the design's record. The
+  // window then passes the pick to its act (project/acts.h), which leaves a device set (its
+  // devices' cost items count again instead of its price) and takes the results on screen away
+  // when the compute reads the device.
   static bool ChoosePanel(const DevicePanel& panel, int32_t& index);
   // The pick of a device that the design only prices (controller, vessel, pump, structure):
-  // ChoosePanel, then `copyIntoEngine` puts its price into its cost item. The thermal results
-  // stay; a changed installation total takes the cost window's results away.
-  static bool ChooseCostDevice(const DevicePanel& panel, int32_t& index,
-                               const std::function<void()>& copyIntoEngine);
+  // ChoosePanel, then its act puts its price into its cost item. The thermal results stay; a
+  // changed installation total takes the cost window's results away.
+  static bool ChooseCostDevice(const DevicePanel& panel, int32_t& index, acts::Device device);
   // Showing: the combo lists the table afresh; the device of a project or device set is shown
   // when showDevice says so; Engine is never written.
   static void ShowPanel(const DevicePanel& panel, bool showDevice);

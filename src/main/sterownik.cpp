@@ -4,9 +4,9 @@
 #include "editors/AddSterownik.h"
 #include "engine/choices.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 
 namespace {
@@ -40,11 +40,11 @@ void TWinSterownik::FormCreate() {
                "Liczba czujników temperatury", "Liczba Obiegów", "Liczba wyjść",
                "Czujnik temperatury", "Producent-Model", "Cena netto"});
   });
-  if (CreatePanel(panel_, Engine.ControllerIndex)) CopyIntoEngine();
+  if (CreatePanel(panel_, Engine.ControllerIndex)) acts::TakeDevice(acts::Device::kController);
 }
 
 void TWinSterownik::ComboWyborSterownikaSelect() {
-  if (!ChooseCostDevice(panel_, Engine.ControllerIndex, [this] { CopyIntoEngine(); })) return;
+  if (!ChooseCostDevice(panel_, Engine.ControllerIndex, acts::Device::kController)) return;
   SetStatusText(QString::fromStdString(
       "Wybrano Sterownik solarny: " +
       Catalogues.ControllerCatalogue.Rows[size_t(Engine.ControllerIndex)][kModelColumn]));
@@ -60,9 +60,4 @@ void TWinSterownik::BitBtn1Click() {
 
 void TWinSterownik::BitBtn3Click() {
   ShowEditor(WinAddSterownik, false);
-}
-
-void TWinSterownik::CopyIntoEngine() {
-  choices::ChooseController(Engine, *Engine.SelectedController);
-  project::Tell(project::kDevices);
 }

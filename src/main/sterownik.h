@@ -23,7 +23,6 @@ class TWinSterownik : public TSelectionWindow {
 
  private:
   void BuildForm();
-  void CopyIntoEngine();
 
   DevicePanel panel_;
 };

@@ -27,6 +27,7 @@
 #include "platform/pictures.h"
 #include "platform/plain_text.h"
 #include "platform/version.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 
 namespace {
@@ -156,8 +157,8 @@ void TForm1::FormCreate() {
   ui().basenDO->setCurrentIndex(3);
 
   // The design's values in the inputs, and the lists' third entries.
-  thermal::StartInputs(Engine, ui().ComboSrednicaPrzewodu->itemText(2).toStdString(),
-                       ui().ComboWspKrotnosci->itemText(2).toStdString());
+  acts::StartInputs(ui().ComboSrednicaPrzewodu->itemText(2).toStdString(),
+                    ui().ComboWspKrotnosci->itemText(2).toStdString());
   binder_.ShowAll();
   LoadCatalogues();
   Catalogues.ComputeDeviceCount();

@@ -1,6 +1,8 @@
 // The main window: the design's inputs, the compute command, the monthly table and the device
 // summary. Its creation loads the eleven catalogue tables into `Catalogues` (engine/catalogue.h),
-// where every later window reads them. Other windows write its controls through `ui`.
+// where every later window reads them. The user's acts in it go to the design's operations
+// (project/acts.h); it shows the design on the design's notice, and no other window reaches its
+// controls.
 #pragma once
 
 #include <QMainWindow>
@@ -74,10 +76,11 @@ class TForm1 : public QMainWindow {
   bool startFailed_ = false;
 
   // ---- Design inputs (vindargast_inputs.cpp) ---------------------------------------------------
-  // Every input is bound to a field of the design's thermal sheet (thermal_sheet.h); "OBLICZ"
-  // reads the sheet. Key handlers get each typed character and may change it or drop it (the null
-  // character); change handlers run on every change of the text, also from code; leave handlers
-  // when the focus moves to another control of the window; select handlers on a user's pick.
+  // Every input is bound by the binder to a field of the design's thermal sheet (thermal_sheet.h);
+  // "OBLICZ" reads the sheet. Key handlers get each typed character and may change it or drop it
+  // (the null character); what the user types, picks and ticks goes to an act of the design
+  // (project/acts.h), never a text the window writes itself; leave handlers run when the focus
+  // moves to another control of the window.
  public:
   // The decimal key filter: digits, "." and backspace stay, "," becomes ".", any other key
   // becomes the null character. Other windows filter their edits with it too.
@@ -108,11 +111,6 @@ class TForm1 : public QMainWindow {
   void EDlugoscPrzewZewExit();
   // The design's inputs as they stand, in the edits, lists and boxes (on the notice).
   void ShowInputs();
-  // The user typed into the edit of a field: the design takes it, and what follows it follows.
-  void InputTyped(thermal::Field field, const std::string& text);
-  // What follows a field the user changed: the results that no longer hold go, and the
-  // hydraulics follow the inputs they read.
-  void InputFollows(thermal::Field field);
   // The groups of inputs the boxes show, as the boxes stand.
   void ShowOptionGroups();
   // The edit or list bound to a field of the thermal sheet.
@@ -162,25 +160,11 @@ class TForm1 : public QMainWindow {
   void BitBtn1Click();   // the ecological calculator, modal
   void BitBtn7Click();   // the insolation-correction window, modal
 
-  // Takes away results that belong to another design: after an opened project or the factory
-  // settings, Engine's results go and the hydraulic figures follow the design replaced (the
-  // engine's rule of what follows), every window showing them follows the notice, and the result
-  // groups shown are the pool and heating of the design on screen (ShowResultGroups).
-  void ClearResults();
   // The payback and the investment of the design's cost calculation while it holds; "b/d"
   // without one.
   void ShowCostResults();
   // The CO2 reduction the design's ecological calculator holds; "b/d" without one.
   void ShowReduction();
-  // The user changed an input of this window the compute reads: the results were worked out for
-  // the design before, so they go until the next compute (the engine's rule of what follows).
-  void DesignChanged();
-  // An opened project's fittings record gives the hydraulics, in Engine and on the fittings window.
-  void ComputeRecordHydraulics();
-  // An input of this window the hydraulics read may have changed (the collectors, the pipes, the
-  // static height, the diameter, the scheme): the figures, the fittings cost item and the pump
-  // cost follow it (the engine's rule of what follows).
-  void FollowHydraulicInputs();
 
   // The tool bar: each writes its status text, then opens its window.
   void ToolButton1Click();
@@ -230,7 +214,7 @@ class TForm1 : public QMainWindow {
   // The result groups of the pool and of the heating shown as the design has them.
   void ShowResultGroups();
   void ShowResults();
-  // ClearResults without the hydraulic figures: a refused compute changed no input of theirs.
+  // The results of a refused compute go, the hydraulic figures stay: it changed no input of theirs.
   void ClearComputeResults();
   // This window's result fields and monthly table while no compute's results stand.
   void ShowNoResults();

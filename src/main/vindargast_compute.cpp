@@ -20,8 +20,8 @@
 #include "platform/cellgrid_qt.h"
 #include "platform/form_texts.h"
 #include "platform/message_box.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 #include "report/Wyniki.h"
 
 namespace {
@@ -73,13 +73,11 @@ void TForm1::BitBtn2Click() {
   const auto clearUnlessComputed = qScopeGuard([this, &computed] {
     if (!computed) ClearComputeResults();
   });
-  if (const std::optional<thermal::Refusal> refusal =
-          thermal::Compute(Engine, follow::ElectricityPrice())) {
+  if (const std::optional<thermal::Refusal> refusal = acts::Compute()) {
     Refuse(Text(refusal->message), refusal->focus ? InputWidget(*refusal->focus) : nullptr,
            refusal->titled ? QStringLiteral("Komunikat") : QString());
     return;
   }
-  project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
   ShowResults();
   computed = true;
 }
@@ -141,8 +139,6 @@ void TForm1::ShowResults() {
       {ui().StaticText39, Engine.PoolCoverage, 3, 3},
   });
 
-  // The windows that show or compute from the results follow the design.
-  project::Tell(project::kResults);
   ui().BitBtn1->setEnabled(true);
   ui().BitBtn3->setEnabled(true);
 }
@@ -150,11 +146,6 @@ void TForm1::ShowResults() {
 void TForm1::BitBtn11Click() {
   // The results window shows the design as it stands.
   WinWyniki->exec();
-}
-
-void TForm1::ComputeRecordHydraulics() {
-  Engine.ComputeRecordHydraulics();
-  project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
 }
 
 void TForm1::ShowCostResults() {
@@ -170,14 +161,8 @@ void TForm1::ShowReduction() {
   ui().Label91->setText(reduction ? Text(ReductionTexts(*reduction)[0]) : QStringLiteral("b/d"));
 }
 
-void TForm1::ClearResults() {
-  design_follow::Follow(follow::Change::Replaced);
-  ShowResultGroups();
-}
-
 void TForm1::ClearComputeResults() {
-  follow::ClearResults(Engine);
-  project::Tell(project::kResults);
+  acts::ClearComputeResults();
 }
 
 void TForm1::ShowNoResults() {

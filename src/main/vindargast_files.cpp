@@ -11,6 +11,7 @@
 #include "main/vindargast.h"
 #include "platform/file_dialog.h"
 #include "platform/message_box.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 
 namespace files {
@@ -42,9 +43,9 @@ void OpenProject(TForm1& form) {
   options.filter = QString::fromUtf8(kOpenFilter);
   const std::optional<QString> name = platform::OpenFileName(options);
   if (!name) return;
-  // The windows react to the design the open completes, not to a half-loaded one.
-  const project::DesignNotice::Hold opening;
-  if (Engine.ReadProjectFile(name->toStdString()) <= 0) {
+  // The file's fittings record gives the design's hydraulics, as its "PRZELICZ" did when it was
+  // saved: the pump cost of the next compute is the one it had. So for every project file read.
+  if (!acts::OpenProject(name->toStdString())) {
     // The refused file was reported in its box; the status bar must not go on naming an earlier
     // file as read, as if this one had been.
     form.SetStatusText(0, QString());
@@ -52,10 +53,6 @@ void OpenProject(TForm1& form) {
   }
   form.SetStatusText(
       0, "Plik " + FileNameOnly(*name) + QString::fromUtf8(" został pomyślnie wczytany"));
-  form.ClearResults();
-  // The file's fittings record gives the design's hydraulics, as its "PRZELICZ" did when it was
-  // saved: the pump cost of the next compute is the one it had. So for every project file read.
-  form.ComputeRecordHydraulics();
 }
 
 bool SaveProject(TForm1& form) {
@@ -81,7 +78,7 @@ void SaveDefaultSettings() {
   if (Engine.WriteProjectFile(kDefaultFile, &why) <= 0) DefaultsNotSaved(why);
 }
 
-void RestoreFactorySettings(TForm1& form) {
+void RestoreFactorySettings(TForm1&) {
   if (platform::MessageBox(
           QString::fromUtf8("Czy jesteś pewien, że chcesz zmienić zapisane dane? "),
           QStringLiteral("Uwaga"), platform::Icon::Question,
@@ -93,34 +90,24 @@ void RestoreFactorySettings(TForm1& form) {
     platform::PlainBox(QString::fromUtf8("Błąd wczytywania pliku z danymi fabrycznymi"));
     return;
   }
-  // The windows react to the design the open completes, not to a half-loaded one.
-  const project::DesignNotice::Hold opening;
-  if (Engine.ReadProjectFile(kFactoryFile) < 1) {
+  if (!acts::OpenProject(kFactoryFile)) {
     platform::PlainBox(QString::fromUtf8("Błąd podczas przywracania danych "));
     return;
   }
-  form.ClearResults();
-  form.ComputeRecordHydraulics();
   SaveDefaultSettings();
 }
 
-void ReadDefaultSettings(TForm1& form) {
+void ReadDefaultSettings(TForm1&) {
   if (!QFileInfo::exists(QString::fromUtf8(kDefaultFile))) {
     platform::PlainBox(QString::fromUtf8("Błąd wczytywania pliku z danymi domyślnymi"));
     return;
   }
-  // The windows react to the design the open completes, not to a half-loaded one.
-  const project::DesignNotice::Hold opening;
-  if (Engine.ReadProjectFile(kDefaultFile) > 0) {
-    form.ComputeRecordHydraulics();
-  } else {
+  if (!acts::ReadDefaults(kDefaultFile))
     platform::PlainBox(QString::fromUtf8("Błąd podczas wczytywania domyślnych danych "));
-  }
 }
 
 void RefreshInputsFromEngine() {
-  thermal::TakeValues(Engine, thermal::Origin::File);
-  project::Tell(project::kOpened);
+  acts::TakeOpenedInputs();
 }
 
 }  // namespace files

@@ -20,17 +20,15 @@
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
-#include "main/izolacja.h"
 #include "main/selection.h"
 #include "main/vindargast.h"
-#include "main/zasobnik.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/numeric_key.h"
 #include "platform/plain_text.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 namespace {
 
@@ -97,16 +95,6 @@ const ListBinding kLists[] = {
     {&Ui::TForm1::ComboWspKrotnosci, thermal::Field::Multiplicity},
 };
 
-// What a typed value moved beyond itself (the installation's total): the windows showing it
-// follow.
-void TellFollowing(unsigned affected) {
-  if (affected != 0) project::Tell(design_follow::Aspects(affected));
-}
-
-void Typed(thermal::Field field, const std::string& text) {
-  TellFollowing(thermal::Type(Engine, field, text));
-}
-
 // The item whose number is the text's value; -1 when no item holds it.
 int ItemOfValue(const QComboBox* combo, const std::string& text) {
   if (!ReadsAsFloat(text)) return -1;
@@ -125,13 +113,6 @@ int ItemOfMonth(const QComboBox* combo, int32_t month) {
     if (ReadsAsFloat(item) && static_cast<int64_t>(ReadInt(item)) - 1 == month) return i;
   }
   return -1;
-}
-
-// The fields the hydraulics read besides the compute: the collectors' count, the pipes and the
-// static height. The window's other inputs leave their figures as they are.
-bool HydraulicField(thermal::Field field) {
-  return field == thermal::Field::Collectors || field == thermal::Field::OutdoorPipes ||
-         field == thermal::Field::IndoorPipes || field == thermal::Field::StaticHeight;
 }
 
 // Keys that move between controls or close a window, and Delete, which types nothing, reach the
@@ -170,7 +151,7 @@ class InputEvents : public QObject {
       form_->EDlugoscPrzewZewExit();
       return;
     }
-    Typed(binding.field, (form_->ui().*binding.edit)->text().toStdString());
+    acts::LeaveInput(binding.field, (form_->ui().*binding.edit)->text().toStdString());
   }
 
   const EditBinding* Find(QObject* watched) const {
@@ -276,7 +257,7 @@ void TForm1::ConnectInputs() {
     const thermal::Field field = binding.field;
     binder_.Text(
         ui().*binding.edit, [field] { return thermal::InputText(Engine, field); },
-        [this, field](const std::string& text) { InputTyped(field, text); },
+        [field](const std::string& text) { acts::TypeInput(field, text); },
         [events](QLineEdit* edit) { edit->installEventFilter(events); });
   }
   SetTabOrder(ui());
@@ -300,7 +281,7 @@ void TForm1::ConnectInputs() {
           else
             ComboWspKrotnosciSelect();
         },
-        [field](const std::string& text) { thermal::Type(Engine, field, text); });
+        [field](const std::string& text) { acts::TypeInput(field, text); });
     binder_.Text(combo->lineEdit(), [item, field]() -> std::optional<std::string> {
       if (item() >= 0) return std::nullopt;
       return Engine.Thermal.At(field).text;
@@ -352,20 +333,7 @@ void TForm1::ConnectInputs() {
   // scheme does so in ChooseScheme.
   // A value the user sets as it was computed with (a list's entry picked again, a number written in
   // another form) keeps them.
-  binder_.AfterEachAct([this] {
-    if (thermal::MovedFromResults(Engine)) DesignChanged();
-  });
-}
-
-void TForm1::InputTyped(thermal::Field field, const std::string& text) {
-  Typed(field, text);
-  InputFollows(field);
-}
-
-void TForm1::InputFollows(thermal::Field field) {
-  // The results were computed from another value: they go (the engine's rule of what follows).
-  if (thermal::MovedFromResults(Engine)) DesignChanged();
-  if (HydraulicField(field)) FollowHydraulicInputs();
+  binder_.AfterEachAct([] { acts::FollowInputs(); });
 }
 
 void TForm1::FilterNumericKey(QChar& key) {
@@ -397,44 +365,39 @@ void TForm1::ShowDevices(unsigned aspects) {
 // The design makes an outdoor pipe length that does not read 1 m; the edit shows it, and its change
 // follows as a typed one does.
 void TForm1::EDlugoscPrzewZewExit() {
-  const thermal::Basis before = thermal::BasisOf(Engine);
-  TellFollowing(thermal::LeaveOutdoorPipes(Engine));
+  acts::LeaveOutdoorPipes();
   binder_.Restore(ui().EDlugoscPrzewZew);
-  if (thermal::BasisOf(Engine) != before) InputFollows(thermal::Field::OutdoorPipes);
 }
 
-// The insulation window's parameter grid shows the diameter as the list does.
 void TForm1::ComboSrednicaPrzewoduSelect() {
-  thermal::Pick(Engine, thermal::Field::Diameter,
-                ui().ComboSrednicaPrzewodu->currentText().toStdString());
-  project::Tell(project::kInputs);
-  FollowHydraulicInputs();
+  acts::PickInput(thermal::Field::Diameter,
+                  ui().ComboSrednicaPrzewodu->currentText().toStdString());
 }
 
 void TForm1::ComboWspKrotnosciSelect() {
-  thermal::Pick(Engine, thermal::Field::Multiplicity,
-                ui().ComboWspKrotnosci->currentText().toStdString());
+  acts::PickInput(thermal::Field::Multiplicity,
+                  ui().ComboWspKrotnosci->currentText().toStdString());
 }
 
 // Pool months are 0-based: the lists start at "05", May.
 void TForm1::basenODSelect() {
-  thermal::PickPoolMonth(Engine, thermal::PoolMonth::First, ui().basenOD->currentIndex() + 4);
+  acts::PickPoolMonth(thermal::PoolMonth::First, ui().basenOD->currentIndex() + 4);
 }
 void TForm1::basenDOSelect() {
-  thermal::PickPoolMonth(Engine, thermal::PoolMonth::Last, ui().basenDO->currentIndex() + 4);
+  acts::PickPoolMonth(thermal::PoolMonth::Last, ui().basenDO->currentIndex() + 4);
 }
 
 void TForm1::CheckIzolacjaClick() {
-  thermal::Tick(Engine, thermal::Option::Insulation, ui().CheckIzolacja->isChecked());
+  acts::Tick(thermal::Option::Insulation, ui().CheckIzolacja->isChecked());
 }
 
 // Unticked, the circulation values are cleared while the edits keep their texts.
 void TForm1::CheckCyrkulacjaClick() {
-  thermal::Tick(Engine, thermal::Option::Circulation, ui().CheckCyrkulacja->isChecked());
+  acts::Tick(thermal::Option::Circulation, ui().CheckCyrkulacja->isChecked());
 }
 
 void TForm1::CheckBasenClick() {
-  thermal::Tick(Engine, thermal::Option::Pool, ui().CheckBasen->isChecked());
+  acts::Tick(thermal::Option::Pool, ui().CheckBasen->isChecked());
 }
 
 // The circulation's and the pool's inputs are on screen while their box is ticked; the insulation's
@@ -452,7 +415,7 @@ void TForm1::ShowOptionGroups() {
 }
 
 void TForm1::CheckPrzeslonaClick() {
-  thermal::Tick(Engine, thermal::Option::Cover, ui().CheckPrzeslona->isChecked());
+  acts::Tick(thermal::Option::Cover, ui().CheckPrzeslona->isChecked());
 }
 
 void TForm1::Button1Click() {
@@ -470,11 +433,8 @@ void TForm1::Button4Click() {
 
 void TForm1::ChooseScheme(int scheme) {
   const Scheme& chosen = kSchemes[scheme];
-  const bool changed = thermal::ChooseScheme(Engine, chosen.tanks, chosen.centralHeating);
+  acts::ChooseScheme(chosen.tanks, chosen.centralHeating);
   ApplyScheme(scheme);
-  if (!changed) return;
-  DesignChanged();
-  FollowHydraulicInputs();  // the tanks' exchangers count in the hydraulics
 }
 
 void TForm1::ShowScheme(int32_t centralHeating, int32_t tanks) {
@@ -527,12 +487,4 @@ QWidget* TForm1::InputWidget(thermal::Field field) const {
   for (const ListBinding& binding : kLists)
     if (binding.field == field) return ui().*binding.combo;
   return nullptr;
-}
-
-void TForm1::DesignChanged() {
-  design_follow::Follow(follow::Change::ThermalInput);
-}
-
-void TForm1::FollowHydraulicInputs() {
-  design_follow::Follow(follow::Change::FittingsInput);
 }

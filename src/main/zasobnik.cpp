@@ -5,11 +5,10 @@
 #include "engine/choices.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
-#include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
-#include "project/follow_notice.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ void TWinZasobnik::BuildForm() {
 }
 
 void TWinZasobnik::StoreTankPrice() {
-  Engine.StoreTankPrice();
+  acts::StoreTankPrice();
 }
 
 void TWinZasobnik::FormCreate() {
@@ -82,8 +81,7 @@ void TWinZasobnik::FormCreate() {
     }
   }
   if (!CreatePanel(first_, Engine.Tank1Index, row)) return;
-  choices::ChooseTank(Engine, choices::Tank::kFirst, *Engine.SelectedTank);
-  project::Tell(project::kDevices);
+  acts::TakeFirstTank();
 }
 
 void TWinZasobnik::ComboWyborZasobnikaSelect() {
@@ -93,10 +91,8 @@ void TWinZasobnik::ComboWyborZasobnikaSelect() {
   ShowRequiredVolume(ui().TabelaZasobnika1);
   if (!TakeRow(first_, row)) return;
   if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredTankVolume) TooSmallWarning();
-  choices::ChooseTankRow(Engine, choices::Tank::kFirst, *Engine.SelectedTank, row);
+  acts::PickTank(false, row);
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
-  choices::LeaveSet(Engine);
-  design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
 
 void TWinZasobnik::ComboWyborZasobnika2Select() {
@@ -107,11 +103,9 @@ void TWinZasobnik::ComboWyborZasobnika2Select() {
   if (Engine.RequiredTankVolume > Engine.SelectedTank->PojemnoscZasobnika ||
       Engine.RequiredTankVolume > Engine.SelectedTank2->PojemnoscZasobnika)
     TooSmallWarning();
-  choices::ChooseTankRow(Engine, choices::Tank::kSecond, *Engine.SelectedTank2, row);
+  acts::PickTank(true, row);
   ShowRequiredVolume(ui().TabelaZasobnika1);
   ShowRequiredVolume(ui().TabelaZasobnika2);
-  choices::LeaveSet(Engine);
-  design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
 }
 
 void TWinZasobnik::FormShow() {
@@ -140,7 +134,7 @@ void TWinZasobnik::BitBtn3Click() {
 }
 
 void TWinZasobnik::ComputeRequiredVolume() {
-  Engine.ComputeRequiredTankVolume();
+  acts::ComputeRequiredTankVolume();
 }
 
 void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid) {

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "app/windows.h"
 #include "engine/numtext.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
@@ -16,8 +15,7 @@
 #include "platform/number_format.h"
 #include "platform/opening.h"
 #include "platform/system.h"
-#include "project/design_notice.h"
-#include "project/follow_notice.h"
+#include "project/acts.h"
 
 namespace {
 
@@ -172,7 +170,7 @@ bool TWinOpenZestaw::LoadSetIntoDesign(const QString& path) {
     ReadFailed("1");
     return false;
   }
-  setfile::ApplySet(set, Engine);
+  acts::ApplySet(set);
   QLabel* const texts[] = {ui().StaticText9, ui().StaticText10, ui().StaticText11,
                            ui().StaticText12, ui().StaticText13};
   for (int i = 0; i < 5; ++i) texts[i]->setText(Text(set.texts[i + 1]));
@@ -183,13 +181,6 @@ bool TWinOpenZestaw::LoadSetIntoDesign(const QString& path) {
   SetWebPage = Text(set.texts[5]);
   ShowAddresses(*this);
   for (const std::string& model : set.models) ui().ListBox2->addItem(Text(model));
-  if (Form1) {
-    // The scheme that will be computed: the design's heating with the set's tanks.
-    design_follow::Follow(follow::Change::Replaced, project::kDevices);
-  }
-  // The main window shows the set's devices and collector count, the cost window its price with
-  // the items the set keeps.
-  project::Tell(project::kDevices | project::kInputs | project::kCostItems);
   return true;
 }
 

@@ -23,7 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/vendor.h"
-#include "project/follow_notice.h"
+#include "project/acts.h"
 
 namespace {
 
@@ -234,7 +234,7 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
 void RefreshAfterUpdate() {
   Catalogues.ComputeDeviceCount();
   Catalogues.BuildProducerLists();
-  design_follow::CataloguesChanged();
+  acts::CataloguesChanged();
 }
 
 }  // namespace

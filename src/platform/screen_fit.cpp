@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
@@ -29,6 +30,28 @@ namespace {
 
 // Room kept around a field scrolled into view, so that its caption beside or above it shows too.
 constexpr int kFocusMargin = 24;
+
+// How the focus last came to a field. The focus changes before the mouse's press reaches the
+// field, so a field scrolled then would move away from under the mouse and the press and release
+// would miss it (a box half in view would not be ticked).
+class FocusReason : public QObject {
+ public:
+  using QObject::QObject;
+  Qt::FocusReason last = Qt::OtherFocusReason;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) last = static_cast<QFocusEvent*>(event)->reason();
+    return false;
+  }
+};
+
+QPointer<FocusReason> LastFocusReason() {
+  static QPointer<FocusReason> reason;
+  if (!reason) {
+    reason = new FocusReason(qApp);
+    qApp->installEventFilter(reason);
+  }
+  return reason;
+}
 
 // The layout's bottom row of buttons ("OK", "PRZELICZ"), taken out of it so that it stays in view
 // below the scrolling contents; null when the layout does not end in one.
@@ -83,18 +106,22 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   area->setWidgetResizable(true);
   area->setWidget(contents);
   // Tab passes from the last field of the contents to the next control, never to the area;
-  // the field that takes the focus, by Tab, by a check or by the mouse, is scrolled into view.
-  // The focus coming back from another window (a dialog closed, a list's popup) to the field
-  // that had it leaves the contents where the user scrolled them.
+  // the field that takes the focus by Tab, by a check or from the program is scrolled into view.
+  // A field the mouse gives the focus is where the user aims, half in view or not: it stays under
+  // the mouse. The focus coming back from another window (a dialog closed, a list's popup) to the
+  // field that had it leaves the contents where the user scrolled them.
   area->setFocusPolicy(Qt::NoFocus);
   auto held = std::make_shared<QPointer<QWidget>>();
-  QObject::connect(
-      qApp, &QApplication::focusChanged, area, [area, held](QWidget* before, QWidget* now) {
-        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
-        const bool back = now == *held && (!before || before->window() != now->window());
-        *held = now;
-        if (!back) area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
-      });
+  QObject::connect(qApp, &QApplication::focusChanged, area,
+                   [area, held, reason = LastFocusReason()](QWidget* before, QWidget* now) {
+                     if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
+                     const bool back =
+                         now == *held && (!before || before->window() != now->window());
+                     *held = now;
+                     const bool byMouse = reason && reason->last == Qt::MouseFocusReason;
+                     if (!back && !byMouse)
+                       area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+                   });
   return area;
 }
 

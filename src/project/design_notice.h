@@ -19,6 +19,7 @@ enum Aspect : unsigned {
   kEcology = 1u << 8,
   kOpened = 1u << 9,
   kCatalogues = 1u << 10,
+  kReportHeader = 1u << 11,
 };
 
 class DesignNotice : public QObject {

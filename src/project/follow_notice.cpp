@@ -1,6 +1,5 @@
 #include "project/follow_notice.h"
 
-#include "engine/catalogue_change.h"
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"
 
@@ -21,11 +20,6 @@ void Follow(follow::Change change, unsigned aspects) {
   // same one back gives them back, wherever they are shown.
   if ((told & project::kCostItems) && Engine.Sheet.HoldsResults()) told |= project::kResults;
   project::Tell(told);
-}
-
-void CataloguesChanged() {
-  catalogue_change::Changed(Engine);
-  project::Tell(project::kCatalogues);
 }
 
 }  // namespace design_follow

@@ -12,7 +12,4 @@ unsigned Aspects(unsigned affected);
 // Applies the rule to Engine for `change` and tells what changed, with `aspects` beside it.
 void Follow(follow::Change change, unsigned aspects = 0);
 
-// A device catalogue changed: the design says so, and every window showing a catalogue follows.
-void CataloguesChanged();
-
 }  // namespace design_follow

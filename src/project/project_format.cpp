@@ -1,6 +1,7 @@
 #include "project/project_format.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -160,12 +161,36 @@ void WriteLocation(xml::Element root, const CVindargast2& d) {
   Writer(root, "nazwa_miasta").Field("Nazwa_miasta", d.CityName);
 }
 
+// The insulation's cost fields of a side without a price: written empty, read as no price.
+struct UnpricedCost {
+  const char* field;
+  bool CVindargast2::*outdoor;
+  bool CVindargast2::*indoor;  // the total is unpriced when either side is
+};
+constexpr UnpricedCost kUnpricedCosts[] = {
+    {"Cena_izolacji_zew", &CVindargast2::OutdoorInsulationUnpriced, nullptr},
+    {"Cena_izolacji_wew", nullptr, &CVindargast2::IndoorInsulationUnpriced},
+    {"Cena_izolacji", &CVindargast2::OutdoorInsulationUnpriced,
+     &CVindargast2::IndoorInsulationUnpriced},
+};
+
+xml::Element NamedField(const xml::Element& element, const char* name) {
+  for (xml::Element child : element.Children())
+    if (child.Attribute("name") == std::optional<std::string>(name)) return child;
+  return {};
+}
+
 void WriteDevices(xml::Element root, CVindargast2& d) {
   d.SelectedCollector->WriteToXml(root);
   d.SelectedController->WriteToXml(root);
   d.SelectedVessel->WriteToXml(root);
   d.SelectedPump->WriteToXml(root);
   d.SelectedInsulation->WriteToXml(root);
+  // A cost the design has no price for is no 0 zł.
+  const std::vector<xml::Element> written = root.Children();
+  for (const UnpricedCost& cost : kUnpricedCosts)
+    if ((cost.outdoor && d.*cost.outdoor) || (cost.indoor && d.*cost.indoor))
+      if (xml::Element field = NamedField(written.back(), cost.field)) field.SetText("");
   d.SelectedTank->TankNumber = 1;
   d.SelectedTank->WriteToXml(root);
   if (d.LiczbaZasobnikow == 2) {
@@ -395,6 +420,7 @@ class Reader {
     d_.Costs.IleCzasEksploatacji = 0;
     d_.SetPriceMode = 0;
     d_.CenaZestawu = 0;
+    d_.OutdoorInsulationUnpriced = d_.IndoorInsulationUnpriced = false;
     w_.serviceLife = std::string();
     w_.vat = std::string();
     const std::vector<xml::Element> nodes = root.Children();
@@ -405,6 +431,9 @@ class Reader {
     // The insulation costs follow the pipe lengths from here on: the prices per metre that give
     // the file's costs.
     TakeInsulationPricesOfCosts(d_, thicknesses_);
+    if (d_.OutdoorInsulationUnpriced) d_.OutdoorInsulationPrice = 0;
+    if (d_.IndoorInsulationUnpriced) d_.IndoorInsulationPrice = 0;
+    PriceInsulation(d_);
   }
 
  private:
@@ -465,6 +494,14 @@ class Reader {
       d_.SelectedPump->ReadFromXml(nodes, index, ProjectLayout);
       d_.CenaPompa = d_.SelectedPump->Cena;
     } else if (name == "Izolacja") {
+      // A side saved without a price reads as one: its cost is no figure.
+      for (const UnpricedCost& cost : kUnpricedCosts) {
+        xml::Element field = NamedField(node, cost.field);
+        if (!field || !field.Text().empty()) continue;
+        field.SetText("0");
+        if (cost.outdoor && !cost.indoor) d_.OutdoorInsulationUnpriced = true;
+        if (cost.indoor && !cost.outdoor) d_.IndoorInsulationUnpriced = true;
+      }
       CIzolacja& i = *d_.SelectedInsulation;
       i.ReadFromXml(nodes, index, ProjectLayout);
       d_.InsulationLambda = i.Lambda;

@@ -8,6 +8,7 @@
 #include "platform/file_dialog.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
+#include "project/acts.h"
 #include "project/design_notice.h"
 #include "report/craport.h"
 #include "report/raport_chapters.h"
@@ -35,7 +36,8 @@ TWinRaport::TWinRaport(QWidget* parent)
   // the build otherwise.
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
                     [this](unsigned aspects) {
-                      if (ui.Built() && (aspects & project::kOpened)) ShowHeader();
+                      if (ui.Built() && (aspects & (project::kOpened | project::kReportHeader)))
+                        ShowHeader();
                     });
 }
 
@@ -49,15 +51,16 @@ void TWinRaport::BuildForm() {
   platform::Connect(ui().BitGeneruj, &QPushButton::clicked, this, &TWinRaport::BitGenerujClick);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this, &TWinRaport::BitBtn2Click);
   ShowHeader();
-  // What is typed and ticked goes to the design as it is.
+  // What the user types and ticks goes to the design as it is; what the window shows of the
+  // design is no act.
   const Ui::TWinRaport& r = ui.form();
   const auto edits = HeaderEdits(r);
   const auto checks = HeaderChecks(r);
   for (size_t i = 0; i < ReportHeader::kFields; ++i) {
-    connect(edits[i], &QLineEdit::textChanged, this,
-            [i](const QString& text) { Engine.Report.texts[i] = text.toStdString(); });
-    connect(checks[i], &QCheckBox::toggled, this,
-            [i](bool checked) { Engine.Report.remembered[i] = checked; });
+    platform::Connect(edits[i], &QLineEdit::textEdited, this,
+                      [i](const QString& text) { acts::TypeReportHeader(i, text.toStdString()); });
+    platform::Connect(checks[i], &QCheckBox::clicked, this,
+                      [i](bool checked) { acts::RememberReportHeader(i, checked); });
   }
 }
 
@@ -65,11 +68,11 @@ void TWinRaport::ShowHeader() {
   const Ui::TWinRaport& r = ui.form();
   const auto edits = HeaderEdits(r);
   const auto checks = HeaderChecks(r);
-  const ReportHeader header = Engine.Report;  // the edits' handlers write it back as they go
+  const ReportHeader& header = Engine.Report;
   for (size_t i = 0; i < ReportHeader::kFields; ++i) {
     const QString text = QString::fromStdString(header.texts[i]);
     if (edits[i]->text() != text) edits[i]->setText(text);
-    checks[i]->setChecked(header.remembered[i]);
+    if (checks[i]->isChecked() != header.remembered[i]) checks[i]->setChecked(header.remembered[i]);
   }
 }
 

@@ -100,11 +100,22 @@ TEST(LayersThermal, TheProjectReaderReadsTheInputsThroughTheSheetsTable) {
   }
 }
 
-// An assignment to a field of the global design, or a store helper handed one.
-// A member pointer's field (`Engine.*field`, `Engine.Armatura.*count`) counts as a field.
-const Rule kEngineWrite = {
-    "a write of Engine",
-    R"(\bEngine\.\*?[A-Za-z_]\w*(\[[^\]]*\])*(\.\*?[A-Za-z_]\w*)*\s*[-+*/]?=[^=])"};
+// An assignment to a field of the global design, or a store helper handed one. A member pointer's
+// field (`Engine.*field`, `Engine.Armatura.*count`), an element (`Engine.Report.texts[i]`) and a
+// device's field (`Engine.SelectedPump->Cena`) count as a field; a step up or down
+// (`Engine.Costs.IleDotacja++`) as a write.
+#define VINDARGAST_ENGINE_FIELD R"(\bEngine(\.\*?[A-Za-z_]\w*|->\*?[A-Za-z_]\w*|\[[^\]]*\])+)"
+const Rule kEngineWrite = {"a write of Engine",
+                           VINDARGAST_ENGINE_FIELD R"(\s*([-+*/|&^]|<<|>>)?=[^=])"};
+const Rule kEngineStep = {"a step of Engine", R"((\+\+|--)\s*)" VINDARGAST_ENGINE_FIELD
+                                              R"(|)" VINDARGAST_ENGINE_FIELD R"(\s*(\+\+|--))"};
+// A reference or pointer to a part of the design that is not const: whatever it writes, it writes
+// into the design unseen by a rule that looks for `Engine.`.
+const Rule kEngineAlias = {
+    "a writable alias of Engine",
+    R"((^|[;{}(,\n])\s*(?!const\b)[A-Za-z_][\w:<>]*\s*[&*]\s*[A-Za-z_]\w*\s*=\s*[&*]?\s*)"
+    R"(\(?\s*Engine\b)"};
+#undef VINDARGAST_ENGINE_FIELD
 const Rule kEngineStore = {"a store into Engine", R"(\bStore(Float|Int)?\s*\([^;]*\bEngine\.)"};
 
 // The design's values are written by its operations alone: no window, file or report code assigns
@@ -118,13 +129,36 @@ TEST(LayersThermal, TheWindowsWriteTheDesignThroughItsOperations) {
     if (folder == "engine" || folder == "xml") continue;
     const std::string code = SourceCode(SourceText(entry.path()));
     if (code.find("Engine.") != std::string::npos) ++readers;
-    for (const Rule& rule : {kEngineWrite, kEngineStore}) {
+    for (const Rule& rule : {kEngineWrite, kEngineStep, kEngineAlias, kEngineStore}) {
+      // The economics windows' aliases of their sheets go with their acts (being moved there).
+      if (rule.pattern == kEngineAlias.pattern && folder == "economics") continue;
       std::smatch found;
       EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
           << entry.path().filename() << " holds " << rule.what << ": " << found.str();
     }
   }
   EXPECT_GT(readers, 0) << "the scan reads the sources";
+}
+
+// What reads the design or hands it to its operation is no write.
+TEST(LayersThermal, TheWriteRulesLetReadsPass) {
+  const char* const reads[] = {
+      "if (Engine.Costs.IleDotacja == 2) return;",
+      "const CFittings& a = Engine.Armatura;",
+      "const auto& texts = Engine.Report.texts;",
+      "choices::ChooseTank(Engine, choices::Tank::kFirst, tank);",
+      "show(Engine.Report.texts[i] != text);",
+      "const int n = Engine.LiczbaOsob + 1;",
+      "const bool on = a && Engine.Izolacja;",
+      "x = y * Engine.DCWU;",
+  };
+  for (const char* read : reads)
+    for (const Rule* rule : {&kEngineWrite, &kEngineStep, &kEngineAlias}) {
+      std::smatch found;
+      const std::string line = read;
+      EXPECT_FALSE(std::regex_search(line, found, std::regex(rule->pattern)))
+          << rule->what << " in \"" << read << "\": " << found.str();
+    }
 }
 
 // The rules see what they are meant to see, and not in a comment or a message.
@@ -144,6 +178,18 @@ TEST(LayersThermal, EachRuleCatchesWhatItForbids) {
       {&kEngineWrite, "Engine.Costs.VAT += 1;"},
       {&kEngineWrite, "Engine.Armatura.*field = count;"},
       {&kEngineWrite, "Engine.*field = value;"},
+      {&kEngineWrite, "Engine.Report.texts[i] = text;"},
+      {&kEngineWrite, "Engine.Report.ticks[i] = box->isChecked();"},
+      {&kEngineWrite, "Engine.SelectedPump->Cena = 12.5f;"},
+      {&kEngineWrite, "Engine.Costs.Flags |= 4;"},
+      {&kEngineStep, "Engine.Costs.IleDotacja++;"},
+      {&kEngineStep, "++Engine.Costs.IleDotacja;"},
+      {&kEngineStep, "--Engine.Report.texts[2].size;"},
+      {&kEngineAlias, "CFittings& a = Engine.Armatura; a.RodzajPolaczenia = 2;"},
+      {&kEngineAlias, "{ auto& a = Engine.Armatura;"},
+      {&kEngineAlias, "CIzolacja& insulation = *Engine.SelectedInsulation;"},
+      {&kEngineAlias, "CFittings* a = &Engine.Armatura;"},
+      {&kEngineAlias, "std::vector<std::string>& texts = Engine.Report.texts;"},
       {&kEngineStore, "StoreFloat(ui().EDCWU, Engine.DCWU, Empty::Keep);"},
       {&kEngineStore, "StoreInt(ui().ELiczbaOsob, Engine.LiczbaOsob);"},
   };

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,12 +18,15 @@
 #include "economics/koszt.h"
 #include "engine/money.h"
 #include "engine/vindargast2.h"
+#include "main/izolacja.h"
 #include "main/sterownik.h"
 #include "main/vindargast.h"
+#include "main/vindargast_files.h"
 #include "main/zasobnik.h"
 #include "online/OpenZestaw.h"
 #include "recording_dialogs.h"
 #include "started_program.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -53,20 +58,26 @@ class SetLeaveTest : public StartedProgramTest {
     SetField(text, "Zasobnik2", "Pole12", "4321.99");
     std::filesystem::create_directories(folder_.File("Zestawy"));
     std::ofstream(folder_.File("Zestawy/set.xml"), std::ios::binary) << text;
+    // The same set with an insulation of 19 mm outdoors and 13 mm indoors, thicknesses the
+    // catalogue lists for its kind at the design's 18 mm pipes (8.90 and 6.20 zł per metre); the
+    // first set's 32 and 20 mm it does not list.
+    SetField(text, "Izolacja", "Grubosc_zewnatrz", "19");
+    SetField(text, "Izolacja", "Grubosc_wewnatrz", "13");
+    std::ofstream(folder_.File("Zestawy/listed.xml"), std::ios::binary) << text;
   }
   void SetUp() override {
     StartedProgramTest::SetUp();
     QTRY_VERIFY(Engine.ProjectLoaded == 1);
   }
 
-  RecordingDialogs dialogs_;
+  AgreeingDialogs dialogs_;
 };
 
-void AcceptTheSet() {
+void AcceptTheSet(const QString& name = QStringLiteral("set.xml")) {
   WinOpenZestaw->show();
   QListWidget* sets = WinOpenZestaw->ui().FileListBox1;
-  ASSERT_EQ(sets->findItems(QStringLiteral("set.xml"), Qt::MatchExactly).size(), 1);
-  sets->setCurrentItem(sets->findItems(QStringLiteral("set.xml"), Qt::MatchExactly)[0]);
+  ASSERT_EQ(sets->findItems(name, Qt::MatchExactly).size(), 1);
+  sets->setCurrentItem(sets->findItems(name, Qt::MatchExactly)[0]);
   WinOpenZestaw->BitBtn1Click();
   WinOpenZestaw->hide();
   ASSERT_EQ(Engine.SetPriceMode, 1);
@@ -136,6 +147,60 @@ TEST_F(SetLeaveTest, AnotherControllerPricesEveryDeviceTheDesignHolds) {
   EXPECT_EQ(WinKoszty->ui().EKosztKolektora->text(), "19120.08");
   EXPECT_EQ(WinKoszty->ui().EKosztZasobnika->text(), "9754.09");
   WinKoszty->hide();
+}
+
+// Another controller picked: the set is left and the set's devices take their prices again.
+void PickAnotherController() {
+  WinSterownik->show();
+  QComboBox* controllers = WinSterownik->ui().ComboWyborSterownika;
+  ASSERT_GT(controllers->count(), 1);
+  controllers->setCurrentIndex(1);
+  emit controllers->activated(1);
+  WinSterownik->hide();
+  ASSERT_EQ(Engine.SetPriceMode, 0);
+}
+
+// The insulation window's "Grubość" and "Razem" of both groups.
+std::array<QString, 4> InsulationShown() {
+  WinIzolacja->show();
+  const Ui::TWinIzolacja& i = WinIzolacja->ui();
+  std::array<QString, 4> shown{i.Label5->text(), i.Label1->text(), i.Label6->text(),
+                               i.Label2->text()};
+  WinIzolacja->hide();
+  return shown;
+}
+
+// The set's insulation costs nothing while the set's price counts; once the set is left it keeps
+// its thicknesses and is priced as a thickness picked would be, and a thickness the catalogue does
+// not list at the design's diameter has no cost to show: "b/d", in the window, and no 0 zł in the
+// saved file, also when it is opened again.
+TEST_F(SetLeaveTest, TheSetsInsulationIsPricedWhenTheSetIsLeft) {
+  const struct {
+    const char* set;
+    std::array<const char*, 4> shown;
+  } cases[] = {
+      {"listed.xml", {"19 [mm]", "zł 8.90", "13 [mm]", "zł 49.60"}},
+      {"set.xml", {"32 [mm]", "b/d", "20 [mm]", "b/d"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    ASSERT_NO_FATAL_FAILURE(AcceptTheSet(QString::fromUtf8(c.set)));
+    EXPECT_EQ(InsulationShown()[1], "zł 0.00");  // the set's price covers it
+    ASSERT_NO_FATAL_FAILURE(PickAnotherController());
+    const std::array<QString, 4> shown = InsulationShown();
+    for (size_t k = 0; k < shown.size(); ++k) EXPECT_EQ(shown[k], c.shown[k]) << k;
+
+    const std::string file = folder_.File(std::string("po-") + c.set);
+    dialogs_.files.push_back(QString::fromStdString(file));
+    files::SaveProject(*Form1);
+    const std::string saved = ReadFileBytes(file);
+    for (const char* field : {"Cena_izolacji_zew", "Cena_izolacji_wew", "Cena_izolacji"})
+      EXPECT_EQ(saved.find(std::string("name=\"") + field + "\">0<"), std::string::npos) << field;
+    dialogs_.files.push_back(QString::fromStdString(file));
+    files::OpenProject(*Form1);
+    const std::array<QString, 4> opened = InsulationShown();
+    for (size_t k = 0; k < opened.size(); ++k) EXPECT_EQ(opened[k], c.shown[k]) << k;
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "main/naczynie.h"
 #include "main/pompa.h"
 #include "main/vindargast.h"
+#include "project/follow_notice.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class ArmaturaTest : public EconomicsTest {
   static void Pipes(float outdoor, float indoor) {
     Engine.DlugoscPrzewodowNaZewnatrz = outdoor;
     Engine.DlugoscPrzewodowWewnatrz = indoor;
-    Form1->FollowHydraulicInputs();
+    design_follow::Follow(follow::Change::FittingsInput);
   }
 
   // 4 elbows at 10 zł, 2 branch T-pieces at 20 zł, 1 check valve at 30 zł, the design's 20 m of

@@ -20,6 +20,8 @@
 
 namespace {
 
+const CCatalogueTable kNoThicknesses{6};
+
 TEST(Choices, ACollectorChosenGivesItsValuesAndItsCostItem) {
   CVindargast2 d = MakeDefaultDesign();
   d.LiczbaKolektorow = 3;
@@ -196,7 +198,7 @@ TEST(Choices, AnotherControllerEndsTheSetAndPricesEveryDeviceItHolds) {
 
   // The window loads the controller picked into the design's record, then leaves the set.
   d.SelectedController->Cena = 987.65f;
-  choices::LeaveSet(d);
+  choices::LeaveSet(d, kNoThicknesses);
   choices::ChooseController(d, *d.SelectedController);
   EXPECT_EQ(d.SetPriceMode, 0);
   EXPECT_FLOAT_EQ(d.CenaKolektory, 19120.08f);
@@ -246,7 +248,7 @@ TEST(Choices, WhileASetCountsAPricedDeviceKeepsItsItem) {
     EXPECT_EQ(d.*c.item, item);
     EXPECT_EQ(d.NetTotal(), total);
     // Leaving the set prices the device the design holds.
-    choices::LeaveSet(d);
+    choices::LeaveSet(d, kNoThicknesses);
     EXPECT_EQ(d.*c.item, 987.655f);
   }
 }
@@ -255,8 +257,93 @@ TEST(Choices, OutsideASetLeavingChangesNoItem) {
   CVindargast2 d = MakeDefaultDesign();
   d.SelectedController->Cena = 987.65f;
   d.CenaSterownik = 1000.01f;  // as the cost window took it
-  choices::LeaveSet(d);
+  choices::LeaveSet(d, kNoThicknesses);
   EXPECT_EQ(d.CenaSterownik, 1000.01f);
+}
+
+// A thickness catalogue of kind 7 at 28 mm (9 mm at 4.17 zł/m, 13 mm at 6.03 zł/m) and of kind 7 at
+// 35 mm (13 mm at 8.91 zł/m).
+CCatalogueTable Thicknesses() {
+  CCatalogueTable table(6);
+  table.Rows = {{"1", "7", "28", "9", "4.17", ""},
+                {"2", "7", "28", "13", "6.03", ""},
+                {"3", "7", "35", "13", "8.91", ""}};
+  table.RowCount = 3;
+  return table;
+}
+
+// Leaving a set keeps the set's insulation and its thicknesses and prices each side as a thickness
+// pick would; a thickness the catalogue does not list at the design's diameter leaves its side
+// without a price, shown "b/d", not as a cost of 0.
+TEST(Choices, LeavingASetPricesItsInsulationAsAThicknessPick) {
+  const struct {
+    const char* name;
+    const char* diameter;
+    float outdoor, indoor;  // the set's thicknesses, mm
+    float outdoorPrice, indoorPrice;
+    bool outdoorUnpriced, indoorUnpriced;
+    double outdoorCost, indoorCost;  // at 12.5 m outdoors and 31.3 m indoors
+  } cases[] = {
+      {"both listed", "28", 9, 13, 4.17f, 6.03f, false, false, 52.13, 188.74},
+      {"one listed", "28", 13, 22, 6.03f, 0, false, true, 75.38, 0},
+      {"another diameter", "35", 9, 13, 0, 8.91f, true, false, 0, 278.88},
+      {"no thickness indoors", "28", 9, 0, 4.17f, 0, false, false, 52.13, 0},
+      {"a diameter not listed", "42", 9, 13, 0, 0, true, true, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.DlugoscPrzewodowNaZewnatrz = 12.5f;
+    d.DlugoscPrzewodowWewnatrz = 31.3f;
+    d.PipeDiameterText = c.diameter;
+    setfile::LoadedSet set;
+    set.collectors = 4;
+    set.tanks = 1;
+    set.price = 30000.01f;
+    set.insulation = CIzolacja();
+    set.insulation->ID = 7;
+    set.insulation->GruboscIzolacjiZew = c.outdoor;
+    set.insulation->GruboscIzolacjiWew = c.indoor;
+    setfile::ApplySet(set, d);
+    EXPECT_EQ(d.InsulationCost, 0);  // the set's price covers it
+
+    choices::LeaveSet(d, Thicknesses());
+    EXPECT_EQ(d.SetPriceMode, 0);
+    EXPECT_EQ(d.OutdoorInsulationThickness, c.outdoor);
+    EXPECT_EQ(d.IndoorInsulationThickness, c.indoor);
+    EXPECT_EQ(d.OutdoorInsulationPrice, c.outdoorPrice);
+    EXPECT_EQ(d.IndoorInsulationPrice, c.indoorPrice);
+    EXPECT_EQ(d.OutdoorInsulationUnpriced, c.outdoorUnpriced);
+    EXPECT_EQ(d.IndoorInsulationUnpriced, c.indoorUnpriced);
+    EXPECT_EQ(money::OfStored(d.SelectedInsulation->CenaIzolacjiZew),
+              money::Amount::Grosze(static_cast<int64_t>(c.outdoorCost * 100 + 0.5)));
+    EXPECT_EQ(money::OfStored(d.SelectedInsulation->CenaIzolacjiWew),
+              money::Amount::Grosze(static_cast<int64_t>(c.indoorCost * 100 + 0.5)));
+
+    // A thickness picked then prices its side again.
+    EXPECT_FALSE(choices::ChooseInsulationThickness(d, false, 13, 6.03f));
+    EXPECT_FALSE(d.IndoorInsulationUnpriced);
+  }
+}
+
+// The insulation of a design outside a set keeps its prices when a set is left: none was covered.
+TEST(Choices, LeavingASetWithoutAnInsulationKeepsTheDesignsPrices) {
+  CVindargast2 d = MakeDefaultDesign();
+  d.PipeDiameterText = "28";
+  d.SelectedInsulation->ID = 7;
+  d.DlugoscPrzewodowNaZewnatrz = 12.5f;
+  d.OutdoorInsulationThickness = 22;  // not listed, priced by an earlier catalogue
+  d.OutdoorInsulationPrice = 5.55f;
+  PriceInsulation(d);
+  setfile::LoadedSet set;
+  set.collectors = 4;
+  set.tanks = 1;
+  set.price = 30000.01f;
+  setfile::ApplySet(set, d);
+  choices::LeaveSet(d, Thicknesses());
+  EXPECT_EQ(d.OutdoorInsulationPrice, 5.55f);
+  EXPECT_FALSE(d.OutdoorInsulationUnpriced);
+  EXPECT_EQ(money::OfStored(d.SelectedInsulation->CenaIzolacjiZew), money::Amount::Grosze(6938));
 }
 
 TEST(Choices, AnInsulationKindChosenTakesTheThicknessesAndTheirCostsAway) {

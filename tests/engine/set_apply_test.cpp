@@ -3,6 +3,7 @@
 // at the set's count, as the count typed into the main window would price it.
 #include <gtest/gtest.h>
 
+#include "engine/catalogue.h"
 #include "engine/choices.h"
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
@@ -67,7 +68,7 @@ TEST(SetApply, TheTankItemStaysAsTheSetLeftIt) {
     setfile::ApplySet(set, design);
     design.LiczbaZasobnikow = c.schemeTanks;
     design.StoreTankPrice();
-    if (c.leave) choices::LeaveSet(design);
+    if (c.leave) choices::LeaveSet(design, CCatalogueTable(6));
     EXPECT_FLOAT_EQ(design.CenaZasobnik, c.expectedItem) << c.name;
     EXPECT_FLOAT_EQ(design.Tank2Price, c.expectedSecond) << c.name;
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "keys.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -100,8 +101,8 @@ TEST_F(DesignValuesTest, TheReportWindowShowsAndEditsTheDesignsHeader) {
   EXPECT_TRUE(r.CheckBox2->isChecked());
   EXPECT_EQ(r.ENazwaProjektu->text(), "");
   EXPECT_FALSE(r.CheckBox1->isChecked());
-  r.ENazwaProjektu->setText(QString::fromUtf8("Dom Kowalskich"));
-  r.CheckBox1->setChecked(true);
+  Retype(r.ENazwaProjektu, QString::fromUtf8("Dom Kowalskich"));
+  TickAsUser(r.CheckBox1, true);
   EXPECT_EQ(Engine.Report.texts[0], "Dom Kowalskich");
   EXPECT_TRUE(Engine.Report.remembered[0]);
   // An open while the window is built shows the opened header there at once; the chapters chosen

@@ -241,8 +241,8 @@ TEST_F(ProjectReaderTest, RememberedReportTextsStayRememberedThroughAnOpenAndASa
   const Ui::TWinRaport& r = WinRaport->ui();
   ASSERT_FALSE(r.CheckBox1->isChecked());
   ASSERT_FALSE(r.CheckBox3->isChecked());
-  r.CheckBox5->setChecked(false);
-  r.ETelefon->setText(QStringLiteral("+48 22 000 00 00"));  // the design before's, remembered
+  TickAsUser(r.CheckBox5, false);
+  Retype(r.ETelefon, QStringLiteral("+48 22 000 00 00"));  // the design before's, remembered
   ASSERT_TRUE(r.CheckBox6->isChecked());
   ASSERT_EQ(Read(file), 1);
   EXPECT_EQ(r.ENazwaProjektu->text(), QString::fromUtf8("Dom Kowalskich"));
@@ -524,9 +524,9 @@ TEST_F(ProjectReaderTest, FlagsAndWindowsTakeOnlyWhatTheFileSays) {
   // "brak" empties a report edit and unticks its box, an empty text is remembered as empty; an
   // empty tax scale is none chosen.
   const Ui::TWinRaport& r = WinRaport->ui();
-  r.EMail->setText("biuro@projekt.example");
-  r.ETelefon->setText("123");
-  r.CheckBox5->setChecked(true);
+  Retype(r.EMail, "biuro@projekt.example");
+  Retype(r.ETelefon, "123");
+  TickAsUser(r.CheckBox5, true);
   PickAsUser(WinKoszty->ui().ComboStawkiPodatku, 2);
   ASSERT_EQ(Read(Replace(good, Field("telefon", "+48 12 345 67 89"), Field("telefon", ""))), 1);
   EXPECT_EQ(r.EMail->text(), "");
@@ -570,7 +570,7 @@ TEST_F(ProjectReaderTest, WhatAFileLeavesOutIsNotTakenFromTheDesignBefore) {
   const Ui::TWinRaport& r = WinRaport->ui();
   Retype(k.Evat, "8");
   Retype(k.ElataEksploatacji, "20");
-  r.CheckBox1->setChecked(true);
+  TickAsUser(r.CheckBox1, true);
   const std::string a = Write("a.xml");
   ASSERT_NE(a.find(Field("nazwa", "Dom Kowalskich")), std::string::npos);
   ASSERT_NE(a.find(Field("Ile_Czas_eksploatacji", "20")), std::string::npos);

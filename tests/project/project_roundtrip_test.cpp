@@ -14,6 +14,7 @@
 #include "engine/money.h"
 #include "engine/thermal_sheet.h"
 #include "main/vindargast_files.h"
+#include "project/acts.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -174,7 +175,7 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       files::RefreshInputsFromEngine();
       // The hydraulics of its fittings record, as every read of a project file gives them.
       Engine.FittingsComputed = 1;
-      Form1->ComputeRecordHydraulics();
+      acts::ComputeRecordHydraulics();
 
       Ui::TWinKoszty& k = WinKoszty->ui();
       const struct {

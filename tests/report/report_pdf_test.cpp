@@ -754,10 +754,10 @@ TEST_F(ReportFromWindowsTest, TextsOfALargeInstallationStayInsideTheirPlaces) {
       "dachówka ceramiczna, blachodachówka, papa na deskowaniu, gont bitumiczny i łupek naturalny";
   d.Armatura.DlugoscPrzewodow = 20.1f;
   d.Armatura.CenaZaMetr = 9999.99f;
-  windows->raport->ui().ENazwaProjektu->setText(
-      QString::fromUtf8("Instalacja solarna dla hotelu z basenem i zapleczem gastronomicznym, "
-                        "budynek główny i dwa skrzydła boczne"));
-  windows->raport->ui().EWWW->setText(QString::fromStdString(url));
+  Retype(windows->raport->ui().ENazwaProjektu,
+         QString::fromUtf8("Instalacja solarna dla hotelu z basenem i zapleczem gastronomicznym, "
+                           "budynek główny i dwa skrzydła boczne"));
+  Retype(windows->raport->ui().EWWW, QString::fromStdString(url));
 
   const std::string file = Save("duza.pdf");
   const int pages = ReadPdfInfo(file).pages;
