@@ -170,7 +170,7 @@ void BM_VersionFileReply300MB(benchmark::State& state) {
   QuietSystem system;
   MeasureRefusals(state, [&] {
     system.texts.clear();
-    online::UpdateProgram([](const QString&) {});
+    online::UpdateProgram({[](const QString&) {}, {}});
     return system.texts.size() == 1 && system.texts[0].contains(QStringLiteral("64 kB")) &&
            !std::filesystem::exists(dir.File("vindargast.ini")) &&
            std::filesystem::is_empty(dir.path());
