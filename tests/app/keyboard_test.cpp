@@ -153,6 +153,7 @@ class KeyboardTest : public StartedWithDefaultsTest {
   // Values a check holds the focus for (a unit figure out of its range) are in range here.
   void SetUp() override {
     StartedWithDefaultsTest::SetUp();
+    if (HasFatalFailure()) return;
     for (const auto& [name, window] : app_test::Windows()) {
       window->show();
       QApplication::processEvents();

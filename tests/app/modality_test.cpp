@@ -16,6 +16,7 @@
 #include "report/Wyniki.h"
 #include "report/raport.h"
 #include "started_program.h"
+#include "wait.h"
 
 namespace {
 
@@ -35,32 +36,34 @@ class ModalityTest : public StartedProgramTest {
 TEST_F(ModalityTest, ChartAndReportOptionsOpenedFromTheResultsWindowTakeClicks) {
   Form1->BitBtn2Click();
   ASSERT_TRUE(Form1->ui().BitBtn11->isEnabled());
-  bool chartClosedByClick = false;
-  bool reportClosedByClick = false;
+  bool stepsRan = false;  // in the results window's own loop
   QTimer::singleShot(0, [&] {
-    QTRY_VERIFY(WinWyniki->isVisible());
+    // The results window closes however the steps end, so that its exec returns.
+    struct CloseResults {
+      ~CloseResults() { WinWyniki->reject(); }
+    } closeResults;
+    ASSERT_TRUE(WaitUntil("the results window shown", [] { return WinWyniki->isVisible(); }));
     WinWyniki->ui().BitBtn3->click();
-    QTRY_VERIFY(WinWykres->isVisible());
+    ASSERT_TRUE(WaitUntil("the chart window shown", [] { return WinWykres->isVisible(); }));
     SystemClick(WinWykres->ui().BitBtn1);  // "Zamknij okno"
-    QTRY_VERIFY_WITH_TIMEOUT(!WinWykres->isVisible(), 500);
-    chartClosedByClick = !WinWykres->isVisible();
+    EXPECT_TRUE(
+        WaitUntil("the chart window closed by the click", [] { return !WinWykres->isVisible(); }));
     WinWykres->hide();
 
     WinWyniki->ui().BitBtn1->click();
-    QTRY_VERIFY(WinRaport->isVisible());
+    ASSERT_TRUE(WaitUntil("the report options shown", [] { return WinRaport->isVisible(); }));
     SystemClick(WinRaport->ui().BitBtn2);
-    QTRY_VERIFY_WITH_TIMEOUT(!WinRaport->isVisible(), 500);
-    reportClosedByClick = !WinRaport->isVisible();
+    EXPECT_TRUE(WaitUntil("the report options closed by the click",
+                          [] { return !WinRaport->isVisible(); }));
     WinRaport->hide();
-    WinWyniki->reject();
+    stepsRan = true;
   });
-  QTimer guard;  // never hang the suite; ends with the test
+  QTimer guard;  // never hang the suite, should the steps above never run; ends with the test
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { WinWyniki->reject(); });
-  guard.start(5000);
+  guard.start(300000);
   Form1->BitBtn11Click();
-  EXPECT_TRUE(chartClosedByClick);
-  EXPECT_TRUE(reportClosedByClick);
+  EXPECT_TRUE(stepsRan);
 }
 
 // From a window that is not modal, the chart opens as a window of its own, not modal.

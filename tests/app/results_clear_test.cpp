@@ -105,7 +105,7 @@ class ResultsClearTest : public StartedWithDefaultsTest {
     startup::Options options;
     options.splashInterval = 10;
     ASSERT_TRUE(startup::CreateWindows(options));
-    QTRY_VERIFY(Engine.ProjectLoaded == 1);
+    ASSERT_TRUE(WaitUntil("the defaults read", [] { return Engine.ProjectLoaded == 1; }));
   }
   void ExpectNoResult(Hydraulics hydraulics) {
     const Ui::TForm1& f = Form1->ui();
@@ -562,6 +562,7 @@ TEST_F(ResultsClearTest, AReopenedProjectComputesThePumpCostItWasSavedWith) {
   dialogs_.files.push_back(file);
   files::SaveProject(*Form1);
   StartAgain();
+  ASSERT_FALSE(HasFatalFailure());
   dialogs_.files.push_back(file);
   files::OpenProject(*Form1);
   ASSERT_EQ(Form1->StatusText(0), QString::fromUtf8("Plik pompa.xml został pomyślnie wczytany"));

@@ -67,7 +67,8 @@ class SetLeaveTest : public StartedProgramTest {
   }
   void SetUp() override {
     StartedProgramTest::SetUp();
-    QTRY_VERIFY(Engine.ProjectLoaded == 1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitUntil("the defaults read", [] { return Engine.ProjectLoaded == 1; }));
   }
 
   AgreeingDialogs dialogs_;

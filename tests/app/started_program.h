@@ -14,6 +14,7 @@
 #include "main/vindargast.h"
 #include "program_folder.h"
 #include "qt_app.h"
+#include "wait.h"
 
 class StartedProgramTest : public testing::Test {
  protected:
@@ -25,7 +26,7 @@ class StartedProgramTest : public testing::Test {
     startup::Options options;
     options.splashInterval = 10;
     ASSERT_TRUE(startup::CreateWindows(options));
-    QTRY_VERIFY(Form1->isVisible());
+    ASSERT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
   }
   void TearDown() override {
     startup::DestroyWindows();
@@ -48,6 +49,7 @@ class StartedWithDefaultsTest : public StartedProgramTest {
   void BeforeStart() override { CopyDefaultSettings(); }
   void SetUp() override {
     StartedProgramTest::SetUp();
-    QTRY_VERIFY(Engine.ProjectLoaded == 1);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitUntil("the defaults read", [] { return Engine.ProjectLoaded == 1; }));
   }
 };

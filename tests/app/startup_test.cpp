@@ -17,6 +17,7 @@
 #include "program_folder.h"
 #include "qt_app.h"
 #include "recording_dialogs.h"
+#include "wait.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(StartupTest, WindowsAreCreatedInOrderAndTheMainWindowWaitsForTheLast) {
   EXPECT_FALSE(Form1->isVisible());
   EXPECT_EQ(created, kOrder);
 
-  QTRY_VERIFY(Form1->isVisible());
+  ASSERT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
   EXPECT_EQ(WinSplash, nullptr);
   // The first showing reads the defaults: without "default.xml" its plain message.
   const auto defaultsReported = [&dialogs] {
@@ -162,7 +163,7 @@ TEST_F(StartupTest, WindowsAreCreatedInOrderAndTheMainWindowWaitsForTheLast) {
       if (box.text == "Błąd wczytywania pliku z danymi domyślnymi") return true;
     return false;
   };
-  QTRY_VERIFY(defaultsReported());
+  EXPECT_TRUE(WaitUntil("the message that the defaults could not be read", defaultsReported));
   for (const platform::BoxRequest& box : dialogs.boxes)
     EXPECT_NE(box.title, "Błąd") << box.text.toStdString();
   EXPECT_EQ(Form1->ui().ETempCWU->text(), "45");
@@ -191,7 +192,7 @@ TEST_F(StartupTest, DestroyWindowsReleasesEveryWindow) {
   startup::Options options;
   options.splashInterval = 10;
   ASSERT_TRUE(startup::CreateWindows(options));
-  QTRY_VERIFY(Form1->isVisible());
+  ASSERT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
   startup::DestroyWindows();
   for (const auto& [name, instance] : Instances()) EXPECT_EQ(instance, nullptr) << name;
   EXPECT_EQ(VisibleWindows(), 0);

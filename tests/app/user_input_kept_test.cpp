@@ -88,7 +88,8 @@ class UserInputKeptTest : public StartedProgramTest {
   }
   void SetUp() override {
     StartedProgramTest::SetUp();
-    QTRY_VERIFY(Engine.ProjectLoaded == 1);  // the first showing read the defaults
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(WaitUntil("the defaults read", [] { return Engine.ProjectLoaded == 1; }));
   }
 
   RecordingDialogs dialogs_;

@@ -27,6 +27,7 @@
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "screen_case.h"
+#include "wait.h"
 #include "window_list.h"
 
 namespace {
@@ -52,7 +53,7 @@ class WindowSizeOnScreen : public testing::Test {
     startup::Options options;
     options.splashInterval = 10;
     ASSERT_TRUE(startup::CreateWindows(options));
-    QTRY_VERIFY(Form1->isVisible());
+    ASSERT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
   }
   void TearDown() override {
     if (!ChildScreen()) return;

@@ -17,6 +17,7 @@
 #include "main/vindargast_files.h"
 #include "main/zasobnik.h"
 #include "selection_fixture.h"
+#include "wait.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ class InputsTest : public SelectionTest {
     form_->activateWindow();
     edit->setFocus(Qt::OtherFocusReason);
     ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
-    QTRY_VERIFY(edit->hasFocus());
+    ASSERT_TRUE(WaitUntil("the focus in the field", [edit] { return edit->hasFocus(); }));
   }
 };
 

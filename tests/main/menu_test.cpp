@@ -19,6 +19,7 @@
 #include "platform/system.h"
 #include "platform/vendor.h"
 #include "project/design_notice.h"
+#include "wait.h"
 
 namespace {
 
@@ -262,9 +263,9 @@ TEST_F(MenuTest, ProducersDatabaseUnreachableIsReportedAndOpensNothing) {
 
 TEST_F(MenuTest, NumLockIndicatorFollowsTheKey) {
   dialogs.SetNumLock(true);
-  QTRY_COMPARE_WITH_TIMEOUT(Form1->StatusText(2), QString("NUM LOCK"), 3000);
+  EXPECT_TRUE(WaitUntil("NUM LOCK shown", [] { return Form1->StatusText(2) == "NUM LOCK"; }));
   dialogs.SetNumLock(false);
-  QTRY_COMPARE_WITH_TIMEOUT(Form1->StatusText(2), QString(), 3000);
+  EXPECT_TRUE(WaitUntil("NUM LOCK gone", [] { return Form1->StatusText(2).isEmpty(); }));
   dialogs.SetNumLock(true);
   Form1->Timer1Timer();
   dialogs.SetNumLock(std::nullopt);  // no keyboard state to be had

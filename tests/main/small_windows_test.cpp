@@ -14,6 +14,7 @@
 #include "platform/version.h"
 #include "program_folder.h"
 #include "qt_app.h"
+#include "wait.h"
 
 namespace {
 
@@ -52,11 +53,12 @@ TEST_F(SmallWindowsTest, SplashShowsTheMainWindowOnlyAfterTheLastWindowExists) {
   dialogs.ExpectPlain("Błąd wczytywania pliku z danymi domyślnymi");
   splash->AllWindowsCreated();
   EXPECT_FALSE(Form1->isVisible());  // not inside the start-up, only once the loop runs
-  QTRY_VERIFY(Form1->isVisible());
+  EXPECT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
   EXPECT_EQ(WinSplash, nullptr);
   EXPECT_TRUE(splash.isNull() || !splash->isVisible());
-  QTRY_VERIFY(splash.isNull());  // released
-  QTRY_COMPARE(dialogs.Pending(), size_t{0});
+  EXPECT_TRUE(WaitUntil("the splash released", [&] { return splash.isNull(); }));
+  EXPECT_TRUE(WaitUntil("every box shown", [&] { return dialogs.Pending() == 0; }))
+      << dialogs.Pending() << " boxes not shown";
   Form1->hide();
 }
 
@@ -68,9 +70,10 @@ TEST_F(SmallWindowsTest, SplashTickAfterTheLastWindowShowsTheMainWindow) {
   WinSplash->AllWindowsCreated();
   EXPECT_FALSE(Form1->isVisible());
   dialogs.ExpectPlain("Błąd wczytywania pliku z danymi domyślnymi");
-  QTRY_VERIFY(Form1->isVisible());
+  EXPECT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
   EXPECT_EQ(WinSplash, nullptr);
-  QTRY_COMPARE(dialogs.Pending(), size_t{0});
+  EXPECT_TRUE(WaitUntil("every box shown", [&] { return dialogs.Pending() == 0; }))
+      << dialogs.Pending() << " boxes not shown";
   Form1->hide();
 }
 

@@ -23,6 +23,7 @@
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "temp_dir.h"
+#include "wait.h"
 #include "xml/xmldoc.h"
 
 namespace {
@@ -318,7 +319,8 @@ TEST_F(MainWindowTest, FirstShowingWithoutDefaultsReportsItAndKeepsTheDefaults) 
   dialogs.ExpectPlain("Błąd wczytywania pliku z danymi domyślnymi");
   form.show();
   // The first showing reads the defaults once the window is on the screen.
-  QTRY_COMPARE(dialogs.Pending(), size_t{0});
+  EXPECT_TRUE(WaitUntil("every box shown", [&] { return dialogs.Pending() == 0; }))
+      << dialogs.Pending() << " boxes not shown";
   EXPECT_EQ(form.ui().ETempCWU->text(), "45");
   EXPECT_EQ(form.ui().ComboWspKrotnosci->currentText(), "1.5");
   EXPECT_EQ(form.ui().ComboSrednicaPrzewodu->currentText(), "18");
@@ -344,7 +346,9 @@ TEST_F(MainWindowTest, FirstShowingTakesTheDefaultSettingsIntoTheInputs) {
 
   EXPECT_EQ(form.ui().ETempCWU->text(), "45");
   form.show();
-  QTRY_COMPARE(form.ui().ETempCWU->text(), QString("55"));
+  EXPECT_TRUE(WaitUntil("the default temperature in its field", [&] {
+    return form.ui().ETempCWU->text() == "55";
+  })) << form.ui().ETempCWU->text().toStdString();
   EXPECT_EQ(form.ui().ELiczbaOsob->text(), "12");
   EXPECT_EQ(form.ui().EBeta->text(), "30.5");
   EXPECT_FLOAT_EQ(Engine.TemperaturaCieplejWody, 55);
@@ -375,7 +379,8 @@ TEST_F(MainWindowTest, QuitAsksAndClosesOnlyOnYes) {
   TForm1 form;
   dialogs.ExpectPlain("Błąd wczytywania pliku z danymi domyślnymi");
   form.show();
-  QTRY_COMPARE(dialogs.Pending(), size_t{0});
+  EXPECT_TRUE(WaitUntil("every box shown", [&] { return dialogs.Pending() == 0; }))
+      << dialogs.Pending() << " boxes not shown";
   const QString question = "Czy na pewno chcesz zakończyć pracę programu ?";
 
   dialogs.ExpectBox("Pytanie", question, platform::Icon::Question, platform::Buttons::YesNo,
@@ -410,7 +415,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWithAModelessWindowOpen
   TForm1 form;
   dialogs.ExpectPlain("Błąd wczytywania pliku z danymi domyślnymi");
   form.show();
-  QTRY_COMPARE(dialogs.Pending(), size_t{0});
+  EXPECT_TRUE(WaitUntil("every box shown", [&] { return dialogs.Pending() == 0; }))
+      << dialogs.Pending() << " boxes not shown";
   QWidget modeless;
   modeless.show();
   QTimer::singleShot(0, &form, [&form] { form.close(); });

@@ -23,6 +23,7 @@
 #include "online/producent.h"
 #include "qt_app.h"
 #include "temp_dir.h"
+#include "wait.h"
 
 namespace {
 
@@ -283,11 +284,15 @@ TEST(RunProgramTest, TheDatabaseStaysUpForTheUpdatedProgram) {
   } letGo{bin, run};
 
   // A first start creates and seeds the database before the program starts.
-  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(bin / "przekazano.txt"), 180000);
+  ASSERT_TRUE(WaitUntil(
+      "the hand-over written", [&] { return fs::exists(bin / "przekazano.txt"); },
+      std::chrono::minutes(3)));
   // The program that handed over has ended; the script may act on it meanwhile.
   EXPECT_FALSE(run.waitForFinished(3000));
   letGo();
-  QTRY_VERIFY_WITH_TIMEOUT(fs::exists(bin / "baza.txt"), 60000);
+  ASSERT_TRUE(WaitUntil(
+      "the answer on the database written", [&] { return fs::exists(bin / "baza.txt"); },
+      std::chrono::minutes(1)));
   EXPECT_EQ(ReadFileBytes((bin / "baza.txt").string()), "tak\n");
   EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(run.exitCode(), 0);

@@ -9,7 +9,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,6 +32,7 @@
 #include "platform/version.h"
 #include "temp_dir.h"
 #include "vendor_server_fixture.h"
+#include "wait.h"
 
 namespace {
 
@@ -1054,16 +1054,6 @@ bool RunsWith(const std::string& path, const std::string& argument) {
   return false;
 }
 
-// Waits, the events processed meanwhile, until done() holds or timeoutMs pass; whether it holds.
-bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
-  QDeadlineTimer deadline(timeoutMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QTest::qWait(20);
-  }
-  return true;
-}
-
 // An update killed (kill -9, a power cut) while it waits for the new program, in its check or at
 // its start, leaves the old program as the program's file, and the new one does not run on; what
 // it left is removed at the next start.
@@ -1096,14 +1086,17 @@ TEST(KilledProgramUpdateTest, LeavesTheOldProgramAndNothingRunning) {
                "--gtest_also_run_disabled_tests"});
     ASSERT_TRUE(old.waitForStarted(60000));
     const std::string download = folder + "/Vindargast.dat";
-    ASSERT_TRUE(WaitFor([&] { return RunsWith(download, c.argument); }, 120000));
+    ASSERT_TRUE(WaitUntil(
+        "the new program waiting", [&] { return RunsWith(download, c.argument); },
+        std::chrono::minutes(2)));
     EXPECT_EQ(ReadFileBytes(folder + "/Vindargast"), "stary program");
 
     ::kill(pid_t(old.processId()), SIGKILL);
     old.waitForFinished(60000);
 
     // The new program ends with the one that waited for it.
-    EXPECT_TRUE(WaitFor([&] { return !RunsFrom(download); }, 60000));
+    EXPECT_TRUE(WaitUntil(
+        "the new program ended", [&] { return !RunsFrom(download); }, std::chrono::minutes(1)));
     EXPECT_EQ(ReadFileBytes(folder + "/Vindargast"), "stary program");
     EXPECT_TRUE(std::filesystem::exists(download));
     online::RemoveUpdateLeftovers(QString::fromStdString(folder));
