@@ -26,8 +26,8 @@ const Rule kRules[] = {
      R"(\b(choices|setfile|thermal)\s*::\s*(Choose\w*|Pick\w*|LeaveSet|LeaveOutdoorPipes|Start\w*|ApplySet|Tick|Type|Compute)\s*\([^;]*\bEngine\b)"},
 };
 
-// The window folders. The economics windows join when their acts have landed.
-const char* const kWindowFolders[] = {"main", "online", "report", "editors", "app"};
+// The window folders.
+const char* const kWindowFolders[] = {"main", "economics", "online", "report", "editors", "app"};
 
 TEST(LayersActs, NoWindowFollowsOrTellsByItself) {
   int files = 0;

@@ -130,8 +130,6 @@ TEST(LayersThermal, TheWindowsWriteTheDesignThroughItsOperations) {
     const std::string code = SourceCode(SourceText(entry.path()));
     if (code.find("Engine.") != std::string::npos) ++readers;
     for (const Rule& rule : {kEngineWrite, kEngineStep, kEngineAlias, kEngineStore}) {
-      // The economics windows' aliases of their sheets go with their acts (being moved there).
-      if (rule.pattern == kEngineAlias.pattern && folder == "economics") continue;
       std::smatch found;
       EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
           << entry.path().filename() << " holds " << rule.what << ": " << found.str();
