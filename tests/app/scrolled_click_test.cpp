@@ -19,6 +19,7 @@
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "program_folder.h"
+#include "program_on_screen.h"
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "screen_case.h"
@@ -32,28 +33,7 @@ TEST(ScrolledClick, ABoxCutByTheViewIsTickedByOneClick) {
   RunOnScreen({1920, 1080, 1.5}, QStringLiteral("ScrolledClickOnScreen.TheCostWindow*"));
 }
 
-class ScrolledClickOnScreen : public testing::Test {
- protected:
-  void SetUp() override {
-    EnsureApplication();
-    if (!ChildScreen()) GTEST_SKIP() << "runs on the screens the parent run starts";
-    startup::PrepareApplication(EnsureApplication());
-    Engine = MakeDefaultDesign();
-    qputenv("VINDARGAST_DB", "DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=1;");
-    startup::Options options;
-    options.splashInterval = 10;
-    ASSERT_TRUE(startup::CreateWindows(options));
-    QTRY_VERIFY(Form1->isVisible());
-  }
-  void TearDown() override {
-    if (!ChildScreen()) return;
-    startup::DestroyWindows();
-    Engine = MakeDefaultDesign();
-  }
-
-  ProgramFolder folder;
-  RecordingDialogs dialogs;
-};
+class ScrolledClickOnScreen : public ProgramOnScreen {};
 
 enum class Edge { kLower, kUpper };
 
@@ -70,7 +50,8 @@ void ClickHalfShownBox(QCheckBox* box, Edge edge) {
   ASSERT_NE(area, nullptr);
   ASSERT_TRUE(area->isAncestorOf(box));
   // The window takes its screen's room when it is first shown.
-  QTRY_VERIFY(area->viewport()->height() > box->height() * 4);
+  ASSERT_TRUE(WaitUntil("the window in its screen's room",
+                        [&] { return area->viewport()->height() > box->height() * 4; }));
   QScrollBar* scroll = area->verticalScrollBar();
   const int top = box->mapTo(area->widget(), QPoint()).y();
   const int half = box->height() / 2;

@@ -24,6 +24,7 @@
 #include "main/vindargast.h"
 #include "platform/screen_fit.h"
 #include "program_folder.h"
+#include "program_on_screen.h"
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "screen_case.h"
@@ -42,28 +43,7 @@ TEST(WindowSize, EveryWindowIsUsableOnLaptopScreens) {
 }
 
 // The program started on the screen a parent run gave this run.
-class WindowSizeOnScreen : public testing::Test {
- protected:
-  void SetUp() override {
-    EnsureApplication();
-    if (!ChildScreen()) GTEST_SKIP() << "runs on the screens the parent run starts";
-    startup::PrepareApplication(EnsureApplication());
-    Engine = MakeDefaultDesign();
-    qputenv("VINDARGAST_DB", "DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=1;");
-    startup::Options options;
-    options.splashInterval = 10;
-    ASSERT_TRUE(startup::CreateWindows(options));
-    ASSERT_TRUE(WaitUntil("the main window shown", [] { return Form1->isVisible(); }));
-  }
-  void TearDown() override {
-    if (!ChildScreen()) return;
-    startup::DestroyWindows();
-    Engine = MakeDefaultDesign();
-  }
-
-  ProgramFolder folder;
-  RecordingDialogs dialogs;
-};
+class WindowSizeOnScreen : public ProgramOnScreen {};
 
 TEST_F(WindowSizeOnScreen, EveryWindowFitsItsScreen) {
   const QSize room = platform::Room(*Form1);
