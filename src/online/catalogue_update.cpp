@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/windows.h"
-#include "editors/grubosci.h"
 #include "editors/paired_files.h"
 #include "engine/catalogue.h"
 #include "engine/numtext.h"

@@ -109,8 +109,12 @@ TEST(LayersBinder, TheCostWindowsLeaveTheFollowRuleToTheirActs) {
     ++files;
     const std::string folder = path.parent_path().filename().string();
     const std::string code = SourceCode(SourceText(path));
-    if (folder == "economics") EXPECT_FALSE(std::regex_search(code, acting)) << path;
-    if (folder != "engine") EXPECT_FALSE(std::regex_search(code, basis)) << path;
+    if (folder == "economics") {
+      EXPECT_FALSE(std::regex_search(code, acting)) << path;
+    }
+    if (folder != "engine") {
+      EXPECT_FALSE(std::regex_search(code, basis)) << path;
+    }
   }
   EXPECT_GT(files, 100) << "the scan reads the sources";
 }
