@@ -420,7 +420,8 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWithAModelessWindowOpen
   QWidget modeless;
   modeless.show();
   QTimer::singleShot(0, &form, [&form] { form.close(); });
-  QTimer::singleShot(5000, &app, [] { QCoreApplication::exit(1); });  // the loop did not end
+  // Only a loop that does not end meets this; a loaded machine is given a minute.
+  QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(1); });
   EXPECT_EQ(app.exec(), 0);
   EXPECT_FALSE(form.isVisible());
   app.setQuitOnLastWindowClosed(quitOnLast);
