@@ -84,6 +84,17 @@ void AcceptTheSet(const QString& name = QStringLiteral("set.xml")) {
   ASSERT_EQ(Engine.SetPriceMode, 1);
 }
 
+// Another controller picked: the set is left and the set's devices take their prices again.
+void PickAnotherController() {
+  WinSterownik->show();
+  QComboBox* controllers = WinSterownik->ui().ComboWyborSterownika;
+  ASSERT_GT(controllers->count(), 1);
+  controllers->setCurrentIndex(1);
+  emit controllers->activated(1);
+  WinSterownik->hide();
+  ASSERT_EQ(Engine.SetPriceMode, 0);
+}
+
 // The tank window accepted without another tank, and a scheme of one tank and two again: the set's
 // price still covers its tanks, so their item stays 0 and the net total is the set's.
 TEST_F(SetLeaveTest, TheSetsTanksStayCoveredByItsPrice) {
@@ -119,14 +130,7 @@ TEST_F(SetLeaveTest, AnotherControllerPricesEveryDeviceTheDesignHolds) {
   EXPECT_EQ(WinKoszty->ui().EKosztKolektora->text(), "0");
   WinKoszty->hide();
 
-  // Another controller chosen.
-  WinSterownik->show();
-  QComboBox* controllers = WinSterownik->ui().ComboWyborSterownika;
-  ASSERT_GT(controllers->count(), 1);
-  controllers->setCurrentIndex(1);
-  emit controllers->activated(1);
-  WinSterownik->hide();
-  ASSERT_EQ(Engine.SetPriceMode, 0);
+  ASSERT_NO_FATAL_FAILURE(PickAnotherController());
   const float controller = Engine.SelectedController->Cena;
   ASSERT_NE(controller, 0);
 
@@ -148,17 +152,6 @@ TEST_F(SetLeaveTest, AnotherControllerPricesEveryDeviceTheDesignHolds) {
   EXPECT_EQ(WinKoszty->ui().EKosztKolektora->text(), "19120.08");
   EXPECT_EQ(WinKoszty->ui().EKosztZasobnika->text(), "9754.09");
   WinKoszty->hide();
-}
-
-// Another controller picked: the set is left and the set's devices take their prices again.
-void PickAnotherController() {
-  WinSterownik->show();
-  QComboBox* controllers = WinSterownik->ui().ComboWyborSterownika;
-  ASSERT_GT(controllers->count(), 1);
-  controllers->setCurrentIndex(1);
-  emit controllers->activated(1);
-  WinSterownik->hide();
-  ASSERT_EQ(Engine.SetPriceMode, 0);
 }
 
 // The insulation window's "Grubość" and "Razem" of both groups.
