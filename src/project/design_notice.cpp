@@ -13,7 +13,7 @@ void DesignNotice::Tell(unsigned aspects) {
     pending_ |= aspects;
     return;
   }
-  emit Changed(aspects);
+  emit Changed(aspects, QPrivateSignal());
 }
 
 DesignNotice::Hold::~Hold() {
@@ -21,7 +21,7 @@ DesignNotice::Hold::~Hold() {
   if (--notice.holds_ > 0 || notice.pending_ == 0) return;
   const unsigned aspects = notice.pending_;
   notice.pending_ = 0;
-  emit notice.Changed(aspects);
+  emit notice.Changed(aspects, QPrivateSignal());
 }
 
 }  // namespace project

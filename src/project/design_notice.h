@@ -28,9 +28,6 @@ class DesignNotice : public QObject {
  public:
   static DesignNotice& Instance();
 
-  // Says that `aspects` changed, now, or when the outermost hold ends.
-  void Tell(unsigned aspects);
-
   // An operation of several steps (an open: the file, then the main window's inputs, then the
   // hydraulics) holds the notice: the windows react once, to the design it completes.
   class Hold {
@@ -42,16 +39,24 @@ class DesignNotice : public QObject {
   };
 
  signals:
-  void Changed(unsigned aspects);
+  // Emitted by the notice alone: a window listens to it, only an act of src/project tells it.
+  void Changed(unsigned aspects, QPrivateSignal);
 
  private:
+  friend void Tell(unsigned aspects);
+  // Says that `aspects` changed, now, or when the outermost hold ends.
+  void Tell(unsigned aspects);
+
   int holds_ = 0;
   unsigned pending_ = 0;
 };
 
-// The design changed in `aspects`: every window showing them follows.
+// The design changed in `aspects`: every window showing them follows. The window folders, which
+// see the design read-only (engine/vindargast2.h), do not see this either.
+#ifndef VINDARGAST_DESIGN_VIEW
 inline void Tell(unsigned aspects) {
   DesignNotice::Instance().Tell(aspects);
 }
+#endif
 
 }  // namespace project
