@@ -2,11 +2,18 @@
 // loopback that answers well or badly.
 #include "online/web_download.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <QThread>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "http_server.h"
@@ -14,6 +21,7 @@
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "temp_dir.h"
+#include "transfer_limits.h"
 
 namespace {
 
@@ -33,17 +41,6 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
     names.push_back(entry.path().filename().string());
   return names;
 }
-
-class TransferTimeout {
- public:
-  explicit TransferTimeout(int ms) : previous_(online::TransferTimeoutMs) {
-    online::TransferTimeoutMs = ms;
-  }
-  ~TransferTimeout() { online::TransferTimeoutMs = previous_; }
-
- private:
-  int previous_;
-};
 
 struct DownloadCase {
   const char* name;
@@ -201,6 +198,129 @@ TEST_F(DownloadFileTest, ANewFileIsCreatedAndAFileThatCannotBeWrittenIsNamed) {
   EXPECT_TRUE(dialogs_.boxes[0].text.startsWith(
       QString::fromStdString("Nie można zapisać pliku " + nowhere)))
       << dialogs_.boxes[0].text.toStdString();
+}
+
+// A server that sends, but so slowly that the transfer goes nowhere, or that sends without end,
+// is given up: the old file stays as it was and nothing of the new one is left. The bound is
+// shortened here to a kilobyte in a second; the silence allowed is longer than the pauses
+// between the bytes, so only the bound gives the transfer up.
+TEST_F(DownloadFileTest, ATransferThatGoesNowhereOrNeverEndsIsGivenUp) {
+  const SlowTransferBound bound(1000, 1024);
+  const QString tooSlow = QString::fromUtf8(
+      "Nie udało się pobrać pliku lista_zestawow.txt: serwer wysyła dane zbyt wolno (mniej niż "
+      "1 kB w ciągu 1 s).");
+  const auto slowly = [](std::optional<qint64> length, int pieceBytes, int pieceMs, bool endless) {
+    Response response = Answer(200, QByteArray(2000, 'z'), Delivery::Slowly, length);
+    response.pieceBytes = pieceBytes;
+    response.pieceMs = pieceMs;
+    response.endless = endless;
+    return response;
+  };
+  const struct {
+    const char* name;
+    Response response;
+    QString message;
+  } cases[] = {
+      {"a byte every 20 ms, length announced", slowly(std::nullopt, 1, 20, false), tooSlow},
+      {"a byte every 20 ms, no length", slowly(-1, 1, 20, false), tooSlow},
+      {"ten bytes every 20 ms without end", slowly(-1, 10, 20, true), tooSlow},
+      {"64 kB every 5 ms without end", slowly(-1, 64 * 1024, 5, true),
+       QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: plik jest większy niż "
+                         "dopuszczalne 1 MB.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHttpServer server;
+    server.Route("/Dane_Zestawy/lista_zestawow.txt", c.response);
+    const std::string target = dir_.Write("Zestawy/lista_zestawow.txt", "stara lista\n");
+    dialogs_.boxes.clear();
+
+    EXPECT_EQ(online::DownloadFile(server.Url("/Dane_Zestawy/lista_zestawow.txt"),
+                                   QString::fromStdString(target), online::kMaxSetListBytes),
+              -1);
+
+    EXPECT_EQ(ReadFileBytes(target), "stara lista\n");
+    EXPECT_EQ(FolderEntries(dir_.path() / "Zestawy"),
+              std::vector<std::string>{"lista_zestawow.txt"});
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.boxes[0].text, c.message);
+  }
+}
+
+// A server of its own thread, which sends on while the test holds the event loop: the body in
+// pieces of 200 bytes every 5 ms after a header announcing its length.
+class SenderThread {
+ public:
+  explicit SenderThread(QByteArray body) : body_(std::move(body)) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::listen(listener_, 1), 0);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~SenderThread() {
+    ::shutdown(listener_, SHUT_RDWR);
+    thread_.join();
+    ::close(listener_);
+  }
+  QString Url() const { return QStringLiteral("http://127.0.0.1:%1/plik.bin").arg(port_); }
+
+ private:
+  void Serve() {
+    const int connection = ::accept(listener_, nullptr, nullptr);
+    if (connection < 0) return;
+    char request[4096];
+    QByteArray head;
+    while (!head.contains("\r\n\r\n")) {
+      const ssize_t got = ::read(connection, request, sizeof request);
+      if (got <= 0) break;
+      head.append(request, got);
+    }
+    const QByteArray answer =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body_.size()) +
+        "\r\nConnection: close\r\n\r\n";
+    bool ok = ::send(connection, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL) > 0;
+    for (qsizetype at = 0; ok && at < body_.size(); at += 200) {
+      const QByteArray piece = body_.mid(at, 200);
+      ok = ::send(connection, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) ==
+           ssize_t(piece.size());
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ::close(connection);
+  }
+
+  QByteArray body_;
+  int listener_ = -1;
+  quint16 port_ = 0;
+  std::thread thread_;
+};
+
+// A pause of the program is no silence of the server's: the event loop held for three times the
+// silence allowed while the server sends on, the transfer goes on with what arrived meanwhile and
+// ends whole.
+TEST_F(DownloadFileTest, APauseOfTheProgramIsNoSilenceOfTheServer) {
+  const TransferTimeout timeout(300);
+  const QByteArray body = Bytes(60000);  // some 1.5 s of sending
+  SenderThread server(body);
+  const std::string target = dir_.File("plik.bin");
+  bool held = false;
+  const online::FetchResult fetched = online::FetchToFile(
+      server.Url(), QString::fromStdString(target), QStringLiteral("Pobieranie"),
+      [&held](qint64, qint64) {
+        if (held) return;
+        held = true;
+        QThread::msleep(900);
+      },
+      online::kMaxDownloadBytes);
+
+  EXPECT_TRUE(held);
+  EXPECT_TRUE(fetched.ok) << fetched.reason.toStdString();
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(target)), body);
 }
 
 TEST(IsUrlAvailableTest, OnlyStatus200And302CountWithoutFollowingOrReading) {
