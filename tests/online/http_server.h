@@ -82,6 +82,13 @@ class TestHttpServer : public QObject {
   }
 
   const std::vector<Request>& Requests() const { return requests_; }
+  // The connections the client has not closed yet.
+  int OpenConnections() const {
+    int open = 0;
+    for (const QPointer<QTcpSocket>& socket : sockets_)
+      open += socket && socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+    return open;
+  }
   std::vector<QByteArray> RequestedPaths() const {
     std::vector<QByteArray> paths;
     for (const Request& request : requests_) paths.push_back(request.path);

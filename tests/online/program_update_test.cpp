@@ -737,9 +737,12 @@ TEST_F(ProgramUpdateTest, AVersionFileFromAServerThatGoesNowhereIsGivenUp) {
 }
 
 // The version file is part of the update that the windows take input during: other updates are
-// refused meanwhile, and closing the progress window while the version file stalls stops the
-// update without a word, leaving the version file found before and the program as they were.
+// refused meanwhile, and closing the progress window while the version file stalls breaks its
+// transfer off at once and stops the update without a word, leaving the version file found before
+// and the program as they were.
 TEST_F(ProgramUpdateTest, ClosingTheProgressWindowStopsTheVersionFile) {
+  // Longer than the wait below: only the stop ends the transfer.
+  const TransferTimeout timeout(120000);
   server_.Route(kIniPath, Response{200, QByteArray(4000, ';'), Delivery::Stall, {}, {}});
   dir_.Write("program/vindargast.ini", "[UPDATE]\nwersja=2\nminor=11\n");
   bool stopped = false;
@@ -754,6 +757,8 @@ TEST_F(ProgramUpdateTest, ClosingTheProgressWindowStopsTheVersionFile) {
                       platform::Icon::Information);
     Form1->ui().Dane1->trigger();
     Form2->close();
+    EXPECT_TRUE(WaitUntil("the version file's transfer broken off",
+                          [&] { return server_.OpenConnections() == 0; }));
   });
   watch.start(20);
 

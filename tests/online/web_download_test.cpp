@@ -5,15 +5,16 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QByteArray>
-#include <QThread>
-#include <chrono>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "http_server.h"
@@ -247,78 +248,96 @@ TEST_F(DownloadFileTest, ATransferThatGoesNowhereOrNeverEndsIsGivenUp) {
   }
 }
 
-// A server of its own thread, which sends on while the test holds the event loop: the body in
-// pieces of 200 bytes every 5 ms after a header announcing its length.
-class SenderThread {
+// A server in a process of its own, which sends on whatever this one does: the body in pieces of
+// 200 bytes every 100 ms after a header announcing its length. Everything it sends is made before
+// it is forked.
+class SenderProcess {
  public:
-  explicit SenderThread(QByteArray body) : body_(std::move(body)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  explicit SenderProcess(const QByteArray& body)
+      : message_("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\nConnection: close\r\n\r\n" + body),
+        bodyStart_(message_.size() - body.size()) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
-    EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(::listen(listener_, 1), 0);
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::listen(listener, 1), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { Serve(); });
+    pid_ = ::fork();
+    if (pid_ == 0) Serve(listener);
+    ::close(listener);
   }
-  ~SenderThread() {
-    ::shutdown(listener_, SHUT_RDWR);
-    thread_.join();
-    ::close(listener_);
+  ~SenderProcess() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
   }
   QString Url() const { return QStringLiteral("http://127.0.0.1:%1/plik.bin").arg(port_); }
 
  private:
-  void Serve() {
-    const int connection = ::accept(listener_, nullptr, nullptr);
-    if (connection < 0) return;
+  [[noreturn]] void Serve(int listener) {
+    const int connection = ::accept(listener, nullptr, nullptr);
     char request[4096];
-    QByteArray head;
-    while (!head.contains("\r\n\r\n")) {
-      const ssize_t got = ::read(connection, request, sizeof request);
-      if (got <= 0) break;
-      head.append(request, got);
+    ssize_t got = 0;
+    // The request's head ends with an empty line; it is short and comes at once.
+    while (connection >= 0 && (got = ::read(connection, request, sizeof request)) > 0) {
+      if (got >= 4 && std::memcmp(request + got - 4, "\r\n\r\n", 4) == 0) break;
     }
-    const QByteArray answer =
-        "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body_.size()) +
-        "\r\nConnection: close\r\n\r\n";
-    bool ok = ::send(connection, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL) > 0;
-    for (qsizetype at = 0; ok && at < body_.size(); at += 200) {
-      const QByteArray piece = body_.mid(at, 200);
-      ok = ::send(connection, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) ==
-           ssize_t(piece.size());
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const char* data = message_.constData();
+    qsizetype at = 0;
+    bool sent = ::send(connection, data, size_t(bodyStart_), MSG_NOSIGNAL) == bodyStart_;
+    for (at = bodyStart_; sent && at < message_.size(); at += 200) {
+      const size_t piece = size_t(std::min<qsizetype>(200, message_.size() - at));
+      sent = ::send(connection, data + at, piece, MSG_NOSIGNAL) == ssize_t(piece);
+      const timespec pause{0, 100 * 1000 * 1000};
+      ::nanosleep(&pause, nullptr);
     }
     ::close(connection);
+    ::_exit(0);
   }
 
-  QByteArray body_;
-  int listener_ = -1;
+  QByteArray message_;
+  qsizetype bodyStart_;
   quint16 port_ = 0;
-  std::thread thread_;
+  pid_t pid_ = -1;
 };
 
-// A pause of the program is no silence of the server's: the event loop held for three times the
+// Stops this whole process (every thread) for the time given, as a suspended machine or a
+// debugger does; a child wakes it.
+void StopThisProcess(int milliseconds) {
+  const pid_t self = ::getpid();
+  const pid_t waker = ::fork();
+  if (waker == 0) {
+    const timespec pause{milliseconds / 1000, long(milliseconds % 1000) * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+    ::kill(self, SIGCONT);
+    ::_exit(0);
+  }
+  ::kill(self, SIGSTOP);
+  ::waitpid(waker, nullptr, 0);
+}
+
+// A pause of the program is no silence of the server's: this process stopped for three times the
 // silence allowed while the server sends on, the transfer goes on with what arrived meanwhile and
 // ends whole.
 TEST_F(DownloadFileTest, APauseOfTheProgramIsNoSilenceOfTheServer) {
   const TransferTimeout timeout(300);
-  const QByteArray body = Bytes(60000);  // some 1.5 s of sending
-  SenderThread server(body);
+  const QByteArray body = Bytes(6000);  // some 3 s of sending
+  SenderProcess server(body);
   const std::string target = dir_.File("plik.bin");
-  bool held = false;
+  bool stopped = false;
   const online::FetchResult fetched = online::FetchToFile(
       server.Url(), QString::fromStdString(target), QStringLiteral("Pobieranie"),
-      [&held](qint64, qint64) {
-        if (held) return;
-        held = true;
-        QThread::msleep(900);
+      [&stopped](qint64, qint64) {
+        if (stopped) return;
+        stopped = true;
+        StopThisProcess(900);
       },
       online::kMaxDownloadBytes);
 
-  EXPECT_TRUE(held);
+  EXPECT_TRUE(stopped);
   EXPECT_TRUE(fetched.ok) << fetched.reason.toStdString();
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(target)), body);
 }
