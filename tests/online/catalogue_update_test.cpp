@@ -17,6 +17,7 @@
 #include "main/pompa.h"
 #include "online/pobieranie.h"
 #include "platform/cellgrid_qt.h"
+#include "transfer_limits.h"
 #include "vendor_server_fixture.h"
 #include "xml/xmldoc.h"
 
@@ -199,6 +200,36 @@ TEST_F(CatalogueUpdateTest, ACatalogueThatCannotServeKeepsItsOldFileAndIsNamed) 
             11);
   EXPECT_EQ(Form2->ui().StaticText1->text(), "Pobieranie zakończone z błędami");
   EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
+}
+
+// A catalogue sent so slowly that the transfer goes nowhere, or sent without end, is given up and
+// named; its file and table stay as they were and the other catalogues are updated. The bound is
+// shortened to a kilobyte in a second.
+TEST_F(CatalogueUpdateTest, ACatalogueFromAServerThatGoesNowhereIsGivenUp) {
+  const SlowTransferBound bound(1000, 1024);
+  const std::string before = ReadFileBytes(Local(kServed[0]));
+  const CatalogueRows oldCollectors = Catalogues.CollectorCatalogue.Rows;
+  TestHttpServer::Response trickled;
+  trickled.body = ServerCatalogue(kServed[0]);
+  trickled.delivery = TestHttpServer::Delivery::Slowly;
+  trickled.pieceBytes = 1;
+  server_.Route("/Dane/pelna/kolektor.xml", trickled);
+
+  dialogs.ExpectBox("UWAGA !!!", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
+                    platform::Answer::Yes);
+  dialogs.ExpectBox("Vindargast",
+                    QString::fromUtf8("Nie udało się zaktualizować katalogów:\n"
+                                      "kolektor.xml: serwer wysyła dane zbyt wolno (mniej niż 1 kB "
+                                      "w ciągu 1 s)\n\nTe katalogi pozostały bez zmian."),
+                    platform::Icon::Warning);
+  Form1->ui().Dane1->trigger();
+
+  EXPECT_EQ(ReadFileBytes(Local(kServed[0])), before);
+  EXPECT_EQ(Catalogues.CollectorCatalogue.Rows, oldCollectors);
+  EXPECT_EQ(ReadFileBytes(Local(kServed[1])).find("serwer 1.1") != std::string::npos, true);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "Dane"),
+                          std::filesystem::directory_iterator()),
+            11);
 }
 
 // A catalogue sent without a length is taken when its end arrived as the protocol marks it and it
