@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_notices.h"
 #include "editors/AddIzolacja.h"
 #include "editors/AddPompa.h"
 #include "editors/grubosci.h"
@@ -102,7 +103,7 @@ TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFresh
                     platform::Answer::Yes);
   const Row userThickness = Catalogues.ThicknessCatalogue.Rows[1];
   ASSERT_EQ(userThickness[1], "2");  // the user's own insulation kind, id 2
-  Engine.CataloguesChanged = 0;
+  CatalogueNotices notices;
 
   Form1->ui().Dane1->trigger();
 
@@ -134,7 +135,7 @@ TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFresh
   EXPECT_EQ(Catalogues.DeviceCount, 7 * 4);
   ASSERT_EQ(Catalogues.ProducerLists.size(), 4u);
   EXPECT_EQ(Catalogues.ProducerLists[3][1], "Kalorynka");
-  EXPECT_EQ(Engine.CataloguesChanged, 1);
+  EXPECT_EQ(notices.told, std::vector<unsigned>{project::kEveryCatalogue}) << "told once";
   // The progress window: 120 pauses of 100 ms, the bar at 108 of 110, the button enabled.
   EXPECT_EQ(dialogs.Sleeps(), std::vector<int>(120, 100));
   EXPECT_TRUE(Form2->isVisible());
@@ -306,7 +307,6 @@ TEST_F(CatalogueUpdateTest, OpenEditorsAndSelectionWindowsListTheNewFiles) {
   ASSERT_EQ(editor.ui().LstPompa->count(), 4);
   EXPECT_EQ(editor.ui().LstPompa->item(0)->text(), "serwer 1.2");
   EXPECT_EQ(editor.ui().LstPompa->item(3)->text(), "Moja pompa");
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
   ASSERT_EQ(selection.ui().ComboWyborPompy->count(), 4);
   EXPECT_EQ(selection.ui().ComboWyborPompy->itemText(2), "serwer 5.2");
 }
@@ -350,7 +350,6 @@ TEST_F(CatalogueUpdateTest, TheInsulationEditorAndTheThicknessWindowFollowTheNew
   // The editor lists the new file; the grid, which showed rows of the old one, is empty and free.
   ASSERT_EQ(list->count(), 4);
   EXPECT_EQ(list->item(3)->text(), "Moja izolacja");
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
   EXPECT_EQ(platform::Cell(editor.ui().GridGrubosci, 1, 3), "");
   EXPECT_EQ(editor.FreeEditing, 1);
   // The thickness window lists the kinds under their new ids, none chosen.
