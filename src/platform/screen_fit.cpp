@@ -15,7 +15,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/drag_scroll.h"
 
 namespace platform {
 
@@ -52,6 +55,18 @@ QPointer<FocusReason> LastFocusReason() {
   }
   return reason;
 }
+
+// Whether the window is opening: shown, and no field of it has had the focus since. The scroll
+// area is made at the window's first showing.
+class Opening : public QObject {
+ public:
+  explicit Opening(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool open = true;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous()) open = true;
+    return false;
+  }
+};
 
 // The layout's bottom row of buttons ("OK", "PRZELICZ"), taken out of it so that it stays in view
 // below the scrolling contents; null when the layout does not end in one.
@@ -105,6 +120,8 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setWidget(contents);
+  // A dragged item reaches a target that shows only after scrolling.
+  ScrollWhileDragging(area);
   // Tab passes from the last field of the contents to the next control, never to the area;
   // the field that takes the focus by Tab, by a check or from the program is scrolled into view.
   // A field the mouse gives the focus is where the user aims, half in view or not: it stays under
@@ -112,16 +129,21 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   // field that had it leaves the contents where the user scrolled them.
   area->setFocusPolicy(Qt::NoFocus);
   auto held = std::make_shared<QPointer<QWidget>>();
-  QObject::connect(qApp, &QApplication::focusChanged, area,
-                   [area, held, reason = LastFocusReason()](QWidget* before, QWidget* now) {
-                     if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
-                     const bool back =
-                         now == *held && (!before || before->window() != now->window());
-                     *held = now;
-                     const bool byMouse = reason && reason->last == Qt::MouseFocusReason;
-                     if (!back && !byMouse)
-                       area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
-                   });
+  // A window opens at its top: the focus its activation gives to its first control (a button at
+  // its foot, as the chart window's) leaves the title, legend and first chart in view.
+  auto* opening = new Opening(parent);
+  QObject::connect(
+      qApp, &QApplication::focusChanged, area,
+      [area, held, opening, reason = LastFocusReason()](QWidget* before, QWidget* now) {
+        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
+        const bool back = now == *held && (!before || before->window() != now->window());
+        *held = now;
+        const bool byMouse = reason && reason->last == Qt::MouseFocusReason;
+        const bool byOpening = std::exchange(opening->open, false) && reason &&
+                               reason->last == Qt::ActiveWindowFocusReason;
+        if (!back && !byMouse && !byOpening)
+          area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+      });
   return area;
 }
 
