@@ -89,6 +89,28 @@ QLayout* TakeButtonRow(QLayout* layout) {
   return row;
 }
 
+// Contents laid out by a layout keep at least the size it asks for when that grows after the
+// fitting (a text shown later is longer): the view scrolls, or the window widens, rather than
+// squeeze the controls over each other.
+class GrowsWithLayout : public QObject {
+ public:
+  explicit GrowsWithLayout(QWidget* contents) : QObject(contents), contents_(contents) {
+    contents->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && contents_->layout()) {
+      const QSize wanted = contents_->layout()->totalMinimumSize();
+      if (wanted.width() > contents_->minimumWidth() ||
+          wanted.height() > contents_->minimumHeight())
+        contents_->setMinimumSize(contents_->minimumSize().expandedTo(wanted));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* contents_;
+};
+
 // Moves the window's contents (its layout, or its placed child widgets) onto a new widget at
 // least of the window's size less the button row's room, and never below what its layout asks
 // for: the contents scroll rather than squeeze a caption.
@@ -111,6 +133,7 @@ QWidget* TakeContents(QWidget& window, QLayout* row, int rowRoom) {
     widget->setHidden(hidden);
   }
   contents->setMinimumSize((window.size() - QSize(0, rowRoom)).expandedTo(contents->sizeHint()));
+  if (contents->layout()) new GrowsWithLayout(contents);
   return contents;
 }
 
