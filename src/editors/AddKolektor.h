@@ -8,13 +8,9 @@ class TWinAddKolektor : public CatalogueEditor<Ui::TWinAddKolektor> {
  public:
   explicit TWinAddKolektor(QWidget* parent = nullptr);
 
-  xml::Document& XMLKolektor = Document;
-
   void FormCreate();
   void FormShow() override;
 
  protected:
   void BuildForm() override;
-  bool InUse(const std::string& listed) const override;
-  bool ValuesValid() override;
 };

@@ -1,11 +1,10 @@
 #include "editors/AddKonstrukcja.h"
 
 #include "app/windows.h"
-#include "engine/vindargast2.h"
 #include "platform/guard.h"
 
 TWinAddKonstrukcja::TWinAddKonstrukcja(QWidget* parent)
-    : CatalogueEditor(parent, {"Dane/konstrukcje.xml", &CCatalogues::StructureCatalogue, 2, 12}) {}
+    : CatalogueEditor(parent, catalogue_edit::Catalogue::Structure) {}
 
 void TWinAddKonstrukcja::BuildForm() {
   ui.form().setupUi(this);
@@ -16,11 +15,6 @@ void TWinAddKonstrukcja::BuildForm() {
              {ui().Edit1, ui().Edit2, ui().Edit3, ui().Edit4, ui().Edit5, ui().Edit6, ui().Edit7,
               ui().Edit8, ui().Opis},
              {});
-  // The number of collectors and the tilt are kept as texts (a tilt may be a range, "20-60"); the
-  // load capacity and the price are read as numbers.
-  BindNumericColumns({{5, false, "Nachylenie", values::Kind::Angle},
-                      {6, false, "Nośność"},
-                      {9, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit8, ui().Opis);
   BindButtons(ui().BitBtn2, ui().BitBtn3, ui().BitBtn5, ui().BitBtn1);
   connect(ui().BitBtn4, &QPushButton::clicked, this, &QDialog::close);
@@ -38,8 +32,4 @@ void TWinAddKonstrukcja::FormCreate() {
 void TWinAddKonstrukcja::FormShow() {
   FillProducerCombo();
   ClearFields();
-}
-
-bool TWinAddKonstrukcja::InUse(const std::string& listed) const {
-  return listed == Engine.SelectedStructure->Model;
 }

@@ -8,12 +8,9 @@ class TWinAddKonstrukcja : public CatalogueEditor<Ui::TWinAddKonstrukcja> {
  public:
   explicit TWinAddKonstrukcja(QWidget* parent = nullptr);
 
-  xml::Document& XMLKonstrukcja = Document;
-
   void FormCreate();
   void FormShow() override;
 
  protected:
   void BuildForm() override;
-  bool InUse(const std::string& listed) const override;
 };

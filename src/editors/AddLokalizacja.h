@@ -9,16 +9,8 @@ class TWinAddMiasta : public CatalogueEditor<Ui::TWinAddMiasta> {
  public:
   explicit TWinAddMiasta(QWidget* parent = nullptr);
 
-  xml::Document& XMLMiasta = Document;
-
   void FormCreate();
 
  protected:
   void BuildForm() override;
-  bool InUse(const std::string& listed) const override;
-  bool CountsAsDevice() const override { return false; }
-  QString VendorChangeText() const override;
-  QString VendorDeleteText() const override;
-  QString InUseText() const override;
-  bool ValuesValid() override;
 };

@@ -8,13 +8,9 @@ class TWinAddNaczynie : public CatalogueEditor<Ui::TWinAddNaczynie> {
  public:
   explicit TWinAddNaczynie(QWidget* parent = nullptr);
 
-  xml::Document& XMLNaczynie = Document;
-
   void FormCreate();
   void FormShow() override;
 
  protected:
   void BuildForm() override;
-  bool InUse(const std::string& listed) const override;
-  QString VendorDeleteText() const override;
 };

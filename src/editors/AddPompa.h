@@ -8,12 +8,9 @@ class TWinAddPompa : public CatalogueEditor<Ui::TWinAddPompa> {
  public:
   explicit TWinAddPompa(QWidget* parent = nullptr);
 
-  xml::Document& XMLPompa = Document;
-
   void FormCreate();
   void FormShow() override;
 
  protected:
   void BuildForm() override;
-  bool InUse(const std::string& listed) const override;
 };

@@ -1,10 +1,9 @@
 #include "editors/AddSterownik.h"
 
-#include "engine/vindargast2.h"
 #include "platform/guard.h"
 
 TWinAddSterownik::TWinAddSterownik(QWidget* parent)
-    : CatalogueEditor(parent, {"Dane/sterownik.xml", &CCatalogues::ControllerCatalogue, 10, 14}) {}
+    : CatalogueEditor(parent, catalogue_edit::Catalogue::Controller) {}
 
 void TWinAddSterownik::BuildForm() {
   ui.form().setupUi(this);
@@ -17,12 +16,6 @@ void TWinAddSterownik::BuildForm() {
       {ui().Edit2, ui().Edit3, ui().Edit4, ui().Edit5, ui().Edit6, ui().Edit7, ui().Edit8,
        ui().Edit9, ui().Opis},
       {});
-  // The counts are whole numbers; the sensor kind and the choices are texts.
-  BindNumericColumns({{2, true, "Liczba zasobników", values::Kind::Count},
-                      {6, true, "Liczba czujników temperatury", values::Kind::Count},
-                      {7, true, "Liczba obiegów", values::Kind::Count},
-                      {8, true, "Liczba wyjść", values::Kind::Count},
-                      {11, false, "Cena netto", values::Kind::Price}});
   BindProducerTargets(ui().Edit9, ui().Opis);
   BindButtons(ui().BitBtn1, ui().BitBtn4, ui().BitBtn3, ui().BitBtn5);
   connect(ui().BitBtn2, &QPushButton::clicked, this, &QDialog::close);
@@ -46,8 +39,4 @@ void TWinAddSterownik::FormShow() {
     edit->clear();
   ui().Opis->clear();
   ForgetShownRecord();
-}
-
-bool TWinAddSterownik::InUse(const std::string& listed) const {
-  return listed == Engine.SelectedController->Model;
 }

@@ -8,12 +8,9 @@ class TWinAddSterownik : public CatalogueEditor<Ui::TWinAddSterownik> {
  public:
   explicit TWinAddSterownik(QWidget* parent = nullptr);
 
-  xml::Document& XMLSterownik = Document;
-
   void FormCreate();
   void FormShow() override;
 
  protected:
   void BuildForm() override;
-  bool InUse(const std::string& listed) const override;
 };

@@ -9,13 +9,10 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTableWidget>
-#include <cstdint>
 #include <filesystem>
 
 #include "economics/edit_filters.h"
 #include "editors/description_limit.h"
-#include "editors/number_fields.h"
-#include "editors/record_ids.h"
 #include "engine/numtext.h"
 #include "engine/producer_lookup.h"
 #include "engine/vindargast2.h"
@@ -24,7 +21,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
-#include "project/acts.h"
+#include "project/catalogue_acts.h"
 #include "project/design_notice.h"
 
 namespace {
@@ -60,6 +57,18 @@ void PrepareTitledGrid(QTableWidget* grid, int defaultColumnWidth, int defaultRo
       headingRows);
 }
 
+QString RefusalCaption(catalogue_edit::Box box) {
+  switch (box) {
+    case catalogue_edit::Box::RecordNotice:
+      return QStringLiteral("Uwaga");
+    case catalogue_edit::Box::Message:
+      return QStringLiteral("Komunikat");
+    case catalogue_edit::Box::FieldWarning:
+      break;
+  }
+  return QString::fromUtf8("Ostrzeżenie");
+}
+
 void FitGridToCells(QTableWidget* grid) {
   int width = 2 * grid->frameWidth();
   for (int col = 0; col < grid->columnCount(); ++col) width += grid->columnWidth(col);
@@ -68,15 +77,11 @@ void FitGridToCells(QTableWidget* grid) {
   grid->setFixedSize(width, height);
 }
 
-// The document is named after the file at once: the file is read only when the widgets are built.
-CatalogueEditorFrame::CatalogueEditorFrame(QWidget* parent, const Parameters& parameters)
-    : QDialog(parent), parameters_(parameters) {
-  Document.SetFileName(parameters_.fileName);
-  // Replaced catalogue files are read again, unless this editor's own change is being told: it
-  // has its file as written and keeps the record it shows.
+CatalogueEditorFrame::CatalogueEditorFrame(QWidget* parent, catalogue_edit::Catalogue catalogue)
+    : QDialog(parent), catalogue_(catalogue), parameters_(catalogue_edit::Describe(catalogue)) {
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
-                    [this](unsigned aspects) {
-                      if ((aspects & project::kCatalogues) && !changingTable_) FileReplaced();
+                    [this](unsigned aspects, unsigned catalogues) {
+                      if (aspects & project::kCatalogues) CataloguesChanged(catalogues);
                     });
 }
 
@@ -97,50 +102,43 @@ void CatalogueEditorFrame::BindFrame(QListWidget* list, QComboBox* producers,
   }
 }
 
-// Listed from a one-pass reading: no tree of the file is built while the window is made.
 void CatalogueEditorFrame::CreateFrame() {
-  const CatalogueListing listing = ReadListing();
   if (TableLoaded()) {
-    FillList(listing);
+    FillList();
     FillProducerCombo();
   }
   if (description_) description_->clear();
 }
 
-void CatalogueEditorFrame::LoadDocument() {
-  Document.LoadFile(parameters_.fileName);
-  Root = Document.DocumentElement();
-  RowNodes = Root.Children();
-}
-
-void CatalogueEditorFrame::ReleaseDocument() {
-  RowNodes.clear();
-  Root = xml::Element();
-  Document.Close();
+void CatalogueEditorFrame::CataloguesChanged(unsigned catalogues) {
+  if (catalogues & catalogue_edit::Bit(catalogue_)) FileReplaced();
+  if (catalogues & catalogue_edit::Bit(catalogue_edit::Catalogue::Producer)) ProducersChanged();
 }
 
 void CatalogueEditorFrame::FileReplaced() {
-  if (!WidgetsBuilt()) return;
-  const DocumentRelease release{*this};
-  LoadDocument();
-  if (list_ && TableLoaded()) FillList();
-  FillProducerCombo();
-  // An id of the old file may stand for another record in the new one.
-  ForgetShownRecord();
+  if (!WidgetsBuilt() || !list_) return;
+  const int selectedIndex = SelectedIndex();
+  const std::string selected = ListedId(selectedIndex);
+  const QString selectedText = selectedIndex >= 0 ? list_->item(selectedIndex)->text() : QString();
+  if (TableLoaded()) {
+    FillList();
+  } else {
+    list_->clear();
+  }
+  // The record selected before, found by its id; an id that now lists another text (an update
+  // numbers the records anew) names another record, and is no selection.
+  SelectListedId(selected);
+  const int reselected = SelectedIndex();
+  if (reselected >= 0 && list_->item(reselected)->text() != selectedText) list_->clearSelection();
+  // The fields keep their texts; a record gone from the table is no longer the one they show (this
+  // editor's own delete empties them after its act).
+  if (!ownAct_ && !shownId_.empty() &&
+      catalogue_edit::RowOfId(Catalogues.*parameters_.table, -1, shownId_) < 0)
+    shownId_.clear();
 }
 
 bool CatalogueEditorFrame::TableLoaded() const {
   return !(Catalogues.*parameters_.table).Rows.empty();
-}
-
-bool CatalogueEditorFrame::IsVendorRow(int row) const {
-  const xml::Element& node = RowNodes[row];
-  if (node.ChildCount() <= parameters_.flagColumn) return false;
-  try {
-    return ReadInt(node.Child(parameters_.flagColumn).Text()) == 1;
-  } catch (const NumberConversionError&) {
-    return false;  // a flag that is no number draws the record as the user's
-  }
 }
 
 // Each entry keeps its record's id, by which a change or a delete finds the record again.
@@ -159,22 +157,22 @@ void CatalogueEditorFrame::AddListItem(const std::string& text, const std::strin
 
 void CatalogueEditorFrame::FillList() {
   list_->clear();
-  for (int row = 0; row < static_cast<int>(RowNodes.size()); ++row)
-    AddListItem(RowNodes[row].Child(parameters_.listColumn).Text(), RowNodes[row].Child(0).Text(),
-                IsVendorRow(row));
-}
-
-CatalogueListing CatalogueEditorFrame::ReadListing() {
-  Document.SetFileName(parameters_.fileName);
-  return ReadCatalogueListing(parameters_.fileName, parameters_.listColumn, parameters_.flagColumn);
-}
-
-void CatalogueEditorFrame::FillList(const CatalogueListing& listing) {
-  list_->clear();
-  for (size_t row = 0; row < listing.texts.size(); ++row)
-    AddListItem(listing.texts[row], listing.ids[row], listing.vendor[row]);
-  // A record without the listed column ends the list there, as a listing from the tree would.
-  if (listing.error) throw xml::Error(*listing.error);
+  const CCatalogueTable& table = Catalogues.*parameters_.table;
+  const int rows = std::min(table.RowCount, static_cast<int>(table.Rows.size()));
+  for (int row = 0; row < rows; ++row) {
+    const std::vector<std::string>& record = table.Rows[size_t(row)];
+    // A record without the listed column ends the list there.
+    if (record.size() <= size_t(parameters_.listColumn)) break;
+    bool vendor = false;
+    if (record.size() > size_t(parameters_.flagColumn)) {
+      try {
+        vendor = ReadInt(record[size_t(parameters_.flagColumn)]) == 1;
+      } catch (const NumberConversionError&) {
+        // a flag that is no number draws the record as the user's
+      }
+    }
+    AddListItem(record[size_t(parameters_.listColumn)], record[0], vendor);
+  }
 }
 
 void CatalogueEditorFrame::FillProducerCombo() {
@@ -203,9 +201,6 @@ void CatalogueEditorFrame::OpisChange() {
 // ---------------------------------------------------------------- the commands
 
 namespace {
-
-const char* const kMissingFields =
-    "Nie wypełniono wszystkich pól.\nProszę uzupełnić brakujące pola";
 
 QString ControlText(const CatalogueEditorFrame::Field& field) {
   const QWidget* control = field.control;
@@ -253,10 +248,6 @@ void CatalogueEditorFrame::BindFields(std::vector<Field> fields,
     economics::InstallKeyFilter(edit, economics::KeyRule::Decimal);
 }
 
-void CatalogueEditorFrame::BindNumericColumns(std::vector<NumericColumn> columns) {
-  numeric_ = std::move(columns);
-}
-
 void CatalogueEditorFrame::BindProducerTargets(QLineEdit* webPage, QPlainTextEdit* description) {
   producerWebPage_ = webPage;
   producerDescription_ = description;
@@ -283,260 +274,115 @@ void CatalogueEditorFrame::showEvent(QShowEvent* event) {
   platform::RunAtOpening(event, [this] { FormShow(); });
 }
 
-void CatalogueEditorFrame::WarnField(const char* text) {
-  WarnField(QString::fromUtf8(text));
-}
-
-void CatalogueEditorFrame::WarnField(const QString& text) {
-  platform::MessageBox(text, QString::fromUtf8("Ostrzeżenie"), platform::Icon::Warning);
-}
-
-QString CatalogueEditorFrame::VendorChangeText() const {
-  return QString::fromUtf8("Nie można edytować urządzeń pobranych z bazy");
-}
-
-QString CatalogueEditorFrame::InUseText() const {
-  return QString::fromUtf8(
-      "Nie można usunąć tego modelu ponieważ \njest on obecnie ustawiony w programie.\nAby usunąć "
-      "ten model należy ustawić inny model w programie.");
-}
-
 QString CatalogueEditorFrame::DeleteQuestion() const {
   return QString::fromUtf8("Czy na pewno chcesz usunąć\nwybrany sprzęt z programu ?");
-}
-
-QString CatalogueEditorFrame::VendorDeleteText() const {
-  return QString::fromUtf8("Nie można usuwać urzadzeń producentów pobranych z bazy");
 }
 
 QString CatalogueEditorFrame::FileBaseName() const {
   return QString::fromStdString(std::filesystem::path(parameters_.fileName).filename().string());
 }
 
-bool CatalogueEditorFrame::CollectFields() {
-  int missing = 0;
+void CatalogueEditorFrame::ShowRefusal(const catalogue_edit::Refusal& refusal) {
+  if (refusal.text.empty()) return;
+  platform::MessageBox(QString::fromStdString(refusal.text), RefusalCaption(refusal.box),
+                       refusal.warningIcon ? platform::Icon::Warning : platform::Icon::None);
+  if (refusal.column < 0) return;
   for (const Field& field : fields_) {
-    const QString text = ControlText(field);
-    if (!text.isEmpty()) {
-      RowBuffer.push_back(text.toStdString());
-    } else if (field.required) {
-      ++missing;
-    } else {
-      RowBuffer.push_back("brak");
-    }
+    if (field.column != refusal.column) continue;
+    if (auto* grid = qobject_cast<QTableWidget*>(field.control))
+      grid->setCurrentCell(field.cellRow, field.cellColumn);
+    field.control->setFocus();
+    return;
   }
-  if (missing == 0) return true;
-  WarnField(kMissingFields);
-  return false;
 }
 
-bool CatalogueEditorFrame::NumbersValid() {
-  for (const NumericColumn& numeric : numeric_) {
-    for (const Field& field : fields_) {
-      if (field.column != numeric.column) continue;
-      const QString text = ControlText(field);
-      if (numeric.rule == values::Kind::Angle
-              ? editors::CheckAngleField(text, numeric.label)
-              : editors::CheckNumberField(
-                    text, numeric.label,
-                    numeric.integer ? editors::NumberKind::Whole : editors::NumberKind::Decimal,
-                    numeric.rule))
-        continue;
-      if (auto* grid = qobject_cast<QTableWidget*>(field.control))
-        grid->setCurrentCell(field.cellRow, field.cellColumn);
-      field.control->setFocus();
-      return false;
-    }
-  }
-  return true;
+catalogue_edit::Typed CatalogueEditorFrame::TypedFields() const {
+  catalogue_edit::Typed typed(size_t(std::max(parameters_.flagColumn - 1, 0)));
+  for (const Field& field : fields_)
+    if (field.column >= 1 && size_t(field.column) <= typed.size())
+      typed[size_t(field.column - 1)] = ControlText(field).toStdString();
+  return typed;
 }
 
-void CatalogueEditorFrame::ReloadTable() {
-  xml::Document scratch;
-  LoadCatalogueTable(scratch, Catalogues.*parameters_.table, parameters_.fileName);
-}
-
-// Saves the editor's document whole or not at all; after a failed save the document is read
-// again, so that it keeps matching the file it failed to replace.
-void CatalogueEditorFrame::SaveDocument() {
-  try {
-    Document.SaveFile(parameters_.fileName);
-  } catch (...) {
-    LoadDocument();
-    throw;
-  }
+template <class Fn>
+catalogue_edit::Result CatalogueEditorFrame::Own(Fn act) {
+  const QScopedValueRollback<bool> own(ownAct_, true);
+  return act();
 }
 
 void CatalogueEditorFrame::AddRow() {
   BuildWidgets();
-  const DocumentRelease release{*this};
-  BufferReset reset{RowBuffer};
-  RowBuffer.push_back("0");
-  if (!CollectFields()) return;
-  RowBuffer.push_back("0");
-  if (!NumbersValid() || !ValuesValid()) return;
-  Document.SetFileName(parameters_.fileName);
-  const int32_t largest = LargestCatalogueId(Document);
-  if (!editors::IdLeftAfter(largest, FileBaseName())) return;
-  RowBuffer[0] = General15(static_cast<double>(largest) + 1);
-  CCatalogueTable& table = Catalogues.*parameters_.table;
-  try {
-    AppendCatalogueRow(Document, parameters_.fileName, RowBuffer, table.ColumnCount);
-  } catch (...) {
-    LoadDocument();
-    throw;
-  }
-  ReloadTable();
-  LoadDocument();
-  if (CountsAsDevice()) ++Catalogues.DeviceCount;
-  shownId_ = RowBuffer[0];  // the fields keep their texts, the new record's
-  FillList();
-  {
-    const QScopedValueRollback<bool> own(changingTable_, true);
-    TableChanged(true);
-  }
-  if (CountsAsDevice()) DevicesChanged();
+  const catalogue_edit::Typed typed = TypedFields();
+  const catalogue_edit::Result result = Own([&] { return acts::AddRecord(catalogue_, typed); });
+  if (!result) return ShowRefusal(*result.refusal);
+  // The fields keep their texts, the new record's, which the list selects.
+  shownId_ = result.id;
+  SelectListedId(result.id);
+}
+
+int CatalogueEditorFrame::SelectedIndex() const {
+  if (!list_) return -1;
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  return selected.isEmpty() ? -1 : list_->row(selected.first());
 }
 
 void CatalogueEditorFrame::ChangeSelected() {
   BuildWidgets();
-  const int index = list_->currentRow();
+  const int index = SelectedIndex();
   if (index < 0) return;
-  ChangeRow(index);
-  if (CountsAsDevice()) DevicesChanged();
-}
-
-void CatalogueEditorFrame::DevicesChanged() {
-  // The windows showing the catalogues follow; this one has its file as written.
-  const QScopedValueRollback<bool> own(changingTable_, true);
-  acts::CataloguesChanged();
-}
-
-std::string CatalogueEditorFrame::ListedId(int index) const {
-  const QListWidgetItem* item = list_ ? list_->item(index) : nullptr;
-  return item ? item->data(kIdRole).toString().toStdString() : std::string();
-}
-
-void CatalogueEditorFrame::SelectListedId(const std::string& id) {
-  for (int i = 0; i < list_->count(); ++i) {
-    if (ListedId(i) == id) {
-      list_->setCurrentRow(i);
-      return;
-    }
-  }
-}
-
-bool CatalogueEditorFrame::ListShowsDocument() const {
-  if (list_->count() != static_cast<int>(RowNodes.size())) return false;
-  for (int row = 0; row < list_->count(); ++row) {
-    const xml::Element& record = RowNodes[size_t(row)];
-    if (ListedId(row) != editors::RecordId(record) ||
-        record.ChildCount() <= parameters_.listColumn ||
-        list_->item(row)->text().toStdString() != record.Child(parameters_.listColumn).Text())
-      return false;
-  }
-  return true;
-}
-
-int CatalogueEditorFrame::FindListedRecord(int index) {
   const std::string id = ListedId(index);
-  LoadDocument();
-  const int found = id.empty() ? -1 : editors::RowOfId(RowNodes, index, id);
-  // A file rewritten meanwhile is listed afresh, the found record selected, so that the next
-  // command acts on the record the user sees selected.
-  if (!ListShowsDocument()) {
-    FillList();
-    list_->setCurrentRow(found);
-  }
-  if (found >= 0) return found;
-  platform::MessageBox(QString::fromUtf8("Wybranej pozycji nie ma już w pliku %1.\n"
-                                         "Lista została odświeżona.")
-                           .arg(FileBaseName()),
-                       "Uwaga", platform::Icon::Warning);
-  return -1;
-}
-
-int CatalogueEditorFrame::ChangeableRecord(int index) {
-  const int row = FindListedRecord(index);
-  if (row < 0) return -1;
-  if (ReadInt(RowNodes[size_t(row)].Child(parameters_.flagColumn).Text()) != 0) {
-    platform::MessageBox(VendorChangeText(), "Uwaga");
-    return -1;
-  }
-  if (!CollectFields() || !NumbersValid() || !ValuesValid()) return -1;
-  return row;
-}
-
-int CatalogueEditorFrame::DeletableRecord(int index) {
-  if (platform::MessageBox(DeleteQuestion(), "Pytanie", platform::Icon::Question,
-                           platform::Buttons::YesNo) != platform::Answer::Yes) {
-    return -1;
-  }
-  const int row = FindListedRecord(index);
-  if (row < 0) return -1;
-  if (ReadInt(RowNodes[size_t(row)].Child(parameters_.flagColumn).Text()) != 0) {
-    platform::MessageBox(VendorDeleteText(), "Uwaga", platform::Icon::Warning);
-    return -1;
-  }
-  return row;
-}
-
-void CatalogueEditorFrame::ChangeRow(int index) {
-  BuildWidgets();
-  BufferReset reset{RowBuffer};
-  const DocumentRelease release{*this};
-  const int row = ChangeableRecord(index);
-  if (row < 0) return;
-  const std::string id = editors::RecordId(RowNodes[size_t(row)]);
-  for (size_t k = 0; k < RowBuffer.size(); ++k)
-    RowNodes[row].Child(fields_[k].column).SetText(RowBuffer[k]);
-  SaveDocument();
-  // The table and the list follow the file only once the file holds the change.
-  ReloadTable();
-  LoadDocument();
+  const catalogue_edit::Typed typed = TypedFields();
+  const std::vector<catalogue_edit::ThicknessCell> cells = ChangedCells(id);
+  const catalogue_edit::Result result =
+      Own([&] { return acts::ChangeRecord(catalogue_, id, index, typed, cells); });
+  if (!result) return ShowRefusal(*result.refusal);
   shownId_ = id;
-  FillList();
   SelectListedId(id);
-  {
-    const QScopedValueRollback<bool> own(changingTable_, true);
-    TableChanged(false);
-  }
+  RecordChanged(id);
 }
 
 void CatalogueEditorFrame::DeleteSelected() {
   BuildWidgets();
-  const int index = list_->currentRow();
+  const int index = SelectedIndex();
   if (index < 0) return;
-  if (InUse(list_->item(index)->text().toStdString())) {
-    platform::MessageBox(InUseText(), "Uwaga", platform::Icon::Warning);
+  const std::string id = ListedId(index);
+  if (auto refusal = catalogue_edit::InUse(Catalogues, Engine, catalogue_, id, index))
+    return ShowRefusal(*refusal);
+  if (platform::MessageBox(DeleteQuestion(), "Pytanie", platform::Icon::Question,
+                           platform::Buttons::YesNo) != platform::Answer::Yes) {
     return;
   }
-  const bool removed = DeleteRow(index);
-  if (!CountsAsDevice()) return;
-  if (removed) --Catalogues.DeviceCount;
-  DevicesChanged();
+  const catalogue_edit::Result result =
+      Own([&] { return acts::DeleteRecord(catalogue_, id, index); });
+  if (!result) return ShowRefusal(*result.refusal);
+  RecordDeleted(id);
 }
 
-bool CatalogueEditorFrame::DeleteRow(int index) {
-  BuildWidgets();
-  const DocumentRelease release{*this};
-  const int row = DeletableRecord(index);
-  if (row < 0) return false;
-  const std::string id = editors::RecordId(RowNodes[size_t(row)]);
-  RowNodes[size_t(row)].Remove();
-  SaveDocument();
-  ReloadTable();
-  LoadDocument();
-  FillList();
-  if (!shownId_.empty() && id == shownId_)
+void CatalogueEditorFrame::RecordDeleted(const std::string& id) {
+  if (shownId_.empty()) return;
+  if (id == shownId_) {
     EmptyShownRecord();
-  else if (!shownId_.empty())
-    SelectListedId(shownId_);
-  {
-    const QScopedValueRollback<bool> own(changingTable_, true);
-    TableChanged(false);
+  } else {
+    SelectListedId(shownId_);  // "Zmień" then acts on what the fields show
   }
-  return true;
+}
+
+std::string CatalogueEditorFrame::ListedId(int index) const {
+  const QListWidgetItem* item = list_ && index >= 0 ? list_->item(index) : nullptr;
+  return item ? item->data(kIdRole).toString().toStdString() : std::string();
+}
+
+void CatalogueEditorFrame::SelectListedId(const std::string& id) {
+  if (!list_) return;
+  if (!id.empty()) {
+    for (int i = 0; i < list_->count(); ++i) {
+      if (ListedId(i) == id) {
+        list_->setCurrentRow(i);
+        return;
+      }
+    }
+  }
+  list_->clearSelection();
 }
 
 void CatalogueEditorFrame::EmptyShownRecord() {
@@ -547,37 +393,26 @@ void CatalogueEditorFrame::EmptyShownRecord() {
   shownId_.clear();
 }
 
-// The record as the file holds it now, found by the entry's id.
+// The record as the table, which follows the file, holds it now, found by the entry's id.
 void CatalogueEditorFrame::ShowRow(int index) {
   BuildWidgets();
-  const DocumentRelease release{*this};
-  try {
-    LoadDocument();
-  } catch (const std::exception&) {
-    return ReportUnreadable();
-  }
   const int row = ListedRow(index);
   if (!ShowRecord(row)) return ReportUnreadable();
-  shownId_ = editors::RecordId(RowNodes[size_t(row)]);
+  shownId_ = ListedId(index);
 }
 
 int CatalogueEditorFrame::ListedRow(int index) const {
-  if (index < 0 || index >= static_cast<int>(RowNodes.size())) return -1;
-  // The entry's own record, should the document have been read again since the list was filled.
-  const std::string id = ListedId(index);
-  return id.empty() ? index : editors::RowOfId(RowNodes, index, id);
+  if (!list_ || index < 0 || index >= list_->count()) return -1;
+  return catalogue_edit::RowOfId(Catalogues.*parameters_.table, index, ListedId(index));
 }
 
 bool CatalogueEditorFrame::ShowRecord(int row) {
-  if (row < 0 || row >= static_cast<int>(RowNodes.size())) return false;
+  const CCatalogueTable& table = Catalogues.*parameters_.table;
+  if (row < 0 || row >= static_cast<int>(table.Rows.size())) return false;
+  const std::vector<std::string>& record = table.Rows[size_t(row)];
   for (const Field& field : fields_) {
-    std::string text;
-    try {
-      text = RowNodes[size_t(row)].Child(field.column).Text();
-    } catch (const xml::Error&) {
-      return false;  // the fields filled so far keep their texts
-    }
-    SetControlText(field, QString::fromStdString(text));
+    if (size_t(field.column) >= record.size()) return false;  // the fields so far keep their texts
+    SetControlText(field, QString::fromStdString(record[size_t(field.column)]));
   }
   return true;
 }

@@ -5,46 +5,31 @@
 
 #include "economics/edit_filters.h"
 #include "editors/editor_frame.h"
-#include "editors/number_fields.h"
-#include "editors/record_ids.h"
-#include "engine/numtext.h"
+#include "engine/catalogue.h"
+#include "engine/catalogue_edit.h"
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/catalogue_acts.h"
 #include "project/design_notice.h"
 
 namespace {
 
-const char* const kThicknessFile = "Dane/grubosci.xml";
-
-// Columns of a thickness record.
-constexpr int kKind = 1;
-constexpr int kDiameter = 2;
-constexpr int kThickness = 3;
-constexpr int kPrice = 4;
-
-void Notice(const char* text) {
-  platform::MessageBox(QString::fromUtf8(text), "Komunikat", platform::Icon::Warning);
-}
-
-// The whole number the text reads as; none for a text that is no whole number.
-std::optional<int32_t> WholeNumber(const std::string& text) {
-  try {
-    return ReadInt(text);
-  } catch (const NumberConversionError&) {
-    return std::nullopt;
-  }
+void Notice(const catalogue_edit::Refusal& refusal) {
+  platform::MessageBox(QString::fromStdString(refusal.text), RefusalCaption(refusal.box),
+                       platform::Icon::Warning);
 }
 
 }  // namespace
 
 TWinGrubosci::TWinGrubosci(QWidget* parent) : QDialog(parent) {
-  FieldNames = {"idPrzewodu", "idIzolacja", "srednica", "zakresGrubosci", "cena", "flaga"};
   // Nothing else of this window is needed before the user opens it.
   ui.Defer([this] { BuildForm(); });
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
-                    [this](unsigned aspects) {
-                      if (aspects & project::kCatalogues) FileReplaced();
+                    [this](unsigned aspects, unsigned catalogues) {
+                      if ((aspects & project::kCatalogues) &&
+                          (catalogues & catalogue_edit::Bit(catalogue_edit::Catalogue::Insulation)))
+                        FileReplaced();
                     });
 }
 
@@ -103,83 +88,16 @@ std::optional<std::string> TWinGrubosci::ChosenKind() const {
 }
 
 void TWinGrubosci::btbDodajClick() {
-  struct BufferReset {
-    std::vector<std::string>& buffer;
-    ~BufferReset() { buffer.clear(); }
-  } reset{RowBuffer};
-  RowBuffer.clear();
-  if (ui().Edit1->text().isEmpty()) return Notice("Nie podano ceny !!!");
-  const std::optional<std::string> kind = ChosenKind();
-  if (!kind) {
-    Notice("Nie wybrano izolacji !!!");
-    ui().ComboBox1->setFocus();
-    return;
-  }
-  // Every later search reads the diameters and thicknesses of a kind as whole numbers, the
-  // selection window the prices as numbers: a text that is neither would spoil the kind's rows.
-  // No pipe or insulation measures 0 mm or less, and no price is below 0.
-  const QString diameter = ui().ComboBox3->currentText();
-  const QString thickness = ui().ComboBox2->currentText();
-  const QString price = ui().Edit1->text();
-  using editors::NumberKind;
-  if (!editors::CheckNumberField(diameter, ui().lblComboBox3->text(), NumberKind::Whole,
-                                 values::Kind::Size) ||
-      !editors::CheckNumberField(thickness, ui().lblComboBox2->text(), NumberKind::Whole,
-                                 values::Kind::Size) ||
-      !editors::CheckNumberField(price, ui().lblEdit1->text(), NumberKind::Decimal,
-                                 values::Kind::Price)) {
-    return;
-  }
-
-  // The file, not an older copy of it, is searched: "022" finds the row of diameter 22.
-  XMLGrubosc.LoadFile(kThicknessFile);
-  const std::vector<xml::Element> records = XMLGrubosc.DocumentElement().Children();
-  // A row of the file whose field is no whole number (a server may write one) is no match: it
-  // must not stop the search, nor every add after it.
-  const std::optional<int32_t> kindId = WholeNumber(*kind);
-  const std::optional<int32_t> diameterMm = WholeNumber(diameter.toStdString());
-  const std::optional<int32_t> thicknessMm = WholeNumber(thickness.toStdString());
-  const bool searchable = kindId && diameterMm && thicknessMm;  // none of them matches "none"
-  int found = -1;
-  for (size_t i = 0; searchable && i < records.size() && found < 0; ++i) {
-    const xml::Element& record = records[i];
-    if (WholeNumber(record.Child(kKind).Text()) == kindId &&
-        WholeNumber(record.Child(kDiameter).Text()) == diameterMm &&
-        WholeNumber(record.Child(kThickness).Text()) == thicknessMm) {
-      found = static_cast<int>(i);
-    }
-  }
-  if (found >= 0) {
-    UpdateRowPrice(XMLGrubosc, found, price.toStdString());
-  } else {
-    const int32_t largest = editors::LargestRecordId(records);
-    if (!editors::IdLeftAfter(largest, "grubosci.xml")) return;
-    RowBuffer = {std::to_string(static_cast<int64_t>(largest) + 1),
-                 *kind,
-                 diameter.toStdString(),
-                 thickness.toStdString(),
-                 price.toStdString(),
-                 "0"};
-    AppendRow(XMLGrubosc);
-  }
-  xml::Document scratch;
-  LoadCatalogueTable(scratch, Catalogues.ThicknessCatalogue, kThicknessFile);
-}
-
-void TWinGrubosci::AppendRow(xml::Document& document) {
-  document.SetIndentString("  ");
-  document.LoadFile(kThicknessFile);
-  xml::Element record = document.DocumentElement().AppendChild("row");
-  for (size_t i = 0; i < FieldNames.size() && i < RowBuffer.size(); ++i) {
-    xml::Element field = record.AppendChild("field");
-    field.SetAttribute("name", FieldNames[i]);
-    field.SetText(RowBuffer[i]);
-  }
-  document.SaveFile(kThicknessFile);
-}
-
-void TWinGrubosci::UpdateRowPrice(xml::Document& document, int index, const std::string& price) {
-  document.LoadFile(kThicknessFile);
-  document.DocumentElement().Child(index).Child(kPrice).SetText(price);
-  document.SaveFile(kThicknessFile);
+  catalogue_edit::ThicknessTyped typed;
+  typed.kindId = ChosenKind();
+  typed.diameter = ui().ComboBox3->currentText().toStdString();
+  typed.thickness = ui().ComboBox2->currentText().toStdString();
+  typed.price = ui().Edit1->text().toStdString();
+  typed.diameterLabel = ui().lblComboBox3->text().toStdString();
+  typed.thicknessLabel = ui().lblComboBox2->text().toStdString();
+  typed.priceLabel = ui().lblEdit1->text().toStdString();
+  const catalogue_edit::Result result = acts::PriceThickness(typed);
+  if (result) return;
+  Notice(*result.refusal);
+  if (result.refusal->column == catalogue_edit::kKindColumn) ui().ComboBox1->setFocus();
 }

@@ -5,20 +5,15 @@
 #include <QDialog>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/form_ui.h"
 #include "ui_grubosci.h"
-#include "xml/xmldoc.h"
 
 class TWinGrubosci : public QDialog {
  public:
   explicit TWinGrubosci(QWidget* parent = nullptr);
 
   platform::FormUi<Ui::TWinGrubosci> ui;
-  xml::Document XMLGrubosc;
-  std::vector<std::string> RowBuffer;   // the six values of the row being added
-  std::vector<std::string> FieldNames;  // the field names of a thickness row, in column order
 
   void FormCreate();
   void FormShow();
@@ -29,11 +24,6 @@ class TWinGrubosci : public QDialog {
   void FileReplaced() {
     if (ui.Built()) FormShow();
   }
-
-  // Appends the row held in RowBuffer to the document's file.
-  void AppendRow(xml::Document& document);
-  // Gives the record at the index of the document's file the price.
-  void UpdateRowPrice(xml::Document& document, int index, const std::string& price);
 
   // The widgets are built before the first showing.
   void setVisible(bool visible) override;

@@ -8,8 +8,6 @@
 #include <QTableWidget>
 
 #include "economics/edit_filters.h"
-#include "engine/numtext.h"
-#include "platform/message_box.h"
 #include "platform/numeric_key.h"
 
 namespace editors {
@@ -49,47 +47,6 @@ void FilterGridKeys(QTableWidget* grid) {
   if (auto* delegate = qobject_cast<QStyledItemDelegate*>(grid->itemDelegate()))
     delegate->setItemEditorFactory(&factory);
   grid->installEventFilter(new GridKeyFilter(grid));
-}
-
-bool IsNumberText(const QString& text, NumberKind kind) {
-  const std::string utf8 = text.toStdString();
-  if (kind == NumberKind::Decimal) return ReadsAsFloat(utf8);
-  try {
-    ReadInt(utf8);
-    return true;
-  } catch (const NumberConversionError&) {
-    return false;
-  }
-}
-
-namespace {
-
-bool Warn(const QString& text) {
-  platform::MessageBox(text, QString::fromUtf8("Ostrzeżenie"), platform::Icon::Warning);
-  return false;
-}
-
-}  // namespace
-
-bool CheckNumberField(const QString& text, const QString& fieldName, NumberKind kind,
-                      values::Kind rule) {
-  if (!IsNumberText(text, kind)) {
-    const char* const pattern =
-        kind == NumberKind::Decimal
-            ? "Wartość „%1” w polu „%2” nie jest liczbą.\nProszę wprowadzić poprawną wartość"
-            : "Wartość „%1” w polu „%2” nie jest liczbą całkowitą.\nProszę wprowadzić poprawną "
-              "wartość";
-    return Warn(QString::fromUtf8(pattern).arg(text, fieldName));
-  }
-  const std::string utf8 = text.toStdString();
-  const double value = kind == NumberKind::Decimal ? double(ReadFloat(utf8)) : ReadInt(utf8);
-  const std::string fault = values::Fault(rule, value, utf8, fieldName.toStdString());
-  return fault.empty() || Warn(QString::fromStdString(fault));
-}
-
-bool CheckAngleField(const QString& text, const QString& fieldName) {
-  const std::string fault = values::AngleTextFault(text.toStdString(), fieldName.toStdString());
-  return fault.empty() || Warn(QString::fromStdString(fault));
 }
 
 }  // namespace editors

@@ -374,7 +374,6 @@ void CVindargast2::StartRun(int32_t versionMajor, int32_t versionMinor) {
   FittingsComputed = 0;
   OutdoorInsulationThickness = 32;
   IndoorInsulationThickness = 32;
-  CataloguesChanged = 0;
   BasenOd = 5;
   BasenDo = 7;
 }

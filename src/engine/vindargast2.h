@@ -115,11 +115,10 @@ class CVindargast2 {
   int32_t SrednicaPrzewodu = 0;   // pipe diameter, mm
   int32_t LiczbaZasobnikow = 0;   // 1 or 2
   int32_t LiczbaKolektorow = 0;
-  uint8_t Izolacja = 0;           // the pipes are insulated
-  uint8_t Cyrkulacja = 0;         // hot-water circulation is present
-  uint8_t SetPriceMode = 0;       // devices from a loaded set: the set price is the total cost
-  uint8_t ProjectLoaded = 0;      // a project file has been read
-  uint8_t CataloguesChanged = 0;  // a device catalogue was changed by an editor
+  uint8_t Izolacja = 0;       // the pipes are insulated
+  uint8_t Cyrkulacja = 0;     // hot-water circulation is present
+  uint8_t SetPriceMode = 0;   // devices from a loaded set: the set price is the total cost
+  uint8_t ProjectLoaded = 0;  // a project file has been read
   // The design has fittings: a project's record was read, or the user typed or priced them.
   uint8_t FittingsComputed = 0;
   // The inputs the compute's figures were computed from, while they are held; whether they stand

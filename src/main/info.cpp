@@ -18,7 +18,12 @@ TWinInfo::TWinInfo(QWidget* parent)
 }
 
 void TWinInfo::setVisible(bool visible) {
-  if (visible) ui.Build();
+  if (visible) {
+    ui.Build();
+    // The window opens at "Zamknij": Enter closes it, and a link opens only when the user goes to
+    // it (the first of the window's order, it would take Enter to the browser).
+    ui().BitBtn1->setFocus(Qt::OtherFocusReason);
+  }
   QDialog::setVisible(visible);
 }
 

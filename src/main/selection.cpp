@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/windows.h"
+#include "engine/catalogue_edit.h"
 #include "engine/choices.h"
 #include "engine/payback.h"
 #include "engine/vindargast2.h"
@@ -57,8 +58,14 @@ std::vector<SummaryLine> DeviceSummary(const CVindargast2& design) {
 
 TSelectionWindow::TSelectionWindow(QWidget* parent) : QDialog(parent) {
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
-                    [this](unsigned aspects) {
-                      if (aspects & project::kCatalogues) CataloguesReplaced();
+                    [this](unsigned aspects, unsigned catalogues) {
+                      // The device catalogues and the insulation's thicknesses are what a
+                      // selection window lists.
+                      const unsigned shown =
+                          catalogue_edit::kDeviceCatalogues |
+                          catalogue_edit::Bit(catalogue_edit::Catalogue::Thickness);
+                      if ((aspects & project::kCatalogues) && (catalogues & shown))
+                        CataloguesReplaced();
                     });
 }
 

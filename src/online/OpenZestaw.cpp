@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QUrl>
+#include <algorithm>
 
 #include "engine/numtext.h"
 #include "engine/set_file.h"
@@ -66,6 +69,13 @@ void ClearShownSet(TWinOpenZestaw& window) {
   ShowAddresses(window);
 }
 
+// The list of sets keeps the width of its longest name, with room for its scroll bar: the set's
+// data shown beside it widen their column, and the names must still read whole.
+void KeepNamesWhole(QListWidget* list) {
+  const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  list->setMinimumWidth(std::max(0, list->sizeHintForColumn(0)) + 2 * list->frameWidth() + bar);
+}
+
 }  // namespace
 
 TWinOpenZestaw::TWinOpenZestaw(QWidget* parent) : QDialog(parent) {
@@ -121,6 +131,7 @@ void TWinOpenZestaw::FormShow() {
         QDir(folder_).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     ui().FileListBox1->addItems(files);
   }
+  KeepNamesWhole(ui().FileListBox1);
   ShowAddresses(*this);
   ui().Opis->clear();
 }

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/windows.h"
-#include "editors/paired_files.h"
 #include "engine/catalogue.h"
 #include "engine/numtext.h"
+#include "engine/paired_files.h"
 #include "online/pobieranie.h"
 #include "online/update_files.h"
 #include "online/updates.h"
@@ -22,7 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/system.h"
 #include "platform/vendor.h"
-#include "project/acts.h"
+#include "project/catalogue_acts.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ std::string Bytes(const QByteArray& bytes) {
 // whose file could not be read or written with the reason.
 int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& together,
                     QString& reason) {
-  std::vector<editors::FileReplacement> files;
+  std::vector<catalogue_files::FileReplacement> files;
   for (int i : together) {
     bool ok = false;
     const QByteArray after = ReadBytes(staged[size_t(i)].path, ok);
@@ -220,7 +220,7 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
   }
   size_t failed = 0;
   try {
-    editors::ReplaceFilesTogether(files, &failed);
+    catalogue_files::ReplaceFilesTogether(files, &failed);
   } catch (const std::exception& error) {
     reason = QString::fromUtf8(error.what());
     return together[failed];
@@ -233,7 +233,7 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
 void RefreshAfterUpdate() {
   Catalogues.ComputeDeviceCount();
   Catalogues.BuildProducerLists();
-  acts::CataloguesChanged();
+  acts::CataloguesReplaced();
 }
 
 }  // namespace

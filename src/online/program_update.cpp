@@ -224,6 +224,10 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major, const
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
+  // Everything the check starts inherits this mark, in whatever session or group it goes.
+  const QByteArray mark = platform::NewProcessMark();
+  environment.insert(QString::fromLatin1(platform::kProcessMarkVariable),
+                     QString::fromLatin1(mark));
   process.setProcessEnvironment(environment);
   process.setStandardInputFile(QProcess::nullDevice());
   process.setStandardErrorFile(QProcess::nullDevice());
@@ -235,6 +239,18 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major, const
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent) ::_exit(127);
   });
+  // Whatever way the check ends, nothing it started runs on: its group, and every process that
+  // carries its mark (one that made a session of its own too).
+  struct EndAll {
+    QProcess& process;
+    const QByteArray& mark;
+    pid_t group = 0;
+    ~EndAll() {
+      if (group > 0) ::kill(-group, SIGKILL);
+      platform::EndMarkedProcesses(mark);
+      if (process.state() != QProcess::NotRunning) process.waitForFinished(-1);
+    }
+  } endAll{process, mark};
 
   QByteArray output;
   bool overlong = false;
@@ -253,6 +269,7 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major, const
   process.start();
   if (!process.waitForStarted(ProgramCheckTimeoutMs))
     return QStringLiteral("nie można uruchomić pobranego programu");
+  endAll.group = pid_t(process.processId());
   limit.start(ProgramCheckTimeoutMs);
   if (process.state() != QProcess::NotRunning) {
     const platform::StopRequest::Hook hook(stop, [&loop] { loop.quit(); });
@@ -269,6 +286,12 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major, const
           "pobrany program nie zakończył sprawdzenia w wyznaczonym czasie i został zatrzymany");
     }
   }
+  // Stopped for what it wrote, not broken: it was no program that answers as this one.
+  if (overlong) {
+    return QStringLiteral(
+        "pobrany program wypisał więcej, niż zawiera odpowiedź na sprawdzenie wersji, i został "
+        "zatrzymany");
+  }
   output += process.readAllStandardOutput();
   if (process.exitStatus() != QProcess::NormalExit)
     return QStringLiteral("pobrany program nie działa na tym komputerze (przerwał pracę)");
@@ -277,9 +300,7 @@ QString ProgramCheckRefusal(const QString& path, const std::string& major, const
         .arg(process.exitCode());
   }
   const std::optional<std::pair<int, int>> answered =
-      overlong ? std::nullopt
-               : platform::ReadVersionCheckAnswer(
-                     std::string_view(output.constData(), size_t(output.size())));
+      platform::ReadVersionCheckAnswer(std::string_view(output.constData(), size_t(output.size())));
   if (!answered) return QStringLiteral("pobrany program nie podał swojej wersji");
   const std::optional<int32_t> announcedMajor = WholeNumber(major);
   const std::optional<int32_t> announcedMinor = WholeNumber(minor);
@@ -382,6 +403,9 @@ QString HandoverFailure(platform::Handover handover) {
           "nowa wersja przerwała pracę z powodu błędu, zanim otworzyła okno programu");
     case platform::Handover::Ended:
       return QStringLiteral("nowa wersja zakończyła pracę, zanim otworzyła okno programu");
+    case platform::Handover::EndedBeforePlaced:
+      return QStringLiteral(
+          "nowa wersja zakończyła pracę, zanim została zainstalowana w miejsce obecnej");
     case platform::Handover::NoConfirmation:
       return QStringLiteral(
           "nowa wersja nie otworzyła okna programu w wyznaczonym czasie i została zatrzymana");
@@ -399,26 +423,42 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
                            platform::StopRequest& stop) {
   const QString program = online::RunningProgramPath();
   const QString folder = QFileInfo(program).absolutePath();
-  const QString download = folder + QLatin1Char('/') + QLatin1String(online::kDownloadedProgram);
   DownloadProgress progress;
-  bool empty = false;
-  // The program goes to its file as it arrives; one that is no program for this machine is not
-  // put in place.
-  const online::FetchResult fetched = online::FetchToFile(
-      address, download, QStringLiteral("Pobieranie"),
+  // The program goes to a file of this copy's own as it arrives, and takes the name of the
+  // download only when it came whole and is a program for this machine.
+  online::ProgramDownload own(folder);
+  const QString download = own.Path();
+  QString fileError;
+  online::FetchResult fetched = online::FetchPieces(
+      address, QStringLiteral("Pobieranie"),
       [&progress](qint64 received, qint64 announced) {
         ShowProgress(progress, received, announced);
       },
       online::MaxProgramBytes,
-      [&empty](const QByteArray& bytes) {
-        empty = bytes.isEmpty();
-        return empty ? QStringLiteral("serwer przesłał pusty plik")
-                     : online::ProgramFileRefusal(bytes);
+      [&](const QByteArray& piece) {
+        fileError = own.Write(piece);
+        return fileError;
       },
       &stop);
   if (fetched.stopped) return;
+  bool empty = false;
+  if (fetched.ok) {
+    if (own.Handle() < 0) {
+      empty = true;
+      fetched.reason = QStringLiteral("serwer przesłał pusty plik");
+    } else {
+      fetched.reason = online::CheckFileContent(own.Handle(), &online::ProgramFileRefusal);
+    }
+    fetched.refusedContent = !fetched.reason.isEmpty();
+    if (!fetched.refusedContent) fileError = own.Place();
+  }
+  if (!fileError.isEmpty()) {
+    fetched.fileFailed = true;
+    fetched.reason = fileError;
+  }
+  fetched.ok = fetched.ok && !fetched.refusedContent && !fetched.fileFailed;
   const auto fail = [&](const QString& why) {
-    QFile::remove(download);
+    own.Remove();
     ShowStep(progress, QStringLiteral("Pobieranie zakończone"), true);
     ReportUnchanged(why);
   };
@@ -427,6 +467,7 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
              .arg(online::FileNameOf(address), refusal));
   };
   if (!fetched.ok) {
+    own.Remove();
     ShowStep(progress, QStringLiteral("Pobieranie zakończone"), true);
     if (fetched.fileFailed) return ReportUnchanged(fetched.reason);
     if (fetched.refusedContent && !empty)
@@ -434,12 +475,6 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
                                  .arg(online::FileNameOf(address), fetched.reason));
     return ReportUnchanged(online::FailureText(fetched, online::FileNameOf(address)));
   }
-  // Held until it is in place or removed: a start of another copy of the program meanwhile leaves
-  // it alone, and one after a kill removes it.
-  const online::HeldPath held(download);
-  if (!held.Held())
-    return fail(
-        QStringLiteral("Pobrany plik %1 został usunięty przez inną kopię programu.").arg(download));
   QString failure = MakeExecutable(program, download);
   if (!failure.isEmpty()) return fail(failure);
   // Only a program that starts here and answers as this program in the announced version may
@@ -447,10 +482,7 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
   // or be another program altogether, and would then leave the user with none that starts.
   ShowStep(progress, QStringLiteral("Sprawdzanie pobranego programu ....."), false);
   const QString answer = online::ProgramCheckRefusal(download, major, minor, &stop);
-  if (stop.Stopped()) {
-    QFile::remove(download);
-    return;
-  }
+  if (stop.Stopped()) return;
   if (!answer.isEmpty()) return refuse(answer);
 
   // The new program runs from its own file until it says that it runs; only then, and after the
@@ -463,14 +495,15 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
   request.programFile = program;
   request.timeoutMs = online::ProgramStartTimeoutMs;
   request.stop = &stop;
+  request.ask = [&hooks] { return DesignMayBeLeft(hooks); };
   request.takeOver = [&] {
-    if (!DesignMayBeLeft(hooks)) return false;
-    if (!held.Held() || ::rename(QFile::encodeName(download).constData(),
-                                 QFile::encodeName(program).constData()) != 0) {
+    if (!own.Held() || ::rename(QFile::encodeName(download).constData(),
+                                QFile::encodeName(program).constData()) != 0) {
       placeFailure =
           QStringLiteral("Nie można zastąpić pliku %1 plikiem %2.").arg(program, download);
       return false;
     }
+    own.Keep();
     SyncFolder(folder);
     return true;
   };
@@ -482,8 +515,7 @@ void DownloadProgramUpdate(const QString& address, const std::string& major,
     return;
   }
   if (handover == platform::Handover::Stopped && placeFailure.isEmpty()) {
-    // Stopped by the user: nothing is left to show.
-    QFile::remove(download);
+    // Stopped by the user: nothing is left to show (the download goes with own).
     Form2->hide();
     return;
   }
@@ -525,16 +557,46 @@ void UpdateProgram(const ProgramUpdateHooks& hooks) {
                          QStringLiteral("Informacja"), platform::Icon::Warning);
     return;
   }
+  // From here on the windows take input; closing the progress window, or the main window after
+  // its question, stops the update, the version file's transfer too.
+  platform::StopRequest stop;
+  runningUpdate = &stop;
+  Form2->StopOnClose(&stop);
+  struct Over {
+    ~Over() {
+      runningUpdate = nullptr;
+      if (Form2) Form2->StopOnClose(nullptr);
+    }
+  } over;
+  DownloadProgress checking;
+  checking.line = QStringLiteral("Sprawdzanie wersji programu na serwerze .....");
+  Form2->ShowProgress(checking);
+  Form2->show();
+  // What is said once the check is over goes without the progress window, which has nothing
+  // left to wait for until the program's download shows in it.
+  const auto checked = [&stop, &checking] {
+    checking.ended = true;
+    Form2->ShowProgress(checking);
+    Form2->hide();
+    return !stop.Stopped();
+  };
   const QString versionAddress = base + QString::fromLatin1(online::kVersionFilePath);
-  if (!IsUrlAvailable(versionAddress)) {
-    platform::PlainBox(QStringLiteral("Brak pliku z wersją programu!"));
+  if (!IsUrlAvailable(versionAddress, &stop)) {
+    if (checked()) platform::PlainBox(QStringLiteral("Brak pliku z wersją programu!"));
     return;
   }
   if (hooks.status) hooks.status(base);
   const QString folder = QFileInfo(online::RunningProgramPath()).absolutePath();
   const QString versionFile = folder + QStringLiteral("/vindargast.ini");
   // A few lines of text: a larger answer is refused as it arrives and leaves nothing behind.
-  if (DownloadFile(versionAddress, versionFile, online::kMaxVersionFileBytes) != 1) return;
+  const online::FetchResult fetched =
+      online::FetchToFile(versionAddress, versionFile, QStringLiteral("Pobieranie"), {},
+                          online::kMaxVersionFileBytes, {}, &stop);
+  if (!checked()) return;
+  if (!fetched.ok) {
+    platform::PlainBox(online::FailureText(fetched, online::FileNameOf(versionFile)));
+    return;
+  }
   QFile file(versionFile);
   if (!file.open(QIODevice::ReadOnly)) return;
   const QByteArray text = file.readAll();
@@ -545,17 +607,6 @@ void UpdateProgram(const ProgramUpdateHooks& hooks) {
                          QStringLiteral("Informacja"), platform::Icon::Information);
     return;
   }
-  // From here on the windows take input; closing the progress window, or the main window after
-  // its question, stops the update.
-  platform::StopRequest stop;
-  runningUpdate = &stop;
-  Form2->StopOnClose(&stop);
-  struct Over {
-    ~Over() {
-      runningUpdate = nullptr;
-      if (Form2) Form2->StopOnClose(nullptr);
-    }
-  } over;
   DownloadProgramUpdate(base + QString::fromLatin1(online::kProgramPath), major, minor, hooks,
                         stop);
   if (stop.Stopped()) Form2->hide();

@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
@@ -11,7 +13,10 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -25,6 +30,8 @@
 namespace online {
 
 int TransferTimeoutMs = 30000;
+int SlowTransferWindowMs = 60000;
+qint64 SlowTransferMinBytes = 1024;
 
 namespace {
 
@@ -47,7 +54,8 @@ QNetworkRequest MakeRequest(const QUrl& url, const QString& agent) {
                        QNetworkRequest::ManualRedirectPolicy);
   request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
   request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-  request.setTransferTimeout(TransferTimeoutMs);
+  // No transfer timeout of Qt's: its timer counts a pause of this program as the server's silence
+  // (TransferWatch judges it).
   return request;
 }
 
@@ -62,9 +70,6 @@ void ChooseProxy(QNetworkAccessManager& manager, const QUrl& url) {
   if (!proxies.isEmpty()) manager.setProxy(proxies.first());
 }
 
-// Takes each piece of a 200 answer's body as it arrives; "" or why the transfer is broken off.
-using Sink = std::function<QString(const QByteArray& piece)>;
-
 // The most the network layer holds of a body the sink has not taken yet (bytes): past it, it
 // stops reading from the server, so a large file never waits in memory.
 constexpr qint64 kReadBuffer = qint64(1) << 20;
@@ -76,6 +81,73 @@ QString TooLarge(qint64 maxBytes) {
                            ? Number(maxBytes / kMegabyte) + QStringLiteral(" MB")
                            : Number(maxBytes / 1024) + QStringLiteral(" kB");
   return QStringLiteral("plik jest większy niż dopuszczalne %1").arg(size);
+}
+
+// An amount of bytes for a message: whole kilobytes where it is some, else bytes.
+QString Amount(qint64 bytes) {
+  return bytes % 1024 == 0 ? Number(bytes / 1024) + QStringLiteral(" kB")
+                           : Number(bytes) + QStringLiteral(" B");
+}
+
+// A duration for a message: whole seconds where it is some, else milliseconds.
+QString Duration(qint64 ms) {
+  return ms % 1000 == 0 ? Number(ms / 1000) + QStringLiteral(" s")
+                        : Number(ms) + QStringLiteral(" ms");
+}
+
+// Whether a transfer still goes anywhere: silence (nothing for TransferTimeoutMs) and slowness
+// (less than SlowTransferMinBytes in SlowTransferWindowMs) counted on the time this program
+// listened. It ticks a few times per limit; a tick that comes late shows that the program did not
+// run meanwhile (a suspended machine, a stopped process, a held event loop), and counts no more
+// than two ticks' time.
+class TransferWatch {
+ public:
+  TransferWatch()
+      : tick_(std::clamp(std::min(TransferTimeoutMs, SlowTransferWindowMs) / 4, 5, 1000)) {
+    clock_.start();
+    samples_.push_back({0, 0});
+  }
+  int TickMs() const { return tick_; }
+
+  // Something arrived: the silence ends.
+  void Arrived() { silence_ = 0; }
+
+  // At a tick, with the body's bytes received so far (what arrived meanwhile already read):
+  // whether the transfer goes on, or why it is given up.
+  enum class Verdict { Goes, Silent, TooSlow };
+  Verdict Tick(qint64 received) {
+    const qint64 now = clock_.elapsed();
+    const qint64 counted = std::min<qint64>(now - lastTick_, 2 * qint64(tick_));
+    lastTick_ = now;
+    listened_ += counted;
+    silence_ += counted;
+    samples_.push_back({listened_, received});
+    // The latest sample at least a window old is the one compared with.
+    while (samples_.size() > 1 && listened_ - samples_[1].listened >= SlowTransferWindowMs)
+      samples_.pop_front();
+    if (silence_ >= TransferTimeoutMs) return Verdict::Silent;
+    if (listened_ - samples_.front().listened >= SlowTransferWindowMs &&
+        received - samples_.front().received < SlowTransferMinBytes)
+      return Verdict::TooSlow;
+    return Verdict::Goes;
+  }
+
+ private:
+  struct Sample {
+    qint64 listened;
+    qint64 received;
+  };
+  int tick_;
+  QElapsedTimer clock_;
+  qint64 lastTick_ = 0;
+  qint64 listened_ = 0;
+  qint64 silence_ = 0;
+  std::deque<Sample> samples_;
+};
+
+QString TooSlow() {
+  return QStringLiteral("serwer wysyła dane zbyt wolno (mniej niż %1 w ciągu %2)")
+      .arg(Amount(SlowTransferMinBytes), Duration(SlowTransferWindowMs));
 }
 
 FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
@@ -101,13 +173,17 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   qint64 announced = -1;
   qint64 received = 0;
   QString stopReason;  // why we broke the transfer off ourselves
+  bool silent = false;
+  bool tooSlow = false;
   const auto stop = [&](const QString& why) {
     stopReason = why;
     reply->abort();
   };
+  TransferWatch watch;
   // An error page is not the file: only the body of a 200 answer is kept.
   const auto take = [&](const QByteArray& piece) {
     if (piece.isEmpty() || !stopReason.isEmpty()) return;
+    watch.Arrived();
     received += piece.size();
     if (received > maxBytes) return stop(TooLarge(maxBytes));
     if (result.status != 200) return;
@@ -117,6 +193,7 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   };
 
   QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &loop, [&] {
+    watch.Arrived();
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // The status is all that is asked: the reply is dropped unread (aborting it here would
     // report a second error after the one Qt gives an error status).
@@ -132,10 +209,32 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
   });
   QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] { take(reply->readAll()); });
   QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  QTimer ticks;
+  QObject::connect(&ticks, &QTimer::timeout, &loop, [&] {
+    if (!stopReason.isEmpty() || silent) return;
+    // What came while this program did not run is read before the server is judged: the events
+    // that bring it are handled first, then what waits in the reply is taken.
+    QCoreApplication::sendPostedEvents(reply.get());
+    if (reply->isOpen() && reply->bytesAvailable() > 0) take(reply->readAll());
+    if (!stopReason.isEmpty() || reply->isFinished()) return;
+    switch (watch.Tick(received)) {
+      case TransferWatch::Verdict::Goes:
+        return;
+      case TransferWatch::Verdict::Silent:
+        silent = true;
+        reply->abort();
+        return;
+      case TransferWatch::Verdict::TooSlow:
+        tooSlow = true;
+        return stop(TooSlow());
+    }
+  });
+  ticks.start(watch.TickMs());
   if (!reply->isFinished()) {
     const platform::StopRequest::Hook hook(userStop, [&] { stop(QStringLiteral("przerwano")); });
     loop.exec(userStop ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
   }
+  ticks.stop();
   reply->disconnect();
   // Also a transfer the application's end cut short (the main window closed meanwhile).
   if (userStop && userStop->Stopped()) {
@@ -154,8 +253,11 @@ FetchResult Run(const QString& address, const QString& agent, bool headersOnly,
     result.reason = why;
     return result;
   };
-  const bool timedOut = stopReason.isEmpty() && (error == QNetworkReply::OperationCanceledError ||
-                                                 error == QNetworkReply::TimeoutError);
+  const bool timedOut = silent && stopReason.isEmpty();
+  if (tooSlow) {
+    result.tooSlow = true;
+    return fail(stopReason);
+  }
   if (result.status == 0) {
     if (timedOut) return fail(QStringLiteral("serwer nie odpowiada"));
     return fail(QStringLiteral("brak połączenia z serwerem (%1)").arg(reply->errorString()));
@@ -203,10 +305,12 @@ FetchResult Fetch(const QString& address, const QString& agent, const Progress& 
   return result;
 }
 
-namespace {
+FetchResult FetchPieces(const QString& address, const QString& agent, const Progress& progress,
+                        qint64 maxBytes, const Sink& sink, platform::StopRequest* userStop) {
+  return Run(address, agent, false, progress, maxBytes, sink, userStop);
+}
 
-// What check says of the bytes of the open file, read through a mapping rather than a copy.
-QString CheckFile(int fd, const ContentCheck& check) {
+QString CheckFileContent(int fd, const ContentCheck& check) {
   struct stat st;
   if (::fstat(fd, &st) != 0) return QStringLiteral("nie można odczytać pobranego pliku");
   if (st.st_size == 0) return check(QByteArray());
@@ -217,8 +321,6 @@ QString CheckFile(int fd, const ContentCheck& check) {
   ::munmap(mapped, size_t(st.st_size));
   return refusal;
 }
-
-}  // namespace
 
 FetchResult FetchToFile(const QString& address, const QString& path, const QString& agent,
                         const Progress& progress, qint64 maxBytes, const ContentCheck& check,
@@ -241,7 +343,7 @@ FetchResult FetchToFile(const QString& address, const QString& path, const QStri
   if (result.ok) {
     try {
       if (!file) file.emplace(QFile::encodeName(path).toStdString());
-      result.reason = check ? CheckFile(file->Handle(), check) : QString();
+      result.reason = check ? CheckFileContent(file->Handle(), check) : QString();
       result.refusedContent = !result.reason.isEmpty();
       if (!result.refusedContent) file->Commit();
     } catch (const std::exception& error) {
@@ -256,16 +358,18 @@ FetchResult FetchToFile(const QString& address, const QString& path, const QStri
   return result;
 }
 
-int FetchStatus(const QString& address, const QString& agent) {
-  return Run(address, agent, true, {}, kMaxDownloadBytes,
-             [](const QByteArray&) { return QString(); })
-      .status;
+int FetchStatus(const QString& address, const QString& agent, platform::StopRequest* userStop) {
+  const FetchResult result = Run(
+      address, agent, true, {}, kMaxDownloadBytes, [](const QByteArray&) { return QString(); },
+      userStop);
+  return result.stopped ? 0 : result.status;
 }
 
 QString FailureText(const FetchResult& fetched, const QString& fileName) {
   if (fetched.fileFailed) return fetched.reason;
   QString text = QStringLiteral("Nie udało się pobrać pliku %1: %2.").arg(fileName, fetched.reason);
-  if (fetched.NoAnswer() || fetched.status == 404) {
+  // A server that answers too slowly is there: the file may well be on it.
+  if ((fetched.NoAnswer() && !fetched.tooSlow) || fetched.status == 404) {
     text =
         QStringLiteral("Brak pliku na serwerze. Skontaktuj się z producentem programu!\n") + text;
   }
@@ -292,8 +396,8 @@ int DownloadFile(const QString& address, const QString& localPath, qint64 maxByt
   return -1;
 }
 
-bool IsUrlAvailable(const QString& address) {
-  const int status = FetchStatus(address);
+bool IsUrlAvailable(const QString& address, platform::StopRequest* userStop) {
+  const int status = FetchStatus(address, QStringLiteral("ValidURL"), userStop);
   return status == 200 || status == 302;
 }
 

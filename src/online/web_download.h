@@ -12,6 +12,12 @@
 // it ends, so no second command can start halfway through a download or an update. A transfer
 // given a stop request (the program update's) lets the windows take input meanwhile, and is
 // broken off when the user stops it.
+//
+// No transfer waits without bound: one that receives nothing for TransferTimeoutMs, or less than
+// SlowTransferMinBytes in the last SlowTransferWindowMs, is given up (a server sending a byte
+// every half second within about a minute). Both are judged on the time this program listened:
+// a pause of the program (a suspended machine, a stopped process, a held event loop) is no
+// silence of the server's, and what arrived meanwhile is read before anything is judged.
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +38,10 @@ inline constexpr const char* kProgramPath = "/plikidopobrania/Aplikacja/Vindarga
 
 // A transfer that receives nothing for this long is abandoned (milliseconds). Tests shorten it.
 extern int TransferTimeoutMs;
+// A transfer that receives less than SlowTransferMinBytes in any SlowTransferWindowMs is
+// abandoned as going nowhere (1 kB in a minute). Tests shorten them.
+extern int SlowTransferWindowMs;
+extern qint64 SlowTransferMinBytes;
 // The largest body accepted (bytes): a catalogue or the program is far smaller.
 inline constexpr qint64 kMaxDownloadBytes = qint64(512) * 1024 * 1024;
 // The largest version file, set list and set file taken (bytes): each is a few kilobytes, so a
@@ -48,6 +58,7 @@ struct FetchResult {
   bool refusedContent = false;  // the whole file came, and its check refused it
   bool fileFailed = false;      // the file could not be written here (reason names it)
   bool stopped = false;         // the user stopped it
+  bool tooSlow = false;         // given up as going nowhere (reason says so)
   bool NoAnswer() const { return status == 0; }
 };
 
@@ -71,8 +82,22 @@ FetchResult FetchToFile(const QString& address, const QString& path, const QStri
                         const Progress& progress, qint64 maxBytes, const ContentCheck& check = {},
                         platform::StopRequest* userStop = nullptr);
 
-// Only the status of the answer: the headers are read, the body never is.
-int FetchStatus(const QString& address, const QString& agent = QStringLiteral("ValidURL"));
+// Takes each piece of a 200 answer's body as it arrives; "" or why the transfer is broken off.
+using Sink = std::function<QString(const QByteArray& piece)>;
+
+// GETs the address as Fetch does, handing the body to sink piece by piece as it arrives, for a
+// caller that keeps the file itself; otherwise as FetchToFile.
+FetchResult FetchPieces(const QString& address, const QString& agent, const Progress& progress,
+                        qint64 maxBytes, const Sink& sink,
+                        platform::StopRequest* userStop = nullptr);
+
+// What check says of the bytes of the open file fd, read through a mapping rather than a copy.
+QString CheckFileContent(int fd, const ContentCheck& check);
+
+// Only the status of the answer: the headers are read, the body never is. With a stop request the
+// windows take input meanwhile, and its Stop() breaks it off (status 0).
+int FetchStatus(const QString& address, const QString& agent = QStringLiteral("ValidURL"),
+                platform::StopRequest* userStop = nullptr);
 
 // The message for a failed fetch of the named file: what went wrong, led by the notice that the
 // server has no such file when it could not be reached or said so; for a file that could not be
@@ -92,7 +117,8 @@ bool IsLoopback(const QString& address);
 int DownloadFile(const QString& address, const QString& localPath, qint64 maxBytes,
                  const ContentCheck& contentRefusal = {});
 
-// Whether the address answers 200 or 302; redirects are not followed, the body is not read.
-bool IsUrlAvailable(const QString& address);
+// Whether the address answers 200 or 302; redirects are not followed, the body is not read. With
+// a stop request as FetchStatus.
+bool IsUrlAvailable(const QString& address, platform::StopRequest* userStop = nullptr);
 
 }  // namespace online

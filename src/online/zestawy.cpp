@@ -7,7 +7,7 @@
 #include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "engine/catalogue.h"
-#include "engine/catalogue_change.h"
+#include "engine/catalogue_edit.h"
 #include "engine/numtext.h"
 #include "engine/producer_lookup.h"
 #include "engine/set_file.h"
@@ -15,6 +15,7 @@
 #include "platform/guard.h"
 #include "platform/message_box.h"
 #include "platform/opening.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -65,13 +66,20 @@ TWinZestawy::TWinZestawy(QWidget* parent) : QDialog(parent) {
   for (DeviceEntry& slot : SetSlots) slot.clear();
   SetSlotCount = 0;
   ui.Defer([this] { BuildForm(); });
+  // The device lists follow the device catalogues when they change, shown or hidden: a showing
+  // lists what the lists already hold. A builder not built yet lists the catalogues at its build.
+  platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
+                    [this](unsigned aspects, unsigned catalogues) {
+                      if (!(aspects & project::kCatalogues) || !ui.Built() ||
+                          !(catalogues & catalogue_edit::kDeviceCatalogues))
+                        return;
+                      BuildDeviceEntries();
+                      FillDeviceList([](const DeviceEntry&) { return true; });
+                    });
 }
 
 void TWinZestawy::setVisible(bool visible) {
-  if (visible && !ui.Built()) {
-    ui.Build();
-    listedForThisShowing_ = true;
-  }
+  if (visible) ui.Build();
   QDialog::setVisible(visible);
 }
 
@@ -334,14 +342,6 @@ bool TWinZestawy::eventFilter(QObject* watched, QEvent* event) {
 void TWinZestawy::FormShow() {
   ui().Opis->clear();
   FillProducers();
-  // Lists just made by the build of this showing already hold every change.
-  const bool listed = std::exchange(listedForThisShowing_, false);
-  if (!catalogue_change::ListsBehind(Engine)) return;
-  if (!listed) {
-    BuildDeviceEntries();
-    FillDeviceList([](const DeviceEntry&) { return true; });
-  }
-  catalogue_change::Listed(Engine);
 }
 
 void TWinZestawy::ComboBox1Select() {

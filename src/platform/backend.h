@@ -50,8 +50,11 @@ struct HandoverRequest {
   // The file the started program becomes once it is put in place: its own path from then on.
   QString programFile;
   int timeoutMs = 0;  // the longest wait for its confirmation
-  // Called once it has confirmed, while it waits: puts its file in place and does what must be
-  // done before this program ends. False: the started program is stopped instead.
+  // Called once it has confirmed, while it waits: what must be answered before this program may
+  // end (a question to the user). False: the started program is stopped instead.
+  std::function<bool()> ask;
+  // Called then, once the started program is known to run still: puts its file in place and does
+  // what must be done before this program ends. False: the started program is stopped instead.
   std::function<bool()> takeOver;
   // The user's stop: a program still waited for is stopped.
   StopRequest* stop = nullptr;
@@ -60,8 +63,17 @@ struct HandoverRequest {
 // How a program started to take this one's place came on: it confirmed that it runs (and was put
 // in place), it could not be started, it ended (or crashed) first, it said nothing within the time
 // given, or the user or the take-over stopped it (in these two cases it is stopped with everything
-// it started).
-enum class Handover { Confirmed, NotStarted, Ended, Crashed, NoConfirmation, Stopped };
+// it started); or it confirmed and then ended while the question was asked, and was not put in
+// place.
+enum class Handover {
+  Confirmed,
+  NotStarted,
+  Ended,
+  Crashed,
+  NoConfirmation,
+  Stopped,
+  EndedBeforePlaced
+};
 
 class Backend {
  public:

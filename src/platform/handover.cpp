@@ -160,8 +160,16 @@ Handover SystemStartConfirmed(const HandoverRequest& request) {
     stopped = stopped || (request.stop && request.stop->Stopped());
   }
   if (confirmed && !stopped) {
-    // What the take-over asks (a question, a file dialog) is answered while the program waits.
-    const bool placed = !request.takeOver || request.takeOver();
+    // What is asked (a question, a file dialog) is answered while the program waits.
+    const bool mayEnd = !request.ask || request.ask();
+    // One that ended meanwhile is no program to put in place: the program's file stays as it is.
+    if (mayEnd && !(request.stop && request.stop->Stopped()) &&
+        ::waitpid(pid, nullptr, WNOHANG) == pid) {
+      ::close(ends[0]);
+      TakeOut(pid);
+      return Handover::EndedBeforePlaced;
+    }
+    const bool placed = mayEnd && (!request.takeOver || request.takeOver());
     if (placed && !(request.stop && request.stop->Stopped())) {
       if (!request.programFile.isEmpty()) {
         Send(ends[0], kPlaced);

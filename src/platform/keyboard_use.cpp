@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -139,6 +141,27 @@ void Press(QWidget* widget) {
   QCoreApplication::sendEvent(widget, &release);
 }
 
+// The key as a shortcut names it: the keypad's keys are the keys of their name.
+QKeySequence Pressed(const QKeyEvent& key) {
+  return QKeySequence(QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+}
+
+// A command of the window is run by this key: an enabled menu item or shortcut of its own.
+bool CommandKey(const QWidget* window, const QKeySequence& pressed) {
+  if (pressed.isEmpty()) return false;
+  QList<QAction*> actions = window->findChildren<QAction*>();
+  actions += window->actions();
+  for (const QAction* action : actions)
+    if (action->isEnabled() && action->shortcutContext() != Qt::WidgetShortcut &&
+        action->shortcuts().contains(pressed))
+      return true;
+  for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
+    if (shortcut->isEnabled() && shortcut->context() != Qt::WidgetShortcut &&
+        shortcut->keys().contains(pressed))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void KeyboardUse::Install() {
@@ -157,11 +180,18 @@ void KeyboardUse::MakePressable(QWidget* widget) {
 bool KeyboardUse::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::Polish && type != QEvent::KeyPress && type != QEvent::FocusIn &&
-      type != QEvent::FocusOut && type != QEvent::Paint && type != QEvent::Show)
+      type != QEvent::FocusOut && type != QEvent::Paint && type != QEvent::Show &&
+      type != QEvent::ShortcutOverride)
     return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget) return false;
   switch (type) {
+    case QEvent::ShortcutOverride:
+      // A field claims the keys of its own editing before any shortcut sees them, and the X11
+      // keys of an edit are the commands' keys (Ctrl+E end of line, Ctrl+U delete the line;
+      // Ctrl+Y redo on other systems): the window's command wins. Left unaccepted, the key goes
+      // to the command and not to the field, which keeps what it shows.
+      return CommandKey(widget->window(), Pressed(static_cast<const QKeyEvent&>(*event)));
     case QEvent::Polish:
       Polish(widget);
       return false;

@@ -15,7 +15,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/drag_scroll.h"
 
 namespace platform {
 
@@ -53,6 +56,18 @@ QPointer<FocusReason> LastFocusReason() {
   return reason;
 }
 
+// Whether the window is opening: shown, and no field of it has had the focus since. The scroll
+// area is made at the window's first showing.
+class Opening : public QObject {
+ public:
+  explicit Opening(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+  bool open = true;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !event->spontaneous()) open = true;
+    return false;
+  }
+};
+
 // The layout's bottom row of buttons ("OK", "PRZELICZ"), taken out of it so that it stays in view
 // below the scrolling contents; null when the layout does not end in one.
 QLayout* TakeButtonRow(QLayout* layout) {
@@ -73,6 +88,28 @@ QLayout* TakeButtonRow(QLayout* layout) {
   column->takeAt(last);
   return row;
 }
+
+// Contents laid out by a layout keep at least the size it asks for when that grows after the
+// fitting (a text shown later is longer): the view scrolls, or the window widens, rather than
+// squeeze the controls over each other.
+class GrowsWithLayout : public QObject {
+ public:
+  explicit GrowsWithLayout(QWidget* contents) : QObject(contents), contents_(contents) {
+    contents->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest && contents_->layout()) {
+      const QSize wanted = contents_->layout()->totalMinimumSize();
+      if (wanted.width() > contents_->minimumWidth() ||
+          wanted.height() > contents_->minimumHeight())
+        contents_->setMinimumSize(contents_->minimumSize().expandedTo(wanted));
+    }
+    return false;
+  }
+
+ private:
+  QWidget* contents_;
+};
 
 // Moves the window's contents (its layout, or its placed child widgets) onto a new widget at
 // least of the window's size less the button row's room, and never below what its layout asks
@@ -96,6 +133,7 @@ QWidget* TakeContents(QWidget& window, QLayout* row, int rowRoom) {
     widget->setHidden(hidden);
   }
   contents->setMinimumSize((window.size() - QSize(0, rowRoom)).expandedTo(contents->sizeHint()));
+  if (contents->layout()) new GrowsWithLayout(contents);
   return contents;
 }
 
@@ -105,6 +143,8 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setWidget(contents);
+  // A dragged item reaches a target that shows only after scrolling.
+  ScrollWhileDragging(area);
   // Tab passes from the last field of the contents to the next control, never to the area;
   // the field that takes the focus by Tab, by a check or from the program is scrolled into view.
   // A field the mouse gives the focus is where the user aims, half in view or not: it stays under
@@ -112,16 +152,21 @@ QScrollArea* NewScrollArea(QWidget* parent, QWidget* contents) {
   // field that had it leaves the contents where the user scrolled them.
   area->setFocusPolicy(Qt::NoFocus);
   auto held = std::make_shared<QPointer<QWidget>>();
-  QObject::connect(qApp, &QApplication::focusChanged, area,
-                   [area, held, reason = LastFocusReason()](QWidget* before, QWidget* now) {
-                     if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
-                     const bool back =
-                         now == *held && (!before || before->window() != now->window());
-                     *held = now;
-                     const bool byMouse = reason && reason->last == Qt::MouseFocusReason;
-                     if (!back && !byMouse)
-                       area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
-                   });
+  // A window opens at its top: the focus its activation gives to its first control (a button at
+  // its foot, as the chart window's) leaves the title, legend and first chart in view.
+  auto* opening = new Opening(parent);
+  QObject::connect(
+      qApp, &QApplication::focusChanged, area,
+      [area, held, opening, reason = LastFocusReason()](QWidget* before, QWidget* now) {
+        if (!now || !area->widget() || !area->widget()->isAncestorOf(now)) return;
+        const bool back = now == *held && (!before || before->window() != now->window());
+        *held = now;
+        const bool byMouse = reason && reason->last == Qt::MouseFocusReason;
+        const bool byOpening = std::exchange(opening->open, false) && reason &&
+                               reason->last == Qt::ActiveWindowFocusReason;
+        if (!back && !byMouse && !byOpening)
+          area->ensureWidgetVisible(now, kFocusMargin, kFocusMargin);
+      });
   return area;
 }
 

@@ -1,6 +1,7 @@
 // The shell's "open", process start, sleep and the help file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -22,6 +23,17 @@ bool ShellOpen(const QString& address);
 // Starts a program detached from this one; true when it started.
 bool StartProcess(const QString& program, const QStringList& arguments = {},
                   const QString& workingFolder = {});
+
+// The environment variable that marks a program started for a check and everything it starts:
+// a child that makes a session of its own leaves the group, never the environment it inherited.
+inline constexpr const char* kProcessMarkVariable = "VINDARGAST_ZNACZNIK_PROCESU";
+
+// A mark no other start has.
+QByteArray NewProcessMark();
+
+// Kills every process of this user whose environment carries the mark (kProcessMarkVariable set
+// to mark), again until none is found, so that what one of them started meanwhile ends too.
+void EndMarkedProcesses(const QByteArray& mark);
 
 // Blocks the GUI thread for the given time without handling events.
 void Sleep(int milliseconds);

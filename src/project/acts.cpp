@@ -1,7 +1,6 @@
 #include "project/acts.h"
 
 #include "engine/catalogue.h"
-#include "engine/catalogue_change.h"
 #include "engine/choices.h"
 #include "engine/follow.h"
 #include "engine/set_file.h"
@@ -244,11 +243,6 @@ void PickCity(const std::vector<std::string>& row) {
   const Act act;
   choices::PickCity(Engine, row);
   design_follow::Follow(follow::Change::ThermalInput, project::kLocation);
-}
-
-void CataloguesChanged() {
-  catalogue_change::Changed(Engine);
-  project::Tell(project::kCatalogues);
 }
 
 void ApplySet(const setfile::LoadedSet& set) {

@@ -81,10 +81,6 @@ std::optional<InsulationCosts> PickInsulationThickness(bool outdoor, float thick
 void TakeCity(const std::vector<std::string>& row);
 void PickCity(const std::vector<std::string>& row);
 
-// A device catalogue changed (an editor, an update): the design says so, and every window
-// showing a catalogue follows.
-void CataloguesChanged();
-
 // A device set read: the design takes it.
 void ApplySet(const setfile::LoadedSet& set);
 

@@ -1,6 +1,8 @@
 // The one notice of the design: an operation that changes the design ends by saying which aspects
 // of it changed, and every window that shows one of them refreshes itself from the design (if it
-// is built). Windows never call each other to move a value or to make another show one.
+// is built). Windows never call each other to move a value or to make another show one. A change
+// of the catalogues says which of them changed (bits of catalogue_edit::Catalogue), so that a
+// window follows only the catalogues it shows.
 #pragma once
 
 #include <QObject>
@@ -22,6 +24,9 @@ enum Aspect : unsigned {
   kReportHeader = 1u << 11,
 };
 
+// Every catalogue: what a notice of kCatalogues that names none of them concerns (the update).
+inline constexpr unsigned kEveryCatalogue = ~0u;
+
 class DesignNotice : public QObject {
   Q_OBJECT
 
@@ -39,23 +44,26 @@ class DesignNotice : public QObject {
   };
 
  signals:
-  // Emitted by the notice alone: a window listens to it, only an act of src/project tells it.
-  void Changed(unsigned aspects, QPrivateSignal);
+  // catalogues: the catalogues changed when aspects holds kCatalogues, else 0. Emitted by the
+  // notice alone: a window listens to it, only an act of src/project tells it.
+  void Changed(unsigned aspects, unsigned catalogues, QPrivateSignal);
 
  private:
-  friend void Tell(unsigned aspects);
-  // Says that `aspects` changed, now, or when the outermost hold ends.
-  void Tell(unsigned aspects);
+  friend void Tell(unsigned aspects, unsigned catalogues);
+  // Says that `aspects` changed, now, or when the outermost hold ends; with kCatalogues, which
+  // catalogues changed (none named: every one).
+  void Tell(unsigned aspects, unsigned catalogues = 0);
 
   int holds_ = 0;
   unsigned pending_ = 0;
+  unsigned pendingCatalogues_ = 0;
 };
 
 // The design changed in `aspects`: every window showing them follows. The window folders, which
 // see the design read-only (engine/vindargast2.h), do not see this either.
 #ifndef VINDARGAST_DESIGN_VIEW
-inline void Tell(unsigned aspects) {
-  DesignNotice::Instance().Tell(aspects);
+inline void Tell(unsigned aspects, unsigned catalogues = 0) {
+  DesignNotice::Instance().Tell(aspects, catalogues);
 }
 #endif
 

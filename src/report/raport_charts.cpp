@@ -68,12 +68,16 @@ void WriteChartsChapter(CRaport& report, const CVindargast2& d) {
   WriteMonths(report, kEnergy.y);
   report.WriteChartTitle(
       40, 490, "Wykres zysku słonecznego na poszczególne cele w kWh w kolejnych miesiącach");
-  report.DrawHotWaterBar(340, kEnergy.y + 17 - 40, 5);
-  report.DrawHeatingBar(330, kEnergy.y + 10 - 40, 5);
-  report.DrawPoolBar(330, kEnergy.y + 3 - 40, 5);
-  report.WriteChartLabel(392, 484, "Basen");
-  report.WriteChartLabel(392, 491, "Centralne ogrzewanie CO");
-  report.WriteChartLabel(392, 498, "Ciepła woda CWU");
+  // The legend's lines, from the frame upwards, on the pitch of their 8-point letters (a 7-point
+  // pitch set them over each other, and "Basen" on the frame), with a margin above the frame
+  // and clear of the month names; each swatch within its line's letters.
+  const auto legendLine = [](int line) { return kEnergy.y + 5.7f + 8.0f * line; };
+  report.DrawHotWaterBar(340, legendLine(2) - 1.5f - 40, 5);
+  report.DrawHeatingBar(330, legendLine(1) - 1.5f - 40, 5);
+  report.DrawPoolBar(330, legendLine(0) - 1.5f - 40, 5);
+  report.WriteChartLabel(392, legendLine(0), "Basen");
+  report.WriteChartLabel(392, legendLine(1), "Centralne ogrzewanie CO");
+  report.WriteChartLabel(392, legendLine(2), "Ciepła woda CWU");
   if (!computed) WriteNoFigures(report, kEnergy);
   for (int m = 0; computed && m < 12; ++m) {
     report.DrawHotWaterBar(40.0f * m, kEnergy.y,

@@ -495,14 +495,7 @@ TEST_F(KeyboardTest, DeviceWindowOpensAgainAtItsFirstControl) {
 // Space opens it.
 class KeyboardLinkTest : public KeyboardTest {
  protected:
-  class Urls : public RecordingDialogs {
-   public:
-    bool OpenUrl(const QUrl& url) override {
-      urls.push_back(url.toString().toStdString());
-      return true;
-    }
-    std::vector<std::string> urls;
-  };
+  using Urls = BrowsingDialogs;
 };
 
 TEST_F(KeyboardLinkTest, EnterAndSpaceOpenAFocusedLink) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "child_run.h"
 #include "temp_dir.h"
 
 struct ScreenCase {
@@ -43,7 +44,6 @@ inline void RunOnScreen(const ScreenCase& screen, const QString& filter) {
                                    std::to_string(screen.width) +
                                    ", \"height\": " + std::to_string(screen.height) +
                                    ", \"logicalDpiX\": 96, \"logicalDpiY\": 96}]}");
-  QProcess self;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                      QStringLiteral("offscreen:configfile=") + QString::fromStdString(config));
@@ -53,12 +53,7 @@ inline void RunOnScreen(const ScreenCase& screen, const QString& filter) {
                          .arg(screen.width)
                          .arg(screen.height)
                          .arg(QString::number(screen.scale)));
-  self.setProcessEnvironment(environment);
-  self.setProcessChannelMode(QProcess::MergedChannels);
-  self.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-  ASSERT_TRUE(self.waitForFinished(300000));
-  const QString output = QString::fromLocal8Bit(self.readAll());
-  EXPECT_EQ(self.exitCode(), 0) << output.toStdString();
+  const QString output = RunInChild(environment, filter);
   // A filter that names no test would pass without checking anything.
   EXPECT_FALSE(output.contains(QStringLiteral("0 tests from 0 test suites ran")))
       << filter.toStdString();

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue_notices.h"
 #include "catalogue_records.h"
 #include "catalogue_set.h"
 #include "editors/AddKolektor.h"
@@ -365,13 +366,13 @@ TEST_F(EditorCommandsTest, AddWritesTheNextIdAndEveryColumnAndReloadsTheTable) {
     CCatalogueTable& table = Catalogues.*c.table;
     const int columns = table.ColumnCount;
     // Ids are not filled into gaps: the new row gets the largest + 1.
-    dir_.Write(c.file, catalogue_set::CatalogueXml(
-                           "katalog", {catalogue_set::Record(columns, 3, "1", {{2, "A"}}),
-                                       catalogue_set::Record(columns, 7, "0", {{2, "B"}}),
-                                       catalogue_set::Record(columns, 5, "0", {{2, "C"}})}));
+    WriteCatalogue(c.file, catalogue_set::CatalogueXml(
+                               "katalog", {catalogue_set::Record(columns, 3, "1", {{2, "A"}}),
+                                           catalogue_set::Record(columns, 7, "0", {{2, "B"}}),
+                                           catalogue_set::Record(columns, 5, "0", {{2, "C"}})}));
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
     const int devices = Catalogues.DeviceCount;
-    Engine.CataloguesChanged = 0;
+    CatalogueNotices notices;
     c.fillRequired(*editor);
 
     Button(*editor, c.add)->click();
@@ -382,10 +383,8 @@ TEST_F(EditorCommandsTest, AddWritesTheNextIdAndEveryColumnAndReloadsTheTable) {
     ASSERT_EQ(table.RowCount, 4);
     EXPECT_EQ(table.Rows.back(), Expected(c, "8"));
     EXPECT_EQ(Catalogues.DeviceCount, devices + (c.device ? 1 : 0));
-    EXPECT_EQ(Engine.CataloguesChanged, c.device ? 1 : 0);
-    EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
+    EXPECT_EQ(notices.told, std::vector<unsigned>{catalogue_edit::Bit(editor->Frame().catalogue)});
     EXPECT_EQ(List(*editor, c)->count(), 4);
-    EXPECT_TRUE(editor->RowBuffer.empty());
 
     // The fields keep their texts: a second add gives an equal row with the following id.
     Button(*editor, c.add)->click();
@@ -435,12 +434,12 @@ TEST_F(EditorCommandsTest, DescriptionHoldsAtMost255CharactersAndALongerOneIsKep
 
     // A record written before the limit.
     const int columns = (Catalogues.*c.table).ColumnCount;
-    dir_.Write(c.file,
-               catalogue_set::CatalogueXml(
-                   "katalog", {catalogue_set::Record(columns, 1, "1", {}),
-                               catalogue_set::Record(columns, 2, "0",
-                                                     {{column, Letters(300).toStdString()},
-                                                      {editor->Frame().listColumn, "D"}})}));
+    WriteCatalogue(c.file,
+                   catalogue_set::CatalogueXml(
+                       "katalog", {catalogue_set::Record(columns, 1, "1", {}),
+                                   catalogue_set::Record(columns, 2, "0",
+                                                         {{column, Letters(300).toStdString()},
+                                                          {editor->Frame().listColumn, "D"}})}));
     std::unique_ptr<CatalogueEditorFrame> reopened = c.create();
     auto* shown = reopened->findChild<QPlainTextEdit*>("Opis");
     reopened->ShowRow(1);
@@ -468,7 +467,6 @@ TEST_F(EditorCommandsTest, AddWithAnEmptyRequiredFieldIsRefusedAndWritesNothing)
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), kMissing, platform::Icon::Warning);
     Button(*editor, c.add)->click();
     EXPECT_TRUE(FileUnchanged(c));
-    EXPECT_TRUE(editor->RowBuffer.empty());
   }
 }
 
@@ -476,8 +474,8 @@ TEST_F(EditorCommandsTest, AddIsRefusedWhenNoIdIsLeft) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
     const int columns = (Catalogues.*c.table).ColumnCount;
-    dir_.Write(c.file, catalogue_set::CatalogueXml(
-                           "katalog", {catalogue_set::Record(columns, INT32_MAX, "0", {})}));
+    WriteCatalogue(c.file, catalogue_set::CatalogueXml(
+                               "katalog", {catalogue_set::Record(columns, INT32_MAX, "0", {})}));
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
     c.fillRequired(*editor);
     Snapshot(c);
@@ -541,7 +539,7 @@ TEST_F(EditorCommandsTest, DeleteOfAUserRowAsksAndRemovesItEverywhereOnlyOnYes) 
     EXPECT_TRUE(FileUnchanged(c));
     EXPECT_EQ(Catalogues.DeviceCount, devices);
 
-    Engine.CataloguesChanged = 0;
+    CatalogueNotices notices;
     dialogs.ExpectBox("Pytanie", question, platform::Icon::Question, platform::Buttons::YesNo,
                       platform::Answer::Yes);
     Button(*editor, c.remove)->click();
@@ -551,9 +549,8 @@ TEST_F(EditorCommandsTest, DeleteOfAUserRowAsksAndRemovesItEverywhereOnlyOnYes) 
     EXPECT_EQ((Catalogues.*c.table).RowCount, 1);
     EXPECT_EQ((Catalogues.*c.table).Rows.size(), 1u);
     EXPECT_EQ(List(*editor, c)->count(), 1);
-    EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
     EXPECT_EQ(Catalogues.DeviceCount, devices - (c.device ? 1 : 0));
-    EXPECT_EQ(Engine.CataloguesChanged, c.device ? 1 : 0);
+    EXPECT_EQ(notices.told, std::vector<unsigned>{catalogue_edit::Bit(editor->Frame().catalogue)});
   });
 }
 
@@ -629,7 +626,6 @@ TEST_F(EditorCommandsTest, ChangeWritesTheFieldsIntoTheFileTheTableAndTheList) {
     const int listColumn = editor->Frame().listColumn;
     EXPECT_EQ(List(*editor, c)->item(1)->text().toStdString(), expected[size_t(listColumn)]);
     EXPECT_EQ(List(*editor, c)->currentRow(), 1);
-    EXPECT_TRUE(editor->RowBuffer.empty());
 
     // An empty required field refuses the change.
     EmptyField(*editor, c.emptied);
@@ -663,8 +659,6 @@ TEST_F(EditorCommandsTest, AFailedSaveLeavesTheFileAndIsReported) {
     EXPECT_EQ((Catalogues.*c.table).Rows, rows);
     EXPECT_EQ(Catalogues.DeviceCount, devices);
     EXPECT_EQ(List(*editor, c)->count(), 2);
-    EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
-    EXPECT_TRUE(editor->RowBuffer.empty());
   });
 }
 
@@ -698,25 +692,28 @@ TEST_F(EditorCommandsTest, ShowLoadsTheRowAndClearEmptiesTheFields) {
   }
 }
 
-// The editor keeps no copy of its file between commands: a record is shown as the file holds it
-// when asked, and a file that went bad meanwhile, or a record cut short, is reported.
-TEST_F(EditorCommandsTest, ShowReadsTheFileAsItIsNow) {
+// The editor keeps no copy of its file: a record is shown as the run's table, which follows the
+// file, holds it when asked, and a record cut short is reported.
+TEST_F(EditorCommandsTest, ShowShowsTheRecordAsTheTableHoldsItNow) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
     const std::string base = std::string(c.file).substr(5);
     const QString failed =
         QString::fromUtf8("Nie udało się wczytać pliku ") + QString::fromStdString(base);
-    const std::string original = Bytes(dir_.File(c.file));
-    for (const char* damaged : {"<katalog><row><field>1</field>", "<katalog><row/></katalog>"}) {
-      SCOPED_TRACE(damaged);
-      dir_.Write(c.file, damaged);
-      dialogs.ExpectBox("UWAGA", failed, platform::Icon::Warning);
-      editor->ShowRow(0);
-    }
-    dir_.Write(c.file, original);
+    CCatalogueTable& table = Catalogues.*c.table;
+    const CatalogueRows rows = table.Rows;
+    table.Rows[0].resize(1);  // the id alone
+    dialogs.ExpectBox("UWAGA", failed, platform::Icon::Warning);
+    editor->ShowRow(0);
+    table.Rows = rows;
+    const int listed = editor->Frame().listColumn;
+    table.Rows[1][size_t(listed)] = "Teraz";
     editor->ShowRow(1);
-    EXPECT_FALSE(editor->Document.IsLoaded());
+    bool shown = false;
+    for (QLineEdit* edit : editor->findChildren<QLineEdit*>()) shown |= edit->text() == "Teraz";
+    EXPECT_TRUE(shown);
+    table.Rows = rows;
   }
 }
 
@@ -912,7 +909,6 @@ TEST_F(EditorCommandsTest, LocationWithAClimateNoPlaceHasIsRefused) {
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_TRUE(FileUnchanged(c));
     EXPECT_EQ(Catalogues.CityCatalogue.RowCount, 2);
-    EXPECT_TRUE(editor->RowBuffer.empty());
     // The refused value is the one the user is taken to.
     if (r.quantity != 0) {
       EXPECT_EQ(location.ui().DaneMiasta->currentRow(), r.month);
@@ -1082,7 +1078,6 @@ TEST_F(EditorCommandsTest, TankDimensionThatIsNoNumberWritesNothing) {
                     platform::Icon::Warning);
   editor.ui().BitBtnDodaj->click();
   EXPECT_EQ(Bytes(dir_.File("Dane/zasobnik.xml")), before);
-  EXPECT_TRUE(editor.RowBuffer.empty());
 }
 
 // Both tank objects of the design are in use, whatever the number of tanks.
@@ -1177,7 +1172,6 @@ TEST_F(EditorCommandsTest, ANumericColumnRefusesTextThatIsNoNumber) {
     Button(*editor, c.change)->click();
     EXPECT_TRUE(FileUnchanged(c));
     EXPECT_EQ((Catalogues.*c.table).RowCount, 2);
-    EXPECT_TRUE(editor->RowBuffer.empty());
   }
 }
 
@@ -1236,7 +1230,6 @@ TEST_F(EditorCommandsTest, AValueNoDeviceOrPriceCanHaveIsRefused) {
     Button(*editor, c.change)->click();
     EXPECT_TRUE(FileUnchanged(c));
     EXPECT_EQ((Catalogues.*c.table).RowCount, 2);
-    EXPECT_TRUE(editor->RowBuffer.empty());
   }
 
   // The bounds are values a device can have: a free pump, a structure for any tilt.
@@ -1305,8 +1298,8 @@ TEST_F(EditorCommandsTest, ChangeAndDeleteFindTheSelectedRecordByItsId) {
     EXPECT_EQ(table.RowCount, 1);
     EXPECT_EQ(List(*editor, c)->count(), 1);
 
-    // A change refused for a missing field still lists the rewritten file, the entry's record
-    // selected, so that the next command acts on the record the user sees selected.
+    // A change refused for a missing field, of the record found by its id in the rewritten
+    // file, changes nothing: neither the file nor the list, the entry still selected.
     Select(*editor, c, 0);
     write({{5, "Pięć"}, {2, "Dwa"}});
     Snapshot(c);
@@ -1315,9 +1308,8 @@ TEST_F(EditorCommandsTest, ChangeAndDeleteFindTheSelectedRecordByItsId) {
     dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), kMissing, platform::Icon::Warning);
     Button(*editor, c.change)->click();
     EXPECT_TRUE(FileUnchanged(c));
-    ASSERT_EQ(List(*editor, c)->count(), 2);
-    EXPECT_EQ(List(*editor, c)->item(0)->text(), QString::fromUtf8("Pięć"));
-    EXPECT_EQ(List(*editor, c)->currentRow(), 1);
+    ASSERT_EQ(List(*editor, c)->count(), 1);
+    EXPECT_EQ(List(*editor, c)->currentRow(), 0);
 
     // The selected record is gone: reported, nothing written, the list shows the file.
     Select(*editor, c, 0);
@@ -1340,7 +1332,6 @@ TEST_F(EditorCommandsTest, ChangeAndDeleteFindTheSelectedRecordByItsId) {
     EXPECT_TRUE(FileUnchanged(c));
     EXPECT_EQ(Catalogues.DeviceCount, devices);
     EXPECT_EQ(List(*editor, c)->item(0)->text(), "Cztery");
-    EXPECT_TRUE(editor->RowBuffer.empty());
   });
 }
 
@@ -1353,7 +1344,7 @@ TEST_F(EditorCommandsTest, ProducerChangesReachTheOtherEditorsByName) {
   struct Unset {
     ~Unset() { WinAddNaczynie = nullptr; }
   } unset;
-  TWinAddPompa pump;  // not one of the program's instances: its combo stays as it was filled
+  TWinAddPompa pump;  // not one of the program's instances: it follows the notice all the same
   pump.BuildWidgets();
   TWinAddProducent producers;
   producers.ui().Edit1->setText("Nowy");
@@ -1377,9 +1368,10 @@ TEST_F(EditorCommandsTest, ProducerChangesReachTheOtherEditorsByName) {
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::Yes);
   producers.ui().BitBtn4->click();
   EXPECT_EQ(items(vessel.ui().ComboBox1), (QStringList{"Promienny Dom", "Nowy"}));
+  EXPECT_EQ(items(pump.ui().ComboBox1), (QStringList{"Promienny Dom", "Nowy"}));
 
-  // The pump editor still offers "Kalorynka" at place 1, where "Nowy" stands in the lists now.
-  ASSERT_EQ(pump.ui().ComboBox1->itemText(1), "Kalorynka");
+  // A combo that still offers "Kalorynka" at place 1, where "Nowy" stands in the lists now.
+  pump.ui().ComboBox1->setItemText(1, "Kalorynka");
   pump.ui().Edit8->setText("https://moja.example");
   pump.ProducerSelected(1);
   EXPECT_EQ(pump.ui().Edit8->text(), "https://moja.example");

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "catalogue_records.h"
 #include "catalogue_set.h"
 #include "editors/AddIzolacja.h"
 #include "editors/AddKolektor.h"
@@ -130,12 +131,9 @@ TEST_F(EditorCreationTest, EachEditorListsItsOwnFileAndOffersTheProducers) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
     std::unique_ptr<CatalogueEditorFrame> editor = c.create();
-    EXPECT_EQ(editor->Document.FileName(), editor->Frame().fileName);
     EXPECT_FALSE(editor->WidgetsBuilt());
     editor->BuildWidgets();
 
-    EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
-    EXPECT_EQ(editor->Document.FileName(), editor->Frame().fileName);
     auto* list = editor->findChild<QListWidget*>(c.list);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Items(list), c.listed);
@@ -168,9 +166,8 @@ TEST_F(EditorCreationTest, EachEditorListsItsOwnFileAndOffersTheProducers) {
   }
 }
 
-// The editors list the file they hold, not the run's catalogue table, so a table that was not
-// loaded when the widgets are built leaves the list and the producers empty while the document is
-// still read.
+// The editors list the run's catalogue table, which the program keeps equal to the file: a table
+// that was not loaded when the widgets are built leaves the list and the producers empty.
 TEST_F(EditorCreationTest, WithoutTheMainWindowsTableNothingIsListed) {
   for (const EditorCase& c : Editors()) {
     SCOPED_TRACE(c.name);
@@ -181,7 +178,6 @@ TEST_F(EditorCreationTest, WithoutTheMainWindowsTableNothingIsListed) {
     editor->BuildWidgets();
     table.Rows = rows;
 
-    EXPECT_FALSE(editor->Document.IsLoaded()) << "no tree is held between commands";
     EXPECT_EQ(editor->findChild<QListWidget*>(c.list)->count(), 0);
     if (c.producers) {
       EXPECT_EQ(editor->findChild<QComboBox*>(c.producers)->count(), 0);
@@ -189,11 +185,12 @@ TEST_F(EditorCreationTest, WithoutTheMainWindowsTableNothingIsListed) {
   }
 }
 
-// A catalogue file that went bad after the main window had loaded it ends only the building of the
-// editor's widgets, with the reader's own text in the error box; the window exists with an empty
-// list.
+// A catalogue file that went bad after the main window had loaded it: the editor lists the table
+// it has, and the first command that reads the file ends with the reader's own text in the error
+// box, the file as it was.
 TEST_F(EditorCreationTest, AnUnreadableFileIsReportedAndTheWindowStillExists) {
-  dir_.Write("Dane/pompy.xml", "<pompy><row><field>1</field>");
+  const std::string damaged = "<pompy><row><field>1</field>";
+  dir_.Write("Dane/pompy.xml", damaged);
   xml::Document probe;
   std::string reason;
   try {
@@ -202,11 +199,13 @@ TEST_F(EditorCreationTest, AnUnreadableFileIsReportedAndTheWindowStillExists) {
     reason = error.what();
   }
   ASSERT_FALSE(reason.empty());
-  dialogs.ExpectError(QString::fromStdString(reason));
 
   TWinAddPompa editor;
-  EXPECT_EQ(editor.ui().LstPompa->count(), 0);
-  EXPECT_FALSE(editor.Document.IsLoaded());
+  ASSERT_EQ(editor.ui().LstPompa->count(), Catalogues.PumpCatalogue.RowCount);
+  editor.ui().LstPompa->setCurrentRow(1);
+  dialogs.ExpectError(QString::fromStdString(reason));
+  editor.ui().BitBtn3->click();
+  EXPECT_EQ(catalogue_records::Bytes(dir_.File("Dane/pompy.xml")), damaged);
 }
 
 // An editor whose widgets are not built yet is left so by a catalogue update and by producer
@@ -291,8 +290,6 @@ TEST_F(EditorCreationTest, InsulationGridTitlesTheDiametersAndThicknessPricePair
   EXPECT_NE(dynamic_cast<GridCellDelegate*>(grid->itemDelegate()), nullptr);
   EXPECT_EQ(grid->rowHeight(0), 40);
   EXPECT_EQ(grid->columnWidth(0), 64);
-  EXPECT_EQ(editor.XMLGrubosci.FileName(), "Dane/grubosci.xml");
-  EXPECT_FALSE(editor.XMLGrubosci.IsLoaded());
   EXPECT_EQ(editor.FreeEditing, 1);
 }
 
@@ -325,9 +322,6 @@ TEST_F(EditorCreationTest, ThicknessWindowOffersKindsDiametersAndThicknesses) {
             (QStringList{"13", "15", "19", "20", "25", "30", "32", "35", "40"}));
   for (QComboBox* combo : {window.ui().ComboBox1, window.ui().ComboBox2, window.ui().ComboBox3})
     EXPECT_EQ(combo->currentIndex(), 0);
-  EXPECT_EQ(window.FieldNames, (std::vector<std::string>{"idPrzewodu", "idIzolacja", "srednica",
-                                                         "zakresGrubosci", "cena", "flaga"}));
-  EXPECT_TRUE(window.RowBuffer.empty());
 }
 
 }  // namespace

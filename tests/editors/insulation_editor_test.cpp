@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_notices.h"
 #include "catalogue_records.h"
 #include "catalogue_set.h"
 #include "editors/AddIzolacja.h"
@@ -22,6 +23,11 @@
 #include "xml/xmldoc.h"
 
 namespace {
+
+// The catalogues a kind's notice names: the kinds alone, or the kinds with their thickness rows.
+constexpr unsigned kKindBit = catalogue_edit::Bit(catalogue_edit::Catalogue::Insulation);
+constexpr unsigned kKindsAndThicknesses =
+    kKindBit | catalogue_edit::Bit(catalogue_edit::Catalogue::Thickness);
 
 using catalogue_records::Bytes;
 using catalogue_records::Records;
@@ -108,7 +114,7 @@ TEST_F(InsulationEditorTest, AddWritesTheKindWithItsOwnFieldNamesAndIgnoresTheGr
   TWinAddIzolacja editor;
   const std::string thicknessBefore = Bytes(File("Dane/grubosci.xml"));
   const int devices = Catalogues.DeviceCount;
-  Engine.CataloguesChanged = 0;
+  CatalogueNotices notices;
   FillKind(editor);
   platform::SetCell(editor.ui().GridGrubosci, 1, 1, "13");  // typed in, but not the add's business
   platform::SetCell(editor.ui().GridGrubosci, 2, 1, "4");
@@ -135,11 +141,9 @@ TEST_F(InsulationEditorTest, AddWritesTheKindWithItsOwnFieldNamesAndIgnoresTheGr
   ASSERT_EQ(table.RowCount, 4);
   EXPECT_EQ(table.Rows[3], expected);
   EXPECT_EQ(Catalogues.DeviceCount, devices + 1);
-  EXPECT_EQ(Engine.CataloguesChanged, 1);
+  EXPECT_EQ(notices.told, std::vector<unsigned>{kKindBit});
   ASSERT_EQ(editor.ui().LstIzolacja->count(), 4);
   EXPECT_EQ(editor.ui().LstIzolacja->item(3)->text(), QString::fromUtf8("Otulina Ż"));
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
-  EXPECT_TRUE(editor.RowBuffer.empty());
 
   // The fields keep their texts: a second add gives the same kind with the following id.
   editor.ui().BitBtn1->click();
@@ -170,7 +174,6 @@ TEST_F(InsulationEditorTest, AddIsRefusedWhenNoIdIsLeft) {
                     platform::Icon::Warning);
   editor.ui().BitBtn1->click();
   EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), before);
-  EXPECT_TRUE(editor.RowBuffer.empty());
 }
 
 TEST_F(InsulationEditorTest, AddIsRefusedForAMissingFieldOrAValueThatIsNoNumber) {
@@ -205,7 +208,6 @@ TEST_F(InsulationEditorTest, AddIsRefusedForAMissingFieldOrAValueThatIsNoNumber)
     editor.ui().BitBtn1->click();
     EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), before);
     EXPECT_EQ(Catalogues.InsulationCatalogue.RowCount, 3);
-    EXPECT_TRUE(editor.RowBuffer.empty());
   }
 }
 
@@ -267,13 +269,15 @@ TEST_F(InsulationEditorTest, ShowFillsAtMostFivePairsPerDiameter) {
   EXPECT_EQ(title->toolTip(), "");
 }
 
-TEST_F(InsulationEditorTest, ShowOfAnUnreadableThicknessFileIsReported) {
+// A kind the table holds cut short is reported; the fields past the cut stay as they were.
+TEST_F(InsulationEditorTest, ShowOfAKindCutShortIsReported) {
   TWinAddIzolacja editor;
-  dir_.Write("Dane/grubosci.xml", "<grubosci><row>");
+  Catalogues.InsulationCatalogue.Rows[1].resize(3);
   dialogs.ExpectBox("UWAGA", QString::fromUtf8("Nie udało się wczytać pliku izolacja.xml"),
                     platform::Icon::Warning);
   ShowKind(editor, 1);
   EXPECT_EQ(editor.ui().Edit4->text(), "");
+  EXPECT_EQ(Cell(editor, 1, 1), "");
 }
 
 // ---------------------------------------------------------------- the grid and the fields
@@ -410,7 +414,7 @@ TEST_F(InsulationEditorTest, ChangeWritesTheFieldsAndEachGridCellBackToItsOwnRow
   platform::SetCell(grid, 1, 1, "15");  // 10 mm: thickness 13 -> 15
   platform::SetCell(grid, 2, 3, "");    // 15 mm, first: an emptied price stays 6
   platform::SetCell(grid, 4, 3, "8");   // 15 mm, second: price 7.5 -> 8
-  Engine.CataloguesChanged = 0;
+  CatalogueNotices notices;
 
   editor.ui().BitBtn3->click();
 
@@ -426,8 +430,7 @@ TEST_F(InsulationEditorTest, ChangeWritesTheFieldsAndEachGridCellBackToItsOwnRow
   // The list follows the change at once, the kind still selected.
   EXPECT_EQ(editor.ui().LstIzolacja->item(1)->text(), "Otulina K2");
   EXPECT_EQ(editor.ui().LstIzolacja->currentRow(), 1);
-  EXPECT_EQ(Engine.CataloguesChanged, 1);
-  EXPECT_TRUE(editor.RowBuffer.empty());
+  EXPECT_EQ(notices.told, std::vector<unsigned>{kKindsAndThicknesses});
 }
 
 // A price given in the thickness window while the kind was shown is not put back by a change of
@@ -495,7 +498,6 @@ TEST_F(InsulationEditorTest, ChangeWritesTheGridOnlyToTheKindItShows) {
     EXPECT_EQ(kinds[size_t(c.changed)][5], "100");  // the fields are written as before
     EXPECT_EQ(kinds[size_t(3 - c.changed)], kKinds[size_t(3 - c.changed)]);
     EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, kThicknesses);
-    EXPECT_TRUE(editor.RowBuffer.empty());
   }
 
   // The edited cells are kept for the shown kind and written when it is the one changed.
@@ -554,13 +556,12 @@ TEST_F(InsulationEditorTest, ChangeIsRefusedForAVendorKindAMissingFieldOrACellNo
     TWinAddIzolacja editor;
     ShowKind(editor, c.kind);
     c.spoil(editor);
-    Engine.CataloguesChanged = 0;
+    CatalogueNotices notices;
     dialogs.ExpectBox(c.title, c.message, c.icon);
     editor.ui().BitBtn3->click();
     EXPECT_EQ(Bytes(File("Dane/izolacja.xml")), kinds);
     EXPECT_EQ(Bytes(File("Dane/grubosci.xml")), thicknesses);
-    EXPECT_EQ(Engine.CataloguesChanged, 1);  // set also when the change was refused
-    EXPECT_TRUE(editor.RowBuffer.empty());
+    EXPECT_TRUE(notices.told.empty()) << "a refused change tells nothing";
   }
 }
 
@@ -593,8 +594,6 @@ TEST_F(InsulationEditorTest, AChangeThatCannotWriteBothFilesLeavesBothAsTheyWere
   EXPECT_EQ(Catalogues.InsulationCatalogue.Rows, kindRows);
   EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknessRows);
   EXPECT_EQ(editor.ui().LstIzolacja->item(1)->text(), "Otulina K");
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
-  EXPECT_TRUE(editor.RowBuffer.empty());
 }
 
 // The file was rewritten after the list was filled: the change and the delete act on the kind
@@ -632,9 +631,9 @@ TEST_F(InsulationEditorTest, ChangeAndDeleteFindTheListedKindByItsId) {
   EXPECT_EQ(editor.ui().LstIzolacja->count(), 3);
 }
 
-// A refused change still lists the rewritten file afresh, so that the next command addresses the
-// kind the user sees selected.
-TEST_F(InsulationEditorTest, ARefusedChangeListsTheRewrittenFileAndTheDeleteTakesTheSelectedKind) {
+// A refused change changes nothing, the list included; the next command takes the kind the user
+// sees selected, found by its id in the rewritten file.
+TEST_F(InsulationEditorTest, ARefusedChangeChangesNothingAndTheDeleteTakesTheSelectedKind) {
   TWinAddIzolacja editor;
   ShowKind(editor, 1);  // "Otulina K", id 4
   editor.ui().Edit3->clear();
@@ -643,9 +642,8 @@ TEST_F(InsulationEditorTest, ARefusedChangeListsTheRewrittenFileAndTheDeleteTake
   dialogs.ExpectBox(QString::fromUtf8("Ostrzeżenie"), kMissing, platform::Icon::Warning);
   editor.ui().BitBtn3->click();
   QListWidget* list = editor.ui().LstIzolacja;
-  ASSERT_EQ(list->count(), 4);
-  EXPECT_EQ(list->item(1)->text(), "Nowa");
-  EXPECT_EQ(list->currentRow(), 2);
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_EQ(list->currentRow(), 1);
 
   dialogs.ExpectBox("Pytanie", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
                     platform::Answer::Yes);
@@ -658,7 +656,7 @@ TEST_F(InsulationEditorTest, ARefusedChangeListsTheRewrittenFileAndTheDeleteTake
 TEST_F(InsulationEditorTest, DeleteRemovesTheKindWithOnlyItsOwnThicknessRows) {
   TWinAddIzolacja editor;
   const int devices = Catalogues.DeviceCount;
-  Engine.CataloguesChanged = 0;
+  CatalogueNotices notices;
   editor.ui().LstIzolacja->setCurrentRow(1);
   dialogs.ExpectBox("Pytanie", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
                     platform::Answer::Yes);
@@ -674,7 +672,7 @@ TEST_F(InsulationEditorTest, DeleteRemovesTheKindWithOnlyItsOwnThicknessRows) {
   EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknesses);
   EXPECT_EQ(Catalogues.ThicknessCatalogue.RowCount, 3);
   EXPECT_EQ(Catalogues.DeviceCount, devices - 1);
-  EXPECT_EQ(Engine.CataloguesChanged, 1);
+  EXPECT_EQ(notices.told, std::vector<unsigned>{kKindsAndThicknesses});
   ASSERT_EQ(editor.ui().LstIzolacja->count(), 2);
   EXPECT_EQ(editor.ui().LstIzolacja->item(1)->text(), "Otulina W");
 
@@ -822,7 +820,6 @@ TEST_F(InsulationEditorTest, DeleteThatCannotWriteTheKindLeavesBothFilesByteForB
   EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, thicknessRows);
   EXPECT_EQ(Catalogues.DeviceCount, devices);
   EXPECT_EQ(editor.ui().LstIzolacja->count(), 3);
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
 }
 
 }  // namespace

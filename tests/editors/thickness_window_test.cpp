@@ -106,7 +106,6 @@ TEST_F(ThicknessWindowTest, AThicknessNewForTheKindIsAddedAndAKnownOneRePriced) 
     EXPECT_EQ(Records(File()), c.expected);
     EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, c.expected);  // the table shows it at once
     EXPECT_EQ(Catalogues.ThicknessCatalogue.RowCount, int(c.expected.size()));
-    EXPECT_TRUE(window.RowBuffer.empty());
     EXPECT_TRUE(window.isVisible());  // open for the next thickness
   }
 }
@@ -227,7 +226,6 @@ TEST_F(ThicknessWindowTest, EachShowingListsTheKindsAfreshAndAsksForAChoice) {
                     QString::fromUtf8("Czy na pewno chcesz usunąć\nwybrany sprzęt z programu ?"),
                     platform::Icon::Question, platform::Buttons::YesNo, platform::Answer::Yes);
   editor.ui().BitBtn4->click();
-  Engine.CataloguesChanged = 0;  // as the set builder leaves it after rebuilding its lists
 
   window.show();
   QComboBox* kinds = window.ui().ComboBox1;
@@ -235,7 +233,6 @@ TEST_F(ThicknessWindowTest, EachShowingListsTheKindsAfreshAndAsksForAChoice) {
   EXPECT_EQ(kinds->itemText(1), "Otulina N");
   EXPECT_EQ(kinds->currentIndex(), -1);
   EXPECT_EQ(kinds->currentText(), QString::fromUtf8("Wybierz izolację"));
-  EXPECT_EQ(Engine.CataloguesChanged, 0);
 
   // The row names the chosen kind's id, not the id of the kind once at that place.
   Fill(window, "Otulina N", "22", "13", "4");
@@ -265,7 +262,6 @@ TEST_F(ThicknessWindowTest, AFailedWriteLeavesTheFileAndTheTable) {
   for (const platform::BoxRequest& box : recorded.boxes) EXPECT_EQ(box.icon, platform::Icon::Stop);
   EXPECT_EQ(Bytes(File()), before);
   EXPECT_EQ(Catalogues.ThicknessCatalogue.Rows, rows);
-  EXPECT_TRUE(window.RowBuffer.empty());
 }
 
 }  // namespace

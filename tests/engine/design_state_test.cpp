@@ -57,7 +57,6 @@ TEST(DesignState, DefaultsAfterConstruction) {
       {"BasenDo", static_cast<double>(d.BasenDo), 0},
       {"SetPriceMode", static_cast<double>(d.SetPriceMode), 0},
       {"ProjectLoaded", static_cast<double>(d.ProjectLoaded), 0},
-      {"CataloguesChanged", static_cast<double>(d.CataloguesChanged), 0},
       {"FittingsComputed", static_cast<double>(d.FittingsComputed), 0},
       {"CollectorArea", d.CollectorArea, 0},
       {"Tank1Volume", d.Tank1Volume, 0},
@@ -92,7 +91,7 @@ TEST(DesignState, ARunStartsFromItsOwnDefaults) {
   CVindargast2 d = MakeDefaultDesign();
   d.Izolacja = 0;
   d.Cyrkulacja = d.ProjectLoaded = d.Przeslona = d.Basen = d.SetPriceMode = 1;
-  d.FittingsComputed = d.CataloguesChanged = 1;
+  d.FittingsComputed = 1;
   d.OutdoorInsulationThickness = d.IndoorInsulationThickness = 20;
   d.BasenOd = d.BasenDo = 9;
   d.StartRun(3, 14);
@@ -106,7 +105,6 @@ TEST(DesignState, ARunStartsFromItsOwnDefaults) {
       {"Basen", static_cast<double>(d.Basen), 0},
       {"SetPriceMode", static_cast<double>(d.SetPriceMode), 0},
       {"FittingsComputed", static_cast<double>(d.FittingsComputed), 0},
-      {"CataloguesChanged", static_cast<double>(d.CataloguesChanged), 0},
       {"OutdoorInsulationThickness", d.OutdoorInsulationThickness, 32},
       {"IndoorInsulationThickness", d.IndoorInsulationThickness, 32},
       {"BasenOd", static_cast<double>(d.BasenOd), 5},

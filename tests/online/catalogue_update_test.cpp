@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_notices.h"
 #include "editors/AddIzolacja.h"
 #include "editors/AddPompa.h"
+#include "editors/AddZasobnik.h"
 #include "editors/grubosci.h"
 #include "main/pompa.h"
 #include "online/pobieranie.h"
 #include "platform/cellgrid_qt.h"
+#include "transfer_limits.h"
 #include "vendor_server_fixture.h"
 #include "xml/xmldoc.h"
 
@@ -102,7 +105,7 @@ TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFresh
                     platform::Answer::Yes);
   const Row userThickness = Catalogues.ThicknessCatalogue.Rows[1];
   ASSERT_EQ(userThickness[1], "2");  // the user's own insulation kind, id 2
-  Engine.CataloguesChanged = 0;
+  CatalogueNotices notices;
 
   Form1->ui().Dane1->trigger();
 
@@ -134,7 +137,7 @@ TEST_F(CatalogueUpdateTest, ReplacesEveryCatalogueAndKeepsTheUsersRowsUnderFresh
   EXPECT_EQ(Catalogues.DeviceCount, 7 * 4);
   ASSERT_EQ(Catalogues.ProducerLists.size(), 4u);
   EXPECT_EQ(Catalogues.ProducerLists[3][1], "Kalorynka");
-  EXPECT_EQ(Engine.CataloguesChanged, 1);
+  EXPECT_EQ(notices.told, std::vector<unsigned>{project::kEveryCatalogue}) << "told once";
   // The progress window: 120 pauses of 100 ms, the bar at 108 of 110, the button enabled.
   EXPECT_EQ(dialogs.Sleeps(), std::vector<int>(120, 100));
   EXPECT_TRUE(Form2->isVisible());
@@ -199,6 +202,36 @@ TEST_F(CatalogueUpdateTest, ACatalogueThatCannotServeKeepsItsOldFileAndIsNamed) 
             11);
   EXPECT_EQ(Form2->ui().StaticText1->text(), "Pobieranie zakończone z błędami");
   EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
+}
+
+// A catalogue sent so slowly that the transfer goes nowhere, or sent without end, is given up and
+// named; its file and table stay as they were and the other catalogues are updated. The bound is
+// shortened to a kilobyte in a second.
+TEST_F(CatalogueUpdateTest, ACatalogueFromAServerThatGoesNowhereIsGivenUp) {
+  const SlowTransferBound bound(1000, 1024);
+  const std::string before = ReadFileBytes(Local(kServed[0]));
+  const CatalogueRows oldCollectors = Catalogues.CollectorCatalogue.Rows;
+  TestHttpServer::Response trickled;
+  trickled.body = ServerCatalogue(kServed[0]);
+  trickled.delivery = TestHttpServer::Delivery::Slowly;
+  trickled.pieceBytes = 1;
+  server_.Route("/Dane/pelna/kolektor.xml", trickled);
+
+  dialogs.ExpectBox("UWAGA !!!", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
+                    platform::Answer::Yes);
+  dialogs.ExpectBox("Vindargast",
+                    QString::fromUtf8("Nie udało się zaktualizować katalogów:\n"
+                                      "kolektor.xml: serwer wysyła dane zbyt wolno (mniej niż 1 kB "
+                                      "w ciągu 1 s)\n\nTe katalogi pozostały bez zmian."),
+                    platform::Icon::Warning);
+  Form1->ui().Dane1->trigger();
+
+  EXPECT_EQ(ReadFileBytes(Local(kServed[0])), before);
+  EXPECT_EQ(Catalogues.CollectorCatalogue.Rows, oldCollectors);
+  EXPECT_EQ(ReadFileBytes(Local(kServed[1])).find("serwer 1.1") != std::string::npos, true);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "Dane"),
+                          std::filesystem::directory_iterator()),
+            11);
 }
 
 // A catalogue sent without a length is taken when its end arrived as the protocol marks it and it
@@ -306,9 +339,51 @@ TEST_F(CatalogueUpdateTest, OpenEditorsAndSelectionWindowsListTheNewFiles) {
   ASSERT_EQ(editor.ui().LstPompa->count(), 4);
   EXPECT_EQ(editor.ui().LstPompa->item(0)->text(), "serwer 1.2");
   EXPECT_EQ(editor.ui().LstPompa->item(3)->text(), "Moja pompa");
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
   ASSERT_EQ(selection.ui().ComboWyborPompy->count(), 4);
   EXPECT_EQ(selection.ui().ComboWyborPompy->itemText(2), "serwer 5.2");
+}
+
+// An editor open with the user's record shown and a price typed when the update runs: the update
+// numbers the records anew, so the record's old id now names a vendor's record and nothing is
+// selected; the list taking the focus makes its first entry current, not selected, and "Zmień" and
+// "Usuń" act on nothing. The typed fields stay, and "Zmień" writes them once the user's record is
+// selected under its new id.
+TEST_F(CatalogueUpdateTest, AnOpenEditorActsOnNoRecordItDidNotShowAfterTheUpdate) {
+  TWinAddZasobnik editor;
+  editor.show();
+  QListWidget* list = editor.ui().ListBoxZasobnik;
+  list->setCurrentRow(1);  // "Mój zasobnik 300", id 2
+  emit list->itemDoubleClicked(list->item(1));
+  ASSERT_EQ(editor.ui().Edit2->text(), QString::fromUtf8("Mój zasobnik 300"));
+  // Sizes the tank checks take, and the new price.
+  editor.ui().Edit4->setText("300");
+  editor.ui().Edit9->setText("1500");
+  editor.ui().Edit10->setText("600");
+  editor.ui().Edit11->setText("50");
+  editor.ui().Edit12->setText("3100.555");
+
+  dialogs.ExpectBox("UWAGA !!!", kQuestion, platform::Icon::Question, platform::Buttons::YesNo,
+                    platform::Answer::Yes);
+  Form1->ui().Dane1->trigger();
+
+  ASSERT_EQ(list->count(), 4);
+  ASSERT_EQ(list->item(3)->text(), QString::fromUtf8("Mój zasobnik 300"));
+  EXPECT_EQ(editor.SelectedIndex(), -1);
+  if (!list->currentIndex().isValid())  // as the list does when it takes the focus
+    list->selectionModel()->setCurrentIndex(list->model()->index(0, 0),
+                                            QItemSelectionModel::NoUpdate);
+  EXPECT_EQ(editor.SelectedIndex(), -1);
+  EXPECT_EQ(editor.ui().Edit12->text(), "3100.555");
+  const std::string before = ReadFileBytes(dir_.File("Dane/zasobnik.xml"));
+  editor.ui().BitBtn4->click();    // "Zmień"
+  editor.ui().BitDelete->click();  // "Usuń"
+  EXPECT_EQ(ReadFileBytes(dir_.File("Dane/zasobnik.xml")), before);
+
+  list->setCurrentRow(3);
+  editor.ui().BitBtn4->click();
+  const std::vector<Row> records = Records(dir_.File("Dane/zasobnik.xml"));
+  EXPECT_EQ(records[3][12], "3100.555");
+  EXPECT_EQ(records[0][12], "serwer 1.12");
 }
 
 // The insulation editor and the thickness window hold the kinds' ids: after the update gave the
@@ -350,7 +425,6 @@ TEST_F(CatalogueUpdateTest, TheInsulationEditorAndTheThicknessWindowFollowTheNew
   // The editor lists the new file; the grid, which showed rows of the old one, is empty and free.
   ASSERT_EQ(list->count(), 4);
   EXPECT_EQ(list->item(3)->text(), "Moja izolacja");
-  EXPECT_FALSE(editor.Document.IsLoaded()) << "no tree is held between commands";
   EXPECT_EQ(platform::Cell(editor.ui().GridGrubosci, 1, 3), "");
   EXPECT_EQ(editor.FreeEditing, 1);
   // The thickness window lists the kinds under their new ids, none chosen.

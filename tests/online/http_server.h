@@ -1,9 +1,9 @@
 // A small HTTP/1.1 server of the test's own on 127.0.0.1 (a QTcpServer in the test's thread: the
 // downloads' local event loop serves it). Each path answers as scripted, and can misbehave the
 // ways a real server or network does: a Content-Length that differs from the body, a body cut
-// off, a content encoding nobody asked for, a body sent slowly, or one that stalls; a body sent in
-// chunks. Every connection carries one request and is closed after the answer. Stopped by the
-// destructor; Stop() makes the port refuse connections.
+// off, a content encoding nobody asked for, a body sent slowly (a byte at a time if asked, or
+// without end), or one that stalls; a body sent in chunks. Every connection carries one request and
+// is closed after the answer. Stopped by the destructor; Stop() makes the port refuse connections.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,10 +29,11 @@ class TestHttpServer : public QObject {
     Whole,     // headers and body at once, then the connection closes
     CutShort,  // headers announcing the whole body, half the body, then the connection closes
     Stall,     // headers announcing the whole body, half the body, then nothing (kept open)
-    Slowly,    // the body in pieces of 700 bytes, one every 20 ms
+    Slowly,    // the body in pieces (pieceBytes, 700), one every pieceMs (20 ms)
     // Chunked transfer (no Content-Length unless set): the body in chunks of 700 bytes and the
     // last chunk, then the connection closes.
     Chunked,
+    Silent,  // no answer at all (the connection kept open)
   };
 
   struct Response {
@@ -42,6 +43,11 @@ class TestHttpServer : public QObject {
     // The Content-Length sent: the body's length unless set; -1 sends none.
     std::optional<qint64> contentLength;
     QList<QPair<QByteArray, QByteArray>> headers;  // more header lines
+    // Slowly: the size of a piece and the time between two; endless sends the body again and
+    // again without end (the connection is never closed).
+    int pieceBytes = 700;
+    int pieceMs = 20;
+    bool endless = false;
   };
 
   struct Request {
@@ -76,6 +82,13 @@ class TestHttpServer : public QObject {
   }
 
   const std::vector<Request>& Requests() const { return requests_; }
+  // The connections the client has not closed yet.
+  int OpenConnections() const {
+    int open = 0;
+    for (const QPointer<QTcpSocket>& socket : sockets_)
+      open += socket && socket->state() == QAbstractSocket::ConnectedState ? 1 : 0;
+    return open;
+  }
   std::vector<QByteArray> RequestedPaths() const {
     std::vector<QByteArray> paths;
     for (const Request& request : requests_) paths.push_back(request.path);
@@ -152,6 +165,8 @@ class TestHttpServer : public QObject {
     const bool headRequest = request.method == "HEAD";
     const QByteArray body = headRequest ? QByteArray() : response.body;
     switch (response.delivery) {
+      case Delivery::Silent:
+        break;
       case Delivery::Whole:
         socket->write(head + body);
         socket->disconnectFromHost();
@@ -172,16 +187,18 @@ class TestHttpServer : public QObject {
       case Delivery::Slowly: {
         socket->write(head);
         auto* timer = new QTimer(socket);
-        auto sent = std::make_shared<int>(0);
-        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body] {
-          socket->write(body.mid(*sent, 700));
-          *sent += 700;
-          if (*sent >= body.size()) {
+        auto sent = std::make_shared<qsizetype>(0);
+        const int piece = response.pieceBytes;
+        const bool endless = response.endless && !body.isEmpty();
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body, piece, endless] {
+          socket->write(body.mid(endless ? *sent % body.size() : *sent, piece));
+          *sent += piece;
+          if (!endless && *sent >= body.size()) {
             timer->stop();
             socket->disconnectFromHost();
           }
         });
-        timer->start(20);
+        timer->start(response.pieceMs);
         break;
       }
     }

@@ -17,6 +17,7 @@
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
 #include "temp_dir.h"
+#include "transfer_limits.h"
 
 namespace {
 
@@ -372,6 +373,46 @@ TEST_F(SetDownloadTest, AListOrASetLargerThanSuchAFileIsRefusedAsItArrives) {
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(SetFile("a.xml"))),
             setOfSize(10 * 1024 * 1024));
   online::TransferTimeoutMs = previousTimeout;
+}
+
+// A list or a set sent so slowly that the transfer goes nowhere is given up with the reason: the
+// files on disk stay as they were and nothing of the download stays beside them. The bound is
+// shortened to a kilobyte in a second.
+TEST_F(SetDownloadTest, AListOrASetFromAServerThatGoesNowhereIsGivenUp) {
+  const SlowTransferBound bound(1000, 1024);
+  const QString tooSlow =
+      QString::fromUtf8("serwer wysyła dane zbyt wolno (mniej niż 1 kB w ciągu 1 s)");
+  dir_.Write("Zestawy/a.xml", "stary zestaw");
+  window_.show();
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt", "a.xml\n");
+  window_.ui().BitBtn1->click();
+  ClickLine(0);
+  const auto trickled = [](const QByteArray& body) {
+    TestHttpServer::Response response;
+    response.body = body;
+    response.delivery = TestHttpServer::Delivery::Slowly;
+    response.pieceBytes = 1;
+    return response;
+  };
+
+  server_.Route("/Dane_Zestawy/lista_zestawow.txt",
+                trickled("b.xml\na.xml\n" + QByteArray(3000, '\n')));
+  dialogs_.ExpectPlain(QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: ") +
+                       tooSlow + ".");
+  window_.ui().BitBtn1->click();
+  EXPECT_EQ(ReadFileBytes(SetFile("lista_zestawow.txt")), "a.xml\n");
+  EXPECT_EQ(Lines(window_.ui().ListaZestawow), QStringList{"a.xml"});
+
+  server_.Route("/Dane_Zestawy/a.xml", trickled(GoodSet()));
+  dialogs_.ExpectBox("Informacja",
+                     QString::fromUtf8("Nie udało się pobrać zestawu a.xml: ") + tooSlow +
+                         QString::fromUtf8(".\nZestaw zapisany wcześniej na dysku pozostał bez "
+                                           "zmian."),
+                     platform::Icon::Warning);
+  window_.ui().BitBtn2->click();
+  EXPECT_EQ(ReadFileBytes(SetFile("a.xml")), "stary zestaw");
+  EXPECT_EQ(Entries(dir_.path() / "Zestawy"),
+            (std::vector<std::string>{"a.xml", "lista_zestawow.txt"}));
 }
 
 TEST_F(SetDownloadTest, AnEmptyOrFailedListLeavesTheDownloadAsItWas) {

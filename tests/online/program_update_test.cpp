@@ -31,6 +31,7 @@
 #include "platform/handover.h"
 #include "platform/version.h"
 #include "temp_dir.h"
+#include "transfer_limits.h"
 #include "vendor_server_fixture.h"
 #include "wait.h"
 
@@ -554,6 +555,81 @@ TEST_F(ProgramUpdateTest, AHandedOverProgramWaitsUntilTheUpdatePutsItInPlace) {
   }
 }
 
+// A symbolic link in the download's place is never written through: it is removed, what it
+// points to stays as it was, and the update goes on.
+TEST_F(ProgramUpdateTest, ALinkInTheDownloadsPlaceIsNeverFollowed) {
+  const QByteArray program = FileBytes(VINDARGAST_UPDATE_START_CONFIRMS);
+  server_.Route(kExePath, program);
+  const std::string target = dir_.Write("cel.txt", "plik użytkownika");
+  std::filesystem::create_symlink(target, InProgramFolder("Vindargast.dat"));
+
+  Form1->ui().Program1->trigger();
+
+  EXPECT_EQ(ReadFileBytes(target), "plik użytkownika");
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(program_)), program);
+  EXPECT_FALSE(std::filesystem::is_symlink(InProgramFolder("Vindargast.dat")));
+  EXPECT_FALSE(Exists("Vindargast.dat"));
+  EXPECT_EQ(quits_, 1);
+}
+
+// Two copies updating in one folder: the download of a copy that runs is that copy's own. The
+// other copy refuses to update meanwhile and leaves it as it is, removing only what it wrote.
+TEST_F(ProgramUpdateTest, ACopyLeavesTheDownloadOfAnotherCopyAlone) {
+  server_.Route(kExePath, FileBytes(VINDARGAST_UPDATE_START_CONFIRMS));
+  const std::string other = dir_.Write("program/Vindargast.dat", "pobrany przez inną kopię");
+  const online::HeldPath held(QString::fromStdString(other));
+  ASSERT_TRUE(held.Held());
+  dialogs.ExpectBox(
+      "Vindargast",
+      QString::fromStdString("Inna kopia programu pobiera właśnie aktualizację do folderu " +
+                             dir_.File("program") +
+                             " (plik Vindargast.dat jest w użyciu). Spróbuj ponownie, gdy "
+                             "skończy.\nProgram nie został zmieniony."),
+      platform::Icon::Warning);
+
+  Form1->ui().Program1->trigger();
+
+  EXPECT_EQ(ReadFileBytes(other), "pobrany przez inną kopię");
+  EXPECT_TRUE(held.Held());
+  EXPECT_EQ(ReadFileBytes(program_), "stary program");
+  EXPECT_EQ(FolderEntries(dir_.File("program")),
+            (std::vector<std::string>{"Vindargast", "Vindargast.dat", "vindargast.ini"}));
+  EXPECT_TRUE(dialogs.StartedProcesses().empty());
+  EXPECT_EQ(quits_, 0);
+}
+
+// A new program that said it runs and then ended while the design question waited is not put in
+// place: the old program's file stays, and the user is told.
+TEST_F(ProgramUpdateTest, ANewProgramThatEndedWhileAskedIsNotPutInPlace) {
+  server_.Route(kExePath, FileBytes(VINDARGAST_UPDATE_CONFIRMS_THEN_ENDS));
+  const std::string download = InProgramFolder("Vindargast.dat");
+  QLineEdit* edit = Form1->ui().ETempCWU;
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "47");
+  ASSERT_TRUE(Engine.ChangedSinceSaved());
+  dialogs
+      .ExpectBox("Pytanie",
+                 QString::fromUtf8("Projekt został zmieniony od ostatniego zapisu.\nCzy zapisać "
+                                   "go przed uruchomieniem nowej wersji programu?"),
+                 platform::Icon::Question, platform::Buttons::YesNoCancel, platform::Answer::No)
+      .WhileShown([&] {
+        EXPECT_TRUE(WaitUntil("the new program ended", [&] { return !RunsFrom(download); }));
+      });
+  dialogs.ExpectBox("Vindargast",
+                    QString::fromUtf8("Aktualizacja programu nie powiodła się: nowa wersja "
+                                      "zakończyła pracę, zanim została zainstalowana w miejsce "
+                                      "obecnej.\nProgram nie został zmieniony."),
+                    platform::Icon::Warning);
+
+  Form1->ui().Program1->trigger();
+
+  EXPECT_EQ(ReadFileBytes(program_), "stary program");
+  EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
+  EXPECT_FALSE(Exists("Vindargast.dat"));
+  EXPECT_EQ(quits_, 0);
+}
+
 TEST_F(ProgramUpdateTest, AFailedDownloadLeavesTheProgramAsItWas) {
   const qint64 previousLimit = online::MaxProgramBytes;
   online::MaxProgramBytes = 1024 * 1024;
@@ -622,6 +698,82 @@ TEST_F(ProgramUpdateTest, NoNewerVersionOrNoVersionFile) {
     EXPECT_EQ(request.path, kIniPath);
   EXPECT_EQ(ReadFileBytes(program_), "stary program");
   EXPECT_EQ(quits_, 0);
+}
+
+// The availability check and the version file are bounded like every download: a server that
+// says nothing, or sends the version file so slowly that it goes nowhere, is given up with the
+// reason, the version file found before stays as it was, and nothing else is fetched or left.
+TEST_F(ProgramUpdateTest, AVersionFileFromAServerThatGoesNowhereIsGivenUp) {
+  const TransferTimeout timeout(500);
+  const SlowTransferBound bound(1000, 1024);
+  Response trickled{200, QByteArray(3000, ';'), Delivery::Slowly, {}, {}};
+  trickled.pieceBytes = 1;
+  const struct {
+    const char* what;
+    Response response;
+    QString message;
+  } cases[] = {
+      {"no answer", Response{200, "", Delivery::Silent, {}, {}},
+       QString::fromUtf8("Brak pliku z wersją programu!")},
+      {"a byte every 20 ms", trickled,
+       QString::fromUtf8("Nie udało się pobrać pliku vindargast.ini: serwer wysyła dane zbyt "
+                         "wolno (mniej niż 1 kB w ciągu 1 s).")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.Write("program/vindargast.ini", "[UPDATE]\nwersja=2\nminor=11\n");
+    server_.Route(kIniPath, c.response);
+    dialogs.ExpectPlain(c.message);
+    Form1->ui().Program1->trigger();
+    EXPECT_EQ(FolderEntries(dir_.File("program")),
+              (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
+    EXPECT_EQ(ReadFileBytes(InProgramFolder("vindargast.ini")), "[UPDATE]\nwersja=2\nminor=11\n");
+    EXPECT_EQ(ReadFileBytes(program_), "stary program");
+    EXPECT_FALSE(Form2->isVisible());
+    EXPECT_FALSE(online::ProgramUpdateRunning());
+  }
+  for (const TestHttpServer::Request& request : server_.Requests())
+    EXPECT_EQ(request.path, kIniPath);
+}
+
+// The version file is part of the update that the windows take input during: other updates are
+// refused meanwhile, and closing the progress window while the version file stalls breaks its
+// transfer off at once and stops the update without a word, leaving the version file found before
+// and the program as they were.
+TEST_F(ProgramUpdateTest, ClosingTheProgressWindowStopsTheVersionFile) {
+  // Longer than the wait below: only the stop ends the transfer.
+  const TransferTimeout timeout(120000);
+  server_.Route(kIniPath, Response{200, QByteArray(4000, ';'), Delivery::Stall, {}, {}});
+  dir_.Write("program/vindargast.ini", "[UPDATE]\nwersja=2\nminor=11\n");
+  bool stopped = false;
+  bool running = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    // Once the version file is asked for.
+    if (stopped || server_.Requests().size() < 2 || !Form2->isVisible()) return;
+    stopped = true;
+    running = online::ProgramUpdateRunning();
+    dialogs.ExpectBox("Informacja", QString::fromUtf8("Trwa pobieranie aktualizacji programu."),
+                      platform::Icon::Information);
+    Form1->ui().Dane1->trigger();
+    Form2->close();
+    EXPECT_TRUE(WaitUntil("the version file's transfer broken off",
+                          [&] { return server_.OpenConnections() == 0; }));
+  });
+  watch.start(20);
+
+  Form1->ui().Program1->trigger();
+
+  ASSERT_TRUE(stopped);
+  EXPECT_TRUE(running);
+  EXPECT_FALSE(Form2->isVisible());
+  EXPECT_FALSE(online::ProgramUpdateRunning());
+  EXPECT_EQ(FolderEntries(dir_.File("program")),
+            (std::vector<std::string>{"Vindargast", "vindargast.ini"}));
+  EXPECT_EQ(ReadFileBytes(InProgramFolder("vindargast.ini")), "[UPDATE]\nwersja=2\nminor=11\n");
+  EXPECT_EQ(ReadFileBytes(program_), "stary program");
+  for (const TestHttpServer::Request& request : server_.Requests())
+    EXPECT_EQ(request.path, kIniPath);
 }
 
 // A version file is a few lines: one larger than 64 kB is refused as it arrives, announced or
@@ -802,6 +954,37 @@ class CheckAndStartTimeouts {
   int check_;
   int start_;
 };
+
+// Whatever way the version check ends, nothing the checked program started runs on: neither a
+// child in its group nor one that made a session of its own (and what that one started). A program
+// stopped for writing on is told as such, not as one that broke.
+TEST(ProgramCheckTest, NothingTheCheckStartedOutlivesIt) {
+  EnsureApplication();
+  const CheckAndStartTimeouts timeouts(1500, 30000);
+  const std::string helper = VINDARGAST_UPDATE_CHECK_LEAVES_CHILDREN;
+  const struct {
+    const char* mode;
+    QString refusal;
+  } cases[] = {
+      {"", ""},
+      {"hang",
+       QString::fromUtf8(
+           "pobrany program nie zakończył sprawdzenia w wyznaczonym czasie i został zatrzymany")},
+      {"write", QString::fromUtf8("pobrany program wypisał więcej, niż zawiera odpowiedź na "
+                                  "sprawdzenie wersji, i został zatrzymany")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    qputenv("VINDARGAST_TEST_CHECK", c.mode);
+    EXPECT_EQ(online::ProgramCheckRefusal(QString::fromStdString(helper), "2", "13"), c.refusal);
+    qunsetenv("VINDARGAST_TEST_CHECK");
+    // Killed processes that another parent has yet to collect no longer run the file.
+    EXPECT_TRUE(WaitUntil(
+        "no process of the checked program", [&] { return ProcessesOf(helper).empty(); },
+        std::chrono::seconds(10)));
+    for (const pid_t pid : ProcessesOf(helper)) ::kill(pid, SIGKILL);
+  }
+}
 
 // Runs action once, as soon as the progress window shows line, while the update waits (its
 // windows take input meanwhile, so the watch runs).
@@ -1139,6 +1322,26 @@ TEST(UpdateLeftoversTest, AStartRemovesWhatNoRunningCopyHolds) {
                              "/Zestawy/.vindargast-Zz9Zz9Zz9Zz9.tmp"})
       EXPECT_FALSE(std::filesystem::exists(folder + temp)) << temp;
   }
+}
+
+// A symbolic link under the download's name is no update's: a start removes the link and leaves
+// what it points to; a download on its way (its hidden file) is removed only when nobody holds it.
+TEST(UpdateLeftoversTest, ALinkIsRemovedWithoutFollowingItAndHeldDownloadsStay) {
+  TempDir dir;
+  const std::string folder = dir.File("program");
+  const std::string target = dir.Write("cel.txt", "plik użytkownika");
+  dir.Write("program/Vindargast", "x");
+  std::filesystem::create_symlink(target, folder + "/Vindargast.dat");
+  dir.Write("program/.Vindargast.dat-Ab12Cd", "porzucony");
+  const std::string running = dir.Write("program/.Vindargast.dat-Ef34Gh", "w drodze");
+  const online::HeldPath held(QString::fromStdString(running));
+  ASSERT_TRUE(held.Held());
+
+  online::RemoveUpdateLeftovers(QString::fromStdString(folder));
+
+  EXPECT_EQ(ReadFileBytes(target), "plik użytkownika");
+  EXPECT_EQ(FolderEntries(folder),
+            (std::vector<std::string>{".Vindargast.dat-Ef34Gh", "Vindargast"}));
 }
 
 }  // namespace

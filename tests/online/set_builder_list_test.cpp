@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "catalogue_set.h"
+#include "editors/AddNaczynie.h"
+#include "engine/catalogue_edit.h"
 #include "online/zestawy.h"
+#include "project/design_notice.h"
 
 namespace {
 
@@ -85,7 +88,9 @@ TEST_F(SetBuilderListTest, EightLinesMakeTheSetFull) {
   EXPECT_EQ(window.SetSlotCount, 8);
 }
 
-TEST_F(SetBuilderListTest, ShowingRebuildsTheListOnlyAfterACatalogueChange) {
+// The device list follows the notice of a device catalogue, shown or hidden; a showing lists
+// nothing again, and a notice of a catalogue it does not list leaves it.
+TEST_F(SetBuilderListTest, TheDeviceListFollowsTheNoticeOfADeviceCatalogue) {
   TWinZestawy window;
   Drop(window, {2});
   window.ui().Opis->setPlainText("opis");
@@ -94,17 +99,47 @@ TEST_F(SetBuilderListTest, ShowingRebuildsTheListOnlyAfterACatalogueChange) {
   ++Catalogues.PumpCatalogue.RowCount;
 
   window.FormShow();
-  EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);  // no change announced
+  EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);  // no change told
   EXPECT_TRUE(window.ui().Opis->toPlainText().isEmpty());
+  project::Tell(project::kCatalogues, catalogue_edit::Bit(catalogue_edit::Catalogue::City) |
+                                          catalogue_edit::Bit(catalogue_edit::Catalogue::Producer));
+  EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);  // no device catalogue told
 
-  Engine.CataloguesChanged = 1;
-  window.FormShow();
+  ASSERT_FALSE(window.isVisible());
+  project::Tell(project::kCatalogues, catalogue_edit::Bit(catalogue_edit::Catalogue::Pump));
   ASSERT_EQ(window.ui().ListaUrzadzen->count(), 15);
   EXPECT_EQ(window.ui().ListaUrzadzen->item(8)->text(), "Pompa obiegowa=Nowa pompa");
-  EXPECT_EQ(Engine.CataloguesChanged, 0);
   EXPECT_EQ(SetLines(window), QStringList{"Kolektor=PK-2.5"});  // the set list stays
+  window.FormShow();
+  EXPECT_EQ(window.ui().ListaUrzadzen->count(), 15);
   Drop(window, {8});
   EXPECT_EQ(window.SetSlots[1][1], "Nowa pompa");
+}
+
+// A record an editor adds while the builder is hidden is in its device list when it is shown
+// again; the showing itself lists nothing anew.
+TEST_F(SetBuilderListTest, AHiddenBuilderListsARecordAnEditorAdded) {
+  TWinZestawy window;
+  window.show();
+  ASSERT_EQ(window.ui().ListaUrzadzen->count(), 14);
+  window.hide();
+  TWinAddNaczynie editor;
+  editor.show();
+  editor.ui().ComboBox1->setEditText("Kalorynka");
+  editor.ui().Edit2->setText(QString::fromUtf8("Naczynie Ł-25"));
+  editor.ui().Edit3->setText("110");
+  editor.ui().Edit4->setText("8");
+  editor.ui().Edit5->setText("1.5");
+  editor.ui().Edit6->setText("25");
+  editor.ui().Edit7->setText("199.99");
+  editor.ui().BitBtn1->click();
+  ASSERT_EQ(Catalogues.VesselCatalogue.RowCount, 3);
+
+  window.show();
+  const QList<QListWidgetItem*> added = window.ui().ListaUrzadzen->findItems(
+      QString::fromUtf8("Naczynie wzbiorcze=Naczynie Ł-25"), Qt::MatchExactly);
+  EXPECT_EQ(added.size(), 1);
+  EXPECT_EQ(window.ui().ListaUrzadzen->count(), 15);
 }
 
 TEST_F(SetBuilderListTest, NumberEditsTakeDecimalKeysAndTheProducerGivesItsWebPage) {
@@ -122,7 +157,7 @@ TEST_F(SetBuilderListTest, NumberEditsTakeDecimalKeysAndTheProducerGivesItsWebPa
 }  // namespace
 
 // The builder's widgets and lists wait for its first use: they then show the catalogues as they
-// are at that moment, announced change or not, while the set's collector count is the design's
+// are at that moment, told change or not, while the set's collector count is the design's
 // when the builder was created.
 TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCountOfTheCreation) {
   Engine.LiczbaKolektorow = 3;
@@ -136,7 +171,7 @@ TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCount
   Catalogues.ProducerCatalogue.Rows.back()[1] = "Nowy producent";
   ++Catalogues.ProducerCatalogue.RowCount;
   Catalogues.BuildProducerLists();
-  Engine.CataloguesChanged = 1;
+  project::Tell(project::kCatalogues);  // told before the builder was built: its build lists
 
   window.show();
   ASSERT_EQ(window.ui().ListaUrzadzen->count(), 15);
@@ -149,16 +184,18 @@ TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCount
   EXPECT_EQ(window.ui().EProducent->itemText(2), "Nowy producent");
   EXPECT_EQ(window.ui().ELiczbaKolektorow->text(), "3");
   EXPECT_EQ(window.CurrentSet.LiczbaKolektorow, 3);
-  EXPECT_EQ(Engine.CataloguesChanged, 0);
   window.hide();
 
-  // Once built, a later change reaches the lists at the next showing, as it always did.
+  // Once built, a later change reaches the device list at its notice, the producers at the next
+  // showing.
   Catalogues.ProducerCatalogue.Rows.pop_back();
   --Catalogues.ProducerCatalogue.RowCount;
   Catalogues.BuildProducerLists();
   Catalogues.PumpCatalogue.Rows.pop_back();
   --Catalogues.PumpCatalogue.RowCount;
-  Engine.CataloguesChanged = 1;
+  project::Tell(project::kCatalogues, catalogue_edit::Bit(catalogue_edit::Catalogue::Pump) |
+                                          catalogue_edit::Bit(catalogue_edit::Catalogue::Producer));
+  EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);
   window.show();
   EXPECT_EQ(window.ui().ListaUrzadzen->count(), 14);
   EXPECT_EQ(window.ui().ComboBox2->count(), 2);
@@ -170,9 +207,8 @@ TEST_F(SetBuilderListTest, FirstShowingListsTheCataloguesOfThatMomentAndTheCount
   early.ui.Build();
   Catalogues.PumpCatalogue.Rows.push_back(Catalogues.PumpCatalogue.Rows[1]);
   ++Catalogues.PumpCatalogue.RowCount;
-  Engine.CataloguesChanged = 1;
+  project::Tell(project::kCatalogues, catalogue_edit::Bit(catalogue_edit::Catalogue::Pump));
   early.show();
   EXPECT_EQ(early.ui().ListaUrzadzen->count(), 15);
-  EXPECT_EQ(Engine.CataloguesChanged, 0);
   early.hide();
 }

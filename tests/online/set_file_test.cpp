@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdint>
 #include <cstring>
@@ -386,6 +389,32 @@ TEST_F(SetOpenerTest, PreviewShowsTheSetAndChangesNothing) {
   EXPECT_EQ(Engine.SetPriceMode, 0);
   EXPECT_EQ(Engine.LiczbaKolektorow, 5);
   EXPECT_FLOAT_EQ(Engine.CenaZasobnik, 1500);
+}
+
+// Every set's name reads whole in the list, also after "Pokaż zestaw" has put a set's long texts
+// in the column beside it.
+TEST_F(SetOpenerTest, EveryNameReadsWholeBesideALongSet) {
+  const std::string name = "Zestaw solarny dla domu jednorodzinnego z basenem i garażem";
+  {
+    TWinZestawy window;
+    FillSet(window);
+    window.ui().ENazwaZestawu->setText(QString::fromStdString(name));
+    window.ui().EEmail->setText("dzial.handlowy.instalacji.solarnych@kalorynka-hurtownia.example");
+    Save(window);
+  }
+  dir_.Write("Zestawy/Dom.xml", ReadFileBytes(SetPath(name)));
+  TWinOpenZestaw opener;
+  opener.show();
+  Select(opener, QString::fromStdString(name + ".xml"));
+  opener.ui().BitBtn2->click();
+  QApplication::processEvents();
+  ASSERT_EQ(opener.ui().StaticText9->text(), QString::fromStdString(name));
+  const QListWidget* list = opener.ui().FileListBox1;
+  ASSERT_EQ(list->count(), 2);
+  // The widest name's room, its item's margins with it, within what the list shows.
+  EXPECT_LE(list->sizeHintForColumn(0), list->viewport()->width());
+  EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+  opener.hide();
 }
 
 // A file that cannot be read whole changes nothing in the design: not even the devices before

@@ -2,9 +2,17 @@
 // loopback that answers well or badly.
 #include "online/web_download.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QByteArray>
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +22,7 @@
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "temp_dir.h"
+#include "transfer_limits.h"
 
 namespace {
 
@@ -33,17 +42,6 @@ std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
     names.push_back(entry.path().filename().string());
   return names;
 }
-
-class TransferTimeout {
- public:
-  explicit TransferTimeout(int ms) : previous_(online::TransferTimeoutMs) {
-    online::TransferTimeoutMs = ms;
-  }
-  ~TransferTimeout() { online::TransferTimeoutMs = previous_; }
-
- private:
-  int previous_;
-};
 
 struct DownloadCase {
   const char* name;
@@ -201,6 +199,147 @@ TEST_F(DownloadFileTest, ANewFileIsCreatedAndAFileThatCannotBeWrittenIsNamed) {
   EXPECT_TRUE(dialogs_.boxes[0].text.startsWith(
       QString::fromStdString("Nie można zapisać pliku " + nowhere)))
       << dialogs_.boxes[0].text.toStdString();
+}
+
+// A server that sends, but so slowly that the transfer goes nowhere, or that sends without end,
+// is given up: the old file stays as it was and nothing of the new one is left. The bound is
+// shortened here to a kilobyte in a second; the silence allowed is longer than the pauses
+// between the bytes, so only the bound gives the transfer up.
+TEST_F(DownloadFileTest, ATransferThatGoesNowhereOrNeverEndsIsGivenUp) {
+  const SlowTransferBound bound(1000, 1024);
+  const QString tooSlow = QString::fromUtf8(
+      "Nie udało się pobrać pliku lista_zestawow.txt: serwer wysyła dane zbyt wolno (mniej niż "
+      "1 kB w ciągu 1 s).");
+  const auto slowly = [](std::optional<qint64> length, int pieceBytes, int pieceMs, bool endless) {
+    Response response = Answer(200, QByteArray(2000, 'z'), Delivery::Slowly, length);
+    response.pieceBytes = pieceBytes;
+    response.pieceMs = pieceMs;
+    response.endless = endless;
+    return response;
+  };
+  const struct {
+    const char* name;
+    Response response;
+    QString message;
+  } cases[] = {
+      {"a byte every 20 ms, length announced", slowly(std::nullopt, 1, 20, false), tooSlow},
+      {"a byte every 20 ms, no length", slowly(-1, 1, 20, false), tooSlow},
+      {"ten bytes every 20 ms without end", slowly(-1, 10, 20, true), tooSlow},
+      {"64 kB every 5 ms without end", slowly(-1, 64 * 1024, 5, true),
+       QString::fromUtf8("Nie udało się pobrać pliku lista_zestawow.txt: plik jest większy niż "
+                         "dopuszczalne 1 MB.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestHttpServer server;
+    server.Route("/Dane_Zestawy/lista_zestawow.txt", c.response);
+    const std::string target = dir_.Write("Zestawy/lista_zestawow.txt", "stara lista\n");
+    dialogs_.boxes.clear();
+
+    EXPECT_EQ(online::DownloadFile(server.Url("/Dane_Zestawy/lista_zestawow.txt"),
+                                   QString::fromStdString(target), online::kMaxSetListBytes),
+              -1);
+
+    EXPECT_EQ(ReadFileBytes(target), "stara lista\n");
+    EXPECT_EQ(FolderEntries(dir_.path() / "Zestawy"),
+              std::vector<std::string>{"lista_zestawow.txt"});
+    ASSERT_EQ(dialogs_.boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.boxes[0].text, c.message);
+  }
+}
+
+// A server in a process of its own, which sends on whatever this one does: the body in pieces of
+// 200 bytes every 100 ms after a header announcing its length. Everything it sends is made before
+// it is forked.
+class SenderProcess {
+ public:
+  explicit SenderProcess(const QByteArray& body)
+      : message_("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                 "\r\nConnection: close\r\n\r\n" + body),
+        bodyStart_(message_.size() - body.size()) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(::listen(listener, 1), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+    pid_ = ::fork();
+    if (pid_ == 0) Serve(listener);
+    ::close(listener);
+  }
+  ~SenderProcess() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  QString Url() const { return QStringLiteral("http://127.0.0.1:%1/plik.bin").arg(port_); }
+
+ private:
+  [[noreturn]] void Serve(int listener) {
+    const int connection = ::accept(listener, nullptr, nullptr);
+    char request[4096];
+    ssize_t got = 0;
+    // The request's head ends with an empty line; it is short and comes at once.
+    while (connection >= 0 && (got = ::read(connection, request, sizeof request)) > 0) {
+      if (got >= 4 && std::memcmp(request + got - 4, "\r\n\r\n", 4) == 0) break;
+    }
+    const char* data = message_.constData();
+    qsizetype at = 0;
+    bool sent = ::send(connection, data, size_t(bodyStart_), MSG_NOSIGNAL) == bodyStart_;
+    for (at = bodyStart_; sent && at < message_.size(); at += 200) {
+      const size_t piece = size_t(std::min<qsizetype>(200, message_.size() - at));
+      sent = ::send(connection, data + at, piece, MSG_NOSIGNAL) == ssize_t(piece);
+      const timespec pause{0, 100 * 1000 * 1000};
+      ::nanosleep(&pause, nullptr);
+    }
+    ::close(connection);
+    ::_exit(0);
+  }
+
+  QByteArray message_;
+  qsizetype bodyStart_;
+  quint16 port_ = 0;
+  pid_t pid_ = -1;
+};
+
+// Stops this whole process (every thread) for the time given, as a suspended machine or a
+// debugger does; a child wakes it.
+void StopThisProcess(int milliseconds) {
+  const pid_t self = ::getpid();
+  const pid_t waker = ::fork();
+  if (waker == 0) {
+    const timespec pause{milliseconds / 1000, long(milliseconds % 1000) * 1000 * 1000};
+    ::nanosleep(&pause, nullptr);
+    ::kill(self, SIGCONT);
+    ::_exit(0);
+  }
+  ::kill(self, SIGSTOP);
+  ::waitpid(waker, nullptr, 0);
+}
+
+// A pause of the program is no silence of the server's: this process stopped for three times the
+// silence allowed while the server sends on, the transfer goes on with what arrived meanwhile and
+// ends whole.
+TEST_F(DownloadFileTest, APauseOfTheProgramIsNoSilenceOfTheServer) {
+  const TransferTimeout timeout(300);
+  const QByteArray body = Bytes(6000);  // some 3 s of sending
+  SenderProcess server(body);
+  const std::string target = dir_.File("plik.bin");
+  bool stopped = false;
+  const online::FetchResult fetched = online::FetchToFile(
+      server.Url(), QString::fromStdString(target), QStringLiteral("Pobieranie"),
+      [&stopped](qint64, qint64) {
+        if (stopped) return;
+        stopped = true;
+        StopThisProcess(900);
+      },
+      online::kMaxDownloadBytes);
+
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(fetched.ok) << fetched.reason.toStdString();
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(target)), body);
 }
 
 TEST(IsUrlAvailableTest, OnlyStatus200And302CountWithoutFollowingOrReading) {

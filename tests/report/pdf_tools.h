@@ -192,9 +192,8 @@ inline std::vector<PdfWord> LineOf(const std::vector<PdfWord>& words, const QStr
 // "first" / "second" texts; none on a page whose texts all stand clear.
 inline std::vector<std::string> OverlappingWords(const std::string& path, int page) {
   const std::vector<PdfWord> words = PageWords(path, page);
-  // Lines set solid (the charts' legend: 8 points on a 7-point pitch) share the 0.4 points of
-  // ascent and descent that no glyph of them reaches.
-  const double hair = 0.5;
+  // Only the rounding of the boxes' coordinates: lines that touch stand clear.
+  const double hair = 0.01;
   std::vector<std::string> pairs;
   for (size_t i = 0; i < words.size(); ++i) {
     for (size_t k = i + 1; k < words.size(); ++k) {

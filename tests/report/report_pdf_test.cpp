@@ -496,6 +496,51 @@ TEST_F(ReportPdfTest, ChartsChapterSaysBdWhereNoComputeHolds) {
   EXPECT_TRUE(text.contains(QString::fromUtf8("Wykres sprawności w poszczególnych miesiącach")));
 }
 
+// The energy chart's legend as the reader sees it: its three lines one above the other without
+// touching, each beside its swatch, a margin above the frame's foot and clear of the month names.
+TEST_F(ReportPdfTest, ChartsLegendLinesStandClearOfEachOtherAndOfTheFrame) {
+  Engine = ComputedDesign({true, true, 1});
+  Choose(false, false, false, true);
+  const std::string file = Save("legenda.pdf");
+  const PdfInfo info = ReadPdfInfo(file);
+  ASSERT_EQ(info.pages, 1);
+  const double frameFoot = info.height - 480;  // the energy frame's lower line, from the top
+  std::vector<PdfWord> lines;  // the first word of each legend line, from the frame upwards
+  std::vector<PdfWord> months;
+  for (const PdfWord& w : PageWords(file, 1)) {
+    const bool inEnergyChart = w.yMax < frameFoot + 1 && w.yMin > frameFoot - 40;
+    if (!inEnergyChart) continue;
+    if (w.text == "Basen" || w.text == "Centralne" || w.text == QString::fromUtf8("Ciepła"))
+      lines.push_back(w);
+    if (w.text == QString::fromUtf8("październik") || w.text == "listopad" ||
+        w.text == QString::fromUtf8("grudzień"))
+      months.push_back(w);
+  }
+  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_EQ(months.size(), 3u);
+  std::sort(lines.begin(), lines.end(),
+            [](const PdfWord& a, const PdfWord& b) { return a.yMax > b.yMax; });
+  EXPECT_EQ(lines[0].text, "Basen");
+  EXPECT_EQ(lines[2].text, QString::fromUtf8("Ciepła"));
+  EXPECT_LE(lines[0].yMax, frameFoot - 1.5) << "Basen on the frame";
+  for (size_t k = 1; k < lines.size(); ++k)
+    EXPECT_LE(lines[k].yMax, lines[k - 1].yMin)
+        << lines[k].text.toStdString() << " over " << lines[k - 1].text.toStdString();
+  for (const PdfWord& month : months)
+    EXPECT_LE(month.yMax, lines[2].yMin) << month.text.toStdString();
+  // Each swatch (5 high) stands within the letters of its line.
+  std::vector<PdfRect> swatches;
+  for (const PdfRect& r : Rectangles(file))
+    if (std::fabs(r.height - 5) < 1e-6 && r.y > 480 && r.y < 508) swatches.push_back(r);
+  ASSERT_EQ(swatches.size(), 3u);
+  std::sort(swatches.begin(), swatches.end(),
+            [](const PdfRect& a, const PdfRect& b) { return a.y < b.y; });
+  for (size_t k = 0; k < lines.size(); ++k) {
+    EXPECT_GE(swatches[k].y, info.height - lines[k].yMax) << lines[k].text.toStdString();
+    EXPECT_LE(swatches[k].y + 5, info.height - lines[k].yMin) << lines[k].text.toStdString();
+  }
+}
+
 // A window created as start-up does and known by its global instance for its life.
 template <class T>
 class GlobalWindow {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/windows.h"
+#include "engine/catalogue.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
 #include "platform/scripted_dialogs.h"
@@ -117,6 +118,17 @@ class CatalogueSetTest : public testing::Test {
     form1_.reset();
     std::filesystem::current_path(previousFolder_);
     Engine = MakeDefaultDesign();
+  }
+
+  // Writes a catalogue file with its table following it, as every writer of the program keeps
+  // them: the editors list the table.
+  void WriteCatalogue(const std::string& file, const std::string& bytes) {
+    dir_.Write(file, bytes);
+    for (const CCatalogues::Entry& entry : CCatalogues::Files) {
+      if (file != entry.fileName) continue;
+      xml::Document scratch;
+      LoadCatalogueTable(scratch, Catalogues.*entry.table, file);
+    }
   }
 
   TempDir dir_;

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QUrl>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -38,6 +40,16 @@ class RecordingDialogs : public platform::Backend {
 
  private:
   platform::Backend* previous_;
+};
+
+// Records every box and the addresses the program would open in the browser.
+class BrowsingDialogs : public RecordingDialogs {
+ public:
+  bool OpenUrl(const QUrl& url) override {
+    urls.push_back(url.toString().toStdString());
+    return true;
+  }
+  std::vector<std::string> urls;
 };
 
 // Records every box, agrees to every question and hands out the queued file names.

@@ -1,4 +1,4 @@
-#include "editors/paired_files.h"
+#include "engine/paired_files.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,7 +6,7 @@
 #include "xml/atomic_file.h"
 #include "xml/xmldoc.h"
 
-namespace editors {
+namespace catalogue_files {
 
 std::string LoadKeepingBytes(xml::Document& document, const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,4 +44,4 @@ void ReplaceFilesTogether(const std::vector<FileReplacement>& files, size_t* fai
   }
 }
 
-}  // namespace editors
+}  // namespace catalogue_files

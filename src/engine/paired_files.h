@@ -10,7 +10,7 @@ namespace xml {
 class Document;
 }
 
-namespace editors {
+namespace catalogue_files {
 
 // Loads the file into the document, as Document::LoadFile does, and returns the bytes it read,
 // which a failed write of the edit puts back. Throws xml::Error.
@@ -28,4 +28,4 @@ struct FileReplacement {
 // whose write failed, so that a caller can tell that file from the ones that had to follow it.
 void ReplaceFilesTogether(const std::vector<FileReplacement>& files, size_t* failed = nullptr);
 
-}  // namespace editors
+}  // namespace catalogue_files
