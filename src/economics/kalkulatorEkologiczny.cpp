@@ -3,7 +3,6 @@
 #include <QShowEvent>
 #include <vector>
 
-#include "app/windows.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
 #include "engine/cost_compute.h"

@@ -1,6 +1,5 @@
 #include "editors/AddKonstrukcja.h"
 
-#include "app/windows.h"
 #include "engine/vindargast2.h"
 #include "platform/guard.h"
 

@@ -1,6 +1,5 @@
 #include "editors/AddLokalizacja.h"
 
-#include "app/windows.h"
 #include "engine/climate.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
