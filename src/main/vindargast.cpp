@@ -111,7 +111,7 @@ QString TForm1::StatusText(int panel) const {
 
 void TForm1::FormCreate() {
   const platform::ProgramVersion& version = platform::Version();
-  Engine.StartRun(version.Major, version.Minor);
+  start::StartRun(version.Major, version.Minor);
   setWindowTitle(QStringLiteral("Vindargast ") + Text(std::to_string(version.Major)) + "." +
                  Text(std::to_string(version.Minor)));
 

@@ -21,6 +21,10 @@ constexpr size_t kCapacityColumn = 4;
 
 }  // namespace
 
+void StartRun(int32_t versionMajor, int32_t versionMinor) {
+  Engine.StartRun(versionMajor, versionMinor);
+}
+
 void StartInputs(const std::string& diameter, const std::string& multiplicity) {
   thermal::StartInputs(Engine, diameter, multiplicity);
 }

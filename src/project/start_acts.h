@@ -4,6 +4,7 @@
 // only shows what they took.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 class WarningNotifier;
 
 namespace start {
+
+// The run of this program's version: the design's first options and thicknesses.
+void StartRun(int32_t versionMajor, int32_t versionMinor);
 
 // The run's first inputs: the design's values, and the lists' entries for the diameter and the
 // multiplicity.

@@ -8,6 +8,7 @@
 #include "keys.h"
 #include "main/izolacja.h"
 #include "selection_fixture.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -79,6 +80,35 @@ TEST_F(InsulationWindowTest, CreationTakesTheFirstKindWithTheFourthThicknessPric
   EXPECT_EQ(Engine.SelectedStructure->Model, Catalogues.StructureCatalogue.Rows[0][2]);
   EXPECT_EQ(Text(window.ui().TabelaKonstrukcji, 1, 1), Catalogues.StructureCatalogue.Rows[0][2]);
   EXPECT_FLOAT_EQ(Engine.CenaInne, 123);
+}
+
+// A window built over a design a set gave (its insulation kind, thicknesses and prices per metre)
+// writes nothing of it: the start's insulation is the start's step, not the window's building.
+TEST_F(InsulationWindowTest, ABuildingAfterASetKeepsTheSetsInsulation) {
+  platform::ScriptedDialogs dialogs;
+  Engine.SetPriceMode = 1;
+  Engine.Izolacja = 1;
+  Engine.InsulationIndex = 2;
+  CIzolacja& insulation = *Engine.SelectedInsulation;
+  insulation.ID = 3;
+  insulation.Model = "Izolacja zestawu";
+  insulation.Lambda = 0.041f;
+  Engine.InsulationLambda = 0.041f;
+  Engine.OutdoorInsulationThickness = 19;
+  Engine.IndoorInsulationThickness = 13;
+  Engine.OutdoorInsulationPrice = 8.9f;
+  Engine.IndoorInsulationPrice = 6.2f;
+  const std::string path = folder_.File("zestaw.xml");
+  ASSERT_EQ(Engine.WriteProjectFile(path), 1);
+  const std::string before = ReadFileBytes(path);
+
+  TWinIzolacja window;
+  ASSERT_EQ(Engine.WriteProjectFile(path), 1);
+  EXPECT_TRUE(ReadFileBytes(path) == before) << "the building changed the project";
+  EXPECT_EQ(Engine.InsulationIndex, 2);
+  EXPECT_EQ(Engine.SelectedInsulation->Model, "Izolacja zestawu");
+  EXPECT_FLOAT_EQ(Engine.OutdoorInsulationPrice, 8.9f);
+  EXPECT_FLOAT_EQ(Engine.IndoorInsulationPrice, 6.2f);
 }
 
 TEST_F(InsulationWindowTest, CreationWithFewerThanFourThicknessesReadsNoRowBeyondThem) {
