@@ -123,7 +123,7 @@ std::vector<Slot> Slots(int splashInterval) {
       Make("WinProducenci", WinProducenci),
       Make("DM", DM),
       Make("WinOferta", WinOferta),
-      Make("WinKalkulatorEkologiczny", WinKalkulatorEkologiczny),
+      Make("WinKalkulatorEkologiczny", WinKalkulatorEkologiczny, start::StartEcologySheet),
   };
 }
 

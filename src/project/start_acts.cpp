@@ -93,6 +93,11 @@ void StartCostSheet() {
   costs::StartSheet(Engine, Catalogues.FuelCatalogue.Rows);
 }
 
+void StartEcologySheet() {
+  const CatalogueRows& fuels = Catalogues.FuelCatalogue.Rows;
+  if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);
+}
+
 bool ReadDefaults(const std::string& path) {
   const project::DesignNotice::Hold act;
   if (Engine.ReadProjectFile(path) <= 0) return false;

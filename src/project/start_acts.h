@@ -49,6 +49,10 @@ void StartFittings();
 // the inflation of other prices counts from the start.
 void StartCostSheet();
 
+// The ecological calculator's inputs of a new run: the first fuel's, so that a save or the report
+// of a calculator never shown reads them (a project opened later keeps its own).
+void StartEcologySheet();
+
 // The user's default settings read at the start: there are no results to take away. False when
 // the file was refused; the design is then as it was.
 bool ReadDefaults(const std::string& path);

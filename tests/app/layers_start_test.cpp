@@ -30,6 +30,8 @@ const Rule kRules[] = {
      R"(\b(costs\s*::\s*StartSheet|choices\s*::\s*(Take\w+|Start\w+))\s*\(|)"
      R"(\bEngine\s*\.\s*(Start\w*|ComputeRequiredTankVolume|ComputeRecordHydraulics|)"
      R"(ReadProjectFile)\s*\()"},
+    {"a sheet of the design written by a window",
+     R"(\bEngine\s*\.\s*\w+\s*\.\s*(Choose|Type|Tick|Set|Start|Take|Pick)\s*\()"},
 };
 
 // What a showing must not do: run an act or a start operation.
@@ -97,6 +99,8 @@ TEST(LayersStart, EachRuleCatchesWhatItForbids) {
       {&kRules[3], "choices::StartInsulation(Engine, price);"},
       {&kRules[3], "Engine.ComputeRequiredTankVolume();"},
       {&kRules[3], "choices::TakeCatalogueRow(Engine, record, table, 0, Notifier);"},
+      {&kRules[4], "if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);"},
+      {&kRules[4], "Engine.Sheet.Tick(costs::Option::Loan, false);"},
       {&kShowingRule, "acts::ComputeRequiredTankVolume();"},
       {&kShowingRule, "start::StartInsulation(Notifier);"},
       {&kShowingRule, "Engine.ComputeRequiredTankVolume();"},
@@ -110,7 +114,8 @@ TEST(LayersStart, EachRuleCatchesWhatItForbids) {
         "const CUrzadzenie* device = nullptr;", "ShowDevice(panel, *panel.device);",
         "void ShowDevice(const DevicePanel& panel, const CUrzadzenie& device);",
         "const int32_t& shown = Engine.CollectorIndex;", "int row = PickedRow(panel_);",
-        "SetText(edit, General15(Engine.ComputeFieldFlow()));"})
+        "SetText(edit, General15(Engine.ComputeFieldFlow()));",
+        "if (!Engine.Sheet.Ticked(Option::Npv)) return;"})
     for (const Rule& rule : kRules)
       EXPECT_FALSE(std::regex_search(std::string(allowed), std::regex(rule.pattern)))
           << rule.what << ": " << allowed;

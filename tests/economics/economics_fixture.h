@@ -110,6 +110,7 @@ class EconomicsTest : public CatalogueSetTest {
     return *koszty_;
   }
   TWinKalkulatorEkologiczny& Kalkulator() {
+    start::StartEcologySheet();
     kalkulator_ = std::make_unique<TWinKalkulatorEkologiczny>();
     WinKalkulatorEkologiczny = kalkulator_.get();
     return *kalkulator_;

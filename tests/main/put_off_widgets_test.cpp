@@ -240,11 +240,12 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtT
   ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
   Engine = MakeDefaultDesign();
 
+  start::StartEcologySheet();
   TWinKalkulatorEkologiczny later;
   project::Tell(project::kResults);  // no compute's results stand
   project::Tell(project::kResults);
   ASSERT_TRUE(Unbuilt(later));
-  // The creation gave the design the first fuel's inputs.
+  // The start gave the design the first fuel's inputs.
   EXPECT_EQ(Engine.EcologySheet.At(2).text, Catalogues.FuelCatalogue.Rows[0][5]);
 
   for (std::vector<std::string>& row : Catalogues.FuelCatalogue.Rows) row[1] = "Nowe " + row[1];

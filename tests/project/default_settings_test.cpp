@@ -64,6 +64,7 @@ class DefaultSettingsTest : public testing::Test {
     start::StartCostSheet();
     Create(koszty_, WinKoszty);
     Create(raport_, WinRaport);
+    start::StartEcologySheet();
     Create(kalkulator_, WinKalkulatorEkologiczny);
   }
   void TearDown() override {

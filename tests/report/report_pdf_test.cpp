@@ -524,11 +524,12 @@ class ReportFromWindowsTest : public CatalogueSetTest {
     CatalogueSetTest::SetUp();
     CreateWindows();
   }
-  // The windows as a start creates them over the design in Engine, the cost sheet's start step
-  // before them.
+  // The windows as a start creates them over the design in Engine, the cost and ecology sheets'
+  // start steps before them.
   void CreateWindows() {
     windows.reset();
     start::StartCostSheet();
+    start::StartEcologySheet();
     windows = std::make_unique<Windows>();
     windows->raport->LogoFile = kLogo;
   }
