@@ -146,8 +146,8 @@ void TWinArmatura::Bind() {
 }
 
 void TWinArmatura::FormCreate() {
-  // The start gave the design its connection and counts (start::StartFittings). What the two
-  // counts' change handlers do with the ones typed in.
+  // The start gave the design its connection and counts (start::StartFittings): counts beyond the
+  // design's collectors are warned of as when they are typed.
   if (Engine.MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
   if (Engine.MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
 }
