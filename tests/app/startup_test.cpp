@@ -147,7 +147,7 @@ TEST_F(StartupTest, WindowsAreCreatedInOrderAndTheMainWindowWaitsForTheLast) {
     // As a box left open would: the loop runs until the splash's tick has come and gone.
     if (number >= 21 && WinSplash) {
       EXPECT_TRUE(WaitUntil("the splash's tick before window " + std::to_string(number),
-                            [] { return !WinSplash->Timer1.isActive(); }));
+                            [] { return !WinSplash || !WinSplash->Timer1.isActive(); }));
       if (Form1->isVisible()) shownEarly = true;
     }
   };
