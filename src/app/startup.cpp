@@ -46,6 +46,7 @@
 #include "platform/pictures.h"
 #include "platform/screen_fit.h"
 #include "platform/wheel_focus.h"
+#include "project/start_acts.h"
 #include "report/Wykres.h"
 #include "report/Wyniki.h"
 #include "report/raport.h"
@@ -57,25 +58,30 @@ struct Slot {
   const char* name;
   std::function<void()> create;
   std::function<void()> destroy;  // releases the instance if it is alive
+  // The start's operation on the design that comes before this window: the window shows what it
+  // took and writes nothing of the design at its building.
+  std::function<void()> start = nullptr;
 };
 
 template <class Window>
-Slot Make(const char* name, Window*& instance) {
+Slot Make(const char* name, Window*& instance, std::function<void()> start = nullptr) {
   return {name, [&instance] { instance = new Window(); },
           [&instance] {
             delete instance;
             instance = nullptr;
-          }};
+          },
+          std::move(start)};
 }
 
 std::vector<Slot> Slots(int splashInterval) {
   return {
       Make("Form1", Form1),
       Make("WinLokalizacja", WinLokalizacja),
-      Make("WinKolektor", WinKolektor),
+      // Before any collector is chosen the hydraulics count the first record's units.
+      Make("WinKolektor", WinKolektor, start::TakeFirstCollectorUnits),
       Make("WinZasobnik", WinZasobnik),
       Make("WinSterownik", WinSterownik),
-      Make("WinIzolacja", WinIzolacja),
+      Make("WinIzolacja", WinIzolacja, [] { start::StartInsulation(TSelectionWindow::Notifier); }),
       Make("WinNaczynie", WinNaczynie),
       Make("WinPompa", WinPompa),
       {"WinArmatura",
@@ -86,8 +92,9 @@ std::vector<Slot> Slots(int splashInterval) {
        [] {
          delete WinArmatura;
          WinArmatura = nullptr;
-       }},
-      Make("WinKoszty", WinKoszty),
+       },
+       start::StartFittings},
+      Make("WinKoszty", WinKoszty, start::StartCostSheet),
       Make("WinAddPompa", WinAddPompa),
       Make("WinAddZasobnik", WinAddZasobnik),
       Make("WinAddKolektor", WinAddKolektor),
@@ -116,7 +123,7 @@ std::vector<Slot> Slots(int splashInterval) {
       Make("WinProducenci", WinProducenci),
       Make("DM", DM),
       Make("WinOferta", WinOferta),
-      Make("WinKalkulatorEkologiczny", WinKalkulatorEkologiczny),
+      Make("WinKalkulatorEkologiczny", WinKalkulatorEkologiczny, start::StartEcologySheet),
   };
 }
 
@@ -183,6 +190,7 @@ bool CreateWindows(const Options& options) {
   int number = 0;
   for (const Slot& slot : table) {
     ++number;
+    if (slot.start) platform::RunGuarded(slot.start);
     slot.create();
     if (number == 1) {
       if (Form1->StartFailed()) {

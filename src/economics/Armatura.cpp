@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "economics/edit_text.h"
 #include "economics/koszt.h"
@@ -147,8 +146,8 @@ void TWinArmatura::Bind() {
 }
 
 void TWinArmatura::FormCreate() {
-  Engine.StartFittings();
-  // What the two counts' change handlers do with the ones typed in.
+  // The start gave the design its connection and counts (start::StartFittings): counts beyond the
+  // design's collectors are warned of as when they are typed.
   if (Engine.MixedCountsExceedCollectors()) Warn(kMixedCountMessage);
   if (Engine.MixedCountsExceedCollectors()) Warn(kMixedSumMessage);
 }

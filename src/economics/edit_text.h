@@ -16,7 +16,8 @@ inline QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
-// Writing a text runs the edit's change handler only when the text differs.
+// The design's text into an edit or a label. A text written from code is no act of the user: the
+// binder forwards what the user types (`textEdited`) alone.
 inline void SetText(QLineEdit* edit, const std::string& text) {
   edit->setText(Q(text));
 }

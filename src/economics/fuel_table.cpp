@@ -1,6 +1,5 @@
 #include "economics/fuel_table.h"
 
-#include "app/windows.h"
 #include "engine/catalogue.h"
 
 namespace economics {

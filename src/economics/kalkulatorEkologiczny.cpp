@@ -3,7 +3,6 @@
 #include <QShowEvent>
 #include <vector>
 
-#include "app/windows.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
 #include "engine/cost_compute.h"
@@ -31,9 +30,9 @@ const auto FluGasFuel = ecology::FlueGasFuel;
 }  // namespace
 
 TWinKalkulatorEkologiczny::TWinKalkulatorEkologiczny(QWidget* parent) : QDialog(parent) {
-  // The widgets wait for the window's first use, and show the design as it stands then.
+  // The start gave the design the first fuel's inputs (start::StartEcologySheet); the widgets
+  // wait for the window's first use, and show the design as it stands then.
   ui.Defer([this] { BuildForm(); });
-  platform::RunGuarded([this] { FormCreate(); });
   // The window follows the design, now or when the widgets are built.
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
                     [this](unsigned aspects) { FollowDesign(aspects); });
@@ -107,13 +106,6 @@ void TWinKalkulatorEkologiczny::Bind() {
                     &TWinKalkulatorEkologiczny::BitBtn1Click);
   platform::Connect(ui().BitBtn2, &QPushButton::clicked, this,
                     &TWinKalkulatorEkologiczny::BitBtn2Click);
-}
-
-void TWinKalkulatorEkologiczny::FormCreate() {
-  // The design holds the first fuel's inputs at once: a save or the report of a window never
-  // shown reads them, and a project opened before the first showing keeps its own.
-  const CatalogueRows& fuels = Catalogues.FuelCatalogue.Rows;
-  if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);
 }
 
 void TWinKalkulatorEkologiczny::ShowOpenedDesign() {

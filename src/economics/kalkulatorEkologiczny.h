@@ -25,7 +25,6 @@ class TWinKalkulatorEkologiczny : public QDialog {
 
   platform::FormUi<Ui::TWinKalkulatorEkologiczny> ui;
 
-  void FormCreate();
   void FormShow();
   void ComboBox1Select(int index);
   void RadioButton1Click();  // "kocioł z załadunkiem ręcznym"

@@ -9,7 +9,6 @@
 #include <initializer_list>
 #include <optional>
 
-#include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "economics/edit_text.h"
 #include "economics/fuel_table.h"
@@ -73,9 +72,9 @@ std::string LoanFigure(const costs::CostSheet& sheet, int figure) {
 }  // namespace
 
 TWinKoszty::TWinKoszty(QWidget* parent) : QDialog(parent) {
-  // The creation sets the design now; the widgets wait for the window's first use.
+  // The start gave the design its cost sheet (start::StartCostSheet); the widgets wait for the
+  // window's first use.
   ui.Defer([this] { BuildForm(); });
-  platform::RunGuarded([this] { FormCreate(); });
   // The window follows the design, now or when the widgets are built.
   platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed, this,
                     [this](unsigned aspects) { FollowDesign(aspects); });
@@ -84,11 +83,6 @@ TWinKoszty::TWinKoszty(QWidget* parent) : QDialog(parent) {
 void TWinKoszty::setVisible(bool visible) {
   if (visible) ui.Build();
   QDialog::setVisible(visible);
-}
-
-void TWinKoszty::FormCreate() {
-  // The heating type the record names, with its catalogue data; inflation counts from the start.
-  costs::StartSheet(Engine, Catalogues.FuelCatalogue.Rows);
 }
 
 void TWinKoszty::BuildForm() {

@@ -28,7 +28,6 @@ class TWinKoszty : public QDialog {
 
   platform::FormUi<Ui::TWinKoszty> ui;
 
-  void FormCreate();
   void FormShow();
   void BitBtn1Click();  // "OBLICZ"
   void BitBtn2Click();  // "Zamknij"

@@ -1,6 +1,5 @@
 #include "editors/AddKonstrukcja.h"
 
-#include "app/windows.h"
 #include "platform/guard.h"
 
 TWinAddKonstrukcja::TWinAddKonstrukcja(QWidget* parent)

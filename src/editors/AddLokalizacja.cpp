@@ -1,6 +1,5 @@
 #include "editors/AddLokalizacja.h"
 
-#include "app/windows.h"
 #include "engine/climate.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/guard.h"

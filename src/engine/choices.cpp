@@ -1,5 +1,7 @@
 #include "engine/choices.h"
 
+#include <algorithm>
+
 #include "engine/catalogue.h"
 #include "engine/cost_compute.h"
 #include "engine/numtext.h"
@@ -37,6 +39,63 @@ void TakeFirstCollectorUnits(CVindargast2& design, const CCatalogueTable& table,
   const float drop = FirstRecordNumber(table, 8, columnNames);
   design.CollectorUnitFlow = flow;
   design.CollectorUnitPressureDrop = drop;
+}
+
+void CheckFirstCollectorUnits(const CCatalogueTable& table,
+                              const std::vector<std::string>& columnNames) {
+  FirstRecordNumber(table, 7, columnNames);
+  FirstRecordNumber(table, 8, columnNames);
+}
+
+namespace {
+
+// The record's index in the design and how a row goes into the record: the id first, so that the
+// device finds the row it expects.
+struct RecordPlace {
+  void (*take)(CVindargast2&, const CatalogueRows&, int, WarningNotifier&);
+  int32_t CVindargast2::*index;
+};
+
+template <class Device, OwnedDevice<Device> CVindargast2::*record>
+void TakeInto(CVindargast2& design, const CatalogueRows& rows, int row, WarningNotifier& notifier) {
+  Device& device = *(design.*record);
+  device.ID = ReadInt(rows[size_t(row)][0]);
+  device.LoadFromCatalogue(rows, row, notifier);
+}
+
+RecordPlace PlaceOf(Record record) {
+  using D = CVindargast2;
+  switch (record) {
+    case Record::kCollector:
+      return {TakeInto<CKolektor, &D::SelectedCollector>, &D::CollectorIndex};
+    case Record::kController:
+      return {TakeInto<CSterownik, &D::SelectedController>, &D::ControllerIndex};
+    case Record::kVessel:
+      return {TakeInto<CNaczynie, &D::SelectedVessel>, &D::VesselIndex};
+    case Record::kPump:
+      return {TakeInto<CPompaObiegowa, &D::SelectedPump>, &D::PumpIndex};
+    case Record::kInsulation:
+      return {TakeInto<CIzolacja, &D::SelectedInsulation>, &D::InsulationIndex};
+    case Record::kStructure:
+      return {TakeInto<CKonstrukcjaWsporcza, &D::SelectedStructure>, &D::StructureIndex};
+    case Record::kFirstTank:
+      return {TakeInto<CZasobnik, &D::SelectedTank>, &D::Tank1Index};
+    case Record::kSecondTank:
+      break;
+  }
+  return {TakeInto<CZasobnik, &D::SelectedTank2>, &D::Tank2Index};
+}
+
+}  // namespace
+
+bool TakeCatalogueRow(CVindargast2& design, Record record, const CCatalogueTable& table, int row,
+                      WarningNotifier& notifier) {
+  const int rows = std::max(0, std::min(table.RowCount, int(table.Rows.size())));
+  if (row < 0 || row >= rows || table.Rows[size_t(row)].empty()) return false;
+  const RecordPlace place = PlaceOf(record);
+  design.*place.index = row;
+  place.take(design, table.Rows, row, notifier);
+  return true;
 }
 
 void TakeCollectorValues(CVindargast2& design) {

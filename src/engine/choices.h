@@ -10,6 +10,7 @@
 #include "engine/insulation_cost.h"
 
 struct CCatalogueTable;
+class WarningNotifier;
 class CIzolacja;
 class CKolektor;
 class CKonstrukcjaWsporcza;
@@ -31,6 +32,27 @@ void TakeCollectorValues(CVindargast2& design);
 // keeps both values as they were.
 void TakeFirstCollectorUnits(CVindargast2& design, const CCatalogueTable& table,
                              const std::vector<std::string>& columnNames);
+// The same reading as a check of the catalogue at its loading: the design is not touched.
+void CheckFirstCollectorUnits(const CCatalogueTable& table,
+                              const std::vector<std::string>& columnNames);
+
+// The design's device records that a catalogue row goes into.
+enum class Record {
+  kCollector,
+  kController,
+  kVessel,
+  kPump,
+  kInsulation,
+  kStructure,
+  kFirstTank,
+  kSecondTank
+};
+// Catalogue row `row` of `table` into the design's record: the row's index, the record's id, then
+// the row's values (a value that does not read is warned of through `notifier`). False, with
+// nothing changed, when the table has no such row. What the design reads of the record follows
+// only through its choice below.
+bool TakeCatalogueRow(CVindargast2& design, Record record, const CCatalogueTable& table, int row,
+                      WarningNotifier& notifier);
 
 // A collector chosen: its record, its values, and the collectors' cost item (their count times its
 // price).

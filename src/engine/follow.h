@@ -21,8 +21,8 @@ enum class Change {
   // A device the design only prices (structure, controller, vessel, pump) or a price of it.
   PricedDevice,
   // A fittings input as typed, or the hydraulic part of a main window's input (its thermal part
-  // goes by the window's comparison with what the compute read): the hydraulics, the pump cost
-  // and the fittings cost item follow it.
+  // goes when the input moved from what the held results were computed with,
+  // thermal::MovedFromResults): the hydraulics, the pump cost and the fittings cost item follow it.
   FittingsInput,
   // The design replaced: an open, the factory settings, a device set.
   Replaced,

@@ -267,14 +267,15 @@ bool CVindargast2::FollowHydraulics() {
   return changed;
 }
 
-float CVindargast2::ComputeRequiredTankVolume() {
-  RequiredTankVolume = 0;
+float CVindargast2::RequiredVolume() const {
   const float volume = static_cast<float>(static_cast<double>(LiczbaOsob) * DCWU *
                                           static_cast<double>(WspolczynnikKrotnosci));
-  RequiredTankVolume = volume;
-  if (LiczbaZasobnikow == 2) {
-    RequiredTankVolume = static_cast<float>(volume * 0.5);  // each of two tanks holds half
-  }
+  // Each of two tanks holds half.
+  return LiczbaZasobnikow == 2 ? static_cast<float>(volume * 0.5) : volume;
+}
+
+float CVindargast2::ComputeRequiredTankVolume() {
+  RequiredTankVolume = RequiredVolume();
   return RequiredTankVolume;
 }
 

@@ -261,8 +261,10 @@ class CVindargast2 {
   // the user may type over it there. None (b/d) before the compute.
   std::optional<money::Amount> PumpCost;
 
-  // LiczbaOsob x DCWU x WspolczynnikKrotnosci, halved for each of two tanks; stored in
-  // RequiredTankVolume.
+  // LiczbaOsob x DCWU x WspolczynnikKrotnosci, halved for each of two tanks, as the design's
+  // inputs stand now (the tank window shows it without storing it).
+  float RequiredVolume() const;
+  // RequiredVolume() stored in RequiredTankVolume.
   float ComputeRequiredTankVolume();
 
   // Monthly hot-water energy of the persons' daily use over a 30-day month; stored in

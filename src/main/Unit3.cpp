@@ -9,7 +9,6 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/windows.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
 #include "platform/cellgrid_qt.h"

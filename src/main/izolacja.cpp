@@ -26,8 +26,6 @@
 
 namespace {
 
-// The thickness whose price the creation takes when the main window insulates the pipes.
-constexpr int kStartThicknessRow = 4;
 constexpr int kDiameterRow = 5;
 
 // The grid draws its own cells; the first cell of its current row carries a red frame.
@@ -158,15 +156,11 @@ void TWinIzolacja::FormCreate() {
   });
   ShowDiameterCell(Diameter() + " [mm]");
 
-  acts::TakeInsulationThicknesses();
-  if (CreatePanel(insulation_, Engine.InsulationIndex)) {
+  // The start took the first kind with its start costs (start::StartInsulation) and the first
+  // structure's record: the window shows them.
+  if (CreatePanel(insulation_, 0)) {
     const Thicknesses listed = ListedThicknesses(Engine.SelectedInsulation->ID);
     Later([this, listed] { ShowThicknesses(listed, true); });
-    // The fourth thickness's price per metre gives the start costs; a shorter list gives none,
-    // nor does a price whose cost is too large to compute: it is refused when chosen.
-    acts::StartInsulation(listed.size() < size_t(kStartThicknessRow)
-                              ? 0.0f
-                              : ReadFloat(listed[size_t(kStartThicknessRow - 1)].price));
     if (Engine.Izolacja == 1)
       Later([this, chosen = ChosenThicknesses()] { ShowChosenThicknesses(chosen); });
   }
@@ -176,12 +170,13 @@ void TWinIzolacja::FormCreate() {
               {"Producent lub dystrybutor", "Producent-Model", "Liczba kolektorow", "Typ kolektora",
                "Nachylenie", "Nośność", "Montaż na ścianie", "Typ pokrycia dachu", "Cena netto"});
   });
-  // The structure's price counts only once the user picks one.
-  CreatePanel(structure_, Engine.StructureIndex);
+  CreatePanel(structure_, 0);
 }
 
 void TWinIzolacja::ComboWyborIzolacjiSelect() {
-  if (!ChoosePanel(insulation_, Engine.InsulationIndex)) return;
+  const int row = PickedRow(insulation_);
+  if (row < 0 || !acts::PickInsulation(row, Notifier)) return;
+  ShowDevice(insulation_, *insulation_.device);
   const CIzolacja& insulation = *Engine.SelectedInsulation;
   if (ListThicknesses(insulation.ID, true) > 0) {
     SetStatusText(QString::fromStdString("Wybrano Izolację: " + insulation.Model));
@@ -191,7 +186,6 @@ void TWinIzolacja::ComboWyborIzolacjiSelect() {
         "średnicy\nSpróbuj zminić wielkośc średnicy albo rodzaj izolacji",
         "Komunikat", platform::Icon::Warning);
   }
-  acts::PickInsulation();
   ShowChosenThicknesses(ChosenThicknesses());
 }
 
@@ -234,7 +228,7 @@ void TWinIzolacja::ChooseThickness(bool outdoor, int row) {
 
 void TWinIzolacja::ComboWyborKonstrukcjiSelect() {
   // The structure is the cost item "other" only.
-  if (!ChooseCostDevice(structure_, Engine.StructureIndex, acts::Device::kStructure)) return;
+  if (!ChooseCostDevice(structure_, acts::Device::kStructure)) return;
   SetStatusText(
       QString::fromStdString("Wybrano konstrukcję wsporczą: " + Engine.SelectedStructure->Model));
 }

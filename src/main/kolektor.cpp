@@ -12,6 +12,7 @@
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/start_acts.h"
 
 TWinKolektor::TWinKolektor(QWidget* parent) : TSelectionWindow(parent) {
   panel_ =
@@ -45,17 +46,18 @@ void TWinKolektor::FormCreate() {
     // The frame alone: no collector values are read.
     DrawChart(nullptr);
   });
-  if (CreatePanel(panel_, Engine.CollectorIndex)) acts::TakeDevice(acts::Device::kCollector);
+  start::TakeDevice(acts::Device::kCollector, 0, Notifier);
+  CreatePanel(panel_, 0);
 }
 
 void TWinKolektor::ComboWyborKolektoraSelect() {
-  if (!ChoosePanel(panel_, Engine.CollectorIndex)) return;
   // The results were computed with the collector before; its flow, pressure drop and water
   // volume count in the hydraulics.
-  acts::PickDevice(acts::Device::kCollector);
-  const std::vector<std::string>& row =
-      Catalogues.CollectorCatalogue.Rows[size_t(Engine.CollectorIndex)];
-  SetStatusText(QString::fromStdString("Wybrano Kolektor: " + row[2] + ", " + row[3]));
+  const int row = PickedRow(panel_);
+  if (row < 0 || !acts::PickDevice(acts::Device::kCollector, row, Notifier)) return;
+  ShowDevice(panel_, *panel_.device);
+  const std::vector<std::string>& cells = Catalogues.CollectorCatalogue.Rows[size_t(row)];
+  SetStatusText(QString::fromStdString("Wybrano Kolektor: " + cells[2] + ", " + cells[3]));
   // Read after the choice is complete: an irradiance that is no number leaves the old chart.
   irradiance_ = ReadFloat(ui().Edit2->text().toStdString());
   DrawChart(&irradiance_);

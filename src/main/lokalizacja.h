@@ -12,6 +12,7 @@
 #include "platform/form_ui.h"
 #include "platform/put_off_steps.h"
 #include "project/acts.h"
+#include "project/start_acts.h"
 #include "ui_lokalizacja.h"
 
 // The row of the city catalogue taken into Engine by the last creation or choice.
@@ -49,7 +50,7 @@ class TWinLokalizacja : public QDialog {
   // Shows row r and gives the design its city by the act `choose`: at the creation the design's
   // first city, picked by the user the city that replaces a project's.
   using CityChoice = void (*)(const std::vector<std::string>&);
-  bool TakeCity(int row, CityChoice choose = acts::TakeCity);
+  bool TakeCity(int row, CityChoice choose = start::TakeCity);
   void FillCombo();
   // The last row whose id is `id`, or -1.
   static int FindCity(int32_t id);

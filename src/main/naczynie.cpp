@@ -8,6 +8,7 @@
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/start_acts.h"
 
 TWinNaczynie::TWinNaczynie(QWidget* parent) : TSelectionWindow(parent) {
   panel_ = MakePanel(Engine.SelectedVessel.get(), Catalogues.VesselCatalogue, 2,
@@ -32,11 +33,12 @@ void TWinNaczynie::FormCreate() {
               {"Producent lub dystrybutor", "Producent-Model", "Dopuszczalna temperatura pracy",
                "Dopuszczalne ciśnienie pracy", "Ciśnienie wstępne", "Pojemność", "Cena netto"});
   });
-  if (CreatePanel(panel_, Engine.VesselIndex)) acts::TakeDevice(acts::Device::kVessel);
+  start::TakeDevice(acts::Device::kVessel, 0, Notifier);
+  CreatePanel(panel_, 0);
 }
 
 void TWinNaczynie::ComboWyborNaczyniaSelect() {
-  if (!ChooseCostDevice(panel_, Engine.VesselIndex, acts::Device::kVessel)) return;
+  if (!ChooseCostDevice(panel_, acts::Device::kVessel)) return;
   SetStatusText(QString::fromStdString("Wybrano Naczynie: " + Engine.SelectedVessel->Model));
 }
 

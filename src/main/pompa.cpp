@@ -7,6 +7,7 @@
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/start_acts.h"
 
 TWinPompa::TWinPompa(QWidget* parent) : TSelectionWindow(parent) {
   panel_ = MakePanel(Engine.SelectedPump.get(), Catalogues.PumpCatalogue, 2,
@@ -34,11 +35,12 @@ void TWinPompa::FormCreate() {
                "Liczba zaworów odcinających", "Ciśnienie reakcji zaworu", "Maksymalna wydajność",
                "Cena netto"});
   });
-  if (CreatePanel(panel_, Engine.PumpIndex)) acts::TakeDevice(acts::Device::kPump);
+  start::TakeDevice(acts::Device::kPump, 0, Notifier);
+  CreatePanel(panel_, 0);
 }
 
 void TWinPompa::ComboWyborPompySelect() {
-  if (!ChooseCostDevice(panel_, Engine.PumpIndex, acts::Device::kPump)) return;
+  if (!ChooseCostDevice(panel_, acts::Device::kPump)) return;
   SetStatusText(QString::fromStdString("Wybrano Pompę obiegową: " + Engine.SelectedPump->Model));
 }
 

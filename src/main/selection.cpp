@@ -134,18 +134,8 @@ int TSelectionWindow::Rows(const DevicePanel& panel) {
   return std::max(0, std::min(panel.table->RowCount, int(panel.table->Rows.size())));
 }
 
-bool TSelectionWindow::TakeRow(const DevicePanel& panel, int row) {
-  if (!TakeDevice(panel, row)) return false;
-  ShowDevice(panel, *panel.device);
-  return true;
-}
-
-bool TSelectionWindow::TakeDevice(const DevicePanel& panel, int row) {
-  if (row < 0 || row >= Rows(panel) || panel.table->Rows[size_t(row)].empty()) return false;
-  // The id first, so that the device finds the row it expects.
-  panel.id() = ReadInt(panel.table->Rows[size_t(row)][0]);
-  panel.device->LoadFromCatalogue(panel.table->Rows, row, Notifier);
-  return true;
+bool TSelectionWindow::Listed(const DevicePanel& panel, int row) {
+  return row >= 0 && row < Rows(panel) && !panel.table->Rows[size_t(row)].empty();
 }
 
 void TSelectionWindow::ShowDevice(const DevicePanel& panel, const CUrzadzenie& device) {
@@ -178,8 +168,7 @@ void TSelectionWindow::PrepareCombo(QComboBox* combo, const char* invitation) {
   combo->setEditText(QString::fromUtf8(invitation));
 }
 
-bool TSelectionWindow::CreatePanel(const DevicePanel& panel, int32_t& index, int row) {
-  index = row;
+bool TSelectionWindow::CreatePanel(const DevicePanel& panel, int row) {
   const bool listed = row >= 0 && row < Rows(panel);
   // The combo shows the entry taken now, whatever the table holds by the build.
   QString text;
@@ -194,22 +183,20 @@ bool TSelectionWindow::CreatePanel(const DevicePanel& panel, int32_t& index, int
     panel.combo->setCurrentIndex(row);
     if (panel.combo->currentText() != text) panel.combo->setEditText(text);
   });
-  if (!listed || !TakeDevice(panel, row)) return false;
+  if (!Listed(panel, row)) return false;
   Later([&panel, shown = panel.copy()] { ShowDevice(panel, *shown); });
   return true;
 }
 
-bool TSelectionWindow::ChoosePanel(const DevicePanel& panel, int32_t& index) {
+int TSelectionWindow::PickedRow(const DevicePanel& panel) {
   const int row = panel.combo->currentIndex();
-  if (row < 0 || row >= Rows(panel)) return false;
-  index = row;
-  return TakeRow(panel, row);
+  return row >= 0 && row < Rows(panel) ? row : -1;
 }
 
-bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, int32_t& index,
-                                        acts::Device device) {
-  if (!ChoosePanel(panel, index)) return false;
-  acts::PickDevice(device);
+bool TSelectionWindow::ChooseCostDevice(const DevicePanel& panel, acts::Device device) {
+  const int row = PickedRow(panel);
+  if (row < 0 || !acts::PickDevice(device, row, Notifier)) return false;
+  ShowDevice(panel, *panel.device);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // What the six device selection windows share. Each window lists a catalogue's models in a combo,
-// puts the picked row into one of Engine's device objects, shows the device in a two-column
-// parameter grid with its links and description, and copies what the design needs into Engine;
+// passes the picked row to its act, which takes it into one of Engine's device records, and shows
+// the device in a two-column parameter grid with its links and description;
 // the main window's device summary follows from the design (DeviceSummary). A window describes each
 // of its combos once as a DevicePanel; the steps below work on any panel.
 #pragma once
@@ -30,16 +30,15 @@ class QPlainTextEdit;
 class QTableWidget;
 
 // One catalogue choice of a window: its combo, grid, links and memo, the catalogue table it
-// offers and the device object of Engine it fills. The widgets are attached when the window's
-// widgets are built; until then the panel takes rows into its device only.
+// offers and the device record of Engine it shows. The widgets are attached when the window's
+// widgets are built.
 struct DevicePanel {
   QComboBox* combo = nullptr;
   QTableWidget* grid = nullptr;
   QPlainTextEdit* memo = nullptr;
   const CCatalogueTable* table = nullptr;  // one of the run's catalogue tables
   int comboColumn = 0;                     // the catalogue column the combo lists
-  CUrzadzenie* device = nullptr;
-  std::function<int32_t&()> id;  // the device's catalogue id
+  const CUrzadzenie* device = nullptr;
   // A copy of the device as it is now, to be shown later.
   std::function<std::shared_ptr<const CUrzadzenie>()> copy;
   // The device's text of each link, and the labels showing them in the same order.
@@ -63,13 +62,12 @@ struct PanelType {
 
 template <class Device>
 DevicePanel MakePanel(
-    Device* device, const CCatalogueTable& table, int comboColumn,
+    const Device* device, const CCatalogueTable& table, int comboColumn,
     std::initializer_list<typename PanelType<std::string Device::*>::type> links) {
   DevicePanel panel;
   panel.table = &table;
   panel.comboColumn = comboColumn;
   panel.device = device;
-  panel.id = [device]() -> int32_t& { return device->ID; };
   panel.copy = [device] {
     return std::shared_ptr<const CUrzadzenie>(std::make_shared<Device>(*device));
   };
@@ -138,11 +136,8 @@ class TSelectionWindow : public QDialog {
   static void FillCombo(const DevicePanel& panel);
   // Rows of the panel's table that can be read (never beyond the rows the table holds).
   static int Rows(const DevicePanel& panel);
-  // Takes catalogue row `row` into the panel's device: its id, the row itself, then grid, links
-  // and memo. False, with nothing changed, when the table has no such row.
-  static bool TakeRow(const DevicePanel& panel, int row);
-  // TakeRow without the widgets.
-  static bool TakeDevice(const DevicePanel& panel, int row);
+  // Whether the panel's table has a row `row` that a device can be taken from.
+  static bool Listed(const DevicePanel& panel, int row);
   // The device in the panel's grid, links and memo.
   static void ShowDevice(const DevicePanel& panel, const CUrzadzenie& device);
   // The device that a project or a device set brought (possibly no longer in the catalogue):
@@ -155,20 +150,20 @@ class TSelectionWindow : public QDialog {
   // form's invitation until an entry is selected.
   static void PrepareCombo(QComboBox* combo, const char* invitation);
 
-  // The shared steps of a panel; each window adds its own copies into Engine after them.
-  // Creation: the combo lists the table, `index` := row, that entry selected and the row taken.
-  // False when the table has no such row (an empty catalogue): then nothing is taken. The widgets
-  // get the combo's list as the table is at their build, the row and the device as taken now.
-  bool CreatePanel(const DevicePanel& panel, int32_t& index, int row = 0);
-  // A pick in the combo: `index` := the picked entry, the row taken into the design's record. The
-  // window then passes the pick to its act (project/acts.h), which leaves a device set (its
+  // The shared steps of a panel. Creation, after the start took row `row` into the design: the
+  // combo lists the table with that entry selected, and the device as taken now is shown. False
+  // when the table has no such row (an empty catalogue). The widgets get the combo's list as the
+  // table is at their build.
+  bool CreatePanel(const DevicePanel& panel, int row);
+  // The row of the entry picked in the combo, or -1. The window passes it to its act
+  // (project/acts.h), which takes the row into the design's record, leaves a device set (its
   // devices' cost items count again instead of its price) and takes the results on screen away
-  // when the compute reads the device.
-  static bool ChoosePanel(const DevicePanel& panel, int32_t& index);
-  // The pick of a device that the design only prices (controller, vessel, pump, structure):
-  // ChoosePanel, then its act puts its price into its cost item. The thermal results stay; a
-  // changed installation total takes the cost window's results away.
-  static bool ChooseCostDevice(const DevicePanel& panel, int32_t& index, acts::Device device);
+  // when the compute reads the device; the window then shows the device.
+  static int PickedRow(const DevicePanel& panel);
+  // The pick of a device that the design only prices (controller, vessel, pump, structure): its
+  // act puts its price into its cost item. The thermal results stay; a changed installation total
+  // takes the cost window's results away.
+  static bool ChooseCostDevice(const DevicePanel& panel, acts::Device device);
   // Showing: the combo lists the table afresh; the device of a project or device set is shown
   // when showDevice says so; Engine is never written.
   static void ShowPanel(const DevicePanel& panel, bool showDevice);

@@ -8,6 +8,7 @@
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/start_acts.h"
 
 namespace {
 constexpr int kModelColumn = 10;
@@ -40,11 +41,12 @@ void TWinSterownik::FormCreate() {
                "Liczba czujników temperatury", "Liczba Obiegów", "Liczba wyjść",
                "Czujnik temperatury", "Producent-Model", "Cena netto"});
   });
-  if (CreatePanel(panel_, Engine.ControllerIndex)) acts::TakeDevice(acts::Device::kController);
+  start::TakeDevice(acts::Device::kController, 0, Notifier);
+  CreatePanel(panel_, 0);
 }
 
 void TWinSterownik::ComboWyborSterownikaSelect() {
-  if (!ChooseCostDevice(panel_, Engine.ControllerIndex, acts::Device::kController)) return;
+  if (!ChooseCostDevice(panel_, acts::Device::kController)) return;
   SetStatusText(QString::fromStdString(
       "Wybrano Sterownik solarny: " +
       Catalogues.ControllerCatalogue.Rows[size_t(Engine.ControllerIndex)][kModelColumn]));

@@ -27,8 +27,8 @@
 #include "platform/pictures.h"
 #include "platform/plain_text.h"
 #include "platform/version.h"
-#include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/start_acts.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ QString TForm1::StatusText(int panel) const {
 
 void TForm1::FormCreate() {
   const platform::ProgramVersion& version = platform::Version();
-  Engine.StartRun(version.Major, version.Minor);
+  start::StartRun(version.Major, version.Minor);
   setWindowTitle(QStringLiteral("Vindargast ") + Text(std::to_string(version.Major)) + "." +
                  Text(std::to_string(version.Minor)));
 
@@ -157,8 +157,8 @@ void TForm1::FormCreate() {
   ui().basenDO->setCurrentIndex(3);
 
   // The design's values in the inputs, and the lists' third entries.
-  acts::StartInputs(ui().ComboSrednicaPrzewodu->itemText(2).toStdString(),
-                    ui().ComboWspKrotnosci->itemText(2).toStdString());
+  start::StartInputs(ui().ComboSrednicaPrzewodu->itemText(2).toStdString(),
+                     ui().ComboWspKrotnosci->itemText(2).toStdString());
   binder_.ShowAll();
   LoadCatalogues();
   Catalogues.ComputeDeviceCount();
@@ -202,9 +202,9 @@ void TForm1::LoadCatalogues() {
       LoadCatalogueTable(XMLDocument1, table, entry.fileName,
                          entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
       if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
-      if (entry.table == &CCatalogues::CollectorCatalogue) {
-        choices::TakeFirstCollectorUnits(Engine, table, Catalogues.CollectorColumnNames);
-      }
+      // The start takes the first collector's unit flow and pressure drop: they must read.
+      if (entry.table == &CCatalogues::CollectorCatalogue)
+        choices::CheckFirstCollectorUnits(table, Catalogues.CollectorColumnNames);
       if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
     } catch (const std::exception& error) {
       platform::MessageBox(QStringLiteral("Z powodu błędu w pliku ") + name +

@@ -11,7 +11,6 @@
 #include "app/windows.h"
 #include "engine/cost_compute.h"
 #include "engine/ecology.h"
-#include "engine/follow.h"
 #include "engine/numtext.h"
 #include "engine/payback.h"
 #include "engine/thermal_sheet.h"

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/windows.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
 #include "main/vindargast.h"
@@ -14,6 +13,7 @@
 #include "project/acts.h"
 #include "project/design_notice.h"
 #include "project/file_acts.h"
+#include "project/start_acts.h"
 
 namespace files {
 
@@ -103,12 +103,8 @@ void ReadDefaultSettings(TForm1&) {
     platform::PlainBox(QString::fromUtf8("Błąd wczytywania pliku z danymi domyślnymi"));
     return;
   }
-  if (!acts::ReadDefaults(kDefaultFile))
+  if (!start::ReadDefaults(kDefaultFile))
     platform::PlainBox(QString::fromUtf8("Błąd podczas wczytywania domyślnych danych "));
-}
-
-void RefreshInputsFromEngine() {
-  acts::TakeOpenedInputs();
 }
 
 }  // namespace files

@@ -32,8 +32,4 @@ void RestoreFactorySettings(TForm1& form);
 // refreshes the inputs; a missing or unreadable file is reported.
 void ReadDefaultSettings(TForm1& form);
 
-// A design whose values were set in code (not read from a file) takes them as its inputs, as an
-// open does, and every window shows it.
-void RefreshInputsFromEngine();
-
 }  // namespace files

@@ -16,7 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/windows.h"
 #include "engine/numtext.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
@@ -344,8 +343,9 @@ void TForm1::ELiczbaKolektorowKeyPress(QChar& key) {
   if (!((key >= u'0' && key <= u'9') || key == u'\b')) key = QChar(0);
 }
 
-// The change handler stores the text once the key has taken effect. Converting the text as it
-// stood before the key would refuse every key, backspace too, once that text is no number.
+// The filter only lets a key through; the binder hands the text to the design once the key has
+// taken effect. Converting the text as it stood before the key would refuse every key, backspace
+// too, once that text is no number.
 void TForm1::ECzasPompyCyrkKeyPress(QChar& key) {
   FilterNumericKey(key);
 }

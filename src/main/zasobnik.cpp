@@ -9,12 +9,12 @@
 #include "platform/guard.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/start_acts.h"
 
 namespace {
 
 const char* const kInvitation = " ---- wybierz zasobnik ----";
 constexpr int kRequiredVolumeRow = 12;
-constexpr int kCapacityColumn = 4;
 
 void TooSmallWarning() {
   platform::MessageBox("Wybrana pojemność zasobnika jest zbyt mała.\nProszę wybrać większą",
@@ -52,8 +52,7 @@ void TWinZasobnik::StoreTankPrice() {
 }
 
 void TWinZasobnik::FormCreate() {
-  ComputeRequiredVolume();
-  Later([this, required = Engine.RequiredTankVolume] {
+  Later([this, required = Engine.RequiredVolume()] {
     ShowRequiredVolume(ui().TabelaZasobnika1, required);
     ShowRequiredVolume(ui().TabelaZasobnika2, required);
     for (QTableWidget* grid : {ui().TabelaZasobnika1, ui().TabelaZasobnika2}) {
@@ -69,41 +68,27 @@ void TWinZasobnik::FormCreate() {
   });
 
   // With one tank the first tank larger than the required volume; else the row kept.
-  int row = Engine.Tank1Index;
-  if (Engine.LiczbaZasobnikow == 1) {
-    const CatalogueRows& rows = Catalogues.TankCatalogue.Rows;
-    for (int i = 0; i < Rows(first_); ++i) {
-      if (size_t(kCapacityColumn) < rows[size_t(i)].size() &&
-          ReadFloat(rows[size_t(i)][kCapacityColumn]) > Engine.RequiredTankVolume) {
-        row = i;
-        break;
-      }
-    }
-  }
-  if (!CreatePanel(first_, Engine.Tank1Index, row)) return;
-  acts::TakeFirstTank();
+  start::TakeFirstTank(Notifier);
+  CreatePanel(first_, Engine.Tank1Index);
 }
 
 void TWinZasobnik::ComboWyborZasobnikaSelect() {
-  const int row = ui().ComboWyborZasobnika->currentIndex();
-  if (row < 0 || row >= Rows(first_)) return;
-  ComputeRequiredVolume();
+  const int row = PickedRow(first_);
+  if (row < 0 || !acts::PickTank(false, row, Notifier)) return;
   ShowRequiredVolume(ui().TabelaZasobnika1);
-  if (!TakeRow(first_, row)) return;
-  if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredTankVolume) TooSmallWarning();
-  acts::PickTank(false, row);
+  ShowDevice(first_, *first_.device);
+  if (Engine.SelectedTank->PojemnoscZasobnika < Engine.RequiredVolume()) TooSmallWarning();
   SetStatusText(QString::fromStdString("Wybrano zasobnik: " + Engine.SelectedTank->Model));
 }
 
 void TWinZasobnik::ComboWyborZasobnika2Select() {
-  const int row = ui().ComboWyborZasobnika2->currentIndex();
-  if (row < 0 || row >= Rows(second_)) return;
-  ComputeRequiredVolume();
-  if (!TakeRow(second_, row)) return;
-  if (Engine.RequiredTankVolume > Engine.SelectedTank->PojemnoscZasobnika ||
-      Engine.RequiredTankVolume > Engine.SelectedTank2->PojemnoscZasobnika)
+  const int row = PickedRow(second_);
+  if (row < 0 || !acts::PickTank(true, row, Notifier)) return;
+  ShowDevice(second_, *second_.device);
+  const float required = Engine.RequiredVolume();
+  if (required > Engine.SelectedTank->PojemnoscZasobnika ||
+      required > Engine.SelectedTank2->PojemnoscZasobnika)
     TooSmallWarning();
-  acts::PickTank(true, row);
   ShowRequiredVolume(ui().TabelaZasobnika1);
   ShowRequiredVolume(ui().TabelaZasobnika2);
 }
@@ -114,7 +99,6 @@ void TWinZasobnik::FormShow() {
   FillCombo(second_);
   setMaximumWidth(kTwoTanksWidth);
   resize(twoTanks ? kTwoTanksWidth : kOneTankWidth, height());
-  ComputeRequiredVolume();
   ShowRequiredVolume(ui().TabelaZasobnika1);
   if (twoTanks) ShowRequiredVolume(ui().TabelaZasobnika2);
   if (ShowsEngineDevices() && Engine.SelectedTank->ID > 0) {
@@ -133,12 +117,9 @@ void TWinZasobnik::BitBtn3Click() {
   ShowEditor(WinAddZasobnik, false);
 }
 
-void TWinZasobnik::ComputeRequiredVolume() {
-  acts::ComputeRequiredTankVolume();
-}
-
 void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid) {
-  ShowRequiredVolume(grid, Engine.RequiredTankVolume);
+  // The volume as the design's inputs stand: the showing stores nothing.
+  ShowRequiredVolume(grid, Engine.RequiredVolume());
 }
 
 void TWinZasobnik::ShowRequiredVolume(QTableWidget* grid, float required) {

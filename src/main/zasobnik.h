@@ -36,7 +36,6 @@ class TWinZasobnik : public TSelectionWindow {
  private:
   void BuildForm();
   // The design's required tank volume (l), shown in row 12 of the grids.
-  static void ComputeRequiredVolume();
   static void ShowRequiredVolume(QTableWidget* grid);
   static void ShowRequiredVolume(QTableWidget* grid, float required);
 

@@ -4,7 +4,6 @@
 #include <QDropEvent>
 #include <utility>
 
-#include "app/windows.h"
 #include "economics/edit_filters.h"
 #include "engine/catalogue.h"
 #include "engine/catalogue_edit.h"

@@ -6,6 +6,7 @@
 #include "engine/set_file.h"
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"
+#include "project/device_rows.h"
 #include "project/follow_notice.h"
 
 namespace acts {
@@ -40,6 +41,45 @@ void LeaveSet() {
   choices::LeaveSet(Engine, Catalogues.ThicknessCatalogue);
 }
 
+}  // namespace
+
+choices::Record RecordOf(Device device) {
+  switch (device) {
+    case Device::kCollector:
+      return choices::Record::kCollector;
+    case Device::kController:
+      return choices::Record::kController;
+    case Device::kVessel:
+      return choices::Record::kVessel;
+    case Device::kPump:
+      return choices::Record::kPump;
+    case Device::kStructure:
+      break;
+  }
+  return choices::Record::kStructure;
+}
+
+const CCatalogueTable& TableOf(Device device) {
+  switch (device) {
+    case Device::kCollector:
+      return Catalogues.CollectorCatalogue;
+    case Device::kController:
+      return Catalogues.ControllerCatalogue;
+    case Device::kVessel:
+      return Catalogues.VesselCatalogue;
+    case Device::kPump:
+      return Catalogues.PumpCatalogue;
+    case Device::kStructure:
+      break;
+  }
+  return Catalogues.StructureCatalogue;
+}
+
+void TellRecordHydraulics() {
+  Engine.ComputeRecordHydraulics();
+  project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
+}
+
 void Choose(Device device) {
   switch (device) {
     case Device::kCollector:
@@ -60,14 +100,8 @@ void Choose(Device device) {
   }
 }
 
-}  // namespace
-
 // Each act holds the notice: what its steps tell goes out once, when it ends.
 using Act = project::DesignNotice::Hold;
-
-void StartInputs(const std::string& diameter, const std::string& multiplicity) {
-  thermal::StartInputs(Engine, diameter, multiplicity);
-}
 
 void TypeInput(thermal::Field field, const std::string& text) {
   const Act act;
@@ -141,38 +175,18 @@ void ClearResults() {
   design_follow::Follow(follow::Change::Replaced);
 }
 
-void ComputeRecordHydraulics() {
-  Engine.ComputeRecordHydraulics();
-  project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
-}
-
 bool OpenProject(const std::string& path) {
   const Act act;
   if (Engine.ReadProjectFile(path) <= 0) return false;
   ClearResults();
-  ComputeRecordHydraulics();
+  TellRecordHydraulics();
   return true;
 }
 
-bool ReadDefaults(const std::string& path) {
+bool PickDevice(Device device, int row, WarningNotifier& notifier) {
   const Act act;
-  if (Engine.ReadProjectFile(path) <= 0) return false;
-  ComputeRecordHydraulics();
-  return true;
-}
-
-void TakeOpenedInputs() {
-  thermal::TakeValues(Engine, thermal::Origin::File);
-  project::Tell(project::kOpened);
-}
-
-void TakeDevice(Device device) {
-  Choose(device);
-  project::Tell(project::kDevices);
-}
-
-void PickDevice(Device device) {
-  const Act act;
+  if (!choices::TakeCatalogueRow(Engine, RecordOf(device), TableOf(device), row, notifier))
+    return false;
   LeaveSet();
   Choose(device);
   // The collector's flow, pressure drop and water volume count in the hydraulics and the
@@ -180,25 +194,24 @@ void PickDevice(Device device) {
   design_follow::Follow(
       device == Device::kCollector ? follow::Change::HydraulicInput : follow::Change::PricedDevice,
       project::kDevices);
+  return true;
 }
 
-void TakeFirstTank() {
-  choices::ChooseTank(Engine, choices::Tank::kFirst, *Engine.SelectedTank);
-  project::Tell(project::kDevices);
-}
-
-void PickTank(bool second, int row) {
+bool PickTank(bool second, int row, WarningNotifier& notifier) {
   const Act act;
+  if (!choices::TakeCatalogueRow(
+          Engine, second ? choices::Record::kSecondTank : choices::Record::kFirstTank,
+          Catalogues.TankCatalogue, row, notifier))
+    return false;
+  // The volume the tank is measured against, as the pick reads the inputs.
+  Engine.ComputeRequiredTankVolume();
   if (second)
     choices::ChooseTankRow(Engine, choices::Tank::kSecond, *Engine.SelectedTank2, row);
   else
     choices::ChooseTankRow(Engine, choices::Tank::kFirst, *Engine.SelectedTank, row);
   LeaveSet();
   design_follow::Follow(follow::Change::HydraulicInput, project::kDevices);  // and the exchanger
-}
-
-void TakeInsulationThicknesses() {
-  choices::TakeInsulationThicknesses(Engine);
+  return true;
 }
 
 void StoreTankPrice() {
@@ -208,22 +221,17 @@ void StoreTankPrice() {
     design_follow::Follow(follow::Change::PricedDevice, project::kDevices);
 }
 
-void ComputeRequiredTankVolume() {
-  Engine.ComputeRequiredTankVolume();
-}
-
-void StartInsulation(float price) {
-  choices::StartInsulation(Engine, price);
-  project::Tell(project::kDevices);
-}
-
-void PickInsulation() {
+bool PickInsulation(int row, WarningNotifier& notifier) {
   const Act act;
+  if (!choices::TakeCatalogueRow(Engine, choices::Record::kInsulation,
+                                 Catalogues.InsulationCatalogue, row, notifier))
+    return false;
   LeaveSet();
   choices::ChooseInsulation(Engine, *Engine.SelectedInsulation);
   // The kind is the design's from now on, however the window closes: the main window names the
   // insulation the compute uses.
   design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
+  return true;
 }
 
 std::optional<InsulationCosts> PickInsulationThickness(bool outdoor, float thickness, float price) {
@@ -232,11 +240,6 @@ std::optional<InsulationCosts> PickInsulationThickness(bool outdoor, float thick
     return refused;
   design_follow::Follow(follow::Change::ThermalInput, project::kDevices);
   return std::nullopt;
-}
-
-void TakeCity(const std::vector<std::string>& row) {
-  choices::ChooseCity(Engine, row);
-  project::Tell(project::kLocation);
 }
 
 void PickCity(const std::vector<std::string>& row) {

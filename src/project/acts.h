@@ -1,8 +1,8 @@
 // The user's acts on the design, one operation each: it changes the design through the engine's
 // operation, applies the rule of what follows the change and tells the notice once with all that
-// changed. The windows call an act for what the user typed, picked or clicked (and for what their
-// building takes into the design) and show the design on the notice; none applies the rule or
-// tells the notice itself.
+// changed. The windows call an act for what the user typed, picked or clicked and show the design
+// on the notice; none applies the rule or tells the notice itself. What the start takes into the
+// design is in project/start_acts.h.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +14,8 @@
 #include "engine/insulation_cost.h"
 #include "engine/thermal_sheet.h"
 
+class WarningNotifier;
+
 namespace setfile {
 struct LoadedSet;
 }
@@ -21,9 +23,6 @@ struct LoadedSet;
 namespace acts {
 
 // The main window's inputs.
-// The run's first inputs: the design's values, and the lists' entries for the diameter and the
-// multiplicity.
-void StartInputs(const std::string& diameter, const std::string& multiplicity);
 // A text typed into an input: the design's at once; the results go when the value moved from
 // what they were computed with, and the hydraulics follow the fields they read.
 void TypeInput(thermal::Field field, const std::string& text);
@@ -47,38 +46,26 @@ std::optional<thermal::Refusal> Compute();
 void ClearComputeResults();
 // The design replaced (factory settings): every result goes.
 void ClearResults();
-// The hydraulics of the design's record, as an open or the factory settings leave it.
-void ComputeRecordHydraulics();
-// The inputs a file gave are the design's as read.
-void TakeOpenedInputs();
 // A project file read into the design as a whole: the results of the design before go and the
 // file's fittings record gives the hydraulics. False when the file was refused (its box said
 // why); the design is then as it was.
 bool OpenProject(const std::string& path);
-// The user's default settings read at the start: there are no results to take away.
-bool ReadDefaults(const std::string& path);
 
-// The device windows: the device the window's building shows is the design's (no set is left);
-// a device picked leaves a set and is the design's.
+// The device windows: a device is picked as the row of its catalogue the user chose; the act
+// takes the row into the design's record (a value that does not read is warned of through
+// `notifier`), leaves a set and makes the device the design's. False, with nothing changed, when
+// the catalogue has no such row.
 enum class Device { kCollector, kController, kVessel, kPump, kStructure };
-void TakeDevice(Device device);
-void PickDevice(Device device);
-void TakeFirstTank();
-void PickTank(bool second, int row);
+bool PickDevice(Device device, int row, WarningNotifier& notifier);
+bool PickTank(bool second, int row, WarningNotifier& notifier);
 // The tank window accepted: the tank cost item of the design's tanks at its scheme's count.
 void StoreTankPrice();
-// The volume the design's hot water needs of its tanks, for the tank window to show.
-void ComputeRequiredTankVolume();
-// The insulation window's building: its record shows the design's thicknesses; the start price
-// per metre of both sides.
-void TakeInsulationThicknesses();
-void StartInsulation(float price);
-void PickInsulation();
+// An insulation kind picked as a row of its catalogue.
+bool PickInsulation(int row, WarningNotifier& notifier);
 // A thickness picked: the costs refused when too large to compute, else none.
 std::optional<InsulationCosts> PickInsulationThickness(bool outdoor, float thickness, float price);
 
-// The location window: the city of a catalogue row taken at the building, or picked.
-void TakeCity(const std::vector<std::string>& row);
+// The location window: the city of a catalogue row picked.
 void PickCity(const std::vector<std::string>& row);
 
 // A device set read: the design takes it.

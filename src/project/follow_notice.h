@@ -1,5 +1,6 @@
-// A change of the design made by a window: the engine's rule of what follows it is applied to the
-// design, and every window showing what changed is told through the design's notice.
+// A change of the design made by an act (project/acts.h, project/cost_acts.h): the engine's rule of
+// what follows it is applied to the design, and every window showing what changed is told through
+// the design's notice.
 #pragma once
 
 #include "engine/follow.h"

@@ -26,25 +26,16 @@ const Rule kRules[] = {
      R"(\b(choices|setfile|thermal)\s*::\s*(Choose\w*|Pick\w*|LeaveSet|LeaveOutdoorPipes|Start\w*|ApplySet|Tick|Type|Compute)\s*\([^;]*\bEngine\b)"},
 };
 
-// The window folders.
-const char* const kWindowFolders[] = {"main", "economics", "online", "report", "editors", "app"};
-
 TEST(LayersActs, NoWindowFollowsOrTellsByItself) {
-  int files = 0;
-  for (const char* folder : kWindowFolders) {
-    for (const auto& entry : std::filesystem::directory_iterator(kSources / folder)) {
-      const std::string extension = entry.path().extension().string();
-      if (extension != ".cpp" && extension != ".h") continue;
-      ++files;
-      const std::string code = SourceCode(SourceText(entry.path()));
-      for (const Rule& rule : kRules) {
-        std::smatch found;
-        EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
-            << folder << "/" << entry.path().filename().string() << " holds " << rule.what << ": "
-            << found.str();
-      }
-    }
-  }
+  const int files =
+      ForEachSource(kSources, {"main", "economics", "online", "report", "editors", "app"},
+                    [](const std::string& name, const std::string& code) {
+                      for (const Rule& rule : kRules) {
+                        std::smatch found;
+                        EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
+                            << name << " holds " << rule.what << ": " << found.str();
+                      }
+                    });
   EXPECT_GT(files, 0) << "the scan reads the sources";
 }
 

@@ -9,23 +9,17 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
-#include <QThread>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "../online/mariadb_server.h"
+#include "own_display.h"
+#include "qt_app.h"
 #include "temp_dir.h"
+#include "wait.h"
 
 namespace {
-
-// The titles of the X server's windows, one a line, as xwininfo lists them.
-QString WindowTitles(const QString& display) {
-  QProcess list;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), display);
-  list.setProcessEnvironment(environment);
-  list.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-  list.waitForFinished(5000);
-  return QString::fromUtf8(list.readAllStandardOutput());
-}
 
 class Stopped {
  public:
@@ -43,31 +37,14 @@ TEST(ProgramFolder, StartedFromAnotherFolderTheProgramShowsItsMainWindow) {
   if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
       QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
     GTEST_SKIP() << "Xvfb or xwininfo missing (tools/setup installs them)";
-  // A display number of this process's own, so that parallel runs do not meet.
-  const QString display = QStringLiteral(":%1").arg(100 + QCoreApplication::applicationPid() % 800);
-  QProcess server;
-  // Without -noreset the server resets whenever its last client leaves, as each xwininfo below
-  // does, and a program connecting during a reset is refused (Qt then ends it at once).
-  server.start(QStringLiteral("Xvfb"),
-               {display, QStringLiteral("-screen"), QStringLiteral("0"),
-                QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                QStringLiteral("-noreset")});
-  ASSERT_TRUE(server.waitForStarted(5000));
-  Stopped serverStopped(server);
-  bool serverUp = false;
-  for (int i = 0; i < 100 && !serverUp; ++i) {
-    serverUp = WindowTitles(display).contains(QStringLiteral("Root window"));
-    if (!serverUp) QThread::msleep(50);
-  }
-  ASSERT_TRUE(serverUp);
+  const OwnDisplay display;
+  ASSERT_TRUE(display.Ready());
 
   MariaDbServer database;  // the data module connects at start; a failure would hold the start
   ASSERT_TRUE(database.Ready());
   TempDir home;
   QProcess program;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), display);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcessEnvironment environment = display.Environment();
   environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.path().string()));
   environment.insert(QStringLiteral("VINDARGAST_DB"), database.ConnectionString());
   program.setProcessEnvironment(environment);
@@ -80,12 +57,56 @@ TEST(ProgramFolder, StartedFromAnotherFolderTheProgramShowsItsMainWindow) {
   bool shown = false;
   // Waiting on the program itself, so that a program that ended is seen at once.
   for (int i = 0; i < 200 && !shown && program.state() == QProcess::Running; ++i) {
-    titles = WindowTitles(display);
+    titles = display.WindowTitles();
     shown = titles.contains(QStringLiteral("\"Vindargast 2"));
     if (!shown) program.waitForFinished(50);
   }
   EXPECT_TRUE(shown) << titles.toStdString() << program.readAllStandardError().toStdString();
   EXPECT_FALSE(titles.contains(QString::fromUtf8("\"Błąd\""))) << titles.toStdString();
+  EXPECT_EQ(program.state(), QProcess::Running);
+}
+
+// A start removes what an update cut short by a kill left in the program's folder (the downloaded
+// program, a download's temporary file, a catalogue update's staging folder), before its windows
+// come; the user's files stay.
+TEST(ProgramFolder, AStartRemovesWhatAKilledUpdateLeft) {
+  EnsureApplication();
+  TempDir dir;
+  const std::filesystem::path folder = dir.path() / "program";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path built = std::filesystem::path(VINDARGAST_PROGRAM).parent_path();
+  for (const char* name : {"Dane", "Grafika", "Zestawy", "default.xml", "default_fabryczne.xml"})
+    std::filesystem::copy(built / name, folder / name, std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(VINDARGAST_PROGRAM, folder / "Vindargast");
+  const std::vector<std::string> leftovers = {"Vindargast.dat", ".vindargast-AbCdEf123456.tmp",
+                                              "Dane/.vindargast-katalogi-x1Y2z3/kolektor.xml"};
+  const std::vector<std::string> kept = {"Vindargast.dat.xml", "Zestawy/moj.xml"};
+  for (const std::string& name : leftovers) dir.Write("program/" + name, "x");
+  for (const std::string& name : kept) dir.Write("program/" + name, "x");
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("HOME"), QString::fromStdString(dir.path().string()));
+  environment.insert(QStringLiteral("VINDARGAST_DB"),
+                     QStringLiteral("DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PORT=1;"));
+  program.setProcessEnvironment(environment);
+  program.setWorkingDirectory(QString::fromStdString(dir.path().string()));
+  program.start(QString::fromStdString((folder / "Vindargast").string()), {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  Stopped programStopped(program);
+
+  const auto gone = [&] {
+    for (const char* name :
+         {"Vindargast.dat", ".vindargast-AbCdEf123456.tmp", "Dane/.vindargast-katalogi-x1Y2z3"})
+      if (std::filesystem::exists(folder / name)) return false;
+    return true;
+  };
+  // A program that ended is seen at once.
+  EXPECT_TRUE(WaitUntil("the leftovers removed",
+                        [&] { return gone() || program.state() != QProcess::Running; }));
+  EXPECT_TRUE(gone()) << program.readAllStandardError().toStdString();
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   EXPECT_EQ(program.state(), QProcess::Running);
 }
 

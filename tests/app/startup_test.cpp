@@ -144,9 +144,10 @@ TEST_F(StartupTest, WindowsAreCreatedInOrderAndTheMainWindowWaitsForTheLast) {
             << kOrder[static_cast<size_t>(earlier)] << " before " << name;
       }
     }
-    // As a box left open would: the loop runs long past the splash's interval.
-    if (number >= 21) {
-      QTest::qWait(30);
+    // As a box left open would: the loop runs until the splash's tick has come and gone.
+    if (number >= 21 && WinSplash) {
+      EXPECT_TRUE(WaitUntil("the splash's tick before window " + std::to_string(number),
+                            [] { return !WinSplash || !WinSplash->Timer1.isActive(); }));
       if (Form1->isVisible()) shownEarly = true;
     }
   };
@@ -177,7 +178,10 @@ TEST_F(StartupTest, AMissingCatalogueEndsTheStartWithoutAnyWindow) {
   std::vector<std::string> created;
   options.windowCreated = [&](int, const char* name) { created.push_back(name); };
   EXPECT_FALSE(startup::CreateWindows(options));
-  QTest::qWait(30);
+  // Whatever the failed start left to the loop (a posted showing, a deferred deletion) runs now.
+  QCoreApplication::sendPostedEvents(nullptr, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(created.empty());
   for (const auto& [name, instance] : Instances()) EXPECT_EQ(instance, nullptr) << name;
   EXPECT_EQ(VisibleWindows(), 0);

@@ -1,4 +1,5 @@
-// The windows of the fittings, cost and ecology calculations as start-up creates them: over the
+// The windows of the fittings, cost and ecology calculations as start-up creates them (each after
+// the start's step before it): over the
 // small catalogue set with Form1, a fresh Engine and a fuel table of the eight heating types whose
 // every cell tells its row and column ("3.05" is row 3, column 5).
 #pragma once
@@ -14,13 +15,14 @@
 
 #include "app/windows.h"
 #include "catalogue_set.h"
-#include "keys.h"
 #include "economics/Armatura.h"
 #include "economics/fuel_table.h"
 #include "economics/kalkulatorEkologiczny.h"
 #include "economics/koszt.h"
 #include "engine/cost_sheet.h"
 #include "engine/vindargast2.h"
+#include "keys.h"
+#include "project/start_acts.h"
 #include "report/Wyniki.h"
 
 // Failure messages show texts as texts.
@@ -96,16 +98,19 @@ class EconomicsTest : public CatalogueSetTest {
 
   // In the order of start-up.
   TWinArmatura& Armatura() {
+    start::StartFittings();
     armatura_ = std::make_unique<TWinArmatura>();
     WinArmatura = armatura_.get();
     return *armatura_;
   }
   TWinKoszty& Koszty() {
+    start::StartCostSheet();
     koszty_ = std::make_unique<TWinKoszty>();
     WinKoszty = koszty_.get();
     return *koszty_;
   }
   TWinKalkulatorEkologiczny& Kalkulator() {
+    start::StartEcologySheet();
     kalkulator_ = std::make_unique<TWinKalkulatorEkologiczny>();
     WinKalkulatorEkologiczny = kalkulator_.get();
     return *kalkulator_;

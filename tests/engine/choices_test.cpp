@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "engine/set_file.h"
 #include "engine/thermal_sheet.h"
 #include "engine/vindargast2.h"
+#include "engine/warningnotifier.h"
 
 namespace {
 
@@ -503,6 +505,7 @@ TEST(Choices, TheFirstCataloguedCollectorGivesItsUnitsWholeOrNotAtAll) {
     d.CollectorUnitFlow = 7;
     d.CollectorUnitPressureDrop = 7;
     if (c.error == nullptr) {
+      choices::CheckFirstCollectorUnits(table, names);
       choices::TakeFirstCollectorUnits(d, table, names);
       EXPECT_FLOAT_EQ(d.CollectorUnitFlow, 0.5f);
       EXPECT_FLOAT_EQ(d.CollectorUnitPressureDrop, 12.25f);
@@ -514,8 +517,75 @@ TEST(Choices, TheFirstCataloguedCollectorGivesItsUnitsWholeOrNotAtAll) {
     } catch (const CatalogueError& error) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
+    // The catalogue's check at its loading refuses it alike.
+    try {
+      choices::CheckFirstCollectorUnits(table, names);
+      ADD_FAILURE() << "checked";
+    } catch (const CatalogueError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
     EXPECT_EQ(d.CollectorUnitFlow, 7);
     EXPECT_EQ(d.CollectorUnitPressureDrop, 7);
+  }
+}
+
+struct NoWarnings : WarningNotifier {
+  void Warn(const std::string& caption, const std::string& text) override {
+    ADD_FAILURE() << caption << ": " << text;
+  }
+};
+
+// A catalogue row picked goes into the design's record of its kind with its index and id; a row the
+// table does not have changes nothing.
+TEST(Choices, ACatalogueRowGoesIntoItsRecordWithItsIndex) {
+  // Three rows of every cell a number, the id 11, 12 and 13; the table says it holds four.
+  const auto table = [](int columns) {
+    CCatalogueTable t(columns);
+    for (int row = 0; row < 3; ++row)
+      t.Rows.push_back(std::vector<std::string>(size_t(columns), std::to_string(11 + row)));
+    t.Rows.push_back({});
+    t.RowCount = 5;
+    return t;
+  };
+  const CCatalogueTable controllers = table(15), tanks = table(16);
+  const struct {
+    const char* name;
+    choices::Record record;
+    const CCatalogueTable* table;
+    int row;
+    bool taken;
+    int32_t CVindargast2::*index;
+    std::function<int32_t(const CVindargast2&)> id;
+  } cases[] = {
+      {"a controller", choices::Record::kController, &controllers, 1, true,
+       &CVindargast2::ControllerIndex,
+       [](const CVindargast2& d) { return d.SelectedController->ID; }},
+      {"the first tank", choices::Record::kFirstTank, &tanks, 2, true, &CVindargast2::Tank1Index,
+       [](const CVindargast2& d) { return d.SelectedTank->ID; }},
+      {"the second tank", choices::Record::kSecondTank, &tanks, 0, true, &CVindargast2::Tank2Index,
+       [](const CVindargast2& d) { return d.SelectedTank2->ID; }},
+      {"no row", choices::Record::kController, &controllers, -1, false,
+       &CVindargast2::ControllerIndex,
+       [](const CVindargast2& d) { return d.SelectedController->ID; }},
+      {"an empty row", choices::Record::kFirstTank, &tanks, 3, false, &CVindargast2::Tank1Index,
+       [](const CVindargast2& d) { return d.SelectedTank->ID; }},
+      {"a row counted but not held", choices::Record::kSecondTank, &tanks, 4, false,
+       &CVindargast2::Tank2Index, [](const CVindargast2& d) { return d.SelectedTank2->ID; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CVindargast2 d = MakeDefaultDesign();
+    d.ControllerIndex = d.Tank1Index = d.Tank2Index = 7;
+    d.SelectedController->ID = d.SelectedTank->ID = d.SelectedTank2->ID = 77;
+    d.SelectedTank->Model = "przed";
+    NoWarnings notifier;
+    EXPECT_EQ(choices::TakeCatalogueRow(d, c.record, *c.table, c.row, notifier), c.taken);
+    EXPECT_EQ(d.*c.index, c.taken ? c.row : 7);
+    EXPECT_EQ(c.id(d), c.taken ? 11 + c.row : 77);
+    // The other records stay as they were.
+    EXPECT_EQ(d.SelectedController->ID == 77, c.record != choices::Record::kController || !c.taken);
+    EXPECT_EQ(d.SelectedTank->Model == "przed",
+              c.record != choices::Record::kFirstTank || !c.taken);
   }
 }
 

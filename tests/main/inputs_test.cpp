@@ -16,6 +16,7 @@
 #include "main/izolacja.h"
 #include "main/vindargast_files.h"
 #include "main/zasobnik.h"
+#include "opened_design.h"
 #include "selection_fixture.h"
 #include "wait.h"
 
@@ -509,7 +510,7 @@ TEST_F(InputsTest, TheDesignShownComesNotBackAsAnEdit) {
   Engine.SelectedCollector->Cena = 1000;
   Engine.CenaKolektory = 1.01f;
   Engine.InsulationCost = 2.02f;
-  files::RefreshInputsFromEngine();
+  ShowAsOpened();
   EXPECT_EQ(Form1->ui().ELiczbaKolektorow->text(), "5");
   EXPECT_EQ(Form1->ui().EDlugoscPrzewZew->text(), "12.5");
   EXPECT_EQ(Form1->ui().ETempCWU->text(), "47.5");

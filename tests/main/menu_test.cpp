@@ -282,7 +282,6 @@ TEST_F(MenuTest, ShortcutsRunTheirCommandOnce) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
   Form1->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
-  QTest::qWait(50);
 
   int shown = 0;
   struct Counter : QObject {
@@ -296,7 +295,9 @@ TEST_F(MenuTest, ShortcutsRunTheirCommandOnce) {
   WinPobierzZestawy->installEventFilter(&counter);
   EXPECT_EQ(ModalDuring([] { QTest::keyClick(Form1, Qt::Key_Y, Qt::ControlModifier); }),
             WinPobierzZestawy);
-  QTest::qWait(50);
+  // A second showing would come from what the key left queued: it runs now, and a window it made
+  // modal is closed and named.
+  EXPECT_EQ(ModalDuring([] { QCoreApplication::sendPostedEvents(); }), nullptr);
   EXPECT_EQ(shown, 1);
   WinPobierzZestawy->removeEventFilter(&counter);
 

@@ -1,9 +1,9 @@
-// Windows whose widgets wait for their first use: the creation takes its device, city or values
-// into the design at once, and the later build shows exactly what an eager creation showed, even
-// when the design and the catalogues have changed in between; the build writes nothing of the
-// design. Each case builds one window at once (as an eager creation would) and one later. The
-// fittings window and the ecological calculator show the design itself, which holds all their
-// creation set: their build shows it as it stands then.
+// Windows whose widgets wait for their first use: the creation (after the start's step before it)
+// takes its device, city or values into the design at once, and the later build shows exactly what
+// an eager creation showed, even when the design and the catalogues have changed in between; the
+// build writes nothing of the design. Each case builds one window at once (as an eager creation
+// would) and one later. The fittings window and the ecological calculator show the design itself,
+// which holds all their creation set: their build shows it as it stands then.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -59,8 +59,12 @@ struct DeviceCase {
 template <class Window, class Ui>
 DeviceCase Case(const char* name, CCatalogueTable CCatalogues::*table, QComboBox* Ui::*combo,
                 QTableWidget* Ui::*grid, QPlainTextEdit* Ui::*memo,
-                std::function<CUrzadzenie&()> device) {
-  return {name, [] { return std::unique_ptr<QDialog>(new Window()); },
+                std::function<CUrzadzenie&()> device, void (*startStep)() = nullptr) {
+  return {name,
+          [startStep] {
+            if (startStep) startStep();
+            return std::unique_ptr<QDialog>(new Window());
+          },
           [combo, grid, memo](QDialog* dialog) {
             const Ui& ui = static_cast<Window*>(dialog)->ui();
             return Shown{(ui.*combo)->currentText(), (ui.*combo)->currentIndex(), Cells(ui.*grid),
@@ -94,7 +98,8 @@ TEST_F(PutOffWidgetsTest, DeviceWindowsShowTheDeviceTheirCreationTook) {
       Case<TWinIzolacja, Ui::TWinIzolacja>(
           "insulation", &CCatalogues::InsulationCatalogue, &Ui::TWinIzolacja::ComboWyborIzolacji,
           &Ui::TWinIzolacja::TabelaIzolacja, &Ui::TWinIzolacja::Opis1,
-          []() -> CUrzadzenie& { return *Engine.SelectedInsulation; }),
+          []() -> CUrzadzenie& { return *Engine.SelectedInsulation; },
+          [] { start::StartInsulation(TSelectionWindow::Notifier); }),
   };
   for (const DeviceCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,11 +150,13 @@ TEST_F(PutOffWidgetsTest, LocationWindowShowsTheCityItsCreationTook) {
 
 TEST_F(PutOffWidgetsTest, InsulationWindowListsTheThicknessesOfItsCreationAndLaterDiameters) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja eager;
   const QStringList outdoor = Cells(eager.ui().StringGrid1);
   const QStringList indoor = Cells(eager.ui().StringGrid2);
   ASSERT_GT(outdoor.size(), 2);
 
+  StartInsulation();
   TWinIzolacja later;
   WinIzolacja = &later;
   struct Unset {
@@ -183,6 +190,7 @@ TEST_F(PutOffWidgetsTest, FittingsWindowBuildsWithTheDesignAsItStandsAndWritesNo
   ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
   Engine = MakeDefaultDesign();
 
+  start::StartFittings();
   TWinArmatura later;
   ASSERT_TRUE(Unbuilt(later));
   EXPECT_EQ(Engine.Armatura.RodzajPolaczenia, 2);
@@ -216,6 +224,7 @@ TEST_F(PutOffWidgetsTest, FittingsCreationWarnsOfMoreCollectorsThanTheDesignHas)
                     "Suma kolektorów w połączeniu mieszanym\nnie może być większa od wybranej "
                     "liczby kolektorów",
                     platform::Icon::Warning);
+  start::StartFittings();
   TWinArmatura window;
   EXPECT_TRUE(Unbuilt(window));
 }
@@ -231,11 +240,12 @@ TEST_F(PutOffWidgetsTest, CalculatorBuildsWithTheFuelsAndTheDesignAsTheyStandAtT
   ASSERT_GT(Engine.WriteProjectFile("projekt.xml"), 0);
   Engine = MakeDefaultDesign();
 
+  start::StartEcologySheet();
   TWinKalkulatorEkologiczny later;
   project::Tell(project::kResults);  // no compute's results stand
   project::Tell(project::kResults);
   ASSERT_TRUE(Unbuilt(later));
-  // The creation gave the design the first fuel's inputs.
+  // The start gave the design the first fuel's inputs.
   EXPECT_EQ(Engine.EcologySheet.At(2).text, Catalogues.FuelCatalogue.Rows[0][5]);
 
   for (std::vector<std::string>& row : Catalogues.FuelCatalogue.Rows) row[1] = "Nowe " + row[1];

@@ -15,10 +15,12 @@
 #include "app/windows.h"
 #include "engine/numtext.h"
 #include "engine/vindargast2.h"
+#include "main/selection.h"
 #include "main/vindargast.h"
 #include "platform/cellgrid_qt.h"
 #include "platform/scripted_dialogs.h"
 #include "program_folder.h"
+#include "project/start_acts.h"
 #include "qt_app.h"
 
 class SelectionTest : public testing::Test {
@@ -30,12 +32,17 @@ class SelectionTest : public testing::Test {
     form_ = std::make_unique<TForm1>();
     Form1 = form_.get();
     ASSERT_FALSE(form_->StartFailed());
+    // As start-up's next step does.
+    start::TakeFirstCollectorUnits();
   }
   void TearDown() override {
     Form1 = nullptr;
     form_.reset();
     Engine = MakeDefaultDesign();
   }
+
+  // The start's step before the insulation window, as start-up runs it.
+  static void StartInsulation() { start::StartInsulation(TSelectionWindow::Notifier); }
 
   // The user picks entry `index` of the combo.
   static void Pick(QComboBox* combo, int index) {

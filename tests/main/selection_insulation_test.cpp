@@ -8,6 +8,7 @@
 #include "keys.h"
 #include "main/izolacja.h"
 #include "selection_fixture.h"
+#include "temp_dir.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ TEST_F(InsulationWindowTest, CreationTakesTheFirstKindWithTheFourthThicknessPric
   platform::ScriptedDialogs dialogs;
   TickAsUser(Form1->ui().CheckIzolacja, true);
   Engine.CenaInne = 123;
+  StartInsulation();
   TWinIzolacja window;
   const CIzolacja& insulation = *Engine.SelectedInsulation;
   EXPECT_EQ(Engine.InsulationIndex, 0);
@@ -80,12 +82,42 @@ TEST_F(InsulationWindowTest, CreationTakesTheFirstKindWithTheFourthThicknessPric
   EXPECT_FLOAT_EQ(Engine.CenaInne, 123);
 }
 
+// A window built over a design a set gave (its insulation kind, thicknesses and prices per metre)
+// writes nothing of it: the start's insulation is the start's step, not the window's building.
+TEST_F(InsulationWindowTest, ABuildingAfterASetKeepsTheSetsInsulation) {
+  platform::ScriptedDialogs dialogs;
+  Engine.SetPriceMode = 1;
+  Engine.Izolacja = 1;
+  Engine.InsulationIndex = 2;
+  CIzolacja& insulation = *Engine.SelectedInsulation;
+  insulation.ID = 3;
+  insulation.Model = "Izolacja zestawu";
+  insulation.Lambda = 0.041f;
+  Engine.InsulationLambda = 0.041f;
+  Engine.OutdoorInsulationThickness = 19;
+  Engine.IndoorInsulationThickness = 13;
+  Engine.OutdoorInsulationPrice = 8.9f;
+  Engine.IndoorInsulationPrice = 6.2f;
+  const std::string path = folder_.File("zestaw.xml");
+  ASSERT_EQ(Engine.WriteProjectFile(path), 1);
+  const std::string before = ReadFileBytes(path);
+
+  TWinIzolacja window;
+  ASSERT_EQ(Engine.WriteProjectFile(path), 1);
+  EXPECT_TRUE(ReadFileBytes(path) == before) << "the building changed the project";
+  EXPECT_EQ(Engine.InsulationIndex, 2);
+  EXPECT_EQ(Engine.SelectedInsulation->Model, "Izolacja zestawu");
+  EXPECT_FLOAT_EQ(Engine.OutdoorInsulationPrice, 8.9f);
+  EXPECT_FLOAT_EQ(Engine.IndoorInsulationPrice, 6.2f);
+}
+
 TEST_F(InsulationWindowTest, CreationWithFewerThanFourThicknessesReadsNoRowBeyondThem) {
   for (const char* diameter : {"15", "12"}) {
     SCOPED_TRACE(diameter);
     platform::ScriptedDialogs dialogs;
     TickAsUser(Form1->ui().CheckIzolacja, true);
     SetDiameter(diameter);
+    StartInsulation();
     TWinIzolacja window;
     EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiZew, 0);
     EXPECT_FLOAT_EQ(Engine.SelectedInsulation->CenaIzolacjiWew, 0);
@@ -97,6 +129,7 @@ TEST_F(InsulationWindowTest, CreationWithFewerThanFourThicknessesReadsNoRowBeyon
 
 TEST_F(InsulationWindowTest, KindChoiceListsItsThicknessesAndResetsThicknessesAndCosts) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   SetDiameter("22");
   Engine.SetPriceMode = 1;
@@ -120,6 +153,7 @@ TEST_F(InsulationWindowTest, KindChoiceListsItsThicknessesAndResetsThicknessesAn
 // A kind without thicknesses at the diameter leaves no thickness of the previous kind to pick.
 TEST_F(InsulationWindowTest, KindWithoutThicknessesClearsBothGrids) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   ASSERT_EQ(window.ui().StringGrid1->rowCount(), 5);
   for (int kind : {2, 1}) {  // kind 3 has none at all; kind 1 has "22.0" only
@@ -141,6 +175,7 @@ TEST_F(InsulationWindowTest, KindWithoutThicknessesClearsBothGrids) {
 
 TEST_F(InsulationWindowTest, ThicknessCostIsPriceTimesPipeLengthPerGrid) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   Pick(window.ui().ComboWyborIzolacji, 0);
   CIzolacja& insulation = *Engine.SelectedInsulation;
@@ -174,6 +209,7 @@ TEST_F(InsulationWindowTest, TheCostsFollowThePipeLengthsOfTheMainWindow) {
   thicknesses.Rows[0][4] = "8.90";
   thicknesses.Rows[1][4] = "8.95";
   Engine.DlugoscPrzewodowNaZewnatrz = 1;
+  StartInsulation();
   TWinIzolacja window;
   Pick(window.ui().ComboWyborIzolacji, 0);
   window.ui().StringGrid1->setCurrentCell(1, 0);  // 13 mm at 8.90
@@ -196,6 +232,7 @@ TEST_F(InsulationWindowTest, TheCostsFollowThePipeLengthsOfTheMainWindow) {
 // and a showing names the same.
 TEST_F(InsulationWindowTest, AnotherKindNamesNoThicknessBesideItsCosts) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   Pick(window.ui().ComboWyborIzolacji, 0);
   window.ui().StringGrid1->setCurrentCell(2, 0);  // 19 mm at 6 per metre
@@ -224,6 +261,7 @@ TEST_F(InsulationWindowTest, ACostTooLargeForAFloatIsRefused) {
   thicknesses.Rows.push_back({"10", "3", "18", "13", "3E+37", "1"});
   thicknesses.Rows.push_back({"11", "3", "18", "19", "1E+37", "1"});
   thicknesses.RowCount = int(thicknesses.Rows.size());
+  StartInsulation();
   TWinIzolacja window;
   Pick(window.ui().ComboWyborIzolacji, 2);
   CIzolacja& insulation = *Engine.SelectedInsulation;
@@ -256,6 +294,7 @@ TEST_F(InsulationWindowTest, ACostTooLargeForAFloatIsRefused) {
 // A kind choice forgets the thicknesses: the same row clicked again is chosen again.
 TEST_F(InsulationWindowTest, ClickingAThicknessRowAfterAKindChoiceChoosesIt) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   window.show();
   QTableWidget* grid = window.ui().StringGrid1;
@@ -280,6 +319,7 @@ TEST_F(InsulationWindowTest, ClickingAThicknessRowAfterAKindChoiceChoosesIt) {
 // first Down chooses the first thickness.
 TEST_F(InsulationWindowTest, TheHeadingRowOfAThicknessGridTakesNoCurrentCell) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   window.show();
   window.activateWindow();
@@ -306,6 +346,7 @@ TEST_F(InsulationWindowTest, TheHeadingRowOfAThicknessGridTakesNoCurrentCell) {
 
 TEST_F(InsulationWindowTest, AcceptNeedsAThicknessAfterAKindChoice) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   window.show();
   SetDiameter("22");
@@ -330,6 +371,7 @@ TEST_F(InsulationWindowTest, AcceptNeedsAThicknessAfterAKindChoice) {
 // title bar, the window leaves the main window's summary naming the insulation the compute uses.
 TEST_F(InsulationWindowTest, TitleBarCloseLeavesTheSummaryNamingTheDesignsInsulation) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   window.show();
   SetDiameter("22");
@@ -346,6 +388,7 @@ TEST_F(InsulationWindowTest, TitleBarCloseLeavesTheSummaryNamingTheDesignsInsula
 TEST_F(InsulationWindowTest, StructureChoiceSetsTheOtherCostItem) {
   platform::ScriptedDialogs dialogs;
   Catalogues.StructureCatalogue.Rows[3][9] = "800";
+  StartInsulation();
   TWinIzolacja window;
   Engine.SetPriceMode = 1;
   Pick(window.ui().ComboWyborKonstrukcji, 3);
@@ -361,6 +404,7 @@ TEST_F(InsulationWindowTest, StructureChoiceSetsTheOtherCostItem) {
 
 TEST_F(InsulationWindowTest, ShowingAProjectsInsulationListsItsThicknesses) {
   platform::ScriptedDialogs dialogs;
+  StartInsulation();
   TWinIzolacja window;
   Engine.ProjectLoaded = 1;
   Engine.SelectedInsulation->ID = 2;
@@ -385,6 +429,7 @@ TEST_F(InsulationWindowTest, ShowingNamesTheDesignsThicknessesAndCosts) {
     platform::ScriptedDialogs dialogs;
     TickAsUser(Form1->ui().CheckIzolacja, true);
     Engine.OutdoorInsulationThickness = Engine.IndoorInsulationThickness = 32;  // as at start
+    StartInsulation();
     TWinIzolacja window;  // 32 mm on both sides at the fourth row's 10 per metre
     ASSERT_EQ(window.ui().Label6->text(), "32 [mm]");
     ASSERT_EQ(window.ui().Label2->text(), Money(200));
@@ -415,6 +460,7 @@ TEST_F(InsulationWindowTest, ShowingNamesTheDesignsThicknessesAndCosts) {
 TEST_F(InsulationWindowTest, AChosenThicknessCostReadsToTheGrosz) {
   platform::ScriptedDialogs dialogs;
   Engine.DlugoscPrzewodowNaZewnatrz = 48.37f;
+  StartInsulation();
   TWinIzolacja window;
   Pick(window.ui().ComboWyborIzolacji, 0);
   window.ui().StringGrid1->setCurrentCell(2, 1);

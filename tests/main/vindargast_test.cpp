@@ -20,6 +20,7 @@
 #include "platform/scripted_dialogs.h"
 #include "platform/version.h"
 #include "program_folder.h"
+#include "project/start_acts.h"
 #include "qt_app.h"
 #include "recording_dialogs.h"
 #include "temp_dir.h"
@@ -159,6 +160,8 @@ TEST_F(MainWindowTest, CreationShowsVersionStartValuesAndLoadsEveryCatalogue) {
   EXPECT_EQ(Catalogues.CollectorColumnNames.size(), 17u);
   EXPECT_EQ(Catalogues.CollectorColumnNames[7], "Jednostkowe_natezenie");
   EXPECT_FALSE(Catalogues.StructureColumnNames.empty());
+  // The start's next step, before any collector is chosen, takes the first record's units.
+  start::TakeFirstCollectorUnits();
   EXPECT_FLOAT_EQ(Engine.CollectorUnitFlow, ReadFloat(Catalogues.CollectorCatalogue.Rows[0][7]));
   EXPECT_FLOAT_EQ(Engine.CollectorUnitPressureDrop,
                   ReadFloat(Catalogues.CollectorCatalogue.Rows[0][8]));

@@ -15,19 +15,25 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 #include "engine/numtext.h"
+#include "mariadb_server.h"
 #include "online/update_files.h"
 #include "online/updates.h"
 #include "online/web_download.h"
+#include "own_display.h"
+#include "own_process.h"
 #include "platform/handover.h"
 #include "platform/version.h"
 #include "temp_dir.h"
@@ -312,6 +318,38 @@ void ExpectRunningOnceThenStop(const std::string& path) {
   }
 }
 
+// The exit code of the program the update started from its downloaded file, a child of this
+// process (its name stays that file's, "Vindargast.dat", after the rename), once it ended; the
+// program is collected. -1 when no such program ended within the wait.
+int ExitCodeOfTheStartedProgram() {
+  int code = -1;
+  const auto ended = [&code] {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+      std::ifstream stat(entry.path() / "stat");
+      std::string line;
+      if (!std::getline(stat, line)) continue;
+      // "pid (name) state parent ...": the name may hold blanks, the last ")" ends it.
+      const size_t close = line.rfind(')');
+      const size_t open = line.find('(');
+      if (open == std::string::npos || close == std::string::npos) continue;
+      if (line.substr(open + 1, close - open - 1) != online::kDownloadedProgram) continue;
+      std::istringstream rest(line.substr(close + 1));
+      char state = 0;
+      pid_t parent = 0;
+      rest >> state >> parent;
+      if (parent != ::getpid()) continue;
+      const pid_t pid = pid_t(std::atoi(entry.path().filename().c_str()));
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) != pid) continue;
+      code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return true;
+    }
+    return false;
+  };
+  return WaitUntil("the started program ended", ended) ? code : -1;
+}
+
 // Sets the wait for the handed-over program's word for the test's life.
 class StartTimeout {
  public:
@@ -348,6 +386,13 @@ TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldStays
            QString::fromUtf8(
                "nie otworzyła okna programu w wyznaczonym czasie i została zatrzymana.") +
            unchanged},
+      // Stopped with what it started.
+      {"hangs before its window with a program it started",
+       VINDARGAST_UPDATE_START_HANGS_WITH_CHILD, 1500,
+       failed +
+           QString::fromUtf8(
+               "nie otworzyła okna programu w wyznaczonym czasie i została zatrzymana.") +
+           unchanged},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -362,7 +407,8 @@ TEST_F(ProgramUpdateTest, ANewProgramThatFailsAtItsStartIsTakenOutAndTheOldStays
     EXPECT_EQ(dialogs.StartedProcesses().back().program,
               QString::fromStdString(InProgramFolder("Vindargast.dat")));
     EXPECT_EQ(dialogs.StartedProcesses().back().arguments, QStringList{"-r"});
-    EXPECT_FALSE(RunsFrom(InProgramFolder("Vindargast.dat")));
+    EXPECT_TRUE(WaitUntil("nothing running from the downloaded file",
+                          [&] { return !RunsFrom(InProgramFolder("Vindargast.dat")); }));
     EXPECT_EQ(ReadFileBytes(program_), "stary program");
     EXPECT_EQ(std::filesystem::status(program_).permissions(), std::filesystem::perms(0755));
     EXPECT_FALSE(Exists("Vindargast_old.dat"));
@@ -405,6 +451,8 @@ TEST_F(ProgramUpdateTest, ANewerProgramIsSwappedInAndStarted) {
     EXPECT_EQ(start.program, QString::fromStdString(InProgramFolder("Vindargast.dat")));
     EXPECT_EQ(start.arguments, QStringList{"-r"});
     EXPECT_EQ(quits_, 1);
+    // It heard that it was put in place and said that it no longer ends with this program.
+    EXPECT_EQ(ExitCodeOfTheStartedProgram(), 0);
     EXPECT_EQ(Form1->StatusText(0), server_.Address());
     EXPECT_EQ(Form2->ui().StaticText1->text(), "Pobieranie zakończone");
     EXPECT_TRUE(Form2->ui().BitBtn1->isEnabled());
@@ -1201,29 +1249,14 @@ TEST_F(ProgramUpdateTest, DISABLED_TheOldProgramOfAKilledUpdate) {
   ADD_FAILURE() << "the update ended before it was killed";
 }
 
-// The test of that name, run in a process of its own; its output when it failed, else "".
-std::string FailureOfTestInItsOwnProcess(const char* name) {
-  QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  child.setProcessEnvironment(environment);
-  child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
-              {QStringLiteral("--gtest_filter=") + QString::fromUtf8(name),
-               "--gtest_also_run_disabled_tests"});
-  if (!child.waitForFinished(300000)) return "the test did not end";
-  const QByteArray output = child.readAll();
-  if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-      output.contains("[  PASSED  ] 1 test"))
-    return {};
-  return output.toStdString();
-}
-
 TEST(ProgramUpdateEndTest, ClosingTheMainWindowAsksWhetherToStopTheUpdate) {
   EnsureApplication();
-  EXPECT_EQ(FailureOfTestInItsOwnProcess(
-                "ProgramUpdateTest.DISABLED_ClosingTheMainWindowAsksWhetherToStopTheUpdate"),
-            "");
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  EXPECT_EQ(
+      FailureOfTestInItsOwnProcess(
+          "ProgramUpdateTest.DISABLED_ClosingTheMainWindowAsksWhetherToStopTheUpdate", environment),
+      "");
 }
 
 // The processes that run the file with the argument.
@@ -1262,11 +1295,9 @@ TEST(KilledProgramUpdateTest, LeavesTheOldProgramAndNothingRunning) {
     environment.insert("VINDARGAST_TEST_FOLDER", QString::fromStdString(folder));
     environment.insert("VINDARGAST_TEST_SERVED", QString::fromUtf8(c.served));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    old.setProcessEnvironment(environment);
     old.setStandardOutputFile(QProcess::nullDevice());
-    old.start(QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string()),
-              {"--gtest_filter=ProgramUpdateTest.DISABLED_TheOldProgramOfAKilledUpdate",
-               "--gtest_also_run_disabled_tests"});
+    StartTestInItsOwnProcess(old, "ProgramUpdateTest.DISABLED_TheOldProgramOfAKilledUpdate",
+                             environment);
     ASSERT_TRUE(old.waitForStarted(60000));
     const std::string download = folder + "/Vindargast.dat";
     ASSERT_TRUE(WaitUntil(
@@ -1342,6 +1373,141 @@ TEST(UpdateLeftoversTest, ALinkIsRemovedWithoutFollowingItAndHeldDownloadsStay) 
   EXPECT_EQ(ReadFileBytes(target), "plik użytkownika");
   EXPECT_EQ(FolderEntries(folder),
             (std::vector<std::string>{".Vindargast.dat-Ef34Gh", "Vindargast"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The old program of the handover below, run in a process of its own: the update of the built
+// program, with the design changed since its save, so that the update asks before it puts the new
+// program in place. While the question is shown the file "pytanie" in the program folder says so,
+// and the update goes on ("Nie": the design is left) once the file "dalej" is there, unless the
+// test kills this process first. The new program shows its windows on the platform the test names.
+TEST_F(ProgramUpdateTest, DISABLED_TheOldProgramOfAHandover) {
+  const QByteArray folder = qgetenv("VINDARGAST_TEST_FOLDER");
+  ASSERT_FALSE(folder.isEmpty());
+  program_ = folder.toStdString() + "/Vindargast";
+  const std::string asking = folder.toStdString() + "/pytanie";
+  const std::string goOn = folder.toStdString() + "/dalej";
+  const CheckAndStartTimeouts timeouts(60000, 60000);
+  const platform::ProgramVersion& version = platform::Version();
+  Engine.VersionMajor = version.Major - 1;
+  server_.Route(kIniPath, "[UPDATE]\nwersja=" + QByteArray::number(version.Major) +
+                              "\nminor=" + QByteArray::number(version.Minor) + "\n");
+  server_.Route(kExePath, FileBytes(VINDARGAST_PROGRAM));
+  qputenv("QT_QPA_PLATFORM", qgetenv("VINDARGAST_TEST_PLATFORM"));
+  QLineEdit* edit = Form1->ui().ETempCWU;
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "47");
+  dialogs
+      .ExpectBox("Pytanie",
+                 QString::fromUtf8("Projekt został zmieniony od ostatniego zapisu.\nCzy zapisać go "
+                                   "przed uruchomieniem nowej wersji programu?"),
+                 platform::Icon::Question, platform::Buttons::YesNoCancel, platform::Answer::No)
+      .WhileShown([&] {
+        std::ofstream(asking) << "";
+        while (!std::filesystem::exists(goOn)) ::usleep(10000);
+      });
+
+  Form1->ui().Program1->trigger();
+
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(quits_, 1);
+}
+
+// Whether the process runs (a process that ended and was not yet collected does not).
+bool Alive(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return false;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z' &&
+         line[close + 2] != 'X';
+}
+
+// The handover followed through the real new program's life, the old program a process of its own
+// that ends as the update ends it. Put in place, the new program shows its main window and runs on
+// once the old one has ended; the old one killed before it put the new one in place, the new one
+// ends with it. The new program shows on an X server of the test's own and meets a producers'
+// database of the test's own.
+TEST(ProgramHandoverTest, TheNewProgramRunsOnOnlyOncePutInPlace) {
+  EnsureApplication();
+  if (!OwnDisplay::Installed() || QStandardPaths::findExecutable("xwininfo").isEmpty())
+    GTEST_SKIP() << "Xvfb or xwininfo missing (tools/setup installs them)";
+  const OwnDisplay display;
+  ASSERT_TRUE(display.Ready());
+  MariaDbServer database;
+  ASSERT_TRUE(database.Ready());
+  const std::filesystem::path built = std::filesystem::path(VINDARGAST_PROGRAM).parent_path();
+  for (const bool placed : {true, false}) {
+    SCOPED_TRACE(placed ? "put in place" : "the old program killed before");
+    TempDir dir;
+    const std::string folder = dir.File("program");
+    dir.Write("program/Vindargast", "stary program");
+    std::filesystem::permissions(folder + "/Vindargast", std::filesystem::perms(0755));
+    for (const char* name : {"Dane", "Grafika", "Zestawy", "default.xml", "default_fabryczne.xml"})
+      std::filesystem::copy(built / name, folder + "/" + name,
+                            std::filesystem::copy_options::recursive);
+    QProcessEnvironment environment = display.Environment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");  // the old program's own windows
+    environment.insert("VINDARGAST_TEST_PLATFORM", "xcb");
+    environment.insert("VINDARGAST_TEST_FOLDER", QString::fromStdString(folder));
+    environment.insert("VINDARGAST_DB", database.ConnectionString());
+    environment.insert("HOME", QString::fromStdString(dir.path().string()));
+    QProcess old;
+    StartTestInItsOwnProcess(old, "ProgramUpdateTest.DISABLED_TheOldProgramOfAHandover",
+                             environment);
+    ASSERT_TRUE(old.waitForStarted(60000));
+    const std::string download = folder + "/Vindargast.dat";
+    ASSERT_TRUE(WaitUntil(
+        "the update asking before it puts the new program in place",
+        [&] {
+          return std::filesystem::exists(folder + "/pytanie") ||
+                 old.state() == QProcess::NotRunning;
+        },
+        std::chrono::minutes(2)))
+        << old.readAll().toStdString();
+    ASSERT_TRUE(std::filesystem::exists(folder + "/pytanie")) << old.readAll().toStdString();
+    const std::vector<pid_t> started = ProcessesOf(download);
+    ASSERT_EQ(started.size(), 1u);
+    const pid_t newProgram = started.front();
+
+    if (!placed) {
+      ::kill(pid_t(old.processId()), SIGKILL);
+      EXPECT_TRUE(old.waitForFinished(60000));
+      EXPECT_TRUE(WaitUntil(
+          "the new program ended", [&] { return !Alive(newProgram); }, std::chrono::minutes(1)));
+      EXPECT_EQ(ReadFileBytes(folder + "/Vindargast"), "stary program");
+      if (Alive(newProgram)) ::kill(newProgram, SIGKILL);
+      continue;
+    }
+    // The new program is held still from before the word that puts it in place until the old
+    // program either ended without waiting for its answer or waits for it: an old program that
+    // ended at that word would take the new one with it.
+    ::kill(newProgram, SIGSTOP);
+    std::ofstream(folder + "/dalej") << "";
+    EXPECT_TRUE(WaitUntil("the new program put in place",
+                          [&] { return !std::filesystem::exists(download); }));
+    old.waitForFinished(3000);
+    ::kill(newProgram, SIGCONT);
+    EXPECT_TRUE(WaitUntil(
+        "the old program ended", [&] { return old.state() == QProcess::NotRunning; },
+        std::chrono::minutes(2)));
+    const std::string output = old.readAll().toStdString();
+    EXPECT_TRUE(old.exitStatus() == QProcess::NormalExit && old.exitCode() == 0 &&
+                output.find("[  PASSED  ] 1 test") != std::string::npos)
+        << output;
+    EXPECT_TRUE(WaitUntil(
+        "the new program's main window shown",
+        [&] { return !Alive(newProgram) || display.WindowTitles().contains("\"Vindargast 2"); },
+        std::chrono::minutes(2)));
+    EXPECT_TRUE(Alive(newProgram));
+    EXPECT_EQ(ProcessesOf(folder + "/Vindargast"), std::vector<pid_t>{newProgram});
+    ::kill(newProgram, SIGKILL);
+    EXPECT_TRUE(WaitUntil("the new program stopped", [&] { return !Alive(newProgram); }));
+  }
 }
 
 }  // namespace

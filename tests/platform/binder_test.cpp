@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -18,8 +19,11 @@
 
 #include "engine/numtext.h"
 #include "keys.h"
+#include "own_display.h"
+#include "own_process.h"
 #include "platform/scripted_dialogs.h"
 #include "qt_app.h"
+#include "wait.h"
 
 namespace {
 
@@ -283,16 +287,42 @@ TEST_F(BinderTest, TheTypingEndsWhenTheWindowGoesOrGivesWayToAnother) {
 }
 
 // A message box taking the focus is no leaving: the edit is still typed in, and the design's text,
-// another than the typed one, is not written into it.
+// another than the typed one, is not written into it. Only a window system moves the activation
+// and the focus to the box (offscreen sends neither): the test runs again in a process of its own
+// on an X server of its own, and there sees the events come.
 TEST_F(BinderTest, AMessageBoxTakingTheFocusIsNoLeaving) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+    if (!OwnDisplay::Installed()) GTEST_SKIP() << "Xvfb missing (tools/setup installs it)";
+    const OwnDisplay display;
+    ASSERT_TRUE(display.Ready());
+    EXPECT_EQ(FailureOfTestInItsOwnProcess("BinderTest.AMessageBoxTakingTheFocusIsNoLeaving",
+                                           display.Environment()),
+              "");
+    return;
+  }
+  struct Seen : QObject {
+    int focusOut = 0;
+    int deactivated = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      focusOut += event->type() == QEvent::FocusOut;
+      deactivated += event->type() == QEvent::WindowDeactivate;
+      return false;
+    }
+  } seen;
   window_.vat.setFocus();
   window_.vat.selectAll();
   TypeKeys(&window_.vat, "2,");
   design_.vat = "2";
+  window_.vat.installEventFilter(&seen);
+  window_.installEventFilter(&seen);
   QMessageBox box(QMessageBox::Warning, "Uwaga", "Sprawdź stawkę", QMessageBox::Ok, &window_);
   box.show();
   box.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+  EXPECT_TRUE(WaitUntil("the edit's focus-out and the window's deactivation",
+                        [&seen] { return seen.focusOut > 0 && seen.deactivated > 0; }));
+  window_.removeEventFilter(&seen);
+  window_.vat.removeEventFilter(&seen);
   window_.binder.Show();
   EXPECT_EQ(window_.binder.Typing(), &window_.vat);
   EXPECT_EQ(window_.vat.text(), "2,");

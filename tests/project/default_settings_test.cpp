@@ -28,6 +28,7 @@
 #include "main/zasobnik.h"
 #include "platform/scripted_dialogs.h"
 #include "program_folder.h"
+#include "project/start_acts.h"
 #include "qt_app.h"
 #include "report/raport.h"
 #include "temp_dir.h"
@@ -41,7 +42,7 @@ std::string Shipped(const char* name) {
 }  // namespace
 
 // The windows that put values into a design or a project file at start-up, created in the order
-// of the start over a copy of the program's data.
+// of the start, each after the start's step before it, over a copy of the program's data.
 class DefaultSettingsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -50,15 +51,20 @@ class DefaultSettingsTest : public testing::Test {
     Create(form1_, Form1);
     ASSERT_FALSE(Form1->StartFailed());
     Create(lokalizacja_, WinLokalizacja);
+    start::TakeFirstCollectorUnits();
     Create(kolektor_, WinKolektor);
     Create(zasobnik_, WinZasobnik);
     Create(sterownik_, WinSterownik);
+    start::StartInsulation(TSelectionWindow::Notifier);
     Create(izolacja_, WinIzolacja);
     Create(naczynie_, WinNaczynie);
     Create(pompa_, WinPompa);
+    start::StartFittings();
     Create(armatura_, WinArmatura);
+    start::StartCostSheet();
     Create(koszty_, WinKoszty);
     Create(raport_, WinRaport);
+    start::StartEcologySheet();
     Create(kalkulator_, WinKalkulatorEkologiczny);
   }
   void TearDown() override {

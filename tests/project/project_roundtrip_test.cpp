@@ -14,6 +14,7 @@
 #include "engine/money.h"
 #include "engine/thermal_sheet.h"
 #include "main/vindargast_files.h"
+#include "opened_design.h"
 #include "project/acts.h"
 #include "project_fixture.h"
 
@@ -172,10 +173,11 @@ TEST_F(ProjectTest, TypedCostItemsSurviveSaveAndEveryReadBitForBit) {
       // Off: showing the window with it on computes the subsidy, which needs loan terms.
       Engine.Sheet.Tick(costs::Option::Loan, false);
       TakeDeviceData(Engine);
-      files::RefreshInputsFromEngine();
+      ShowAsOpened();
       // The hydraulics of its fittings record, as every read of a project file gives them.
       Engine.FittingsComputed = 1;
-      acts::ComputeRecordHydraulics();
+      Engine.ComputeRecordHydraulics();
+      project::Tell(project::kHydraulics | project::kPumpCost | project::kCostItems);
 
       Ui::TWinKoszty& k = WinKoszty->ui();
       const struct {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "keys.h"
+#include "opened_design.h"
 #include "project_fixture.h"
 
 using project_test::Design;
@@ -357,7 +358,7 @@ TEST_F(ProjectCommandsTest, RefreshShowsListValuesAsTheDesignHoldsThem) {
     Engine.SrednicaPrzewodu = c.diameter;
     Engine.BasenOd = c.from;
     Engine.BasenDo = c.to;
-    files::RefreshInputsFromEngine();
+    ShowAsOpened();
     auto& ui = Form1->ui;
     EXPECT_EQ(ui().ComboWspKrotnosci->currentIndex(), c.factorIndex);
     EXPECT_EQ(ui().ComboWspKrotnosci->currentText(), c.factorText);

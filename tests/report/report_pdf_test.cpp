@@ -33,6 +33,7 @@
 #include "main/vindargast.h"
 #include "pdf_tools.h"
 #include "platform/scripted_dialogs.h"
+#include "project/start_acts.h"
 #include "qt_app.h"
 #include "report/Wyniki.h"
 #include "report/raport.h"
@@ -568,9 +569,12 @@ class ReportFromWindowsTest : public CatalogueSetTest {
     CatalogueSetTest::SetUp();
     CreateWindows();
   }
-  // The windows as a start creates them over the design in Engine.
+  // The windows as a start creates them over the design in Engine, the cost and ecology sheets'
+  // start steps before them.
   void CreateWindows() {
     windows.reset();
+    start::StartCostSheet();
+    start::StartEcologySheet();
     windows = std::make_unique<Windows>();
     windows->raport->LogoFile = kLogo;
   }

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -38,4 +40,28 @@ inline std::string SourceCode(const std::string& source) {
     }
   }
   return code;
+}
+
+// Calls visit(name, code) for each .cpp and .h file of the folders under `sources`, its name as
+// "folder/file" and its code as SourceCode gives it; returns how many files it read.
+template <class Visit>
+int ForEachSource(const std::filesystem::path& sources, std::initializer_list<const char*> folders,
+                  Visit visit) {
+  int files = 0;
+  for (const char* folder : folders) {
+    for (const auto& entry : std::filesystem::directory_iterator(sources / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (extension != ".cpp" && extension != ".h") continue;
+      ++files;
+      visit(std::string(folder) + "/" + entry.path().filename().string(),
+            SourceCode(SourceText(entry.path())));
+    }
+  }
+  return files;
+}
+
+// Whether a rule's pattern finds the line in code, and not the same line in a comment.
+inline bool CatchesInCodeOnly(const char* pattern, const std::string& line) {
+  const std::regex rule(pattern);
+  return std::regex_search(line, rule) && !std::regex_search(SourceCode("// " + line), rule);
 }

@@ -13,8 +13,9 @@
 
 // Whether holds() came true before the limit, the events processed meanwhile (deferred deletions
 // too). The limit is generous, as a loaded machine must not miss it; a condition that holds early
-// costs nothing of it. The failure names what was waited for.
-inline testing::AssertionResult WaitUntil(
+// costs nothing of it. The failure names what was waited for. A result left unread would make the
+// wait a sleep that passes whatever happened.
+[[nodiscard]] inline testing::AssertionResult WaitUntil(
     const std::string& what, const std::function<bool()>& holds,
     std::chrono::milliseconds limit = std::chrono::seconds(30)) {
   const QDeadlineTimer deadline(limit.count());

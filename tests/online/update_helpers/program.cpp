@@ -9,6 +9,7 @@
 // that gives up at its start; and built
 // - START_CRASHES: crashes (a release built wrongly);
 // - START_HANGS: never ends and never says that it runs (a program waiting before its window);
+// - START_HANGS_WITH_CHILD: the same, having started a program of its own that never ends either;
 // - START_CONFIRMS: says that it runs, as the program does once its main window stands, waits
 //   until the update has put it in place (and then no longer ends with it), and ends.
 #include <sys/prctl.h>
@@ -49,6 +50,9 @@ int HandedOver() {
   ::setrlimit(RLIMIT_CORE, &noCore);
   std::abort();
 #elif defined(START_HANGS)
+  for (;;) ::pause();
+#elif defined(START_HANGS_WITH_CHILD)
+  if (::fork() < 0) return 4;
   for (;;) ::pause();
 #elif defined(START_CONFIRMS)
   const char* socket = std::getenv("VINDARGAST_POTWIERDZENIE_STARTU");
