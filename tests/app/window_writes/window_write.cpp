@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/catalogue.h"
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"
 
@@ -32,6 +33,7 @@ int WindowWrite() {
   people += pointer->LiczbaKolektorow;
   [&] { people += Engine.LiczbaZasobnikow; }();
   people += int(Engine.ChangedSinceSaved());
+  people += int(Catalogues.CollectorCatalogue.Rows.size());
   return people;
 #elif WINDOW_WRITE == 1
   Engine.LiczbaOsob = 3;  // a plain assignment
@@ -72,6 +74,10 @@ int WindowWrite() {
   project::DesignNotice::Instance().Tell(project::kInputs);
 #elif WINDOW_WRITE == 17
   *Engine.SelectedTank = CZasobnik();  // a device the design owns, replaced whole
+#elif WINDOW_WRITE == 18
+  Catalogues.CollectorCatalogue.Rows.clear();  // a catalogue table, past the catalogue's acts
+#elif WINDOW_WRITE == 19
+  Catalogues.BuildProducerLists();  // what follows the tables, run by a window
 #endif
   return 0;
 }
