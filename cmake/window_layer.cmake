@@ -18,6 +18,11 @@ function(vindargast_window_layer name)
                                             ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   target_link_libraries(${name} PUBLIC engine platform windows_globals Qt6::Widgets Qt6::Network
                                        Qt6::Sql)
+  # Every window folder sees the design read-only (src/engine/vindargast2.h); src/project holds
+  # the acts that change it.
+  if(NOT name STREQUAL "project")
+    target_compile_definitions(${name} PRIVATE VINDARGAST_DESIGN_VIEW)
+  endif()
 endfunction()
 
 function(vindargast_link_window_layers)

@@ -422,6 +422,9 @@ const std::array<CCatalogues::Entry, 11> CCatalogues::Files = {{
 CCatalogues::CCatalogues() = default;
 
 CCatalogues Catalogues;
+namespace design_view {
+const CCatalogues& Catalogues = ::Catalogues;
+}
 
 void CCatalogues::ComputeDeviceCount() {
   DeviceCount = TankCatalogue.RowCount + CollectorCatalogue.RowCount +

@@ -127,4 +127,12 @@ struct CCatalogues {
 
 // The catalogues of the run: the main window's creation loads them from "Dane", the editors and
 // the catalogue update bring a table up to date after changing its file.
+#ifdef VINDARGAST_DESIGN_VIEW
+// The window folders see the tables read-only: a record changes through the catalogue's acts.
+namespace design_view {
+extern const CCatalogues& Catalogues;
+}
+using design_view::Catalogues;
+#else
 extern CCatalogues Catalogues;
+#endif

@@ -350,6 +350,9 @@ CVindargast2 MakeDefaultDesign() {
 }
 
 CVindargast2 Engine = MakeDefaultDesign();
+namespace design_view {
+const CVindargast2& Engine = ::Engine;
+}
 
 float PoolSeasonDemand(const CVindargast2& design) {
   const int months = design.BasenOd > design.BasenDo ? 0 : design.BasenDo - design.BasenOd + 1;

@@ -43,10 +43,16 @@ class OwnedDevice {
     return *this;
   }
 
-  Device* operator->() const { return device_.get(); }
-  Device& operator*() const { return *device_; }
-  Device* get() const { return device_.get(); }
-  operator Device*() const { return device_.get(); }
+  // A const design hands out its device as const: whoever holds the design read-only cannot change
+  // the device through it.
+  Device* operator->() { return device_.get(); }
+  const Device* operator->() const { return device_.get(); }
+  Device& operator*() { return *device_; }
+  const Device& operator*() const { return *device_; }
+  Device* get() { return device_.get(); }
+  const Device* get() const { return device_.get(); }
+  operator Device*() { return device_.get(); }
+  operator const Device*() const { return device_.get(); }
 
  private:
   std::unique_ptr<Device> device_;
@@ -399,7 +405,7 @@ class CVindargast2 {
   // Whether the design differs from the one last written to or read from a project file (the
   // default settings too): what a save would write now is compared with what it was then. A design
   // never written nor read has changed.
-  bool ChangedSinceSaved();
+  bool ChangedSinceSaved() const;
 
  private:
   // The project file's text of the design as last written or read.
@@ -427,5 +433,14 @@ float HotWaterDemandOfYear(const CVindargast2& design);
 // A design with the program's defaults (24 constructor arguments of the design defaults).
 CVindargast2 MakeDefaultDesign();
 
-// The program's one design, built with the defaults during static initialisation.
+// The program's one design, built with the defaults during static initialisation. The window
+// folders are compiled with VINDARGAST_DESIGN_VIEW and see it read-only: a window changes the
+// design only through an act of src/project, and the compiler refuses any other write.
+#ifdef VINDARGAST_DESIGN_VIEW
+namespace design_view {
+extern const CVindargast2& Engine;
+}
+using design_view::Engine;
+#else
 extern CVindargast2 Engine;
+#endif

@@ -13,7 +13,7 @@
 #include <exception>
 #include <string>
 
-#include "engine/choices.h"
+#include "engine/catalogue.h"
 #include "engine/vindargast2.h"
 #include "main/status_text.h"
 #include "main/vindargast_files.h"
@@ -161,7 +161,6 @@ void TForm1::FormCreate() {
                      ui().ComboWspKrotnosci->itemText(2).toStdString());
   binder_.ShowAll();
   LoadCatalogues();
-  Catalogues.ComputeDeviceCount();
 }
 
 void TForm1::SetUpMonthlyTable() {
@@ -182,37 +181,10 @@ void TForm1::SetUpMonthlyTable() {
 }
 
 void TForm1::LoadCatalogues() {
-  // The run's tables start empty, so that nothing of an earlier loading stands beside a file
-  // that could not be read.
-  Catalogues = CCatalogues();
-  for (const CCatalogues::Entry& entry : CCatalogues::Files) {
-    const QString name = FileNameOnly(entry.fileName);
-    if (!QFileInfo::exists(QString::fromUtf8(entry.fileName))) {
-      platform::MessageBox(QStringLiteral("Z powodu braku pliku ") + name +
-                               QStringLiteral(" aplikacje nie może zostać uruchomiona"),
-                           QStringLiteral("Błąd"), platform::Icon::Stop);
-      startFailed_ = true;
-      continue;
-    }
-    // A file that exists but cannot be used ends the start as a missing one does: no window may
-    // take rows from a table that was never loaded.
-    try {
-      CCatalogueTable& table = Catalogues.*entry.table;
-      // One reading of the file gives the table and the column names.
-      LoadCatalogueTable(XMLDocument1, table, entry.fileName,
-                         entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
-      if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
-      // The start takes the first collector's unit flow and pressure drop: they must read.
-      if (entry.table == &CCatalogues::CollectorCatalogue)
-        choices::CheckFirstCollectorUnits(table, Catalogues.CollectorColumnNames);
-      if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
-    } catch (const std::exception& error) {
-      platform::MessageBox(QStringLiteral("Z powodu błędu w pliku ") + name +
-                               QStringLiteral(" aplikacja nie może zostać uruchomiona:\n") +
-                               QString::fromUtf8(error.what()),
-                           QStringLiteral("Błąd"), platform::Icon::Stop);
-      startFailed_ = true;
-    }
+  for (const std::string& fault : start::LoadCatalogues()) {
+    platform::MessageBox(QString::fromStdString(fault), QStringLiteral("Błąd"),
+                         platform::Icon::Stop);
+    startFailed_ = true;
   }
 }
 

@@ -21,7 +21,6 @@
 #include "platform/month_names.h"
 #include "platform/number_format.h"
 #include "ui_vindargast.h"
-#include "xml/xmldoc.h"
 
 class QLabel;
 class QTimer;
@@ -39,7 +38,6 @@ class TForm1 : public QMainWindow {
 
   platform::FormUi<Ui::TForm1> ui;
   // The document component of the catalogue loading at start-up.
-  xml::Document XMLDocument1;
 
   // True when the creation could not load what the program needs (a catalogue file missing or
   // unreadable, the start picture missing): the program must end without showing a window.

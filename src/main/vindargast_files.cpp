@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "project/acts.h"
 #include "project/design_notice.h"
+#include "project/file_acts.h"
 #include "project/start_acts.h"
 
 namespace files {
@@ -62,7 +63,7 @@ bool SaveProject(TForm1& form) {
   const std::optional<QString> name = platform::SaveFileName(options);
   if (!name) return false;
   std::string why;
-  if (Engine.WriteProjectFile(name->toStdString(), &why) <= 0) {
+  if (!acts::SaveProject(name->toStdString(), &why)) {
     // The status bar must not go on naming an earlier file as saved, as if this one had been.
     form.SetStatusText(0, QString());
     Warning("Nie udało się zapisać danych do pliku.", why);
@@ -75,7 +76,7 @@ bool SaveProject(TForm1& form) {
 
 void SaveDefaultSettings() {
   std::string why;
-  if (Engine.WriteProjectFile(kDefaultFile, &why) <= 0) DefaultsNotSaved(why);
+  if (!acts::SaveProject(kDefaultFile, &why)) DefaultsNotSaved(why);
 }
 
 void RestoreFactorySettings(TForm1&) {

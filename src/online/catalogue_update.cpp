@@ -228,14 +228,6 @@ int ReplaceTogether(const std::vector<Staged>& staged, const std::vector<int>& t
   return -1;
 }
 
-// What was derived from the tables follows the new files; every window that shows a table or
-// holds a copy of a file follows the notice.
-void RefreshAfterUpdate() {
-  Catalogues.ComputeDeviceCount();
-  Catalogues.BuildProducerLists();
-  acts::CataloguesReplaced();
-}
-
 }  // namespace
 
 void online::UpdateCatalogues() {
@@ -300,7 +292,7 @@ void online::UpdateCatalogues() {
     }
   }
 
-  bool replaced = false;
+  std::vector<acts::ReplacedCatalogue> replaced;
   for (int i : order) {
     // The thickness file is written with its insulation kinds.
     if (!staged[i].Usable() || i == kThickness) continue;
@@ -316,14 +308,12 @@ void online::UpdateCatalogues() {
       }
       continue;
     }
-    for (int j : together) {
-      Catalogues.*kCatalogues[j].table = std::move(staged[j].table);
-      if (std::vector<std::string> CCatalogues::*names = ColumnNamesOf(kCatalogues[j]))
-        Catalogues.*names = staged[j].columnNames;
-    }
-    replaced = true;
+    for (int j : together)
+      replaced.push_back(
+          {kCatalogues[j].table, std::move(staged[j].table), std::move(staged[j].columnNames)});
   }
-  if (replaced) RefreshAfterUpdate();
+  // The tables take the new files, and every window that shows a table follows.
+  if (!replaced.empty()) acts::CataloguesReplaced(std::move(replaced));
 
   ::Progress.ended = true;
   QString failures;

@@ -1,5 +1,7 @@
 #include "project/catalogue_acts.h"
 
+#include <utility>
+
 #include "engine/catalogue.h"
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"
@@ -36,7 +38,15 @@ catalogue_edit::Result PriceThickness(const catalogue_edit::ThicknessTyped& type
   return Told(catalogue_edit::PriceThickness(Catalogues, typed));
 }
 
-void CataloguesReplaced() {
+void CataloguesReplaced(std::vector<ReplacedCatalogue> replaced) {
+  for (ReplacedCatalogue& catalogue : replaced) {
+    Catalogues.*catalogue.table = std::move(catalogue.records);
+    for (const CCatalogues::Entry& entry : CCatalogues::Files)
+      if (entry.table == catalogue.table && entry.columnNames)
+        Catalogues.*entry.columnNames = std::move(catalogue.columnNames);
+  }
+  Catalogues.ComputeDeviceCount();
+  Catalogues.BuildProducerLists();
   project::Tell(project::kCatalogues, project::kEveryCatalogue);
 }
 

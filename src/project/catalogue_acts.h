@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/catalogue.h"
 #include "engine/catalogue_edit.h"
 
 namespace acts {
@@ -24,8 +25,16 @@ catalogue_edit::Result DeleteRecord(catalogue_edit::Catalogue catalogue, const s
                                     int place);
 // The thickness window's "Dodaj": a kind's thickness priced, or added with its price.
 catalogue_edit::Result PriceThickness(const catalogue_edit::ThicknessTyped& typed);
-// The catalogue files were replaced as a whole (the catalogue update) and the tables follow them:
-// every window showing a catalogue follows.
-void CataloguesReplaced();
+// A catalogue file replaced as a whole, read back: its table's records, and its column names for
+// a catalogue that has them.
+struct ReplacedCatalogue {
+  CCatalogueTable CCatalogues::*table;
+  CCatalogueTable records;
+  std::vector<std::string> columnNames;
+};
+// The catalogue files were replaced as a whole (the catalogue update): their tables take the
+// files' records, what is derived from the tables follows, and every window showing a catalogue
+// follows.
+void CataloguesReplaced(std::vector<ReplacedCatalogue> replaced);
 
 }  // namespace acts

@@ -18,7 +18,7 @@ void DesignNotice::Tell(unsigned aspects, unsigned catalogues) {
     pendingCatalogues_ |= catalogues;
     return;
   }
-  emit Changed(aspects, catalogues);
+  emit Changed(aspects, catalogues, QPrivateSignal());
 }
 
 DesignNotice::Hold::~Hold() {
@@ -28,7 +28,7 @@ DesignNotice::Hold::~Hold() {
   const unsigned catalogues = notice.pendingCatalogues_;
   notice.pending_ = 0;
   notice.pendingCatalogues_ = 0;
-  emit notice.Changed(aspects, catalogues);
+  emit notice.Changed(aspects, catalogues, QPrivateSignal());
 }
 
 }  // namespace project

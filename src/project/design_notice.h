@@ -33,10 +33,6 @@ class DesignNotice : public QObject {
  public:
   static DesignNotice& Instance();
 
-  // Says that `aspects` changed, now, or when the outermost hold ends; with kCatalogues, which
-  // catalogues changed (none named: every one).
-  void Tell(unsigned aspects, unsigned catalogues = 0);
-
   // An operation of several steps (an open: the file, then the main window's inputs, then the
   // hydraulics) holds the notice: the windows react once, to the design it completes.
   class Hold {
@@ -48,18 +44,27 @@ class DesignNotice : public QObject {
   };
 
  signals:
-  // catalogues: the catalogues changed when aspects holds kCatalogues, else 0.
-  void Changed(unsigned aspects, unsigned catalogues);
+  // catalogues: the catalogues changed when aspects holds kCatalogues, else 0. Emitted by the
+  // notice alone: a window listens to it, only an act of src/project tells it.
+  void Changed(unsigned aspects, unsigned catalogues, QPrivateSignal);
 
  private:
+  friend void Tell(unsigned aspects, unsigned catalogues);
+  // Says that `aspects` changed, now, or when the outermost hold ends; with kCatalogues, which
+  // catalogues changed (none named: every one).
+  void Tell(unsigned aspects, unsigned catalogues = 0);
+
   int holds_ = 0;
   unsigned pending_ = 0;
   unsigned pendingCatalogues_ = 0;
 };
 
-// The design changed in `aspects`: every window showing them follows.
+// The design changed in `aspects`: every window showing them follows. The window folders, which
+// see the design read-only (engine/vindargast2.h), do not see this either.
+#ifndef VINDARGAST_DESIGN_VIEW
 inline void Tell(unsigned aspects, unsigned catalogues = 0) {
   DesignNotice::Instance().Tell(aspects, catalogues);
 }
+#endif
 
 }  // namespace project

@@ -147,7 +147,7 @@ int32_t FuelRows() {
 namespace {
 
 // What a save of the design writes.
-std::string ProjectText(CVindargast2& design) {
+std::string ProjectText(const CVindargast2& design) {
   xml::Document document;
   project::BuildProjectDocument(design, project::GatherWindowInputs(design), document);
   return project::ProjectFileText(document);
@@ -212,7 +212,7 @@ int32_t CVindargast2::ReadProjectFile(const std::string& fileName) {
   return 1;
 }
 
-bool CVindargast2::ChangedSinceSaved() {
+bool CVindargast2::ChangedSinceSaved() const {
   try {
     return ProjectText(*this) != savedProjectText_;
   } catch (const std::exception&) {

@@ -180,7 +180,7 @@ xml::Element NamedField(const xml::Element& element, const char* name) {
   return {};
 }
 
-void WriteDevices(xml::Element root, CVindargast2& d) {
+void WriteDevices(xml::Element root, const CVindargast2& d) {
   d.SelectedCollector->WriteToXml(root);
   d.SelectedController->WriteToXml(root);
   d.SelectedVessel->WriteToXml(root);
@@ -191,12 +191,14 @@ void WriteDevices(xml::Element root, CVindargast2& d) {
   for (const UnpricedCost& cost : kUnpricedCosts)
     if ((cost.outdoor && d.*cost.outdoor) || (cost.indoor && d.*cost.indoor))
       if (xml::Element field = NamedField(written.back(), cost.field)) field.SetText("");
-  d.SelectedTank->TankNumber = 1;
-  d.SelectedTank->WriteToXml(root);
-  if (d.LiczbaZasobnikow == 2) {
-    d.SelectedTank2->TankNumber = 2;
-    d.SelectedTank2->WriteToXml(root);
-  }
+  // Each tank is written with its number; a save numbers a copy and leaves the design as it is.
+  const auto writeTank = [&root](const CZasobnik& tank, int32_t number) {
+    CZasobnik numbered = tank;
+    numbered.TankNumber = number;
+    numbered.WriteToXml(root);
+  };
+  writeTank(*d.SelectedTank, 1);
+  if (d.LiczbaZasobnikow == 2) writeTank(*d.SelectedTank2, 2);
 }
 
 void WriteFittings(xml::Element root, const CFittings& a) {
@@ -670,7 +672,7 @@ class Reader {
 
 }  // namespace
 
-void BuildProjectDocument(CVindargast2& design, const WindowInputs& windows,
+void BuildProjectDocument(const CVindargast2& design, const WindowInputs& windows,
                           xml::Document& document) {
   document.SetIndentString("  ");
   document.SetAutoIndent(true);

@@ -72,7 +72,7 @@ class ValueRangeError : public std::runtime_error {
 
 // Builds the whole project document of `design` and its sheets' inputs into `document`. The
 // design's tank objects get their numbers (1, and 2 for the second tank when it is written).
-void BuildProjectDocument(CVindargast2& design, const WindowInputs& windows,
+void BuildProjectDocument(const CVindargast2& design, const WindowInputs& windows,
                           xml::Document& document);
 
 // The bytes of a project file: the document's UTF-8 text with CR LF line breaks.

@@ -1,5 +1,8 @@
 #include "project/start_acts.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/catalogue.h"
 #include "engine/choices.h"
 #include "engine/cost_compute.h"
@@ -9,6 +12,7 @@
 #include "engine/vindargast2.h"
 #include "project/design_notice.h"
 #include "project/device_rows.h"
+#include "xml/xmldoc.h"
 
 namespace start {
 
@@ -23,6 +27,41 @@ constexpr size_t kCapacityColumn = 4;
 
 void StartRun(int32_t versionMajor, int32_t versionMinor) {
   Engine.StartRun(versionMajor, versionMinor);
+}
+
+std::vector<std::string> LoadCatalogues() {
+  // The run's tables start empty, so that nothing of an earlier loading stands beside a file
+  // that could not be read.
+  Catalogues = CCatalogues();
+  std::vector<std::string> faults;
+  for (const CCatalogues::Entry& entry : CCatalogues::Files) {
+    const std::string path = entry.fileName;
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+      faults.push_back("Z powodu braku pliku " + name + " aplikacje nie może zostać uruchomiona");
+      continue;
+    }
+    // A file that exists but cannot be used ends the start as a missing one does: no window may
+    // take rows from a table that was never loaded.
+    try {
+      CCatalogueTable& table = Catalogues.*entry.table;
+      // One reading of the file gives the table and the column names.
+      xml::Document document;
+      LoadCatalogueTable(document, table, entry.fileName,
+                         entry.columnNames ? &(Catalogues.*entry.columnNames) : nullptr);
+      if (table.RowCount < 1) throw CatalogueError("katalog nie zawiera żadnego rekordu");
+      // The start takes the first collector's unit flow and pressure drop: they must read.
+      if (entry.table == &CCatalogues::CollectorCatalogue)
+        choices::CheckFirstCollectorUnits(table, Catalogues.CollectorColumnNames);
+      if (entry.table == &CCatalogues::ProducerCatalogue) Catalogues.BuildProducerLists();
+    } catch (const std::exception& fault) {
+      faults.push_back("Z powodu błędu w pliku " + name +
+                       " aplikacja nie może zostać uruchomiona:\n" + fault.what());
+    }
+  }
+  Catalogues.ComputeDeviceCount();
+  return faults;
 }
 
 void StartInputs(const std::string& diameter, const std::string& multiplicity) {

@@ -16,6 +16,10 @@ namespace start {
 
 // The run of this program's version: the design's first options and thicknesses.
 void StartRun(int32_t versionMajor, int32_t versionMinor);
+// The run's eleven catalogue tables from their files, each whole or empty, with the device count
+// and the producer lists. The message of each file that is missing or cannot be used, in loading
+// order: a start with one ends.
+std::vector<std::string> LoadCatalogues();
 
 // The run's first inputs: the design's values, and the lists' entries for the diameter and the
 // multiplicity.

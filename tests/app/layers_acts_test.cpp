@@ -1,6 +1,7 @@
 // Every act of the user is one operation of the design (project/acts.h): the windows call it and
-// show the design on the notice. No window applies the rule of what follows a change, tells the
-// notice itself or runs one of the design's operations on the global design.
+// show the design on the notice. No window applies the rule of what follows a change, nor casts
+// the design's read-only view writable. (That no window tells the notice or runs an operation on
+// the design, the compiler keeps: the window folders see neither Tell nor a writable design.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,12 +22,14 @@ struct Rule {
 const Rule kRules[] = {
     {"the rule of what follows applied", R"(\bdesign_follow\s*::\s*\w+\s*\()"},
     {"the engine's rule applied", R"(\bfollow\s*::\s*(Follow|ClearResults)\s*\()"},
-    {"the notice told", R"(\bproject\s*::\s*Tell\s*\(|\bDesignNotice\b[^;]*\.\s*Tell\s*\()"},
-    {"a choice of the design made on the global design",
-     R"(\b(choices|setfile|thermal)\s*::\s*(Choose\w*|Pick\w*|LeaveSet|LeaveOutdoorPipes|Start\w*|ApplySet|Tick|Type|Compute)\s*\([^;]*\bEngine\b)"},
+    // The one write the compiler lets through: a cast of the read-only view. A window's own casts
+    // for a C library (a char* of its own buffer) name neither the design nor its types.
+    {"the design's view cast writable",
+     R"(\bconst_cast\s*<[^>;]*\b(C[A-Z]\w*|\w*Sheet|ReportHeader|OwnedDevice|auto|int32_t|float)\b|)"
+     R"(\bconst_cast\s*<[^>;]*>\s*\([^;]*\b(Engine|Catalogues)\b)"},
 };
 
-TEST(LayersActs, NoWindowFollowsOrTellsByItself) {
+TEST(LayersActs, NoWindowFollowsOrCastsTheDesignWritable) {
   const int files =
       ForEachSource(kSources, {"main", "economics", "online", "report", "editors", "app"},
                     [](const std::string& name, const std::string& code) {
@@ -49,14 +52,11 @@ TEST(LayersActs, EachRuleCatchesWhatItForbids) {
       {&kRules[0], "design_follow::CataloguesChanged();"},
       {&kRules[1], "follow::Follow(Engine, follow::Change::Replaced);"},
       {&kRules[1], "follow::ClearResults(Engine);"},
-      {&kRules[2], "project::Tell(project::kDevices);"},
-      {&kRules[2], "project::DesignNotice::Instance().Tell(project::kInputs);"},
-      {&kRules[3], "choices::ChooseTankRow(Engine, choices::Tank::kFirst, tank, row);"},
-      {&kRules[3], "choices::LeaveSet(Engine, Catalogues.ThicknessCatalogue);"},
-      {&kRules[3], "setfile::ApplySet(set, Engine);"},
-      {&kRules[3], "thermal::Type(Engine, field, text);"},
-      {&kRules[3], "thermal::Tick(Engine, thermal::Option::Pool, on);"},
-      {&kRules[3], "thermal::Compute(Engine, follow::ElectricityPrice())"},
+      {&kRules[2], "const_cast<CVindargast2&>(Engine).LiczbaOsob = 3;"},
+      {&kRules[2], "auto& tables = const_cast<CCatalogues&>(Catalogues);"},
+      {&kRules[2], "const_cast<costs::CostSheet&>(Engine.Sheet).Tick(option, true);"},
+      {&kRules[2], "const_cast<int32_t&>(Engine.LiczbaOsob) = 1;"},
+      {&kRules[2], "std::string& text = const_cast<std::string&>(Engine.Report.texts[0]);"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(std::regex_search(std::string(c.breaking), std::regex(c.rule->pattern)))
@@ -69,7 +69,9 @@ TEST(LayersActs, EachRuleCatchesWhatItForbids) {
   for (const char* allowed :
        {"acts::PickTank(false, row);", "acts::Tick(thermal::Option::Pool, on);",
         "platform::Connect(&project::DesignNotice::Instance(), &project::DesignNotice::Changed,",
-        "if (thermal::Ticked(Engine, option)) return;", "const project::DesignNotice::Hold hold;"})
+        "if (thermal::Ticked(Engine, option)) return;", "const project::DesignNotice::Hold hold;",
+        "options.tmpdir = const_cast<char*>(folder.constData());",
+        "char* in = const_cast<char*>(bytes.data());"})
     for (const Rule& rule : kRules)
       EXPECT_FALSE(std::regex_search(std::string(allowed), std::regex(rule.pattern)))
           << rule.what << ": " << allowed;

@@ -1,7 +1,6 @@
-// The device choice is the act's and the start's writes are the start's operations: no window
-// loads a catalogue row into the design's device, holds a writable handle on a device record or
-// an index, or runs one of the engine's start operations; and no window's showing runs an act or
-// an operation of the design.
+// A showing changes nothing: no window's showing runs an act, a start operation or an operation
+// of the design. (That no window writes the design, its devices or its indexes, or runs one of the
+// engine's start operations on it, the compiler keeps: the window folders see it read-only.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,20 +17,6 @@ const std::filesystem::path kSources(VINDARGAST_SOURCE);
 struct Rule {
   const char* what;
   const char* pattern;
-};
-
-const Rule kRules[] = {
-    {"a catalogue row loaded into a device", R"(\bLoadFromCatalogue\s*\()"},
-    {"a writable handle on an index or a count", R"((^|[;{}(,<\n])\s*u?int32_t\s*[&*])"},
-    {"a writable handle on a device record",
-     R"((^|[;{}(,<\n])\s*(CUrzadzenie|CKolektor|CZasobnik|CSterownik|CNaczynie|CPompaObiegowa|)"
-     R"(CIzolacja|CKonstrukcjaWsporcza)\s*[&*])"},
-    {"an engine's start operation run by a window",
-     R"(\b(costs\s*::\s*StartSheet|choices\s*::\s*(Take\w+|Start\w+))\s*\(|)"
-     R"(\bEngine\s*\.\s*(Start\w*|ComputeRequiredTankVolume|ComputeRecordHydraulics|)"
-     R"(ReadProjectFile)\s*\()"},
-    {"a sheet of the design written by a window",
-     R"(\bEngine\s*\.\s*\w+\s*\.\s*(Choose|Type|Tick|Set|Start|Take|Pick)\s*\()"},
 };
 
 // What a showing must not do: run an act or a start operation.
@@ -59,16 +44,11 @@ std::vector<std::string> ShowingBodies(const std::string& code) {
   return bodies;
 }
 
-TEST(LayersStart, NoWindowTakesADeviceOrRunsAStartOperation) {
+TEST(LayersStart, NoWindowsShowingRunsAnAct) {
   int showings = 0;
   const int files = ForEachSource(
       kSources, {"main", "economics", "online", "report", "editors"},
       [&showings](const std::string& name, const std::string& code) {
-        for (const Rule& rule : kRules) {
-          std::smatch found;
-          EXPECT_FALSE(std::regex_search(code, found, std::regex(rule.pattern)))
-              << name << " holds " << rule.what << ": " << found.str();
-        }
         for (const std::string& body : ShowingBodies(code)) {
           ++showings;
           std::smatch found;
@@ -86,21 +66,6 @@ TEST(LayersStart, EachRuleCatchesWhatItForbids) {
     const Rule* rule;
     const char* breaking;
   } cases[] = {
-      {&kRules[0], "panel.device->LoadFromCatalogue(panel.table->Rows, row, Notifier);"},
-      {&kRules[1], "bool ChoosePanel(const DevicePanel& panel, int32_t& index);"},
-      {&kRules[1], "std::function<int32_t&()> id;"},
-      {&kRules[1], "{ int32_t* index = &Engine.CollectorIndex;"},
-      {&kRules[2], "  CUrzadzenie* device = nullptr;"},
-      {&kRules[2], "(CKolektor& collector, int row)"},
-      {&kRules[3], "costs::StartSheet(Engine, Catalogues.FuelCatalogue.Rows);"},
-      {&kRules[3], "Engine.StartFittings();"},
-      {&kRules[3], "Engine.StartRun(version.Major, version.Minor);"},
-      {&kRules[3], "choices::TakeFirstCollectorUnits(Engine, table, names);"},
-      {&kRules[3], "choices::StartInsulation(Engine, price);"},
-      {&kRules[3], "Engine.ComputeRequiredTankVolume();"},
-      {&kRules[3], "choices::TakeCatalogueRow(Engine, record, table, 0, Notifier);"},
-      {&kRules[4], "if (!fuels.empty()) Engine.EcologySheet.Choose(0, fuels[0]);"},
-      {&kRules[4], "Engine.Sheet.Tick(costs::Option::Loan, false);"},
       {&kShowingRule, "acts::ComputeRequiredTankVolume();"},
       {&kShowingRule, "start::StartInsulation(Notifier);"},
       {&kShowingRule, "Engine.ComputeRequiredTankVolume();"},
@@ -109,16 +74,6 @@ TEST(LayersStart, EachRuleCatchesWhatItForbids) {
   for (const auto& c : cases)
     EXPECT_TRUE(CatchesInCodeOnly(c.rule->pattern, c.breaking))
         << c.rule->what << ": " << c.breaking;
-  for (const char* allowed :
-       {"if (!acts::PickDevice(acts::Device::kPump, row, Notifier)) return;",
-        "const CUrzadzenie* device = nullptr;", "ShowDevice(panel, *panel.device);",
-        "void ShowDevice(const DevicePanel& panel, const CUrzadzenie& device);",
-        "const int32_t& shown = Engine.CollectorIndex;", "int row = PickedRow(panel_);",
-        "SetText(edit, General15(Engine.ComputeFieldFlow()));",
-        "if (!Engine.Sheet.Ticked(Option::Npv)) return;"})
-    for (const Rule& rule : kRules)
-      EXPECT_FALSE(std::regex_search(std::string(allowed), std::regex(rule.pattern)))
-          << rule.what << ": " << allowed;
   EXPECT_FALSE(std::regex_search(std::string("ShowRequiredVolume(grid, Engine.RequiredVolume());"),
                                  std::regex(kShowingRule.pattern)));
 

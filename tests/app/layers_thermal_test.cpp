@@ -118,15 +118,19 @@ const Rule kEngineAlias = {
 #undef VINDARGAST_ENGINE_FIELD
 const Rule kEngineStore = {"a store into Engine", R"(\bStore(Float|Int)?\s*\([^;]*\bEngine\.)"};
 
-// The design's values are written by its operations alone: no window, file or report code assigns
-// to a field of the global design or hands one to a store helper.
-TEST(LayersThermal, TheWindowsWriteTheDesignThroughItsOperations) {
+// The design's values are written by its operations alone: the acts, files and start operations
+// of src/project assign to no field of the global design and hand none to a store helper. (The
+// window folders and the start see the design read-only: there the compiler refuses every write.)
+TEST(LayersThermal, TheActsWriteTheDesignThroughItsOperations) {
   int readers = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources)) {
     const std::string extension = entry.path().extension().string();
     if (extension != ".cpp" && extension != ".h") continue;
     const std::string folder = entry.path().parent_path().filename().string();
     if (folder == "engine" || folder == "xml") continue;
+    if (folder == "main" || folder == "economics" || folder == "online" || folder == "report" ||
+        folder == "editors" || folder == "app")
+      continue;
     const std::string code = SourceCode(SourceText(entry.path()));
     if (code.find("Engine.") != std::string::npos) ++readers;
     for (const Rule& rule : {kEngineWrite, kEngineStep, kEngineAlias, kEngineStore}) {

@@ -320,8 +320,9 @@ TEST_F(OpenEditorsTest, AReplacedCatalogueKeepsTheShownRecordByItsIdOrSelectsNon
 
     // As the update replaces a file: the table follows, and the windows are told.
     dir_.Write("Dane/zasobnik.xml", catalogue_set::CatalogueXml("katalog", c.records));
-    LoadCatalogueTable(scratch, Catalogues.TankCatalogue, "Dane/zasobnik.xml");
-    acts::CataloguesReplaced();
+    acts::ReplacedCatalogue replaced{&CCatalogues::TankCatalogue, Catalogues.TankCatalogue, {}};
+    LoadCatalogueTable(scratch, replaced.records, "Dane/zasobnik.xml");
+    acts::CataloguesReplaced({std::move(replaced)});
 
     QListWidget* list = List(open[0]);
     ASSERT_EQ(list->count(), int(c.records.size()));

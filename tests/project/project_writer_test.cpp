@@ -97,8 +97,9 @@ TEST_F(ProjectTest, SectionsStandInTheirOrderWithTheOptionalOnesWhereTheyBelong)
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(SectionNames(Write("projekt.xml")), expected);
   }
-  // The tanks carry their numbers after a save.
-  EXPECT_EQ(Engine.SelectedTank->TankNumber, 1);
+  // A save numbers the tanks in the file alone: the design stays as it was.
+  EXPECT_EQ(Engine.SelectedTank->TankNumber, 0);
+  EXPECT_EQ(Engine.SelectedTank2->TankNumber, 0);
 }
 
 TEST_F(ProjectTest, FileIsUtf8WithTwoSpaceIndentationAndCrLfInsideTheRoot) {
