@@ -69,7 +69,7 @@ int WindowWrite() {
 #elif WINDOW_WRITE == 14
   project::Tell(project::kInputs);  // the notice told by a window
 #elif WINDOW_WRITE == 15
-  emit project::DesignNotice::Instance().Changed(project::kInputs);  // the notice's signal
+  emit project::DesignNotice::Instance().Changed(project::kInputs, 0u);  // the notice's signal
 #elif WINDOW_WRITE == 16
   project::DesignNotice::Instance().Tell(project::kInputs);
 #elif WINDOW_WRITE == 17
